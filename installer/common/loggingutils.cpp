@@ -1,0 +1,251 @@
+#include "loggingutils.h"
+
+#include "fileutils.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGlobalStatic>
+#include <QTextCodec>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace Ombrix {
+
+namespace {
+
+const char ProgressIndicatorCategory[] = "obx.progress.indicator";
+
+void forwardMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    LoggingHandler::instance().messageHandler(type, context, message);
+}
+
+void writeToStdout(const QByteArray &data)
+{
+    std::fwrite(data.constData(), 1, size_t(data.size()), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+LoggingHandler::LoggingHandler()
+    : m_verbosity(Normal)
+    , m_outputRedirected(!isatty(fileno(stdout)))
+{ }
+
+LoggingHandler &LoggingHandler::instance()
+{
+    static LoggingHandler handler;
+    return handler;
+}
+
+void LoggingHandler::installMessageHandler()
+{
+    qInstallMessageHandler(forwardMessage);
+}
+
+void LoggingHandler::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // Nothing below may log: the mutex is not recursive.
+    QMutexLocker locker(&m_mutex);
+
+    if (message.contains(QLatin1String("This plugin does not support propagateSizeHints")))
+        return;
+
+    if (context.category && qstrcmp(context.category, ProgressIndicatorCategory) == 0) {
+        if (!m_outputRedirected)
+            writeToStdout(message.toUtf8() + '\r');
+        return;
+    }
+
+    if (!m_clock.isValid())
+        m_clock.start();
+
+    QString line = QLatin1Char('[') + QString::number(m_clock.elapsed()) + QLatin1String("] ")
+        + trimAndPrepend(type, message);
+    if (type != QtDebugMsg && context.file) {
+        line += QStringLiteral(" (%1:%2, %3)")
+                    .arg(QLatin1String(context.file))
+                    .arg(context.line)
+                    .arg(QLatin1String(context.function ? context.function : ""));
+    }
+
+    if (VerboseWriter *writer = VerboseWriter::instance())
+        writer->appendLine(line);
+
+    if (type != QtDebugMsg || isVerbose()) {
+        writeToStdout(line.toLocal8Bit() + '\n');
+        if (type == QtFatalMsg) {
+            const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+            qt_message_output(QtFatalMsg, context, message); // ends the process
+            qInstallMessageHandler(previous);
+        }
+    }
+}
+
+bool LoggingHandler::isVerbose() const
+{
+    return m_verbosity.load() != Normal;
+}
+
+LoggingHandler::VerbosityLevel LoggingHandler::verboseLevel() const
+{
+    return m_verbosity.load();
+}
+
+void LoggingHandler::setVerbose(bool verbose)
+{
+    VerbosityLevel level = m_verbosity.load();
+    if (verbose)
+        level++;
+    else
+        level--;
+    m_verbosity.store(level);
+}
+
+bool LoggingHandler::outputRedirected() const
+{
+    return m_outputRedirected;
+}
+
+QString LoggingHandler::trimAndPrepend(QtMsgType type, const QString &message) const
+{
+    QString text = message;
+    if (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    if (text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        text = text.mid(1, text.size() - 2);
+
+    switch (type) {
+    case QtWarningMsg:
+        return QLatin1String("Warning: ") + text;
+    case QtCriticalMsg:
+        return QLatin1String("Critical: ") + text;
+    case QtFatalMsg:
+        return QLatin1String("Fatal: ") + text;
+    case QtDebugMsg:
+    case QtInfoMsg:
+        break;
+    }
+    return text;
+}
+
+QString LoggingHandler::loggingRules(bool headless, const QString &optionRules, VerbosityLevel level)
+{
+    QString rules;
+    if (!optionRules.isNull()) {
+        rules = QLatin1String("obx.* = false\n")
+            + optionRules.split(QLatin1Char(','), Qt::SkipEmptyParts).join(QLatin1Char('\n'));
+    } else if (headless) {
+        rules = QLatin1String("obx.* = false\n"
+                              "obx.installer.* = true\n"
+                              "obx.server = true\n"
+                              "obx.progress.indicator = true\n");
+    } else {
+        rules = QLatin1String("obx.* = true\n"
+                              "obx.developer.build = false\n");
+    }
+    if (level == LoggingHandler::Detailed)
+        rules += QLatin1String("\nobx.developer.build = true\n");
+    return rules;
+}
+
+LoggingHandler::VerbosityLevel &operator++(LoggingHandler::VerbosityLevel &level, int)
+{
+    level = LoggingHandler::VerbosityLevel(qMin(int(level) + 1, int(LoggingHandler::Detailed)));
+    return level;
+}
+
+LoggingHandler::VerbosityLevel &operator--(LoggingHandler::VerbosityLevel &level, int)
+{
+    level = LoggingHandler::VerbosityLevel(qMax(int(level) - 1, int(LoggingHandler::Normal)));
+    return level;
+}
+
+// -- PlainVerboseWriterOutput
+
+bool PlainVerboseWriterOutput::write(const QString &fileName, QIODevice::OpenMode openMode,
+                                     const QByteArray &data)
+{
+    QFile file(fileName);
+    if (!file.open(openMode))
+        return false;
+
+    // A short write must not count as written: the caller then tries the privileged output, so take
+    // back what was appended to leave the earlier runs' log as it was.
+    const qint64 oldSize = file.size();
+    const bool written = file.write(data) == data.size() && file.flush();
+    if (!written) {
+        file.resize(oldSize);
+        return false;
+    }
+    setDefaultFilePermissions(&file, NonExecutable);
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+// -- VerboseWriter
+
+Q_GLOBAL_STATIC(VerboseWriter, globalVerboseWriter)
+
+VerboseWriter::VerboseWriter()
+    : m_startTime(QDateTime::currentDateTime().toString(Qt::TextDate))
+{
+    m_buffer.open(QIODevice::ReadWrite);
+    m_stream.setCodec(QTextCodec::codecForLocale());
+    m_stream.setDevice(&m_buffer);
+}
+
+VerboseWriter::~VerboseWriter()
+{
+    if (m_buffer.isOpen()) {
+        PlainVerboseWriterOutput output;
+        flush(&output);
+    }
+}
+
+VerboseWriter *VerboseWriter::instance()
+{
+    return globalVerboseWriter();
+}
+
+void VerboseWriter::setFileName(const QString &fileName)
+{
+    m_fileName = fileName;
+}
+
+void VerboseWriter::appendLine(const QString &line)
+{
+    if (!m_buffer.isOpen())
+        return;
+    m_stream << line << QLatin1Char('\n');
+    m_stream.flush();
+}
+
+bool VerboseWriter::flush(VerboseWriterOutput *output)
+{
+    if (m_buffer.isOpen())
+        m_stream.flush();
+    if (m_fileName.isEmpty())
+        return true;
+    if (!m_buffer.isOpen())
+        return true;
+    if (!QFileInfo(m_fileName).absoluteDir().exists())
+        return true;
+
+    const QByteArray data
+        = QStringLiteral("************************************* Invoked: %1\n").arg(m_startTime).toLocal8Bit()
+        + m_buffer.data();
+    const bool written
+        = output->write(m_fileName, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text, data);
+    if (written) {
+        m_stream.setDevice(nullptr);
+        m_buffer.close();
+    }
+    return written;
+}
+
+} // namespace Ombrix
