@@ -2,16 +2,84 @@
 #define OMBRIX_FILEUTILS_H
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QUrl>
 
 namespace Ombrix {
 
-enum DefaultFilePermissions { NonExecutable = 0x6644, Executable = 0x7755 };
+enum DefaultFilePermissions {
+    NonExecutable = 0x6644,
+    Executable = 0x7755
+};
 
+// Creating, copying, moving and naming: throw Ombrix::Error with a translated message.
+void mkdir(const QString &path);
+void mkpath(const QString &path);
+void copyDirectoryContents(const QString &sourceDir, const QString &targetDir);
+void moveDirectoryContents(const QString &sourceDir, const QString &targetDir);
+QString generateTemporaryFileName(const QString &templatePath = QString());
+
+// Removing: throw Ombrix::Error, or only log a warning when ignoreErrors is set.
+void removeFiles(const QString &path, bool ignoreErrors = false);
+void removeDirectory(const QString &path, bool ignoreErrors = false);
+// Runs removeDirectory on a worker thread while the caller's event loop keeps running.
+void removeDirectoryThreaded(const QString &path, bool ignoreErrors = false);
+
+// Reporting through the result.
+bool createDirectoryWithParents(const QString &path);
 // Return false and log a warning when the file is missing or its permissions cannot be set.
 bool setDefaultFilePermissions(QFile *file, DefaultFilePermissions permissions);
 bool setDefaultFilePermissions(const QString &fileName, DefaultFilePermissions permissions);
+qint64 fileSize(const QFileInfo &fileInfo);
+bool isLocalUrl(const QUrl &url);
+QString pathFromUrl(const QUrl &url);
+QString replacePath(const QString &path, const QString &before, const QString &after, bool cleanPath = false);
+void replaceHighDpiImage(QString &imagePath);
+QString humanReadableSize(const qint64 &size, int precision = 2);
+bool isInBundle(const QString &path, QString *bundlePath = nullptr);
+void removeSystemGeneratedFiles(const QString &path);
+
+// Deletes the registered paths when it is destroyed. Never throws.
+class TempPathDeleter
+{
+public:
+    explicit TempPathDeleter(const QString &path = QString());
+    explicit TempPathDeleter(const QStringList &paths);
+    ~TempPathDeleter();
+
+    QStringList paths() const;
+    void add(const QString &path);
+    void add(const QStringList &paths);
+    void releaseAndDelete(const QString &path);
+    void releaseAndDeleteAll();
+
+private:
+    Q_DISABLE_COPY(TempPathDeleter)
+    QSet<QString> m_paths;
+};
 
 } // namespace Ombrix
+
+// Removes a directory tree on its own thread; the error text is empty unless the removal failed.
+class RemoveDirectoryThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit RemoveDirectoryThread(const QString &path, bool ignoreErrors = false, QObject *parent = nullptr);
+    QString error() const { return m_error; }
+
+protected:
+    void run() override;
+
+private:
+    const QString m_path;
+    const bool m_ignoreErrors;
+    QString m_error;
+};
 
 #endif // OMBRIX_FILEUTILS_H
