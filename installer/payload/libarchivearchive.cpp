@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
@@ -26,6 +27,7 @@ namespace {
 const qint64 ReadBufferSize = 1024 * 1024;
 const qint64 CopyBufferSize = 4096;
 const int DefaultWorkerTimeout = 30000; // ms
+const qint64 EventInterval = 10; // ms
 
 using ArchivePtr = std::unique_ptr<archive, int (*)(archive *)>;
 using EntryPtr = std::unique_ptr<archive_entry, void (*)(archive_entry *)>;
@@ -135,6 +137,8 @@ ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, con
 
     const QString slash = QStringLiteral("/");
     quint64 completed = 0;
+    QElapsedTimer eventClock;
+    eventClock.start();
     forever {
         if (hooks.isCanceled())
             return ExtractionOutcome::Canceled;
@@ -171,7 +175,14 @@ ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, con
         }
 
         hooks.completedChanged(++completed, totalFiles);
-        QCoreApplication::processEvents();
+        // Queued calls, a cancel among them, arrive before the next member. The full event
+        // processing polls the thread's sources, which costs more than a small member's write, so
+        // it runs at most every EventInterval ms: often enough for a user interface to stay live.
+        QCoreApplication::sendPostedEvents();
+        if (eventClock.hasExpired(EventInterval)) {
+            QCoreApplication::processEvents();
+            eventClock.restart();
+        }
     }
 
     guard.release();

@@ -124,6 +124,7 @@ private slots:
     void damagedInput();
     void targetDirectory_data();
     void targetDirectory();
+    void cancel_data();
     void cancel();
 
     void create_data();
@@ -414,8 +415,17 @@ void tst_LibArchiveArchive::targetDirectory()
     QCOMPARE(entries.last().at(0).toString().left(target.size() + 1), target + "/");
 }
 
+void tst_LibArchiveArchive::cancel_data()
+{
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("direct call") << false;
+    QTest::newRow("queued call") << true;
+}
+
 void tst_LibArchiveArchive::cancel()
 {
+    QFETCH(bool, queued);
+
     LibArchiveArchive archive(reference("tar"));
     QVERIFY(archive.open(QIODevice::ReadOnly));
     QTemporaryDir dir;
@@ -426,7 +436,8 @@ void tst_LibArchiveArchive::cancel()
 
     // During it, the extraction stops before the next member.
     QSignalSpy completed(&archive, &AbstractArchive::completedChanged);
-    connect(&archive, &AbstractArchive::completedChanged, &archive, &LibArchiveArchive::cancel);
+    connect(&archive, &AbstractArchive::completedChanged, &archive, &LibArchiveArchive::cancel,
+            queued ? Qt::QueuedConnection : Qt::DirectConnection);
     expectTargetKept();
     QVERIFY(!archive.extract(dir.filePath("second")));
     QCOMPARE(archive.errorString(), QString("Extract canceled."));
