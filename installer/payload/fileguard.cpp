@@ -1,6 +1,7 @@
 #include "fileguard.h"
 
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 namespace Ombrix {
@@ -43,18 +44,13 @@ FileGuardLocker::FileGuardLocker(const QString &path, FileGuard *guard)
     : m_path(path)
     , m_guard(guard)
 {
-    if (m_guard->tryLock(m_path))
-        return;
-
-    QEventLoop loop;
-    QTimer timer;
-    timer.setInterval(RetryInterval);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [this, &loop] {
-        if (m_guard->tryLock(m_path))
-            loop.quit();
-    });
-    timer.start();
-    loop.exec();
+    while (!m_guard->tryLock(m_path)) {
+        QEventLoop loop;
+        QTimer::singleShot(RetryInterval, &loop, &QEventLoop::quit);
+        // While the thread is quitting its event loops return at once; wait without them then.
+        if (loop.exec() != 0)
+            QThread::msleep(RetryInterval);
+    }
 }
 
 FileGuardLocker::~FileGuardLocker()

@@ -172,6 +172,25 @@ inline const QStringList &allSuffixes()
     return suffixes;
 }
 
+// The reference archive of a suffix in dir, made by makeReferenceArchives().
+inline QString referenceArchive(const QString &dir, const QString &suffix)
+{
+    return dir + "/reference." + suffix;
+}
+
+// bsdtar's archives of source/top in every suffix.
+inline bool makeReferenceArchives(const QString &dir, const QString &source)
+{
+    for (const QString &suffix : allSuffixes()) {
+        if (!run("bsdtar",
+                 QStringList {"-c", "-f", referenceArchive(dir, suffix)} + bsdtarCreateOptions(suffix)
+                     + QStringList {"-C", source, "top"})) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace ArchiveTest
 
 #endif // OMBRIX_ARCHIVETESTUTILS_H

@@ -137,7 +137,7 @@ private slots:
     void workerEndOfData();
 
 private:
-    QString reference(const QString &suffix) const { return m_fixtures.filePath("reference." + suffix); }
+    QString reference(const QString &suffix) const { return referenceArchive(m_fixtures.path(), suffix); }
 
     QTemporaryDir m_fixtures;
     QString m_source;
@@ -155,11 +155,7 @@ void tst_LibArchiveArchive::initTestCase()
     makeSourceTree(m_source);
     m_smallSource = m_fixtures.filePath("small");
     makeSourceTree(m_smallSource, 64 * 1024 + 1);
-    for (const QString &suffix : allSuffixes()) {
-        QVERIFY(run("bsdtar",
-                    QStringList {"-c", "-f", reference(suffix)} + bsdtarCreateOptions(suffix)
-                        + QStringList {"-C", m_source, "top"}));
-    }
+    QVERIFY(makeReferenceArchives(m_fixtures.path(), m_source));
 
     // The same archives through a non-native file engine, as payload resources are read.
     QFile qrc(m_fixtures.filePath("reference.qrc"));

@@ -147,7 +147,7 @@ private slots:
     void pollSkipsUnknownNames();
 
 private:
-    QString reference(const QString &suffix) const { return m_fixtures.filePath("reference." + suffix); }
+    QString reference(const QString &suffix) const { return referenceArchive(m_fixtures.path(), suffix); }
 
     QTemporaryDir m_fixtures;
     QString m_source;
@@ -159,11 +159,7 @@ void tst_LibArchiveWrapper::initTestCase()
         QSKIP("bsdtar is needed to make the fixtures");
     m_source = m_fixtures.filePath("source");
     makeSourceTree(m_source);
-    for (const QString &suffix : allSuffixes()) {
-        QVERIFY(run("bsdtar",
-                    QStringList {"-c", "-f", reference(suffix)} + bsdtarCreateOptions(suffix)
-                        + QStringList {"-C", m_source, "top"}));
-    }
+    QVERIFY(makeReferenceArchives(m_fixtures.path(), m_source));
     QVERIFY(run("bsdtar", {"-c", "-f", reference("empty.tar"), "-T", "/dev/null"}));
 }
 
