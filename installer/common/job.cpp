@@ -178,5 +178,3 @@ void Job::delayedStart()
     emit started(this);
 }
 
-// Compiled here rather than with the other headers' meta-objects, so linking a job pulls in nothing else.
-#include "moc_job.cpp"
