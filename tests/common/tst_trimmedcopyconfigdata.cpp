@@ -1,27 +1,17 @@
+#include "configfixtures.h"
 #include "errors.h"
 #include "trimmedcopyconfigdata.h"
 
 #include <QtTest>
 
+#include <memory>
+
 #include <sys/mount.h>
 
+using namespace ConfigFixtures;
 using namespace Ombrix;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
-    QCOMPARE(file.write(data), qint64(data.size()));
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString elementText(const QString &configFile, const QString &path)
 {
@@ -189,20 +179,15 @@ void tst_TrimmedCopyConfigData::fromCompiledResource()
               "<Installer><Name>Demo</Name><Logo>images/logo.png</Logo>"
               "<RemoteRepositories/></Installer>");
     writeFile(dir.filePath("images/logo.png"), "logo bytes");
-    writeFile(dir.filePath("res.qrc"),
-              "<RCC><qresource prefix=\"/installer-config\"><file>config.xml</file>"
-              "<file>images/logo.png</file></qresource></RCC>");
-    QProcess rcc;
-    rcc.setWorkingDirectory(dir.path());
-    rcc.start(OMBRIX_RCC, {"-binary", "res.qrc", "-o", "res.rcc"});
-    QVERIFY(rcc.waitForFinished());
-    QCOMPARE(rcc.exitCode(), 0);
-    QVERIFY(QResource::registerResource(dir.filePath("res.rcc"), "/metadata"));
+    const QString rcc = compileResource(dir.path(), "/installer-config", {"config.xml", "images/logo.png"});
+    QVERIFY(!rcc.isEmpty());
+    std::unique_ptr<ResourceRegistration> registration(new ResourceRegistration(rcc, "/metadata"));
+    QVERIFY(registration->isRegistered());
 
     const QString target = dir.filePath("offline/config.xml");
     QTest::ignoreMessage(QtDebugMsg, "Removed dom element from target file: RemoteRepositories");
     trimmedCopyConfigData(":/metadata/installer-config/config.xml", target, RemovedTags);
-    QVERIFY(QResource::unregisterResource(dir.filePath("res.rcc"), "/metadata"));
+    registration.reset();
 
     // The copy of a read-only resource is made writable for the owner.
     QVERIFY(QFileInfo(target).isWritable());
