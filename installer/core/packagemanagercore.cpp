@@ -1,6 +1,7 @@
 #include "packagemanagercore.h"
 
 #include "packagemanagercore_p.h"
+#include "updateoperationfactory.h"
 
 namespace Ombrix {
 
@@ -94,6 +95,29 @@ QStringList PackageManagerCore::filesForDelayedDeletion() const
 {
     Q_D(const PackageManagerCore);
     return d->m_filesForDelayedDeletion;
+}
+
+bool PackageManagerCore::performOperation(const QString &name, const QStringList &arguments)
+{
+    ZelUpdater::UpdateOperationFactory &factory = ZelUpdater::UpdateOperationFactory::instance();
+    if (!factory.containsProduct(name))
+        return false;
+    const std::unique_ptr<Operation> operation(factory.create(name, this));
+    if (!operation)
+        return false;
+
+    operation->setArguments(replaceVariables(arguments));
+    operation->backup();
+    if (!PackageManagerCorePrivate::performOperationThreaded(operation.get())) {
+        PackageManagerCorePrivate::performOperationThreaded(operation.get(), Operation::Undo);
+        return false;
+    }
+    return true;
+}
+
+bool PackageManagerCore::operationExists(const QString &name)
+{
+    return ZelUpdater::UpdateOperationFactory::instance().containsProduct(name);
 }
 
 } // namespace Ombrix

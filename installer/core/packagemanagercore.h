@@ -61,6 +61,10 @@ public:
     void addFilesForDelayedDeletion(const QStringList &files);
     QStringList filesForDelayedDeletion() const;
 
+    // Backs up, performs and, when performing fails, undoes one operation at once; nothing recorded.
+    Q_INVOKABLE bool performOperation(const QString &name, const QStringList &arguments);
+    Q_INVOKABLE bool operationExists(const QString &name);
+
 signals:
     void statusChanged(Ombrix::PackageManagerCore::Status status);
     void valueChanged(const QString &key, const QString &value);

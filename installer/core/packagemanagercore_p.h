@@ -3,6 +3,7 @@
 
 #include "packagemanagercore.h"
 #include "packagemanagercoredata.h"
+#include "updateoperation.h"
 
 #include <QObject>
 
@@ -27,6 +28,10 @@ public:
     QString replaceVariables(const QString &str) const;
     QByteArray replaceVariables(const QByteArray &str) const;
 
+    // Runs the step on a global pool thread while the caller's thread keeps handling its events.
+    static bool performOperationThreaded(Operation *operation,
+                                         Operation::OperationType type = Operation::Perform);
+
     PackageManagerCore *const q_ptr;
     PackageManagerCore::Status m_status = PackageManagerCore::Unfinished;
     QString m_error;
@@ -36,6 +41,9 @@ public:
 private:
     Q_DISABLE_COPY(PackageManagerCorePrivate)
 };
+
+// One step of an operation run on its own, traced in the installation log; false for an unknown type.
+bool runOperation(Operation *operation, Operation::OperationType type);
 
 } // namespace Ombrix
 

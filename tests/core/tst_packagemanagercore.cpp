@@ -12,6 +12,8 @@ class tst_PackageManagerCore : public QObject
 private slots:
     void status();
     void values();
+    void performOperation();
+    void performOperationUndoesFailure();
 };
 
 void tst_PackageManagerCore::status()
@@ -54,6 +56,39 @@ void tst_PackageManagerCore::values()
     core.addFilesForDelayedDeletion({"/a"});
     core.addFilesForDelayedDeletion({"/b"});
     QCOMPARE(core.filesForDelayedDeletion(), QStringList({"/a", "/b"}));
+}
+
+void tst_PackageManagerCore::performOperation()
+{
+    QTemporaryDir dir;
+    PackageManagerCore core;
+    core.setValue("Dir", dir.path());
+
+    QVERIFY(core.operationExists("Mkdir"));
+    QVERIFY(!core.operationExists("NoSuchOperation"));
+    QVERIFY(!core.performOperation("NoSuchOperation", {"@Dir@/x"}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    QVERIFY(core.performOperation("Mkdir", {"@Dir@/a/b"}));
+    QVERIFY(QFileInfo(dir.filePath("a/b")).isDir());
+    QVERIFY(core.filesForDelayedDeletion().isEmpty());
+}
+
+void tst_PackageManagerCore::performOperationUndoesFailure()
+{
+    QTemporaryDir dir;
+    const QString destination = dir.filePath("dst.txt");
+    QFile file(destination);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+
+    // Backup moves the destination aside, perform fails, and undo puts it back.
+    PackageManagerCore core;
+    QVERIFY(!core.performOperation("Copy", {dir.filePath("missing"), destination}));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"dst.txt"});
 }
 
 QTEST_GUILESS_MAIN(tst_PackageManagerCore)
