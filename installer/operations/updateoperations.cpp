@@ -214,6 +214,47 @@ bool removeAddedText(UpdateOperation *operation, const char *context, const QStr
     return writeAll(operation, context, &file, content);
 }
 
+// The common start of perform: the argument count, then a backup that failed for something that
+// exists, which could not be restored later.
+bool readyToPerform(UpdateOperation *operation, int argumentCount, const QString &backupError)
+{
+    if (!operation->checkArgumentCount(argumentCount))
+        return false;
+    if (backupError.isEmpty())
+        return true;
+    operation->setError(UpdateOperation::OperationError, backupError);
+    return false;
+}
+
+bool performContent(UpdateOperation *operation, const char *context, const QString &backupError, bool prepend)
+{
+    if (!readyToPerform(operation, 2, backupError))
+        return false;
+    const QStringList args = operation->parsePerformOperationArguments();
+    QFile file(args.at(0));
+    QByteArray data = encodedText(args.at(1));
+    if (prepend) {
+        const bool opened = file.open(QIODevice::ReadOnly);
+        if (opened)
+            data += file.readAll();
+        // Truncating after a short read would lose the rest of the file.
+        if (!opened || file.error() != QFileDevice::NoError) {
+            operation->setError(UpdateOperation::OperationError,
+                                translate(context, "Cannot open file \"%1\" for reading: %2")
+                                    .arg(native(file.fileName()), file.errorString()));
+            return false;
+        }
+        file.close();
+    }
+    const QIODevice::OpenMode mode
+        = QIODevice::WriteOnly | (prepend ? QIODevice::Truncate : QIODevice::Append);
+    if (!openForWriting(operation, context, &file, mode) || !writeAll(operation, context, &file, data))
+        return false;
+    file.close();
+    operation->setValue(key(Sha1AfterPerform), contentSha1(args.at(0)));
+    return true;
+}
+
 bool undoContent(UpdateOperation *operation, const char *context, const QString &backupError, bool appended)
 {
     const QStringList args = operation->parsePerformOperationArguments();
@@ -295,12 +336,8 @@ void CopyOperation::backup()
 
 bool CopyOperation::performOperation()
 {
-    if (!checkArgumentCount(2))
+    if (!readyToPerform(this, 2, m_backupError))
         return false;
-    if (!m_backupError.isEmpty()) {
-        setError(OperationError, m_backupError);
-        return false;
-    }
 
     const QString source = sourcePath();
     const QString destination = destinationPath();
@@ -389,12 +426,8 @@ void MoveOperation::backup()
 
 bool MoveOperation::performOperation()
 {
-    if (!checkArgumentCount(2))
+    if (!readyToPerform(this, 2, m_backupError))
         return false;
-    if (!m_backupError.isEmpty()) {
-        setError(OperationError, m_backupError);
-        return false;
-    }
 
     const QStringList args = parsePerformOperationArguments();
     const QString source = args.at(0);
@@ -494,12 +527,8 @@ void DeleteOperation::backup()
 
 bool DeleteOperation::performOperation()
 {
-    if (!checkArgumentCount(1))
+    if (!readyToPerform(this, 1, m_backupError))
         return false;
-    if (!m_backupError.isEmpty()) {
-        setError(OperationError, m_backupError);
-        return false;
-    }
     return deleteFileNowOrLater(parsePerformOperationArguments().first());
 }
 
@@ -684,22 +713,7 @@ void AppendFileOperation::backup()
 
 bool AppendFileOperation::performOperation()
 {
-    if (!checkArgumentCount(2))
-        return false;
-    if (!m_backupError.isEmpty()) {
-        setError(OperationError, m_backupError);
-        return false;
-    }
-    const QStringList args = parsePerformOperationArguments();
-    QFile file(args.at(0));
-    if (!openForWriting(this, "ZelUpdater::AppendFileOperation", &file,
-                        QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    if (!writeAll(this, "ZelUpdater::AppendFileOperation", &file, encodedText(args.at(1))))
-        return false;
-    file.close();
-    setValue(key(Sha1AfterPerform), contentSha1(args.at(0)));
-    return true;
+    return performContent(this, "ZelUpdater::AppendFileOperation", m_backupError, false);
 }
 
 bool AppendFileOperation::undoOperation()
@@ -729,38 +743,7 @@ void PrependFileOperation::backup()
 
 bool PrependFileOperation::performOperation()
 {
-    if (!checkArgumentCount(2))
-        return false;
-    if (!m_backupError.isEmpty()) {
-        setError(OperationError, m_backupError);
-        return false;
-    }
-    const QStringList args = parsePerformOperationArguments();
-    QFile file(args.at(0));
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(
-            OperationError,
-            tr("Cannot open file \"%1\" for reading: %2").arg(native(file.fileName()), file.errorString()));
-        return false;
-    }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        // Truncating after a short read would lose the rest of the file.
-        setError(
-            OperationError,
-            tr("Cannot open file \"%1\" for reading: %2").arg(native(file.fileName()), file.errorString()));
-        return false;
-    }
-    file.close();
-
-    if (!openForWriting(this, "ZelUpdater::PrependFileOperation", &file,
-                        QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (!writeAll(this, "ZelUpdater::PrependFileOperation", &file, encodedText(args.at(1)) + content))
-        return false;
-    file.close();
-    setValue(key(Sha1AfterPerform), contentSha1(args.at(0)));
-    return true;
+    return performContent(this, "ZelUpdater::PrependFileOperation", m_backupError, true);
 }
 
 bool PrependFileOperation::undoOperation()
