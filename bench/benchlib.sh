@@ -3,7 +3,7 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${OMBRIX_BENCH_BUILD_DIR:-"$root/build-bench"}
-runs=${OMBRIX_BENCH_RUNS:-3}
+runs=${OMBRIX_BENCH_RUNS:-5}
 
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
 export CCACHE_NOHASHDIR=1

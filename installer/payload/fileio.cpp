@@ -14,18 +14,8 @@ namespace Ombrix {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Ombrix", text);
-}
-
 // The largest count a QByteArray can hold, with room for its header and terminating NUL.
 constexpr qint64 MaxByteArraySize = std::numeric_limits<int>::max() - 64;
-
-[[noreturn]] void throwReadFailure(QIODevice *in, qint64 bytesRead)
-{
-    throw Error(tr("Read failed after %1 bytes: %2").arg(bytesRead).arg(in->errorString()));
-}
 
 // Reads size bytes into buffer; bytesBefore is what the caller already read of the same record and is
 // only used in the message.
@@ -42,10 +32,17 @@ void readFully(QIODevice *in, char *buffer, qint64 size, qint64 bytesBefore)
 
 } // namespace
 
+void throwReadFailure(QIODevice *in, qint64 bytesRead)
+{
+    throw Error(QCoreApplication::translate("Ombrix", "Read failed after %1 bytes: %2")
+                    .arg(bytesRead)
+                    .arg(in->errorString()));
+}
+
 void openForRead(QFileDevice *device)
 {
     if (!device->open(QIODevice::ReadOnly)) {
-        throw Error(tr("Cannot open file \"%1\" for reading: %2")
+        throw Error(QCoreApplication::translate("Ombrix", "Cannot open file \"%1\" for reading: %2")
                         .arg(QDir::toNativeSeparators(device->fileName()), device->errorString()));
     }
 }
@@ -53,7 +50,7 @@ void openForRead(QFileDevice *device)
 static void openForWriting(QFileDevice *device, QIODevice::OpenMode mode)
 {
     if (!device->open(mode)) {
-        throw Error(tr("Cannot open file \"%1\" for writing: %2")
+        throw Error(QCoreApplication::translate("Ombrix", "Cannot open file \"%1\" for writing: %2")
                         .arg(QDir::toNativeSeparators(device->fileName()), device->errorString()));
     }
 }
@@ -80,7 +77,9 @@ qint64 blockingWrite(QIODevice *out, const char *buffer, qint64 size)
     while (done < size) {
         const qint64 n = out->write(buffer + done, size - done);
         if (n <= 0)
-            throw Error(tr("Write failed after %1 bytes: %2").arg(done).arg(out->errorString()));
+            throw Error(QCoreApplication::translate("Ombrix", "Write failed after %1 bytes: %2")
+                            .arg(done)
+                            .arg(out->errorString()));
         done += n;
     }
     return qMax<qint64>(size, 0);
@@ -105,7 +104,7 @@ void blockingCopy(QIODevice *in, QIODevice *out, qint64 size)
             left -= chunk;
         }
     } catch (const Error &error) {
-        throw Error(tr("Copy failed: %1").arg(error.messageText()));
+        throw Error(QCoreApplication::translate("Ombrix", "Copy failed: %1").arg(error.messageText()));
     }
 }
 
@@ -114,15 +113,29 @@ void appendData(QIODevice *out, QIODevice *in, qint64 size)
     blockingCopy(in, out, size);
 }
 
-void ensureAvailable(QIODevice *in, qint64 size)
+void ensureAvailable(QIODevice *in, qint64 count, qint64 recordSize)
 {
-    if (size < 0)
+    if (count < 0)
         throwReadFailure(in, 0);
-    if (in->isSequential())
-        return; // nothing to measure against; callers read in bounded chunks
-    const qint64 left = qMax<qint64>(in->size() - in->pos(), 0);
-    if (size > left)
-        throwReadFailure(in, left);
+    if (!in->isSequential()) // else nothing to measure against; readers grow with what arrives
+        ensureFits(in, count, recordSize, in->size() - in->pos());
+}
+
+void ensureFits(QIODevice *in, qint64 count, qint64 recordSize, qint64 bytesLeft)
+{
+    bytesLeft = qMax<qint64>(bytesLeft, 0);
+    if (count < 0)
+        throwReadFailure(in, 0);
+    if (count > bytesLeft / recordSize)
+        throwReadFailure(in, bytesLeft);
+}
+
+void ensureWithin(QIODevice *in, const Range<qint64> &range, const Range<qint64> &bounds)
+{
+    if (range.length() < 0 || range.start() < bounds.start() || range.start() > bounds.end())
+        throwReadFailure(in, 0);
+    if (range.end() > bounds.end())
+        throwReadFailure(in, bounds.end() - range.start());
 }
 
 qint64 retrieveInt64(QIODevice *in)
@@ -149,7 +162,11 @@ QByteArray retrieveByteArray(QIODevice *in)
 
 QString retrieveString(QIODevice *in)
 {
-    const QByteArray data = retrieveByteArray(in);
+    return utf8UpToNul(retrieveByteArray(in));
+}
+
+QString utf8UpToNul(const QByteArray &data)
+{
     const int nul = data.indexOf('\0');
     return QString::fromUtf8(data.constData(), nul < 0 ? data.size() : nul);
 }

@@ -33,14 +33,21 @@ qint64 blockingWrite(QIODevice *out, const QByteArray &data); // the bytes alone
 void blockingCopy(QIODevice *in, QIODevice *out, qint64 size);
 void appendData(QIODevice *out, QIODevice *in, qint64 size);
 
-// Throws the read failure when the random-access device holds fewer than size bytes after its
-// position, or when size is negative.
-void ensureAvailable(QIODevice *in, qint64 size);
+// Throw the read failure before anything is allocated or looped over: when count is negative, when
+// count records of at least recordSize bytes each cannot follow the position of a random-access device
+// or do not fit into bytesLeft, and when range does not lie within bounds.
+void ensureAvailable(QIODevice *in, qint64 count, qint64 recordSize = 1);
+void ensureFits(QIODevice *in, qint64 count, qint64 recordSize, qint64 bytesLeft);
+void ensureWithin(QIODevice *in, const Range<qint64> &range, const Range<qint64> &bounds);
+// The read failure itself: "Read failed after <bytesRead> bytes: <the device's error text>".
+[[noreturn]] void throwReadFailure(QIODevice *in, qint64 bytesRead);
 
 qint64 retrieveInt64(QIODevice *in);
 Range<qint64> retrieveInt64Range(QIODevice *in);
 QByteArray retrieveByteArray(QIODevice *in);
 QString retrieveString(QIODevice *in); // decoded up to the first NUL byte
+// The stored UTF-8 bytes of a string or name as text, up to the first NUL byte.
+QString utf8UpToNul(const QByteArray &data);
 QByteArray retrieveData(QIODevice *in, qint64 size);
 
 void appendInt64(QIODevice *out, qint64 value);

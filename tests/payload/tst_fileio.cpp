@@ -1,5 +1,6 @@
 #include "errors.h"
 #include "fileio.h"
+#include "payloadtestutils.h"
 
 #include <QtTest>
 
@@ -55,31 +56,10 @@ private:
     QByteArray m_data;
 };
 
-QByteArray le64(qint64 value)
-{
-    QByteArray bytes;
-    for (int i = 0; i < 8; ++i)
-        bytes.append(char((quint64(value) >> (8 * i)) & 0xff));
-    return bytes;
-}
-
 QString writeFixture(const QTemporaryDir &dir, const QByteArray &data)
 {
     const QString path = dir.filePath("fixture.bin");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        return QString();
-    return path;
-}
-
-QString errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Error &error) {
-        return error.messageText();
-    }
-    return QStringLiteral("<no error>");
+    return writeFile(path, data) ? path : QString();
 }
 
 } // namespace
