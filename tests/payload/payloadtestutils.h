@@ -1,10 +1,10 @@
 #ifndef OMBRIX_PAYLOADTESTUTILS_H
 #define OMBRIX_PAYLOADTESTUTILS_H
 
+#include "../common/testhelpers.h"
 #include "errors.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <functional>
@@ -40,18 +40,6 @@ inline QByteArray patternBytes(int size, int seed = 0)
     for (int i = 0; i < size; ++i)
         data[i] = char((i * 31 + seed) % 251);
     return data;
-}
-
-inline bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush();
-}
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The message of the Ombrix::Error the call throws, or "<no error>".

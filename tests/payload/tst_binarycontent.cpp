@@ -12,7 +12,7 @@ const qint64 ExecutableSize = 1000; // bytes of "executable" before an installer
 
 QSharedPointer<Resource> resourceFile(const QString &path, const QByteArray &data)
 {
-    return writeFile(path, data) ? QSharedPointer<Resource>::create(path) : QSharedPointer<Resource>();
+    return writeFixture(path, data) ? QSharedPointer<Resource>::create(path) : QSharedPointer<Resource>();
 }
 
 ResourceCollectionManager managerWith(const QList<ResourceCollection> &collections)
@@ -82,7 +82,7 @@ void tst_BinaryContent::writesInstallerPayload()
         + le64(0) + le64(0) // index at 46,962
         + storedRange(46962, 16) + storedRange(0, 46938) + storedRange(46938, 16) + le64(1) + le64(47058)
         + le64(0x12023233) + le64(qint64(0xc2630a1c99d668f8ull));
-    const QByteArray written = readFile(path);
+    const QByteArray written = readAll(path);
     QCOMPARE(written.size(), expected.size());
     QVERIFY(written == expected);
 
@@ -133,7 +133,7 @@ void tst_BinaryContent::writesDataFile()
         + le64(1) + storedBytes("A") + storedRange(L + 8, 46) + le64(1) // index at L + 54
         + storedRange(L + 54, 41) + storedRange(0, L) + le64(0) + le64(L + 54 + 41 + 64) + le64(0x12023234)
         + le64(qint64(0xc2630a1c99d668f9ull));
-    QCOMPARE(readFile(path).toHex(), expected.toHex());
+    QCOMPARE(readAll(path).toHex(), expected.toHex());
 
     const BinaryLayout layout = layoutOf(path, DataFileCookie);
     QCOMPARE(layout.payloadStart, qint64(0));
@@ -172,10 +172,10 @@ void tst_BinaryContent::metaResourceFromRcc()
     QTemporaryDir dir;
     const QByteArray config = "<Installer><Name>Demo</Name><Version>1.0.0</Version></Installer>\n";
     QVERIFY(QDir(dir.path()).mkpath("installer-config"));
-    QVERIFY(writeFile(dir.filePath("installer-config/config.xml"), config));
-    QVERIFY(
-        writeFile(dir.filePath("meta.qrc"),
-                  "<RCC><qresource prefix=\"/\"><file>installer-config/config.xml</file></qresource></RCC>"));
+    QVERIFY(writeFixture(dir.filePath("installer-config/config.xml"), config));
+    QVERIFY(writeFixture(
+        dir.filePath("meta.qrc"),
+        "<RCC><qresource prefix=\"/\"><file>installer-config/config.xml</file></qresource></RCC>"));
     QProcess process;
     process.setWorkingDirectory(dir.path());
     process.start(rcc, {"-binary", "meta.qrc", "-o", "meta.rcc"});
@@ -195,11 +195,11 @@ void tst_BinaryContent::metaResourceFromRcc()
     const QSharedPointer<Resource> meta = manager.collectionByName("QResources").resources().value(0);
     QVERIFY(meta && meta->open());
     const QByteArray data = meta->readAll();
-    QCOMPARE(data, readFile(dir.filePath("meta.rcc")));
+    QCOMPARE(data, readAll(dir.filePath("meta.rcc")));
 
     const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
     QVERIFY(QResource::registerResource(bytes, "/metadata"));
-    QCOMPARE(readFile(":/metadata/installer-config/config.xml"), config);
+    QCOMPARE(readAll(":/metadata/installer-config/config.xml"), config);
     QVERIFY(QResource::unregisterResource(bytes, "/metadata"));
 }
 
@@ -210,7 +210,7 @@ void tst_BinaryContent::laterCookieWins()
     writePayload(first, QByteArray(ExecutableSize, 'e'), {{"First", "<a/>"}}, {}, InstallerMarker,
                  ExecutableCookie);
     const QString second = dir.filePath("second");
-    writePayload(second, readFile(first), {{"Second", "<b/>"}}, {}, UpdaterMarker, ExecutableCookie);
+    writePayload(second, readAll(first), {{"Second", "<b/>"}}, {}, UpdaterMarker, ExecutableCookie);
     const qint64 secondEnd = QFileInfo(second).size();
     // Bytes after the cookie are not part of the payload.
     QFile file(second);
@@ -240,7 +240,7 @@ void tst_BinaryContent::locateOnly()
     BinaryContent::readBinaryContent(&file, nullptr, nullptr, nullptr, ExecutableCookie);
 
     QFile plain(dir.filePath("plain"));
-    QVERIFY(writeFile(plain.fileName(), QByteArray(100, 'e')));
+    QVERIFY(writeFixture(plain.fileName(), QByteArray(100, 'e')));
     openForRead(&plain);
     QCOMPARE(errorOf([&] {
                  BinaryContent::readBinaryContent(&plain, nullptr, nullptr, nullptr, ExecutableCookie);
@@ -263,7 +263,7 @@ void tst_BinaryContent::damaged_data()
     const QString path = dir.filePath("installer");
     writePayload(path, QByteArray(ExecutableSize, 'e'), {{"Extract", "<xml/>"}, {"Copy", "<c/>"}},
                  managerWith({metaResources, collection}), InstallerMarker, ExecutableCookie);
-    const QByteArray base = readFile(path);
+    const QByteArray base = readAll(path);
     const BinaryLayout layout = layoutOf(path, ExecutableCookie);
     const qint64 P = ExecutableSize, operations = P + 100, index = layout.collectionIndexRange.start();
     const qint64 cookie = base.size() - 8, end = base.size();
@@ -328,7 +328,7 @@ void tst_BinaryContent::damaged()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("installer");
-    QVERIFY(writeFile(path, data));
+    QVERIFY(writeFixture(path, data));
     QFile file(path);
     openForRead(&file);
     QList<OperationBlob> operations;

@@ -27,7 +27,7 @@ void tst_BinaryFormat::resourceReadsItsSegment()
     QTemporaryDir dir;
     const QString path = dir.filePath("data.bin");
     const QByteArray data = patternBytes(200);
-    QVERIFY(writeFile(path, data));
+    QVERIFY(writeFixture(path, data));
 
     Resource resource(path, Range<qint64>::fromStartAndEnd(100, 150));
     QCOMPARE(resource.name(), QByteArray("data.bin"));
@@ -50,7 +50,7 @@ void tst_BinaryFormat::resourceOpen()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("data.bin");
-    QVERIFY(writeFile(path, "abc"));
+    QVERIFY(writeFixture(path, "abc"));
 
     Resource resource(path);
     QVERIFY(resource.open());
@@ -69,7 +69,7 @@ void tst_BinaryFormat::copyData()
     QTemporaryDir dir;
     const QString path = dir.filePath("data.bin");
     const QByteArray data = patternBytes(int(CopyChunkSize) * 2 + 300);
-    QVERIFY(writeFile(path, data));
+    QVERIFY(writeFixture(path, data));
 
     Resource resource(path, Range<qint64>::fromStartAndLength(100, data.size() - 200));
     QVERIFY(resource.open());
@@ -145,7 +145,7 @@ void tst_BinaryFormat::writeEmptyBlock()
     QCOMPARE(index.start(), qint64(14));
     QCOMPARE(index.end(), qint64(30));
     file.close();
-    QCOMPARE(readFile(file.fileName()), QByteArray("prefix") + QByteArray(24, '\0'));
+    QCOMPARE(readAll(file.fileName()), QByteArray("prefix") + QByteArray(24, '\0'));
 }
 
 void tst_BinaryFormat::writeAndReadBlock()
@@ -154,7 +154,7 @@ void tst_BinaryFormat::writeAndReadBlock()
     // starts P bytes into the file, so the manager is given -P as the base of its ranges.
     QTemporaryDir dir;
     const QString archive = dir.filePath("a.7z");
-    QVERIFY(writeFile(archive, "0123456789"));
+    QVERIFY(writeFixture(archive, "0123456789"));
     const qint64 P = 1000, X = 37;
 
     ResourceCollectionManager manager;
@@ -172,7 +172,7 @@ void tst_BinaryFormat::writeAndReadBlock()
     const QByteArray expected = QByteArray(int(P + X), 'p') + le64(1) // leading count at X
         + le64(1) + storedBytes("a.7z") + storedRange(X + 44, 10) + "0123456789" // part at X + 8
         + le64(1) + storedBytes("A") + storedRange(X + 8, 46) + le64(1); // index at X + 54
-    QCOMPARE(readFile(path).toHex(), expected.toHex());
+    QCOMPARE(readAll(path).toHex(), expected.toHex());
     QCOMPARE(index.start(), P + X + 54);
     QCOMPARE(index.length(), qint64(41));
 
@@ -240,7 +240,7 @@ void tst_BinaryFormat::damagedBlock()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("payload");
-    QVERIFY(writeFile(path, block + index));
+    QVERIFY(writeFixture(path, block + index));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.seek(block.size()));

@@ -35,8 +35,8 @@ void tst_BinaryFormatEngine::init()
     // installer://Comp/data.7z (1,000 bytes) and installer://Comp/readme.txt
     BinaryFormatEngineHandler::instance()->clear();
     m_data = patternBytes(1000);
-    QVERIFY(writeFile(m_dir.filePath("data.7z"), m_data));
-    QVERIFY(writeFile(m_dir.filePath("readme.txt"), "read me"));
+    QVERIFY(writeFixture(m_dir.filePath("data.7z"), m_data));
+    QVERIFY(writeFixture(m_dir.filePath("readme.txt"), "read me"));
     BinaryFormatEngineHandler::instance()->registerResource("installer://Comp/data.7z",
                                                             m_dir.filePath("data.7z"));
     BinaryFormatEngineHandler::instance()->registerResource("installer://Comp/readme.txt",
@@ -174,20 +174,20 @@ void tst_BinaryFormatEngine::read()
     QVERIFY(writable.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     QCOMPARE(writable.write("x"), qint64(-1));
     writable.close();
-    QCOMPARE(readFile("installer://Comp/readme.txt"), QByteArray("read me"));
+    QCOMPARE(readAll("installer://Comp/readme.txt"), QByteArray("read me"));
 }
 
 void tst_BinaryFormatEngine::copy()
 {
     const QString target = m_dir.filePath("copy.7z");
     QVERIFY(QFile::copy("installer://Comp/data.7z", target));
-    QVERIFY(readFile(target) == m_data);
+    QVERIFY(readAll(target) == m_data);
 
     // Onto an existing target: refused, the target stays as it was.
-    QVERIFY(writeFile(target, "keep"));
+    QVERIFY(writeFixture(target, "keep"));
     QFile source("installer://Comp/data.7z");
     QVERIFY(!source.copy(target));
-    QCOMPARE(readFile(target), QByteArray("keep"));
+    QCOMPARE(readAll(target), QByteArray("keep"));
 
     // Nothing to copy: no target appears.
     const QString none = m_dir.filePath("none.7z");
@@ -208,7 +208,7 @@ void tst_BinaryFormatEngine::registration()
 {
     BinaryFormatEngineHandler *handler = BinaryFormatEngineHandler::instance();
     // The same name twice adds a second resource; the name keeps resolving to the first.
-    QVERIFY(writeFile(m_dir.filePath("later.7z"), "later"));
+    QVERIFY(writeFixture(m_dir.filePath("later.7z"), "later"));
     handler->registerResource("installer://Comp/data.7z", m_dir.filePath("later.7z"));
     QCOMPARE(QFileInfo("installer://Comp/data.7z").size(), qint64(1000));
     QCOMPARE(QDir("installer://Comp").entryList(QDir::Files, QDir::Unsorted),
@@ -219,7 +219,7 @@ void tst_BinaryFormatEngine::registration()
     comp.appendResource(QSharedPointer<Resource>::create(m_dir.filePath("later.7z")));
     handler->registerResources({comp});
     QVERIFY(!QFileInfo("installer://Comp/data.7z").isFile());
-    QCOMPARE(readFile("installer://Comp/later.7z"), QByteArray("later"));
+    QCOMPARE(readAll("installer://Comp/later.7z"), QByteArray("later"));
 
     // An engine made earlier keeps the table it was made with.
     QFile earlier("installer://Comp/later.7z");
@@ -257,7 +257,7 @@ void tst_BinaryFormatEngine::payloadArchives()
     QCOMPARE(QDir("installer://org.example.tool").entryList(), QStringList {"1.0data.7z"});
     const QString target = m_dir.filePath("extracted.7z");
     QVERIFY(QFile::copy("installer://org.example.tool/1.0data.7z", target));
-    QVERIFY(readFile(target) == m_data);
+    QVERIFY(readAll(target) == m_data);
 }
 
 QTEST_GUILESS_MAIN(tst_BinaryFormatEngine)

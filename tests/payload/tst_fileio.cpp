@@ -56,10 +56,10 @@ private:
     QByteArray m_data;
 };
 
-QString writeFixture(const QTemporaryDir &dir, const QByteArray &data)
+QString fixtureFile(const QTemporaryDir &dir, const QByteArray &data)
 {
     const QString path = dir.filePath("fixture.bin");
-    return writeFile(path, data) ? path : QString();
+    return writeFixture(path, data) ? path : QString();
 }
 
 } // namespace
@@ -178,7 +178,7 @@ void tst_FileIo::readFailures()
     QFETCH(qint64, bytesRead);
 
     QTemporaryDir dir;
-    QFile file(writeFixture(dir, data));
+    QFile file(fixtureFile(dir, data));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString message = errorOf([&] {
         if (record == "int")
@@ -282,7 +282,7 @@ void tst_FileIo::openFailures()
 void tst_FileIo::openModes()
 {
     QTemporaryDir dir;
-    const QString path = writeFixture(dir, "12345678");
+    const QString path = fixtureFile(dir, "12345678");
     {
         QFile file(path);
         openForAppend(&file);
