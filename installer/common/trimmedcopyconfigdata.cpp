@@ -1,6 +1,7 @@
 #include "trimmedcopyconfigdata.h"
 
 #include "errors.h"
+#include "fileio.h"
 #include "fileutils.h"
 #include "globals.h"
 #include "settings.h"
@@ -120,10 +121,7 @@ void trimmedCopyConfigData(const QString &source, const QString &target,
     setDefaultFilePermissions(target, NonExecutable);
 
     QFile targetFile(target);
-    if (!targetFile.open(QIODevice::ReadOnly)) {
-        throw Error(QCoreApplication::translate("Ombrix", "Cannot open file \"%1\" for reading: %2")
-                        .arg(QDir::toNativeSeparators(target), targetFile.errorString()));
-    }
+    openForRead(&targetFile);
     QDomDocument document;
     document.setContent(&targetFile); // a document that does not parse stays empty
     targetFile.close();
@@ -141,10 +139,7 @@ void trimmedCopyConfigData(const QString &source, const QString &target,
     copyConfigChildElements(document, document.documentElement().childNodes(),
                             QFileInfo(source).absolutePath(), targetDir);
 
-    if (!targetFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        throw Error(QCoreApplication::translate("Ombrix", "Cannot open file \"%1\" for writing: %2")
-                        .arg(QDir::toNativeSeparators(target), targetFile.errorString()));
-    }
+    openForWrite(&targetFile);
     QTextStream stream(&targetFile);
     document.save(stream, 4); // in the encoding the document's declaration names, else UTF-8
     stream.flush();
