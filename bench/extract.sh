@@ -3,23 +3,20 @@
 # `bsdtar -xf` on the same archives. Both use the same libarchive, so bsdtar is the limit; the goal
 # is a ratio of at most 1.1.
 #
-# Archives, made once with bsdtar and kept in the work directory:
+# Archives, made once with bsdtar:
 #   small.tar.gz  many small files (OMBRIX_BENCH_SMALL_FILES, default 20000)
 #   mixed.tar.xz  mixed data, random and compressible (OMBRIX_BENCH_MIXED_MIB, default 128;
 #   mixed.7z      OMBRIX_BENCH_FULL=1 sets 1024)
 # Each archive is extracted OMBRIX_BENCH_RUNS times (default 5) by each tool, alternating, after one
 # warm-up; the script prints the medians and the ratio. The member count is passed to extractbench
 # (an installation knows it from its backup pass), so both tools read the archive once.
-# OMBRIX_BENCH_DIR sets the work directory (default /tmp/ombrix-bench), OMBRIX_BENCH_TARGET the
-# extraction target (default: "target" in the work directory). Every member path is written below
-# the absolute target, and the secure-symlink check opens each of its components, so a deeper
-# target costs more per member than bsdtar, which writes relative to the target.
+# The archives are kept in OMBRIX_BENCH_DATA (default build-bench/extract-data) for the next run.
+# OMBRIX_BENCH_TARGET sets the extraction target (default: a scratch directory of benchlib.sh). Every
+# member is written below the absolute target and the secure-symlink check opens each component of
+# that path, so a deeper target costs more per member than bsdtar, which writes relative to it.
 set -euo pipefail
+source "$(dirname "$0")/benchlib.sh"
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${OMBRIX_BENCH_BUILD_DIR:-"$root/build-bench"}
-work=${OMBRIX_BENCH_DIR:-/tmp/ombrix-bench}
-runs=${OMBRIX_BENCH_RUNS:-5}
 small_files=${OMBRIX_BENCH_SMALL_FILES:-20000}
 if [ "${OMBRIX_BENCH_FULL:-0}" = 1 ]; then
   mixed_mib=${OMBRIX_BENCH_MIXED_MIB:-1024}
@@ -27,14 +24,10 @@ else
   mixed_mib=${OMBRIX_BENCH_MIXED_MIB:-128}
 fi
 
-bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_BENCH=ON \
-  -DOMBRIX_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target extractbench >/dev/null
-bench="$build/bench/extractbench"
+extractbench="$build/bench/extractbench"
 
-mkdir -p "$work"
-data="$work/data-v2-$small_files-$mixed_mib"
+data="${OMBRIX_BENCH_DATA:-"$build/extract-data"}/v2-$small_files-$mixed_mib"
 if [ ! -f "$data/done" ]; then
   echo "Making the archives (once) in $data ..."
   rm -rf "$data"
@@ -120,14 +113,14 @@ for name in small.tar.gz mixed.tar.xz mixed.7z; do
   ours=()
   theirs=()
   timed bsdtar -xf "$archive" -C "$target" >/dev/null
-  timed "$bench" "$archive" "$target" "$members" >/dev/null
+  timed "$extractbench" "$archive" "$target" "$members" >/dev/null
   for ((i = 0; i < runs; i++)); do
     if ((i % 2)); then
-      ours+=("$(timed "$bench" "$archive" "$target" "$members")")
+      ours+=("$(timed "$extractbench" "$archive" "$target" "$members")")
       theirs+=("$(timed bsdtar -xf "$archive" -C "$target")")
     else
       theirs+=("$(timed bsdtar -xf "$archive" -C "$target")")
-      ours+=("$(timed "$bench" "$archive" "$target" "$members")")
+      ours+=("$(timed "$extractbench" "$archive" "$target" "$members")")
     fi
   done
   a=$(median "${theirs[@]}")

@@ -61,5 +61,3 @@ void AbstractArchive::setErrorString(const QString &text)
 }
 
 } // namespace Ombrix
-
-#include "moc_abstractarchive.cpp"

@@ -1,6 +1,7 @@
 #include "directoryguard.h"
 
 #include "errors.h"
+#include "fileutils.h"
 #include "globals.h"
 
 #include <QDebug>
@@ -50,7 +51,7 @@ QStringList DirectoryGuard::tryCreate()
         current = current.left(current.lastIndexOf(QLatin1Char('/')));
     }
 
-    if (!QDir().mkpath(m_path))
+    if (!createDirectoryWithParents(m_path))
         throw Error(tr("Cannot create directory \"%1\".").arg(QDir::toNativeSeparators(m_path)));
 
     m_created = true;

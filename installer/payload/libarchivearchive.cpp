@@ -812,5 +812,3 @@ QString LibArchiveArchive::pathWithoutNamespace(const QString &path)
 }
 
 } // namespace Ombrix
-
-#include "moc_libarchivearchive.cpp"

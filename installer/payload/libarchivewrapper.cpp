@@ -364,6 +364,3 @@ void LibArchiveWrapper::cancel()
 }
 
 } // namespace Ombrix
-
-#include "moc_libarchivewrapper.cpp"
-#include "moc_libarchivewrapper_p.cpp"

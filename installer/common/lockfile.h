@@ -1,0 +1,44 @@
+#ifndef OMBRIX_LOCKFILE_H
+#define OMBRIX_LOCKFILE_H
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace ZelUpdater {
+
+// An exclusive advisory lock on a file that holds the owner's process id. The file often lives in a
+// shared directory: it is never opened through a symbolic link and must be a regular file of the
+// calling user. The file stays when the lock is released, so every process locks the same file.
+// Excludes other processes, not other threads. Never throws: failures return false with errorString().
+class LockFile
+{
+    Q_DECLARE_TR_FUNCTIONS(LockFile)
+
+public:
+    explicit LockFile(const QString &path);
+    ~LockFile(); // lets a held lock go
+
+    // True when the lock is held, also when it was held already.
+    bool lock();
+    // True when the lock was released or was not held.
+    bool unlock();
+
+    QString errorString() const { return m_errorString; }
+
+private:
+    Q_DISABLE_COPY(LockFile)
+
+    enum Failure { CreateFailed, WritePidFailed, ObtainFailed, ReleaseFailed };
+    QString message(Failure failure, int errorNumber) const;
+    // Sets the message, closes the descriptor and returns false.
+    bool failLocking(Failure failure, int errorNumber);
+
+    QString m_errorString;
+    const QString m_fileName;
+    int m_descriptor = -1;
+    bool m_locked = false;
+};
+
+} // namespace ZelUpdater
+
+#endif // OMBRIX_LOCKFILE_H

@@ -1,0 +1,199 @@
+#include "packagemanagercoredata.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace Ombrix {
+
+namespace {
+
+QString targetDirKey()
+{
+    return QStringLiteral("TargetDir");
+}
+
+} // namespace
+
+PackageManagerCoreData::PackageManagerCoreData(const QHash<QString, QString> &variables, bool isInstaller)
+{
+    setUserDefinedVariables(variables);
+    addDynamicPredefinedVariables();
+    addNewVariable(QStringLiteral("InstallerDirPath"), QCoreApplication::applicationDirPath());
+    addNewVariable(QStringLiteral("InstallerFilePath"), QCoreApplication::applicationFilePath());
+    addNewVariable(QStringLiteral("os"), QStringLiteral("x11"));
+
+    m_settingsFilePath = QStringLiteral(":/metadata/installer-config/config.xml");
+    m_settings = Settings::fromFileAndPrefix(m_settingsFilePath, QFileInfo(m_settingsFilePath).absolutePath(),
+                                             Settings::Relaxed);
+
+    addNewVariable(QStringLiteral("ProductName"), m_settings.applicationName());
+    addNewVariable(QStringLiteral("ProductVersion"), replaceVariables(m_settings.version()));
+    addNewVariable(QStringLiteral("Title"), replaceVariables(m_settings.title()));
+    addNewVariable(QStringLiteral("Publisher"), m_settings.publisher());
+    addNewVariable(QStringLiteral("Url"), m_settings.url());
+    addNewVariable(QStringLiteral("Logo"), m_settings.logo());
+    addNewVariable(QStringLiteral("Watermark"), m_settings.watermark());
+    addNewVariable(QStringLiteral("Banner"), m_settings.banner());
+    addNewVariable(QStringLiteral("PageListPixmap"), m_settings.pageListPixmap());
+    const QString description = m_settings.runProgramDescription();
+    if (!description.isEmpty())
+        addNewVariable(QStringLiteral("RunProgramDescription"), description);
+    if (isInstaller) {
+        // The configured directory may name itself; that inner reference reads as empty.
+        addNewVariable(targetDirKey(), replace(m_settings.targetDir(), true));
+        addNewVariable(QStringLiteral("TargetConfigurationFile"), m_settings.configurationFileName());
+        addNewVariable(QStringLiteral("StartMenuDir"), m_settings.startMenuDir());
+    } else {
+        addNewVariable(targetDirKey(), QCoreApplication::applicationDirPath());
+    }
+    addNewVariable(QStringLiteral("RemoveTargetDir"), replaceVariables(m_settings.removeTargetDir()));
+}
+
+void PackageManagerCoreData::clear()
+{
+    m_variables.clear();
+    m_settings = Settings();
+}
+
+void PackageManagerCoreData::setUserDefinedVariables(const QHash<QString, QString> &variables)
+{
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+        m_variables.insert(it.key(), it.value());
+}
+
+void PackageManagerCoreData::addNewVariable(const QString &key, const QString &value)
+{
+    if (!m_variables.contains(key))
+        m_variables.insert(key, value);
+}
+
+void PackageManagerCoreData::addDynamicPredefinedVariables()
+{
+    const QString root = QDir::rootPath();
+    const QString home = QDir::homePath();
+    const QString applications = QStringLiteral("/opt");
+    const QString version = QStringLiteral("4.6.1");
+    addNewVariable(QStringLiteral("rootDir"), root);
+    addNewVariable(QStringLiteral("homeDir"), home);
+    addNewVariable(QStringLiteral("RootDir"), root);
+    addNewVariable(QStringLiteral("HomeDir"), home);
+    addNewVariable(QStringLiteral("ApplicationsDir"), applications);
+    addNewVariable(QStringLiteral("ApplicationsDirUser"), applications);
+    addNewVariable(QStringLiteral("ApplicationsDirX86"), applications);
+    addNewVariable(QStringLiteral("ApplicationsDirX64"), applications);
+    addNewVariable(QStringLiteral("FrameworkVersion"), version);
+    addNewVariable(QStringLiteral("OBX_VERSION_STR"), version);
+}
+
+Settings &PackageManagerCoreData::settings()
+{
+    return m_settings;
+}
+
+const Settings &PackageManagerCoreData::settings() const
+{
+    return m_settings;
+}
+
+QStringList PackageManagerCoreData::keys() const
+{
+    return m_variables.keys();
+}
+
+bool PackageManagerCoreData::contains(const QString &key) const
+{
+    return m_variables.contains(key) || m_settings.containsValue(key);
+}
+
+bool PackageManagerCoreData::setValue(const QString &key, const QString &normalizedValue)
+{
+    const auto it = m_variables.constFind(key);
+    if (it != m_variables.constEnd() && *it == normalizedValue)
+        return false;
+    m_variables.insert(key, normalizedValue);
+    return true;
+}
+
+QVariant PackageManagerCoreData::value(const QString &key, const QVariant &defaultValue, int format) const
+{
+    Q_UNUSED(format)
+    return lookup(key, defaultValue, false);
+}
+
+QString PackageManagerCoreData::key(const QString &value) const
+{
+    for (auto it = m_variables.cbegin(); it != m_variables.cend(); ++it) {
+        if (it.value() == value)
+            return it.key();
+    }
+    return QString();
+}
+
+QString PackageManagerCoreData::replaceVariables(const QString &str) const
+{
+    return replace(str, false);
+}
+
+QByteArray PackageManagerCoreData::replaceVariables(const QByteArray &str) const
+{
+    QByteArray result;
+    int pos = 0;
+    forever {
+        const int first = str.indexOf('@', pos);
+        if (first == -1)
+            break;
+        const int second = str.indexOf('@', first + 1);
+        if (second == -1)
+            break;
+        result += str.mid(pos, first - pos);
+        const QByteArray name = str.mid(first + 1, second - first - 1);
+        result += value(QString::fromLocal8Bit(name.constData())).toString().toLocal8Bit();
+        pos = second + 1;
+    }
+    result += str.mid(pos);
+    return result;
+}
+
+QVariant PackageManagerCoreData::lookup(const QString &key, const QVariant &defaultValue,
+                                        bool insideTargetDir) const
+{
+    if (key == targetDirKey()) {
+        QString dir = m_variables.value(key);
+        if (dir.isEmpty()) {
+            // A configured target directory that names itself sees itself as empty.
+            if (insideTargetDir)
+                return QString();
+            dir = replace(m_settings.value(key, defaultValue).toString(), true);
+        }
+        if (dir.startsWith(QLatin1String("~/")))
+            return QDir::home().absoluteFilePath(dir.mid(2));
+        return dir;
+    }
+    const auto it = m_variables.constFind(key);
+    if (it != m_variables.constEnd())
+        return *it;
+    return m_settings.value(key, defaultValue);
+}
+
+QString PackageManagerCoreData::replace(const QString &str, bool insideTargetDir) const
+{
+    QString result;
+    int pos = 0;
+    forever {
+        const int first = str.indexOf(QLatin1Char('@'), pos);
+        if (first == -1)
+            break;
+        const int second = str.indexOf(QLatin1Char('@'), first + 1);
+        if (second == -1)
+            break;
+        result += str.midRef(pos, first - pos);
+        const QString name = str.mid(first + 1, second - first - 1);
+        result += lookup(name, QVariant(), insideTargetDir).toString();
+        pos = second + 1;
+    }
+    result += str.midRef(pos);
+    return result;
+}
+
+} // namespace Ombrix

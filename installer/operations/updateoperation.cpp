@@ -1,0 +1,488 @@
+#include "updateoperation.h"
+
+#include "fileutils.h"
+#include "globals.h"
+#include "packagemanagercore.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <limits>
+
+namespace Ombrix {
+const QString scRelocatable = QStringLiteral("@RELOCATABLE_PATH@");
+}
+
+namespace ZelUpdater {
+
+namespace {
+
+const char TrContext[] = "UpdateOperation";
+
+QString tr(const char *text, int n = -1)
+{
+    return QCoreApplication::translate(TrContext, text, nullptr, n);
+}
+
+QString undoMarker()
+{
+    return QStringLiteral("UNDOOPERATION");
+}
+
+QString installerValueName()
+{
+    return QStringLiteral("installer");
+}
+
+QString escaped(const QString &text, bool attribute)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '<':
+            result += QLatin1String("&lt;");
+            break;
+        case '>':
+            result += QLatin1String("&gt;");
+            break;
+        case '&':
+            result += QLatin1String("&amp;");
+            break;
+        case '"':
+            result += attribute ? QLatin1String("&quot;") : QLatin1String("\"");
+            break;
+        case '\r':
+            result += QLatin1String("&#xd;");
+            break;
+        case '\n':
+            result += attribute ? QLatin1String("&#xa;") : QLatin1String("\n");
+            break;
+        case '\t':
+            result += attribute ? QLatin1String("&#x9;") : QLatin1String("\t");
+            break;
+        default:
+            result += c;
+        }
+    }
+    return result;
+}
+
+void writeElement(const QDomElement &element, int level, QString *out)
+{
+    const QString indent(level, QLatin1Char(' '));
+    *out += indent + QLatin1Char('<') + element.tagName();
+
+    const QDomNamedNodeMap attributes = element.attributes();
+    QMap<QString, QString> sorted;
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        sorted.insert(attribute.name(), attribute.value());
+    }
+    for (auto it = sorted.cbegin(); it != sorted.cend(); ++it)
+        *out += QLatin1Char(' ') + it.key() + QLatin1String("=\"") + escaped(it.value(), true)
+            + QLatin1Char('"');
+
+    bool hasElements = false;
+    QString text;
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isElement())
+            hasElements = true;
+        else if (node.isText())
+            text += node.toText().data();
+    }
+    if (!hasElements && text.isEmpty()) {
+        *out += QLatin1String("/>\n");
+        return;
+    }
+    if (!hasElements) {
+        *out += QLatin1Char('>') + escaped(text, false) + QLatin1String("</") + element.tagName()
+            + QLatin1String(">\n");
+        return;
+    }
+    *out += QLatin1String(">\n");
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        writeElement(child, level + 1, out);
+    *out += indent + QLatin1String("</") + element.tagName() + QLatin1String(">\n");
+}
+
+} // namespace
+
+UpdateOperation::UpdateOperation(Ombrix::PackageManagerCore *core)
+    : m_core(core)
+{
+    // Registered here because the first operation is made before anything queues one in a signal.
+    qRegisterMetaType<Ombrix::PackageManagerCore *>("Ombrix::PackageManagerCore*");
+    qRegisterMetaType<ZelUpdater::UpdateOperation *>("ZelUpdater::UpdateOperation*");
+    qRegisterMetaType<ZelUpdater::UpdateOperation *>("Ombrix::Operation*");
+    m_values.insert(installerValueName(), QVariant::fromValue(core));
+}
+
+UpdateOperation::~UpdateOperation()
+{
+    if (m_core && !m_delayedDeletionFiles.isEmpty())
+        m_core->addFilesForDelayedDeletion(m_delayedDeletionFiles);
+}
+
+quint64 UpdateOperation::sizeHint()
+{
+    return 1;
+}
+
+QString UpdateOperation::name() const
+{
+    return m_name;
+}
+
+void UpdateOperation::setName(const QString &name)
+{
+    m_name = name;
+}
+
+UpdateOperation::OperationGroup UpdateOperation::group() const
+{
+    return m_group;
+}
+
+void UpdateOperation::setGroup(OperationGroup group)
+{
+    m_group = group;
+}
+
+QStringList UpdateOperation::arguments() const
+{
+    return m_arguments;
+}
+
+void UpdateOperation::setArguments(const QStringList &args)
+{
+    m_arguments = args;
+}
+
+void UpdateOperation::clear()
+{
+    m_arguments.clear();
+}
+
+QString UpdateOperation::operationCommand() const
+{
+    return m_name + QLatin1Char(' ') + m_arguments.join(QLatin1Char(' '));
+}
+
+QVariant UpdateOperation::value(const QString &name) const
+{
+    return m_values.value(name);
+}
+
+bool UpdateOperation::hasValue(const QString &name) const
+{
+    return m_values.contains(name);
+}
+
+void UpdateOperation::setValue(const QString &name, const QVariant &value)
+{
+    m_values.insert(name, value);
+}
+
+void UpdateOperation::clearValue(const QString &name)
+{
+    m_values.remove(name);
+}
+
+int UpdateOperation::error() const
+{
+    return m_error;
+}
+
+QString UpdateOperation::errorString() const
+{
+    return m_errorString;
+}
+
+void UpdateOperation::setError(int error, const QString &errorString)
+{
+    m_error = error;
+    if (!errorString.isNull())
+        m_errorString = errorString;
+}
+
+void UpdateOperation::setErrorString(const QString &errorString)
+{
+    m_errorString = errorString;
+}
+
+Ombrix::PackageManagerCore *UpdateOperation::packageManager() const
+{
+    return m_core;
+}
+
+bool UpdateOperation::requiresUnreplacedVariables() const
+{
+    return m_requiresUnreplacedVariables;
+}
+
+void UpdateOperation::setRequiresUnreplacedVariables(bool isRequired)
+{
+    m_requiresUnreplacedVariables = isRequired;
+}
+
+QStringList UpdateOperation::filesForDelayedDeletion() const
+{
+    return m_delayedDeletionFiles;
+}
+
+void UpdateOperation::registerForDelayedDeletion(const QStringList &files)
+{
+    m_delayedDeletionFiles << files;
+}
+
+bool UpdateOperation::deleteFileNowOrLater(const QString &path, QString *errorString)
+{
+    if (path.isEmpty() || QFile::remove(path) || !QFileInfo(path).exists())
+        return true;
+
+    QString target;
+    {
+        QTemporaryFile reserved(
+            QDir::temp().absoluteFilePath(QFileInfo(path).fileName() + QLatin1String(".XXXXXX")));
+        if (reserved.open())
+            target = reserved.fileName();
+    }
+    QFile file(path);
+    if (!target.isEmpty() && file.rename(target)) {
+        registerForDelayedDeletion(QStringList(target));
+        return true;
+    }
+    if (errorString) {
+        *errorString
+            = tr("Renaming file \"%1\" to \"%2\" failed: %3")
+                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(target), file.errorString());
+    }
+    return false;
+}
+
+QStringList UpdateOperation::parsePerformOperationArguments() const
+{
+    const int index = m_arguments.indexOf(undoMarker());
+    return index < 0 ? m_arguments : QStringList(m_arguments.mid(0, index));
+}
+
+QStringList UpdateOperation::parseUndoOperationArguments() const
+{
+    if (m_core
+        && (m_core->status() == Ombrix::PackageManagerCore::Failure
+            || m_core->status() == Ombrix::PackageManagerCore::Canceled)) {
+        return QStringList();
+    }
+    const int index = m_arguments.indexOf(undoMarker());
+    return index < 0 ? QStringList() : QStringList(m_arguments.mid(index + 1));
+}
+
+bool UpdateOperation::checkArgumentCount(int minArgCount, int maxArgCount, const QString &argDescription)
+{
+    const int count = parsePerformOperationArguments().count();
+    if (count >= minArgCount && count <= maxArgCount)
+        return true;
+
+    QString expected;
+    if (minArgCount == maxArgCount)
+        expected = tr("exactly %1").arg(minArgCount);
+    else if (maxArgCount == std::numeric_limits<int>::max())
+        expected = tr("at least %1").arg(minArgCount);
+    else if (minArgCount == 0)
+        expected = tr("not more than %1").arg(maxArgCount);
+    else if (maxArgCount == minArgCount + 1)
+        expected = tr("%1 or %2").arg(minArgCount).arg(maxArgCount);
+    else
+        expected = tr("%1 to %2").arg(minArgCount).arg(maxArgCount);
+
+    const QString text = argDescription.isEmpty()
+        ? tr("Invalid arguments in %1: %n arguments given, %2 arguments expected.", count)
+              .arg(m_name, expected)
+        : tr("Invalid arguments in %1: %n arguments given, %2 arguments expected in the form: %3.", count)
+              .arg(m_name, expected, argDescription);
+    setError(InvalidArguments, text);
+    return false;
+}
+
+bool UpdateOperation::checkArgumentCount(int argCount)
+{
+    return checkArgumentCount(argCount, argCount);
+}
+
+QString UpdateOperation::argumentKeyValue(const QString &key, const QString &defaultValue) const
+{
+    const QString prefix = key + QLatin1Char('=');
+    QString result = defaultValue;
+    bool found = false;
+    for (const QString &argument : m_arguments) {
+        if (!argument.startsWith(prefix))
+            continue;
+        if (found) {
+            qCWarning(Ombrix::lcInstallerInstallLog()).noquote()
+                << QLatin1String("There are multiple keys in the arguments calling ") + m_name
+                    + QLatin1String(". ") + QLatin1String("Only the first found ") + key
+                    + QLatin1String(" is used: ") + m_arguments.join(QLatin1String("; "));
+            break;
+        }
+        found = true;
+        result = argument.mid(prefix.size());
+    }
+    return result;
+}
+
+bool UpdateOperation::variableReplacement(QString *value)
+{
+    if (!m_core || !value)
+        return false;
+    QString name = m_core->key(QDir::cleanPath(*value));
+    if (!name.endsWith(QLatin1String("_OLD")))
+        return false;
+    name.chop(4);
+    if (!m_core->containsValue(name))
+        return false;
+    const QString placeholder = QLatin1Char('@') + name + QLatin1Char('@');
+    *value = m_core->replaceVariables(placeholder);
+    qCDebug(Ombrix::lcInstallerInstallLog) << "Running above operation with replaced value: " << placeholder
+                                           << "has been replaced with" << *value;
+    return true;
+}
+
+QDomDocument UpdateOperation::toXml()
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("operation"));
+    doc.appendChild(root);
+
+    const QString target = m_core ? m_core->value(QStringLiteral("TargetDir")) : QString();
+    const bool cleanArguments = m_name != QLatin1String("Execute");
+    QDomElement args = doc.createElement(QStringLiteral("arguments"));
+    for (const QString &argument : qAsConst(m_arguments)) {
+        QDomElement element = doc.createElement(QStringLiteral("argument"));
+        element.appendChild(
+            doc.createTextNode(Ombrix::replacePath(argument, target, Ombrix::scRelocatable, cleanArguments)));
+        args.appendChild(element);
+    }
+    root.appendChild(args);
+
+    if (m_values.isEmpty())
+        return doc;
+
+    QDomElement values = doc.createElement(QStringLiteral("values"));
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        if (it.key() == installerValueName())
+            continue;
+        const QVariant &variant = it.value();
+        QDomElement element = doc.createElement(QStringLiteral("value"));
+        element.setAttribute(QStringLiteral("name"), it.key());
+        element.setAttribute(QStringLiteral("type"), QLatin1String(variant.typeName()));
+
+        QString text;
+        if (variant.type() != QVariant::List && variant.type() != QVariant::StringList
+            && variant.canConvert<QString>()) {
+            text = Ombrix::replacePath(variant.toString(), target, Ombrix::scRelocatable, true);
+        } else {
+            QVariant stored = variant;
+            if (variant.type() == QVariant::StringList) {
+                QStringList list = variant.toStringList();
+                for (QString &entry : list)
+                    entry = Ombrix::replacePath(entry, target, Ombrix::scRelocatable, true);
+                stored = list;
+            }
+            QByteArray bytes;
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            stream.setVersion(QDataStream::Qt_5_15);
+            stream << stored;
+            text = QString::fromLatin1(bytes.toBase64());
+        }
+        element.appendChild(doc.createTextNode(text));
+        values.appendChild(element);
+    }
+    root.appendChild(values);
+    return doc;
+}
+
+bool UpdateOperation::fromXml(const QString &xml)
+{
+    QDomDocument doc;
+    QString errorMessage;
+    int errorLine = 0;
+    int errorColumn = 0;
+    if (!doc.setContent(xml, false, &errorMessage, &errorLine, &errorColumn)) {
+        qCWarning(Ombrix::lcInstallerInstallLog)
+            << "Error parsing xml error=" << errorMessage << "line=" << errorLine << "column=" << errorColumn;
+        return false;
+    }
+    return fromXml(doc);
+}
+
+bool UpdateOperation::fromXml(const QDomDocument &doc)
+{
+    QString directory = QCoreApplication::applicationDirPath();
+    const QDomElement root = doc.documentElement();
+
+    QStringList args;
+    const QDomElement argsElement = root.firstChildElement(QStringLiteral("arguments"));
+    for (QDomNode node = argsElement.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement element = node.toElement();
+        if (element.isNull() || element.tagName() != QLatin1String("argument"))
+            continue;
+        const QString text = element.text();
+        bool clean = true;
+        if (m_name == QLatin1String("Execute") && text.startsWith(Ombrix::scRelocatable)
+            && text.size() > Ombrix::scRelocatable.size()
+            && text.at(Ombrix::scRelocatable.size()) == QLatin1Char('\\')) {
+            directory = QDir::toNativeSeparators(directory);
+            clean = false;
+        }
+        args.append(Ombrix::replacePath(text, Ombrix::scRelocatable, directory, clean));
+    }
+    m_arguments = args;
+
+    m_values.clear();
+    const QDomElement valuesElement = root.firstChildElement(QStringLiteral("values"));
+    for (QDomNode node = valuesElement.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement element = node.toElement();
+        if (element.isNull() || element.tagName() != QLatin1String("value"))
+            continue;
+        const QString name = element.attribute(QStringLiteral("name"));
+        const QString typeName = element.attribute(QStringLiteral("type"));
+        const QString text = element.text();
+        const int type
+            = typeName.isEmpty() ? int(QMetaType::UnknownType) : QMetaType::type(typeName.toLatin1());
+
+        QVariant variant(text);
+        if (type == QMetaType::QStringList || type == QMetaType::QVariantList || !variant.convert(type)) {
+            QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+            QDataStream stream(&bytes, QIODevice::ReadOnly);
+            stream.setVersion(QDataStream::Qt_5_15);
+            variant = QVariant();
+            stream >> variant;
+            if (type == QMetaType::QStringList) {
+                QStringList list = variant.toStringList();
+                for (QString &entry : list)
+                    entry = Ombrix::replacePath(entry, Ombrix::scRelocatable, directory, true);
+                variant = list;
+            }
+        } else if (type == QMetaType::QString) {
+            variant = Ombrix::replacePath(text, Ombrix::scRelocatable, directory, true);
+        }
+        m_values.insert(name, variant);
+    }
+    return true;
+}
+
+QString documentText(const QDomDocument &document)
+{
+    QString text;
+    const QDomElement root = document.documentElement();
+    if (!root.isNull())
+        writeElement(root, 0, &text);
+    return text;
+}
+
+} // namespace ZelUpdater

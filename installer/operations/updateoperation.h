@@ -1,0 +1,114 @@
+#ifndef OMBRIX_UPDATEOPERATION_H
+#define OMBRIX_UPDATEOPERATION_H
+
+#include <QDomDocument>
+#include <QMap>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace Ombrix {
+class PackageManagerCore;
+
+// Stands for the target directory in saved operations, so that they follow a moved installation.
+extern const QString scRelocatable;
+} // namespace Ombrix
+
+namespace ZelUpdater {
+
+// One reversible installation step: a name, string arguments (perform arguments, optionally followed
+// by "UNDOOPERATION" and undo arguments) and named values that record what undo needs. Operations
+// never throw: failures return false with an error code and text. The core is not owned and may be
+// null; the destructor hands the files left for delayed deletion to it.
+class UpdateOperation
+{
+public:
+    // Any int is a valid value: callers may hand over an action outside the three.
+    enum OperationType : int { Backup = 0, Perform = 1, Undo = 2 };
+    enum OperationGroup { Unpack = 0x1, Install = 0x2 };
+    Q_DECLARE_FLAGS(OperationGroups, OperationGroup)
+    enum Error { NoError = 0, InvalidArguments = 1, OperationError = 128 };
+
+    explicit UpdateOperation(Ombrix::PackageManagerCore *core);
+    virtual ~UpdateOperation();
+
+    virtual void backup() = 0;
+    virtual bool performOperation() = 0;
+    virtual bool undoOperation() = 0;
+    virtual bool testOperation() = 0;
+    // The saved form; relocates paths below the core's TargetDir.
+    virtual QDomDocument toXml();
+    // Replaces arguments and values; false (and nothing changed) for text that is not well-formed XML.
+    virtual bool fromXml(const QString &xml);
+    virtual bool fromXml(const QDomDocument &doc);
+    virtual quint64 sizeHint();
+
+    QString name() const;
+    void setName(const QString &name);
+    OperationGroup group() const;
+    void setGroup(OperationGroup group);
+
+    QStringList arguments() const;
+    void setArguments(const QStringList &args);
+    void clear();
+    QString operationCommand() const;
+
+    QVariant value(const QString &name) const;
+    bool hasValue(const QString &name) const;
+    void setValue(const QString &name, const QVariant &value);
+    void clearValue(const QString &name);
+
+    int error() const;
+    QString errorString() const;
+    // A null text keeps the earlier text; an empty one clears it.
+    void setError(int error, const QString &errorString = QString());
+    void setErrorString(const QString &errorString);
+
+    Ombrix::PackageManagerCore *packageManager() const;
+
+    bool requiresUnreplacedVariables() const;
+    void setRequiresUnreplacedVariables(bool isRequired);
+
+    QStringList filesForDelayedDeletion() const;
+    void registerForDelayedDeletion(const QStringList &files);
+    // True when the path is empty or gone; a file that cannot be removed is renamed into the
+    // temporary directory and registered for delayed deletion. Does not touch the error fields.
+    bool deleteFileNowOrLater(const QString &path, QString *errorString = nullptr);
+
+    QStringList parsePerformOperationArguments() const;
+    // Empty while the core's status is Failure or Canceled: a rolled-back operation undoes itself fully.
+    QStringList parseUndoOperationArguments() const;
+    bool checkArgumentCount(int minArgCount, int maxArgCount, const QString &argDescription = QString());
+    bool checkArgumentCount(int argCount);
+    QString argumentKeyValue(const QString &key, const QString &defaultValue = QString()) const;
+    bool variableReplacement(QString *value);
+
+private:
+    Q_DISABLE_COPY(UpdateOperation)
+
+    QString m_name;
+    OperationGroup m_group = Install;
+    QStringList m_arguments;
+    int m_error = NoError;
+    QString m_errorString;
+    QMap<QString, QVariant> m_values;
+    QStringList m_delayedDeletionFiles;
+    Ombrix::PackageManagerCore *const m_core;
+    bool m_requiresUnreplacedVariables = false;
+};
+
+// The text of a saved form, indented by one space per level. Attributes come out in name order: the
+// document keeps no order of its own.
+QString documentText(const QDomDocument &document);
+
+} // namespace ZelUpdater
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ZelUpdater::UpdateOperation::OperationGroups)
+Q_DECLARE_METATYPE(ZelUpdater::UpdateOperation *)
+
+namespace Ombrix {
+using Operation = ZelUpdater::UpdateOperation;
+}
+
+#endif // OMBRIX_UPDATEOPERATION_H
