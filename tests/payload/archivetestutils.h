@@ -4,6 +4,9 @@
 // Fixtures shared by the archive tests: a source tree with every kind of member, snapshots of trees
 // for comparison, and running the reference tools.
 
+#include "binaryformat.h"
+#include "binaryformatenginehandler.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -188,6 +191,37 @@ inline bool makeReferenceArchives(const QString &dir, const QString &source)
             return false;
         }
     }
+    return true;
+}
+
+// The "installer://" name of a reference archive registered by registerReferenceResources().
+inline QString referenceResource(const QString &suffix)
+{
+    return "installer://Reference/reference." + suffix;
+}
+
+// Serves the reference archives in dir as payload resources: segments of one file behind a prefix.
+inline bool registerReferenceResources(const QString &dir)
+{
+    const QString payload = dir + "/payload.bin";
+    QFile out(payload);
+    if (!out.open(QIODevice::WriteOnly) || out.write(QByteArray(1000, 'p')) != 1000)
+        return false;
+    Ombrix::ResourceCollection collection("Reference");
+    for (const QString &suffix : allSuffixes()) {
+        QFile in(referenceArchive(dir, suffix));
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray archive = in.readAll();
+        QSharedPointer<Ombrix::Resource> resource(new Ombrix::Resource(
+            payload, Ombrix::Range<qint64>::fromStartAndLength(out.pos(), archive.size())));
+        resource->setName("reference." + suffix.toUtf8());
+        collection.appendResource(resource);
+        if (out.write(archive) != archive.size())
+            return false;
+    }
+    out.close();
+    Ombrix::BinaryFormatEngineHandler::instance()->registerResources({collection});
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "archivetestutils.h"
 #include "libarchivearchive.h"
 
-#include <QResource>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -113,7 +112,6 @@ class tst_LibArchiveArchive : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void extractReference_data();
     void extractReference();
@@ -142,7 +140,6 @@ private:
     QTemporaryDir m_fixtures;
     QString m_source;
     QString m_smallSource; // for the many archives made by create
-    bool m_resourceRegistered = false;
 };
 
 void tst_LibArchiveArchive::initTestCase()
@@ -157,24 +154,7 @@ void tst_LibArchiveArchive::initTestCase()
     makeSourceTree(m_smallSource, 64 * 1024 + 1);
     QVERIFY(makeReferenceArchives(m_fixtures.path(), m_source));
 
-    // The same archives through a non-native file engine, as payload resources are read.
-    QFile qrc(m_fixtures.filePath("reference.qrc"));
-    QVERIFY(qrc.open(QIODevice::WriteOnly));
-    qrc.write("<RCC><qresource prefix=\"/archives\">\n");
-    for (const QString &suffix : allSuffixes())
-        qrc.write(QString("<file>reference.%1</file>\n").arg(suffix).toUtf8());
-    qrc.write("</qresource></RCC>\n");
-    qrc.close();
-    const QString rcc = m_fixtures.filePath("reference.rcc");
-    QVERIFY(run("/usr/lib/qt5/bin/rcc", {"-binary", "-no-compress", qrc.fileName(), "-o", rcc}));
-    m_resourceRegistered = QResource::registerResource(rcc);
-    QVERIFY(m_resourceRegistered);
-}
-
-void tst_LibArchiveArchive::cleanupTestCase()
-{
-    if (m_resourceRegistered)
-        QResource::unregisterResource(m_fixtures.filePath("reference.rcc"));
+    QVERIFY(registerReferenceResources(m_fixtures.path()));
 }
 
 void tst_LibArchiveArchive::extractReference_data()
@@ -183,7 +163,7 @@ void tst_LibArchiveArchive::extractReference_data()
     QTest::addColumn<bool>("fromResource");
     for (const QString &suffix : allSuffixes()) {
         QTest::newRow(qPrintable(suffix + ", file")) << suffix << false;
-        QTest::newRow(qPrintable(suffix + ", resource")) << suffix << true;
+        QTest::newRow(qPrintable(suffix + ", installer://")) << suffix << true;
     }
 }
 
@@ -192,7 +172,7 @@ void tst_LibArchiveArchive::extractReference()
     QFETCH(QString, suffix);
     QFETCH(bool, fromResource);
 
-    LibArchiveArchive archive(fromResource ? ":/archives/reference." + suffix : reference(suffix));
+    LibArchiveArchive archive(fromResource ? referenceResource(suffix) : reference(suffix));
     QVERIFY2(archive.open(QIODevice::ReadOnly), qPrintable(archive.errorString()));
     QVERIFY2(archive.isSupported(), qPrintable(archive.errorString()));
     // Listing first: the extraction must start again at the beginning of the same open file.

@@ -160,6 +160,7 @@ void tst_LibArchiveWrapper::initTestCase()
     m_source = m_fixtures.filePath("source");
     makeSourceTree(m_source);
     QVERIFY(makeReferenceArchives(m_fixtures.path(), m_source));
+    QVERIFY(registerReferenceResources(m_fixtures.path()));
     QVERIFY(run("bsdtar", {"-c", "-f", reference("empty.tar"), "-T", "/dev/null"}));
 }
 
@@ -218,16 +219,20 @@ void tst_LibArchiveWrapper::localRoad()
 void tst_LibArchiveWrapper::remoteExtraction_data()
 {
     QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("fromResource"); // only this side can read it
     for (const QString &suffix : allSuffixes())
-        QTest::newRow(qPrintable(suffix)) << suffix;
+        QTest::newRow(qPrintable(suffix)) << suffix << false;
+    QTest::newRow("tar.gz, installer://") << "tar.gz" << true;
+    QTest::newRow("7z, installer://") << "7z" << true;
 }
 
 void tst_LibArchiveWrapper::remoteExtraction()
 {
     QFETCH(QString, suffix);
+    QFETCH(bool, fromResource);
 
     auto *helper = new FakeHelper;
-    LibArchiveWrapperPrivate d(reference(suffix), helper);
+    LibArchiveWrapperPrivate d(fromResource ? referenceResource(suffix) : reference(suffix), helper);
     QVERIFY(d.open(QIODevice::ReadOnly));
     QCOMPARE(helper->served.errorString(), QString()); // nothing happened on the helper side yet
 
