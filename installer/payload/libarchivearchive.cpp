@@ -1,0 +1,814 @@
+#include "libarchivearchive.h"
+
+#include "directoryguard.h"
+#include "errors.h"
+#include "fileguard.h"
+#include "globals.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <archive_entry.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace Ombrix {
+
+namespace {
+
+const qint64 ReadBufferSize = 1024 * 1024;
+const qint64 CopyBufferSize = 4096;
+const int DefaultWorkerTimeout = 30000; // ms
+const qint64 EventInterval = 10; // ms
+
+using ArchivePtr = std::unique_ptr<archive, int (*)(archive *)>;
+using EntryPtr = std::unique_ptr<archive_entry, void (*)(archive_entry *)>;
+
+ArchivePtr newReader()
+{
+    ArchivePtr reader(archive_read_new(), archive_read_free);
+    archive_read_support_filter_bzip2(reader.get());
+    archive_read_support_filter_gzip(reader.get());
+    archive_read_support_filter_xz(reader.get());
+    archive_read_support_format_tar(reader.get());
+    archive_read_support_format_zip(reader.get());
+    archive_read_support_format_7zip(reader.get());
+    return reader;
+}
+
+ArchivePtr newDiskWriter()
+{
+    ArchivePtr writer(archive_write_disk_new(), archive_write_free);
+    // Owners are not restored. The secure flags keep every write below the target directory: no
+    // ".." anywhere and no writing through a symbolic link, including one the archive made itself.
+    archive_write_disk_set_options(writer.get(),
+                                   ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_ACL
+                                       | ARCHIVE_EXTRACT_FFLAGS | ARCHIVE_EXTRACT_SECURE_SYMLINKS
+                                       | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
+    archive_write_disk_set_standard_lookup(writer.get());
+    return writer;
+}
+
+ArchivePtr newDiskReader()
+{
+    ArchivePtr reader(archive_read_disk_new(), archive_read_free);
+    archive_read_disk_set_standard_lookup(reader.get());
+    return reader;
+}
+
+bool hasParentDirectoryComponent(const QString &path)
+{
+    const QVector<QStringRef> parts = path.splitRef(QLatin1Char('/'));
+    for (const QStringRef &part : parts) {
+        if (part == QLatin1String(".."))
+            return true;
+    }
+    return false;
+}
+
+// What an extraction in the caller's thread and one in the worker thread do differently.
+struct ExtractionHooks
+{
+    const char *context; // translation context of the messages
+    std::function<void(archive *)> openReader;
+    std::function<bool()> isCanceled;
+    std::function<void(const QString &)> entryChanged;
+    std::function<void(quint64, quint64)> completedChanged;
+};
+
+enum class ExtractionOutcome { Extracted, Canceled };
+
+// Writes the member the reader stands on; returns an empty text or the cause of the failure.
+QString writeEntry(archive *reader, archive *writer, archive_entry *entry, const QString &path)
+{
+    FileGuardLocker locker(path, FileGuard::globalObject());
+
+    if (archive_write_header(writer, entry) != ARCHIVE_OK)
+        return LibArchiveArchive::errorStringWithCode(writer);
+
+    forever {
+        const void *block = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        const int status = archive_read_data_block(reader, &block, &size, &offset);
+        if (status == ARCHIVE_EOF)
+            break;
+        if (status != ARCHIVE_OK)
+            return LibArchiveArchive::errorStringWithCode(reader);
+        if (archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK)
+            return LibArchiveArchive::errorStringWithCode(writer);
+    }
+    if (archive_write_finish_entry(writer) != ARCHIVE_OK)
+        return LibArchiveArchive::errorStringWithCode(writer);
+    return QString();
+}
+
+// Extracts every member below dirPath; throws Ombrix::Error on failure. Members already written stay
+// on disk; directories created for the target go again when nothing was written into them.
+ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, const ExtractionHooks &hooks)
+{
+    const ArchivePtr reader = newReader();
+
+    const QString absoluteDirPath = QFileInfo(dirPath).absoluteFilePath();
+    DirectoryGuard guard(absoluteDirPath);
+    const QStringList created = guard.tryCreate();
+    for (const QString &directory : created)
+        hooks.entryChanged(directory);
+
+    // Declared after the guard, so that the deferred directory times and permissions are applied
+    // before the guard looks at the directories it created.
+    const ArchivePtr writer = newDiskWriter();
+
+    // With secure symbolic links a target reached through a linked parent is refused, so members are
+    // written below the resolved directory. They are reported below the path the caller gave.
+    QString writeDirPath = QFileInfo(absoluteDirPath).canonicalFilePath();
+    if (writeDirPath.isEmpty())
+        writeDirPath = absoluteDirPath;
+
+    hooks.openReader(reader.get());
+
+    const QString slash = QStringLiteral("/");
+    quint64 completed = 0;
+    QElapsedTimer eventClock;
+    eventClock.start();
+    forever {
+        if (hooks.isCanceled())
+            return ExtractionOutcome::Canceled;
+
+        archive_entry *entry = nullptr;
+        const int status = archive_read_next_header(reader.get(), &entry);
+        if (status == ARCHIVE_EOF)
+            break;
+        if (status != ARCHIVE_OK) {
+            throw Error(QCoreApplication::translate(hooks.context, "Cannot read entry header: %1")
+                            .arg(LibArchiveArchive::errorStringWithCode(reader.get())));
+        }
+
+        const QString storedPath = ArchiveEntryPaths::pathname(entry);
+        const QString storedLink = ArchiveEntryPaths::hardlink(entry);
+        const QString reportedPath = dirPath + slash + storedPath;
+        if (hasParentDirectoryComponent(storedPath) || hasParentDirectoryComponent(storedLink)) {
+            throw Error(QCoreApplication::translate(hooks.context, "Cannot write entry \"%1\" to disk: %2")
+                            .arg(reportedPath,
+                                 QCoreApplication::translate(
+                                     hooks.context, "Paths with a \"..\" component are not extracted.")));
+        }
+
+        const QString targetPath = writeDirPath + slash + storedPath;
+        ArchiveEntryPaths::setPathname(entry, targetPath);
+        if (!storedLink.isEmpty())
+            ArchiveEntryPaths::setHardlink(entry, writeDirPath + slash + storedLink);
+
+        hooks.entryChanged(reportedPath);
+        const QString failure = writeEntry(reader.get(), writer.get(), entry, targetPath);
+        if (!failure.isNull()) {
+            throw Error(QCoreApplication::translate(hooks.context, "Cannot write entry \"%1\" to disk: %2")
+                            .arg(reportedPath, failure));
+        }
+
+        hooks.completedChanged(++completed, totalFiles);
+        // Queued calls, a cancel among them, arrive before the next member. The full event
+        // processing polls the thread's sources, which costs more than a small member's write, so
+        // it runs at most every EventInterval ms: often enough for a user interface to stay live.
+        QCoreApplication::sendPostedEvents();
+        if (eventClock.hasExpired(EventInterval)) {
+            QCoreApplication::processEvents();
+            eventClock.restart();
+        }
+    }
+
+    guard.release();
+    return ExtractionOutcome::Extracted;
+}
+
+QString nullCountMessage()
+{
+    return QStringLiteral("The file count for current archive is null!");
+}
+
+QString canceledMessage()
+{
+    return QStringLiteral("Extract canceled.");
+}
+
+} // namespace
+
+// -- ArchiveEntryPaths
+
+namespace ArchiveEntryPaths {
+
+QString pathname(archive_entry *entry)
+{
+    if (!entry)
+        return QString();
+    if (const char *utf8 = archive_entry_pathname_utf8(entry))
+        return QString::fromUtf8(utf8);
+    return QString::fromLatin1(archive_entry_pathname(entry));
+}
+
+QString hardlink(archive_entry *entry)
+{
+    if (!entry)
+        return QString();
+    if (const char *utf8 = archive_entry_hardlink_utf8(entry))
+        return QString::fromUtf8(utf8);
+    return QString::fromLatin1(archive_entry_hardlink(entry));
+}
+
+void setPathname(archive_entry *entry, const QString &path)
+{
+    if (!entry)
+        return;
+    const QByteArray utf8 = path.toUtf8();
+    if (archive_entry_update_pathname_utf8(entry, utf8.constData()))
+        return;
+    archive_entry_set_pathname(entry, path.toLatin1().constData());
+    archive_entry_set_pathname_utf8(entry, utf8.constData());
+}
+
+void setHardlink(archive_entry *entry, const QString &path)
+{
+    if (!entry)
+        return;
+    const QByteArray utf8 = path.toUtf8();
+    if (archive_entry_update_hardlink_utf8(entry, utf8.constData()))
+        return;
+    archive_entry_set_hardlink(entry, path.toLatin1().constData());
+    archive_entry_set_hardlink_utf8(entry, utf8.constData());
+}
+
+} // namespace ArchiveEntryPaths
+
+// -- ExtractWorker
+
+ExtractWorker::ExtractWorker(QObject *parent)
+    : QObject(parent)
+    , m_timeout(DefaultWorkerTimeout)
+{
+    connect(this, &ExtractWorker::dataAtEnd, this, [this] { m_answered = true; });
+}
+
+ExtractWorker::Status ExtractWorker::status() const
+{
+    return Status(m_status.load());
+}
+
+void ExtractWorker::setTimeout(int msecs)
+{
+    m_timeout = msecs;
+}
+
+void ExtractWorker::extract(const QString &dirPath, qulonglong totalFiles)
+{
+    // The waits below run event loops, which could deliver a second request while one runs.
+    if (m_running) {
+        qCWarning(lcInstallerInstallLog) << "Ignoring an extraction request while one is running:" << dirPath;
+        return;
+    }
+
+    m_status = Unfinished;
+    if (totalFiles == 0) {
+        finish(Failure, nullCountMessage());
+        return;
+    }
+
+    m_running = true;
+    ExtractionHooks hooks;
+    hooks.context = "QObject";
+    hooks.openReader = [this](archive *reader) {
+        archive_read_set_read_callback(reader, readCallback);
+        archive_read_set_seek_callback(reader, seekCallback);
+        archive_read_set_callback_data(reader, this);
+        if (archive_read_open1(reader) != ARCHIVE_OK) {
+            throw Error(QObject::tr("Cannot open archive for reading: %1")
+                            .arg(LibArchiveArchive::errorStringWithCode(reader)));
+        }
+    };
+    hooks.isCanceled = [this] { return m_status == Canceled; };
+    hooks.entryChanged = [this](const QString &path) { emit currentEntryChanged(path); };
+    hooks.completedChanged = [this](quint64 done, quint64 total) { emit completedChanged(done, total); };
+
+    Status status = Failure;
+    QString errorString;
+    try {
+        if (extractArchive(dirPath, totalFiles, hooks) == ExtractionOutcome::Extracted) {
+            status = Success;
+        } else {
+            status = Canceled;
+            errorString = canceledMessage();
+        }
+    } catch (const Error &error) {
+        errorString = error.messageText();
+    }
+    m_running = false;
+    finish(status, errorString);
+}
+
+void ExtractWorker::addDataBlock(const QByteArray &buffer)
+{
+    m_buffer.append(buffer);
+    m_answered = true;
+    emit dataReadyForRead();
+}
+
+void ExtractWorker::onFilePositionChanged(qlonglong pos)
+{
+    m_lastPos = pos;
+    m_answered = true;
+    emit seekReady();
+}
+
+void ExtractWorker::cancel()
+{
+    m_status = Canceled;
+}
+
+bool ExtractWorker::waitForAnswer()
+{
+    if (!m_answered) {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::CoarseTimer);
+        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(this, &ExtractWorker::dataReadyForRead, &loop, &QEventLoop::quit);
+        connect(this, &ExtractWorker::dataAtEnd, &loop, &QEventLoop::quit);
+        connect(this, &ExtractWorker::seekReady, &loop, &QEventLoop::quit);
+        timer.start(m_timeout.load());
+        loop.exec();
+    }
+    return m_answered;
+}
+
+la_ssize_t ExtractWorker::readCallback(archive *reader, void *data, const void **buffer)
+{
+    auto *worker = static_cast<ExtractWorker *>(data);
+    if (!worker)
+        return ARCHIVE_FATAL;
+
+    worker->m_buffer.clear();
+    worker->m_answered = false;
+    emit worker->dataBlockRequested();
+    // Silence is not the end of the data: only the client's explicit end-of-data answer is. Taking a
+    // time-out for the end would let an archive cut at a member boundary pass as complete.
+    if (!worker->waitForAnswer()) {
+        archive_set_error(reader, ETIMEDOUT, "No archive data received within %d ms",
+                          worker->m_timeout.load());
+        return ARCHIVE_FATAL;
+    }
+    *buffer = worker->m_buffer.constData();
+    return worker->m_buffer.size();
+}
+
+la_int64_t ExtractWorker::seekCallback(archive *reader, void *data, la_int64_t offset, int whence)
+{
+    auto *worker = static_cast<ExtractWorker *>(data);
+    if (!worker)
+        return ARCHIVE_FATAL;
+
+    worker->m_answered = false;
+    emit worker->seekRequested(offset, whence);
+    if (!worker->waitForAnswer()) {
+        archive_set_error(reader, ETIMEDOUT, "No seek answer received within %d ms",
+                          worker->m_timeout.load());
+        return ARCHIVE_FATAL;
+    }
+    return worker->m_lastPos;
+}
+
+void ExtractWorker::finish(Status status, const QString &errorString)
+{
+    m_status = status;
+    emit finished(errorString);
+}
+
+// -- LibArchiveArchive
+
+LibArchiveArchive::LibArchiveArchive(QObject *parent)
+    : AbstractArchive(parent)
+{
+    initExtractWorker();
+}
+
+LibArchiveArchive::LibArchiveArchive(const QString &filename, QObject *parent)
+    : AbstractArchive(parent)
+{
+    setFilename(filename);
+    initExtractWorker();
+}
+
+LibArchiveArchive::~LibArchiveArchive()
+{
+    m_workerThread.quit();
+    m_workerThread.wait();
+}
+
+void LibArchiveArchive::initExtractWorker()
+{
+    m_worker.moveToThread(&m_workerThread);
+
+    connect(this, &LibArchiveArchive::workerAboutToExtract, &m_worker, &ExtractWorker::extract);
+    connect(this, &LibArchiveArchive::workerAboutToAddDataBlock, &m_worker, &ExtractWorker::addDataBlock);
+    connect(this, &LibArchiveArchive::workerAboutToSetDataAtEnd, &m_worker, &ExtractWorker::dataAtEnd);
+    connect(this, &LibArchiveArchive::workerAboutToSetFilePosition, &m_worker,
+            &ExtractWorker::onFilePositionChanged);
+    connect(this, &LibArchiveArchive::workerAboutToCancel, &m_worker, &ExtractWorker::cancel);
+
+    connect(&m_worker, &ExtractWorker::dataBlockRequested, this, &LibArchiveArchive::dataBlockRequested);
+    connect(&m_worker, &ExtractWorker::seekRequested, this, &LibArchiveArchive::seekRequested);
+    connect(&m_worker, &ExtractWorker::finished, this, &LibArchiveArchive::onWorkerFinished);
+    connect(&m_worker, &ExtractWorker::currentEntryChanged, this, &LibArchiveArchive::currentEntryChanged);
+    connect(&m_worker, &ExtractWorker::completedChanged, this, &LibArchiveArchive::completedChanged);
+
+    m_workerThread.start();
+}
+
+bool LibArchiveArchive::open(QIODevice::OpenMode mode)
+{
+    if (!m_file.open(mode)) {
+        setErrorString(m_file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void LibArchiveArchive::close()
+{
+    m_file.close();
+}
+
+void LibArchiveArchive::setFilename(const QString &filename)
+{
+    m_file.setFileName(filename);
+}
+
+bool LibArchiveArchive::extract(const QString &dirPath)
+{
+    return extract(dirPath, totalFiles());
+}
+
+bool LibArchiveArchive::extract(const QString &dirPath, quint64 totalFiles)
+{
+    m_cancelScheduled = false;
+    setErrorString(QString());
+    if (totalFiles == 0) {
+        setErrorString(nullCountMessage());
+        return false;
+    }
+
+    ExtractionHooks hooks;
+    hooks.context = "Ombrix::LibArchiveArchive";
+    hooks.openReader = [this](archive *reader) { openReader(reader); };
+    hooks.isCanceled = [this] { return m_cancelScheduled.load(); };
+    hooks.entryChanged = [this](const QString &path) { emit currentEntryChanged(path); };
+    hooks.completedChanged = [this](quint64 done, quint64 total) { emit completedChanged(done, total); };
+
+    bool success = false;
+    try {
+        success = extractArchive(dirPath, totalFiles, hooks) == ExtractionOutcome::Extracted;
+        if (!success)
+            setErrorString(canceledMessage());
+    } catch (const Error &error) {
+        setErrorString(error.messageText());
+    }
+    rewind();
+    return success;
+}
+
+quint64 LibArchiveArchive::totalFiles()
+{
+    setErrorString(QString());
+    quint64 count = 0;
+    try {
+        const ArchivePtr reader = newReader();
+        openReader(reader.get());
+        archive_entry *entry = nullptr;
+        int status;
+        while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK)
+            ++count;
+        if (status != ARCHIVE_EOF)
+            throw Error(tr("Cannot read entry header: %1").arg(errorStringWithCode(reader.get())));
+    } catch (const Error &error) {
+        setErrorString(error.messageText());
+        count = 0;
+    }
+    rewind();
+    return count;
+}
+
+QVector<ArchiveEntry> LibArchiveArchive::list()
+{
+    setErrorString(QString());
+    QVector<ArchiveEntry> entries;
+    try {
+        const ArchivePtr reader = newReader();
+        openReader(reader.get());
+        archive_entry *current = nullptr;
+        int status;
+        while ((status = archive_read_next_header(reader.get(), &current)) == ARCHIVE_OK) {
+            ArchiveEntry entry;
+            entry.path = ArchiveEntryPaths::pathname(current);
+            entry.modificationTime = QDateTime::fromSecsSinceEpoch(archive_entry_mtime(current));
+            entry.isDirectory = archive_entry_filetype(current) == AE_IFDIR;
+            entry.isSymbolicLink = archive_entry_filetype(current) == AE_IFLNK;
+            entry.uncompressedSize = quint64(archive_entry_size(current));
+            entry.permissions = quint32(archive_entry_perm(current));
+            entries.append(entry);
+        }
+        if (status != ARCHIVE_EOF)
+            throw Error(tr("Cannot read entry header: %1").arg(errorStringWithCode(reader.get())));
+    } catch (const Error &error) {
+        setErrorString(error.messageText());
+        entries.clear();
+    }
+    rewind();
+    return entries;
+}
+
+bool LibArchiveArchive::isSupported()
+{
+    setErrorString(QString());
+    bool supported = true;
+    try {
+        const ArchivePtr reader = newReader();
+        openReader(reader.get());
+    } catch (const Error &error) {
+        setErrorString(error.messageText());
+        supported = false;
+    }
+    rewind();
+    return supported;
+}
+
+bool LibArchiveArchive::create(const QStringList &data)
+{
+    setErrorString(QString());
+    try {
+        const ArchivePtr writer(archive_write_new(), archive_write_free);
+        configureWriter(writer.get());
+        const QStringList paths = expandPaths(data);
+
+        if (archive_write_open_filename(writer.get(), m_file.fileName().toUtf8().constData()) != ARCHIVE_OK) {
+            throw Error(tr("Cannot open file \"%1\" for writing: %2")
+                            .arg(m_file.fileName(), errorStringWithCode(writer.get())));
+        }
+        for (const QString &path : paths)
+            addToArchive(writer.get(), path);
+
+        // Compressors and the archive trailer write their last bytes here; a full disk shows now.
+        if (archive_write_close(writer.get()) != ARCHIVE_OK) {
+            throw Error(tr("Cannot close archive \"%1\": %2")
+                            .arg(m_file.fileName(), errorStringWithCode(writer.get())));
+        }
+    } catch (const Error &error) {
+        setErrorString(error.messageText());
+        return false;
+    }
+    return true;
+}
+
+void LibArchiveArchive::configureWriter(archive *writer)
+{
+    const QString fileName = m_file.fileName();
+    int status;
+    if (fileName.endsWith(QLatin1String(".vaxo"), Qt::CaseInsensitive))
+        status = archive_write_set_format_7zip(writer);
+    else
+        status = archive_write_set_format_filter_by_ext(writer, fileName.toUtf8().constData());
+    if (status != ARCHIVE_OK) {
+        throw Error(tr("Cannot open file \"%1\" for writing: %2").arg(fileName, errorStringWithCode(writer)));
+    }
+
+    archive_write_set_options(writer, "hdrcharset=UTF-8");
+
+    if (compressionLevel() == Normal)
+        return;
+    const QByteArray option = "compression-level=" + QByteArray::number(int(compressionLevel()));
+    if (archive_write_set_options(writer, option.constData()) != ARCHIVE_OK) {
+        qCWarning(lcInstallerInstallLog) << "Could not set option" << option << "for archive" << fileName
+                                         << ":" << errorStringWithCode(writer);
+    }
+}
+
+QStringList LibArchiveArchive::expandPaths(const QStringList &data) const
+{
+    QStringList paths;
+    for (const QString &path : data) {
+        if (!path.contains(QLatin1Char('*'))) {
+            paths.append(path);
+            continue;
+        }
+        const QFileInfo info(path);
+        if (info.path().contains(QLatin1Char('*'))) {
+            throw Error(
+                QStringLiteral(
+                    "Invalid argument \"%1\": glob patterns are not supported between directory paths.")
+                    .arg(path));
+        }
+        const QFileInfoList matches
+            = QDir(info.path())
+                  .entryInfoList(QStringList(info.fileName()),
+                                 QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                 QDir::NoSort);
+        for (const QFileInfo &match : matches)
+            paths.append(match.absoluteFilePath());
+    }
+    return paths;
+}
+
+void LibArchiveArchive::addToArchive(archive *writer, const QString &path)
+{
+    const QString sourceRoot = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // Members are named relative to the directory that holds the path.
+    const int prefixLength = sourceRoot.lastIndexOf(QLatin1Char('/')) + 1;
+
+    const ArchivePtr diskReader = newDiskReader();
+    if (archive_read_disk_open(diskReader.get(), QFile::encodeName(sourceRoot).constData()) != ARCHIVE_OK) {
+        throw Error(
+            tr("Cannot open file \"%1\" for reading: %2").arg(path, errorStringWithCode(diskReader.get())));
+    }
+
+    QByteArray buffer(CopyBufferSize, Qt::Uninitialized);
+    forever {
+        const EntryPtr entry(archive_entry_new(), archive_entry_free);
+        const int status = archive_read_next_header2(diskReader.get(), entry.get());
+        if (status == ARCHIVE_EOF)
+            break;
+        if (status != ARCHIVE_OK)
+            throw Error(tr("Cannot read entry header: %1").arg(errorStringWithCode(diskReader.get())));
+
+        const QString sourcePath
+            = pathWithoutNamespace(QFile::decodeName(archive_entry_sourcepath(entry.get())));
+        ArchiveEntryPaths::setPathname(entry.get(), sourcePath.mid(prefixLength));
+        archive_read_disk_descend(diskReader.get());
+
+        if (archive_write_header(writer, entry.get()) < ARCHIVE_OK) {
+            throw Error(
+                tr("Cannot write entry header for \"%1\": %2").arg(sourcePath, errorStringWithCode(writer)));
+        }
+
+        // Only regular files carry data; a link's size is the length of its target's name.
+        if (archive_entry_filetype(entry.get()) != AE_IFREG || archive_entry_size(entry.get()) == 0)
+            continue;
+
+        QFile file(sourcePath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw Error(
+                tr("Cannot open file \"%1\" for reading: %2").arg(file.fileName(), file.errorString()));
+        }
+        forever {
+            const qint64 read = file.read(buffer.data(), buffer.size());
+            if (read < 0)
+                throw Error(tr("Cannot read file \"%1\": %2").arg(file.fileName(), file.errorString()));
+            if (read == 0)
+                break;
+            if (archive_write_data(writer, buffer.constData(), size_t(read)) < 0) {
+                throw Error(tr("Cannot write data of \"%1\" to the archive: %2")
+                                .arg(sourcePath, errorStringWithCode(writer)));
+            }
+        }
+    }
+}
+
+void LibArchiveArchive::openReader(archive *reader)
+{
+    archive_read_set_read_callback(reader, readCallback);
+    archive_read_set_seek_callback(reader, seekCallback);
+    archive_read_set_callback_data(reader, this);
+    if (archive_read_open1(reader) != ARCHIVE_OK)
+        throw Error(tr("Cannot open archive for reading: %1").arg(errorStringWithCode(reader)));
+}
+
+qint64 LibArchiveArchive::readData()
+{
+    m_buffer.resize(ReadBufferSize);
+    if (!m_file.isOpen() || m_file.isSequential())
+        return ARCHIVE_FATAL;
+    if (m_file.atEnd() && m_file.seek(0))
+        return 0;
+    const qint64 read = m_file.read(m_buffer.data(), m_buffer.size());
+    return read < 0 ? qint64(ARCHIVE_FATAL) : read;
+}
+
+la_ssize_t LibArchiveArchive::readCallback(archive *reader, void *data, const void **buffer)
+{
+    auto *self = static_cast<LibArchiveArchive *>(data);
+    if (!self)
+        return ARCHIVE_FATAL;
+    const qint64 read = self->readData();
+    if (read < 0) {
+        const QString text = self->m_file.isOpen() ? self->m_file.errorString()
+                                                   : QStringLiteral("The archive file is not open.");
+        archive_set_error(reader, EIO, "%s", text.toLocal8Bit().constData());
+        return ARCHIVE_FATAL;
+    }
+    *buffer = self->m_buffer.constData();
+    return la_ssize_t(read);
+}
+
+la_int64_t LibArchiveArchive::seekCallback(archive *, void *data, la_int64_t offset, int whence)
+{
+    auto *self = static_cast<LibArchiveArchive *>(data);
+    return self ? self->seekData(offset, whence) : ARCHIVE_FATAL;
+}
+
+qint64 LibArchiveArchive::seekData(qint64 offset, int whence)
+{
+    if (!m_file.isOpen() || m_file.isSequential())
+        return ARCHIVE_FATAL;
+
+    qint64 position;
+    switch (whence) {
+    case SEEK_SET:
+        position = offset;
+        break;
+    case SEEK_CUR:
+        position = m_file.pos() + offset;
+        break;
+    case SEEK_END:
+        position = m_file.size() + offset;
+        break;
+    default:
+        return ARCHIVE_FATAL;
+    }
+    if (!m_file.seek(position))
+        return ARCHIVE_FATAL;
+    return m_file.pos();
+}
+
+void LibArchiveArchive::rewind()
+{
+    if (m_file.isOpen() && !m_file.isSequential())
+        m_file.seek(0);
+}
+
+void LibArchiveArchive::cancel()
+{
+    m_cancelScheduled = true;
+}
+
+void LibArchiveArchive::workerExtract(const QString &dirPath, quint64 totalFiles)
+{
+    emit workerAboutToExtract(dirPath, totalFiles);
+}
+
+void LibArchiveArchive::workerAddDataBlock(const QByteArray &buffer)
+{
+    emit workerAboutToAddDataBlock(buffer);
+}
+
+void LibArchiveArchive::workerSetDataAtEnd()
+{
+    emit workerAboutToSetDataAtEnd();
+}
+
+void LibArchiveArchive::workerSetFilePosition(qint64 pos)
+{
+    emit workerAboutToSetFilePosition(pos);
+}
+
+void LibArchiveArchive::workerCancel()
+{
+    emit workerAboutToCancel();
+}
+
+ExtractWorker::Status LibArchiveArchive::workerStatus() const
+{
+    return m_worker.status();
+}
+
+void LibArchiveArchive::setWorkerTimeout(int msecs)
+{
+    m_worker.setTimeout(msecs);
+}
+
+void LibArchiveArchive::onWorkerFinished(const QString &errorString)
+{
+    setErrorString(errorString);
+    emit workerFinished();
+}
+
+QString LibArchiveArchive::errorStringWithCode(archive *archive)
+{
+    if (!archive)
+        return QString();
+    const char *text = archive_error_string(archive);
+    const int code = archive_errno(archive);
+    return QStringLiteral("%1: %2.").arg(text ? QString::fromLatin1(text) : QString(),
+                                         code ? QString::fromLatin1(strerror(code)) : QString());
+}
+
+QString LibArchiveArchive::pathWithoutNamespace(const QString &path)
+{
+    return path;
+}
+
+} // namespace Ombrix

@@ -1,0 +1,155 @@
+#ifndef OMBRIX_LIBARCHIVEARCHIVE_H
+#define OMBRIX_LIBARCHIVEARCHIVE_H
+
+#include "abstractarchive.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QThread>
+
+#include <archive.h>
+
+#include <atomic>
+
+namespace Ombrix {
+
+// Member paths and hard-link targets of a libarchive entry, keeping the UTF-8 and the raw form apart.
+namespace ArchiveEntryPaths {
+QString pathname(archive_entry *entry);
+QString hardlink(archive_entry *entry);
+void setPathname(archive_entry *entry, const QString &path);
+void setHardlink(archive_entry *entry, const QString &path);
+} // namespace ArchiveEntryPaths
+
+// Extracts an archive whose bytes it does not read itself: it asks for each data block and seek by
+// signal and waits in a local event loop for the answer. Lives in a thread of its own; every request
+// reaches it as a queued call. Reports the outcome through finished() and status().
+class ExtractWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Status { Success = 0, Failure = 1, Canceled = 2, Unfinished = 3 };
+    Q_ENUM(Status)
+
+    explicit ExtractWorker(QObject *parent = nullptr);
+
+    // May be read from any thread.
+    Status status() const;
+    // How long a read or seek waits for its answer before the extraction fails; 30 s by default.
+    void setTimeout(int msecs);
+
+public slots:
+    void extract(const QString &dirPath, qulonglong totalFiles);
+    void addDataBlock(const QByteArray &buffer);
+    void onFilePositionChanged(qlonglong pos);
+    void cancel();
+
+signals:
+    void dataBlockRequested();
+    void dataAtEnd();
+    void dataReadyForRead();
+    void seekRequested(qlonglong offset, int whence);
+    void seekReady();
+    void finished(const QString &errorString = QString());
+    void currentEntryChanged(const QString &filename);
+    void completedChanged(qulonglong completed, qulonglong total);
+
+private:
+    static la_ssize_t readCallback(archive *reader, void *data, const void **buffer);
+    static la_int64_t seekCallback(archive *reader, void *data, la_int64_t offset, int whence);
+    // False when no answer arrived within the time-out.
+    bool waitForAnswer();
+    void finish(Status status, const QString &errorString);
+
+    QByteArray m_buffer;
+    qint64 m_lastPos = 0;
+    bool m_answered = false;
+    bool m_running = false;
+    std::atomic<int> m_status {Failure};
+    std::atomic<int> m_timeout;
+};
+
+// The archive handler that drives libarchive. Lists, tests, extracts and creates archives in the
+// calling thread, reading the archive through its own QFile (so "installer://" names work). Beside
+// that it runs an ExtractWorker in a thread of its own, which the privileged helper feeds with the
+// archive bytes of a client ("worker" functions). Reports failures through results and errorString().
+class LibArchiveArchive : public AbstractArchive
+{
+    Q_OBJECT
+
+public:
+    explicit LibArchiveArchive(QObject *parent = nullptr);
+    explicit LibArchiveArchive(const QString &filename, QObject *parent = nullptr);
+    ~LibArchiveArchive() override;
+
+    bool open(QIODevice::OpenMode mode) override;
+    void close() override;
+    void setFilename(const QString &filename) override;
+
+    bool extract(const QString &dirPath) override;
+    bool extract(const QString &dirPath, quint64 totalFiles) override;
+    bool create(const QStringList &data) override;
+    QVector<ArchiveEntry> list() override;
+    bool isSupported() override;
+
+    // The number of members; 0 with the error text set on failure.
+    quint64 totalFiles();
+
+    // The worker road, driven by the privileged helper in this object's thread.
+    void workerExtract(const QString &dirPath, quint64 totalFiles);
+    void workerAddDataBlock(const QByteArray &buffer);
+    void workerSetDataAtEnd();
+    void workerSetFilePosition(qint64 pos);
+    void workerCancel();
+    ExtractWorker::Status workerStatus() const;
+    void setWorkerTimeout(int msecs);
+
+    static QString errorStringWithCode(archive *archive);
+    static QString pathWithoutNamespace(const QString &path);
+
+signals:
+    void dataBlockRequested();
+    void seekRequested(qlonglong offset, int whence);
+    void workerFinished();
+    void workerAboutToExtract(const QString &dirPath, qulonglong totalFiles);
+    void workerAboutToAddDataBlock(const QByteArray &buffer);
+    void workerAboutToSetDataAtEnd();
+    void workerAboutToSetFilePosition(qlonglong pos);
+    void workerAboutToCancel();
+
+public slots:
+    void cancel() override;
+
+private slots:
+    void onWorkerFinished(const QString &errorString);
+
+private:
+    friend class LibArchiveWrapperPrivate;
+
+    void initExtractWorker();
+    // Opens a configured reader over the QFile; throws Ombrix::Error.
+    void openReader(archive *reader);
+    // One read from the QFile into the read buffer: the byte count, 0 at the end (the QFile is then
+    // rewound), or ARCHIVE_FATAL.
+    qint64 readData();
+    // Moves the QFile as libarchive's seek asks: the new position, or ARCHIVE_FATAL.
+    qint64 seekData(qint64 offset, int whence);
+    void configureWriter(archive *writer);
+    QStringList expandPaths(const QStringList &data) const;
+    void addToArchive(archive *writer, const QString &path);
+    void rewind();
+
+    static la_ssize_t readCallback(archive *reader, void *data, const void **buffer);
+    static la_int64_t seekCallback(archive *reader, void *data, la_int64_t offset, int whence);
+
+    QFile m_file;
+    QByteArray m_buffer;
+    QThread m_workerThread;
+    ExtractWorker m_worker;
+    std::atomic<bool> m_cancelScheduled {false};
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_LIBARCHIVEARCHIVE_H

@@ -1,0 +1,593 @@
+#include "archivetestutils.h"
+#include "libarchivearchive.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace Ombrix;
+using namespace ArchiveTest;
+
+namespace {
+
+// Hostile archives, one fault each. argv: output directory, absolute path of the outside directory.
+const char HostileArchivesScript[] = R"(
+import io, os, sys, tarfile, zipfile
+out, outside = sys.argv[1], sys.argv[2]
+
+def tar(name, members):
+    with tarfile.open(os.path.join(out, name), 'w', format=tarfile.PAX_FORMAT) as t:
+        for kind, path, arg in members:
+            info = tarfile.TarInfo(path)
+            info.mtime = 1500000000
+            if kind == 'file':
+                data = arg.encode()
+                info.size = len(data)
+                t.addfile(info, io.BytesIO(data))
+            else:
+                info.type = tarfile.SYMTYPE if kind == 'sym' else tarfile.LNKTYPE
+                info.linkname = arg
+                t.addfile(info)
+
+def zip(name, path, text):
+    with zipfile.ZipFile(os.path.join(out, name), 'w') as z:
+        z.writestr(zipfile.ZipInfo(path), text)
+
+tar('dotdot.tar', [('file', '../outside.txt', 'evil')])
+tar('nested-dotdot.tar', [('file', 'a/../../x', 'evil')])
+tar('file-then-dotdot.tar', [('file', 'ok.txt', 'ok'), ('file', '../late.txt', 'evil')])
+tar('absolute.tar', [('file', '/abs/x.txt', 'abs')])
+tar('symlink-escape.tar', [('sym', 'lnk', outside), ('file', 'lnk/evil.txt', 'evil')])
+tar('symlink-replaced.tar', [('sym', 'x', outside + '/keep.txt'), ('file', 'x', 'new')])
+tar('hardlink-absolute.tar', [('hard', 'h', outside + '/keep.txt')])
+tar('hardlink-dotdot.tar', [('hard', 'h', '../outside/keep.txt')])
+tar('hardlink-through-symlink.tar', [('sym', 'lnk', outside), ('hard', 'h', 'lnk/keep.txt'), ('file', 'h', 'evil')])
+zip('dotdot.zip', '../zipout.txt', 'evil')
+zip('absolute.zip', '/zipabs.txt', 'abs')
+)";
+
+// Two small members in plain ustar; the first ends at byte 1024.
+const char TwoMemberTarScript[] = R"(
+import io, sys, tarfile
+with tarfile.open(sys.argv[1], 'w', format=tarfile.USTAR_FORMAT) as t:
+    for name in ('one.txt', 'two.txt'):
+        data = (name + '\n').encode()
+        info = tarfile.TarInfo(name)
+        info.size = len(data)
+        t.addfile(info, io.BytesIO(data))
+)";
+
+// The guard could not take away a target that already holds members.
+void expectTargetKept()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot delete directory "));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Everything below root except the target subtree.
+QMap<QString, Node> outsideOf(const QString &root)
+{
+    QMap<QString, Node> nodes = snapshot(root);
+    for (auto it = nodes.begin(); it != nodes.end();) {
+        if (it.key() == "target" || it.key().startsWith("target/"))
+            it = nodes.erase(it);
+        else
+            ++it;
+    }
+    return nodes;
+}
+
+// A small tmpfs, unmounted again when the object ends.
+class TinyDisk
+{
+public:
+    explicit TinyDisk(const QString &path)
+        : m_path(path)
+    {
+        QDir().mkpath(path);
+        m_mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=1m", "none", path}) == 0;
+    }
+    ~TinyDisk()
+    {
+        if (m_mounted)
+            QProcess::execute("umount", {m_path});
+    }
+    bool isMounted() const { return m_mounted; }
+
+private:
+    const QString m_path;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+class tst_LibArchiveArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void extractReference_data();
+    void extractReference();
+    void listEntries();
+    void hostileArchive_data();
+    void hostileArchive();
+    void damagedInput_data();
+    void damagedInput();
+    void targetDirectory_data();
+    void targetDirectory();
+    void cancel_data();
+    void cancel();
+
+    void create_data();
+    void create();
+    void createNames();
+    void createOnFullDisk_data();
+    void createOnFullDisk();
+
+    void workerEndOfData_data();
+    void workerEndOfData();
+
+private:
+    QString reference(const QString &suffix) const { return referenceArchive(m_fixtures.path(), suffix); }
+
+    QTemporaryDir m_fixtures;
+    QString m_source;
+    QString m_smallSource; // for the many archives made by create
+};
+
+void tst_LibArchiveArchive::initTestCase()
+{
+    if (QStandardPaths::findExecutable("bsdtar").isEmpty()
+        || QStandardPaths::findExecutable("python3").isEmpty())
+        QSKIP("bsdtar and python3 are needed to make the fixtures");
+
+    m_source = m_fixtures.filePath("source");
+    makeSourceTree(m_source);
+    m_smallSource = m_fixtures.filePath("small");
+    makeSourceTree(m_smallSource, 64 * 1024 + 1);
+    QVERIFY(makeReferenceArchives(m_fixtures.path(), m_source));
+
+    QVERIFY(registerReferenceResources(m_fixtures.path()));
+}
+
+void tst_LibArchiveArchive::extractReference_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("fromResource");
+    for (const QString &suffix : allSuffixes()) {
+        QTest::newRow(qPrintable(suffix + ", file")) << suffix << false;
+        QTest::newRow(qPrintable(suffix + ", installer://")) << suffix << true;
+    }
+}
+
+void tst_LibArchiveArchive::extractReference()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, fromResource);
+
+    LibArchiveArchive archive(fromResource ? referenceResource(suffix) : reference(suffix));
+    QVERIFY2(archive.open(QIODevice::ReadOnly), qPrintable(archive.errorString()));
+    QVERIFY2(archive.isSupported(), qPrintable(archive.errorString()));
+    // Listing first: the extraction must start again at the beginning of the same open file.
+    const int members = archive.list().size();
+    QVERIFY2(members > 0, qPrintable(archive.errorString()));
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath("out/a");
+    QSignalSpy entries(&archive, &AbstractArchive::currentEntryChanged);
+    QSignalSpy completed(&archive, &AbstractArchive::completedChanged);
+    QVERIFY2(archive.extract(target), qPrintable(archive.errorString()));
+    QVERIFY(archive.errorString().isEmpty());
+
+    QCOMPARE(snapshot(target), snapshot(m_source));
+
+    // The created directories come first, outermost first, then one report per member.
+    QCOMPARE(entries.size(), members + 2);
+    QCOMPARE(entries.at(0).at(0).toString(), dir.filePath("out"));
+    QCOMPARE(entries.at(1).at(0).toString(), target);
+    QVERIFY(entries.at(2).at(0).toString().startsWith(target + "/top"));
+    QCOMPARE(completed.size(), members);
+    QCOMPARE(completed.last(), QVariantList({qulonglong(members), qulonglong(members)}));
+}
+
+void tst_LibArchiveArchive::listEntries()
+{
+    LibArchiveArchive archive(reference("tar.gz"));
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QMap<QString, ArchiveEntry> byPath;
+    for (const ArchiveEntry &entry : archive.list())
+        byPath.insert(entry.path, entry);
+
+    QCOMPARE(byPath.size(), snapshot(m_source + "/top").size() + 1);
+    const ArchiveEntry tool = byPath.value("top/bin/tool");
+    QCOMPARE(tool.uncompressedSize, quint64(LargeToolSize));
+    QCOMPARE(tool.permissions, quint32(0755));
+    QCOMPARE(tool.modificationTime, QDateTime::fromSecsSinceEpoch(1500000002));
+    QVERIFY(!tool.isDirectory && !tool.isSymbolicLink);
+    QVERIFY(byPath.value("top/emptydir").isDirectory || byPath.value("top/emptydir/").isDirectory);
+    QVERIFY(byPath.value("top/link").isSymbolicLink);
+    QCOMPARE(byPath.value("top/link").compressedSize, quint64(0));
+}
+
+void tst_LibArchiveArchive::hostileArchive_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<bool>("targetRemains"); // something was written before the failure
+    QTest::addColumn<QString>("written"); // a path below the target that must exist afterwards
+
+    QTest::newRow("../outside.txt") << "dotdot.tar" << false << false << "";
+    QTest::newRow("a/../../x") << "nested-dotdot.tar" << false << false << "";
+    QTest::newRow("file, then ..") << "file-then-dotdot.tar" << false << true << "ok.txt";
+    QTest::newRow("absolute path") << "absolute.tar" << true << true << "abs/x.txt";
+    QTest::newRow("symlink out, file through it") << "symlink-escape.tar" << false << true << "lnk";
+    QTest::newRow("symlink out, replaced by a file") << "symlink-replaced.tar" << true << true << "x";
+    QTest::newRow("hard link to an absolute path") << "hardlink-absolute.tar" << false << false << "";
+    QTest::newRow("hard link to ..") << "hardlink-dotdot.tar" << false << false << "";
+    QTest::newRow("hard link through a symlink") << "hardlink-through-symlink.tar" << false << true << "lnk";
+    QTest::newRow("zip ../") << "dotdot.zip" << false << false << "";
+    QTest::newRow("zip absolute path") << "absolute.zip" << true << true << "zipabs.txt";
+}
+
+void tst_LibArchiveArchive::hostileArchive()
+{
+    QFETCH(QString, archive);
+    QFETCH(bool, succeeds);
+    QFETCH(bool, targetRemains);
+    QFETCH(QString, written);
+
+    QTemporaryDir archives;
+    QTemporaryDir root;
+    const QString outside = root.filePath("outside");
+    QVERIFY(writeFile(outside + "/keep.txt", "keep"));
+    QVERIFY(run("python3", {"-c", HostileArchivesScript, archives.path(), outside}));
+    const QMap<QString, Node> before = outsideOf(root.path());
+
+    // Missing parents, so that the guard has directories to take away again.
+    const QString target = root.filePath("target/sub");
+    LibArchiveArchive handler(archives.filePath(archive));
+    QVERIFY(handler.open(QIODevice::ReadOnly));
+    QSignalSpy entries(&handler, &AbstractArchive::currentEntryChanged);
+    if (!succeeds && targetRemains)
+        expectTargetKept();
+    QCOMPARE(handler.extract(target), succeeds);
+
+    QCOMPARE(outsideOf(root.path()), before);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(outside + "/keep.txt").constData(), &st), 0);
+    QCOMPARE(st.st_nlink, nlink_t(1)); // no hard link to it anywhere
+
+    QCOMPARE(QFileInfo::exists(root.filePath("target")), targetRemains);
+    if (!written.isEmpty()) {
+        QVERIFY2(QFileInfo(target + "/" + written).exists() || QFileInfo(target + "/" + written).isSymLink(),
+                 qPrintable(written));
+    }
+    if (!succeeds)
+        QVERIFY2(handler.errorString().startsWith("Cannot write entry \"" + target + "/"),
+                 qPrintable(handler.errorString()));
+    if (archive == "absolute.tar")
+        QVERIFY(entries.last().at(0).toString() == target + "//abs/x.txt");
+    if (archive == "symlink-replaced.tar")
+        QCOMPARE(readAll(target + "/x"), QByteArray("new"));
+}
+
+void tst_LibArchiveArchive::damagedInput_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("supported");
+    QTest::addColumn<int>("totalFiles"); // 0: counted by the extraction itself
+    QTest::addColumn<QString>("extractError"); // its beginning
+
+    const QString nullCount = "The file count for current archive is null!";
+    QTest::newRow("truncated tar.gz, counted") << "truncated" << true << 0 << nullCount;
+    QTest::newRow("truncated tar.gz, count given") << "truncated" << true << 12 << "Cannot write entry \"";
+    QTest::newRow("garbage") << "garbage" << false << 0 << nullCount;
+    QTest::newRow("garbage, count given") << "garbage" << false << 1 << "Cannot open archive for reading: ";
+    QTest::newRow("empty archive") << "empty" << true << 0 << nullCount;
+    QTest::newRow("missing file") << "missing" << false << 0 << nullCount;
+}
+
+void tst_LibArchiveArchive::damagedInput()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, supported);
+    QFETCH(int, totalFiles);
+    QFETCH(QString, extractError);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("input." + QString(kind == "empty" ? "tar" : "tar.gz"));
+    if (kind == "truncated") {
+        const QByteArray whole = readAll(reference("tar.gz"));
+        QVERIFY(writeFile(path, whole.left(whole.size() / 2)));
+    } else if (kind == "garbage") {
+        QVERIFY(writeFile(path, "This is plain text, not an archive.\n"));
+    } else if (kind == "empty") {
+        QVERIFY(run("bsdtar", {"-c", "-f", path, "-T", "/dev/null"}));
+    }
+
+    LibArchiveArchive archive(path);
+    QCOMPARE(archive.open(QIODevice::ReadOnly), kind != "missing");
+    QCOMPARE(archive.isSupported(), supported);
+    if (!supported)
+        QVERIFY2(archive.errorString().startsWith("Cannot open archive for reading: "),
+                 qPrintable(archive.errorString()));
+    if (kind == "empty") {
+        QVERIFY(archive.list().isEmpty());
+        QVERIFY(archive.errorString().isEmpty());
+    }
+
+    const QString target = dir.filePath("target/sub");
+    if (kind == "truncated" && totalFiles > 0)
+        expectTargetKept();
+    QVERIFY(!(totalFiles ? archive.extract(target, quint64(totalFiles)) : archive.extract(target)));
+    QVERIFY2(archive.errorString().startsWith(extractError), qPrintable(archive.errorString()));
+    // Only members written before the damage keep the target directory.
+    QCOMPARE(QFileInfo::exists(dir.filePath("target")), kind == "truncated" && totalFiles > 0);
+}
+
+void tst_LibArchiveArchive::targetDirectory_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("error"); // empty: succeeds
+
+    QTest::newRow("reached through a symlinked parent") << "linked parent"
+                                                        << "";
+    QTest::newRow("target is a symlink") << "linked target"
+                                         << "";
+    QTest::newRow("relative path") << "relative"
+                                   << "";
+    QTest::newRow("target is a file") << "file"
+                                      << "Path \"%1\" exists but is not a directory.";
+}
+
+void tst_LibArchiveArchive::targetDirectory()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("real"));
+    QString target;
+    QString written;
+    if (layout == "linked parent") {
+        QVERIFY(QFile::link(dir.filePath("real"), dir.filePath("link")));
+        target = dir.filePath("link/target");
+        written = dir.filePath("real/target");
+    } else if (layout == "linked target") {
+        QVERIFY(QFile::link(dir.filePath("real"), dir.filePath("link")));
+        target = dir.filePath("link");
+        written = dir.filePath("real");
+    } else if (layout == "relative") {
+        target = "real/rel";
+        written = dir.filePath("real/rel");
+    } else {
+        QVERIFY(writeFile(dir.filePath("file"), "x"));
+        target = dir.filePath("file");
+    }
+
+    LibArchiveArchive archive(reference("tar"));
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QSignalSpy entries(&archive, &AbstractArchive::currentEntryChanged);
+    const QString workingDirectory = QDir::currentPath();
+    if (layout == "relative")
+        QVERIFY(QDir::setCurrent(dir.path()));
+    const bool extracted = archive.extract(target);
+    QDir::setCurrent(workingDirectory);
+    if (!error.isEmpty()) {
+        QVERIFY(!extracted);
+        QCOMPARE(archive.errorString(), error.arg(target));
+        return;
+    }
+    QVERIFY2(extracted, qPrintable(archive.errorString()));
+    QCOMPARE(snapshot(written), snapshot(m_source));
+    // Reported below the path as given.
+    QCOMPARE(entries.last().at(0).toString().left(target.size() + 1), target + "/");
+}
+
+void tst_LibArchiveArchive::cancel_data()
+{
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("direct call") << false;
+    QTest::newRow("queued call") << true;
+}
+
+void tst_LibArchiveArchive::cancel()
+{
+    QFETCH(bool, queued);
+
+    LibArchiveArchive archive(reference("tar"));
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+
+    // A request before the extraction starts is forgotten.
+    archive.cancel();
+    QVERIFY2(archive.extract(dir.filePath("first")), qPrintable(archive.errorString()));
+
+    // During it, the extraction stops before the next member.
+    QSignalSpy completed(&archive, &AbstractArchive::completedChanged);
+    connect(&archive, &AbstractArchive::completedChanged, &archive, &LibArchiveArchive::cancel,
+            queued ? Qt::QueuedConnection : Qt::DirectConnection);
+    expectTargetKept();
+    QVERIFY(!archive.extract(dir.filePath("second")));
+    QCOMPARE(archive.errorString(), QString("Extract canceled."));
+    QCOMPARE(completed.size(), 1);
+}
+
+void tst_LibArchiveArchive::create_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::addColumn<int>("magicOffset");
+
+    const QMap<QString, QPair<QByteArray, int>> magics {{"tar", {"ustar", 257}},
+                                                        {"tar.gz", {"\x1f\x8b", 0}},
+                                                        {"tar.bz2", {"BZh", 0}},
+                                                        {"tar.xz",
+                                                         {"\xfd"
+                                                          "7zXZ",
+                                                          0}},
+                                                        {"zip", {"PK\x03\x04", 0}},
+                                                        {"7z", {"7z\xbc\xaf\x27\x1c", 0}}};
+    const QMetaEnum levels = QMetaEnum::fromType<AbstractArchive::CompressionLevel>();
+    for (const QString &suffix : allSuffixes()) {
+        for (int i = 0; i < levels.keyCount(); ++i) {
+            QTest::newRow(qPrintable(suffix + ", " + levels.key(i)))
+                << suffix << levels.value(i) << magics.value(suffix).first << magics.value(suffix).second;
+        }
+    }
+}
+
+void tst_LibArchiveArchive::create()
+{
+    QFETCH(QString, suffix);
+    QFETCH(int, level);
+    QFETCH(QByteArray, magic);
+    QFETCH(int, magicOffset);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out." + suffix);
+    LibArchiveArchive archive(path);
+    archive.setCompressionLevel(AbstractArchive::CompressionLevel(level));
+    if (suffix == "tar" && level != AbstractArchive::Normal)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not set option"));
+    QVERIFY(archive.open(QIODevice::WriteOnly));
+    QVERIFY2(archive.create({m_smallSource + "/top", m_smallSource + "/top/readme.txt"}),
+             qPrintable(archive.errorString()));
+    archive.close();
+
+    QCOMPARE(readAll(path).mid(magicOffset, magic.size()), magic);
+
+    QByteArray listing;
+    QVERIFY(run("bsdtar", {"-tvf", path}, &listing));
+    const QList<QByteArray> lines = listing.split('\n');
+    const auto listed = [&lines](const QByteArray &mode, const QByteArray &name) {
+        for (const QByteArray &line : lines) {
+            if (line.startsWith(mode) && (line.endsWith(" " + name) || line.endsWith(" " + name + "/")))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(listed("drwxr-xr-x", "top"));
+    QVERIFY(listed("drwx------", "top/private"));
+    QVERIFY(listed("-rwxr-xr-x", "top/bin/tool"));
+    QVERIFY(listed("-rw-------", "top/private/secret"));
+    QVERIFY(listed("-r--r--r--", "top/empty"));
+    QVERIFY(listed("-rw-r-----", "top/.hidden"));
+    QVERIFY(listed("lrwxrwxrwx", "top/link -> readme.txt"));
+    QVERIFY(listed("lrwxrwxrwx", "top/dangling -> nowhere"));
+    QVERIFY(listed("-rw-r--r--", "readme.txt")); // a file is stored under its own name
+
+    // And the content survives the round trip.
+    LibArchiveArchive reader(path);
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+    QVERIFY2(reader.extract(dir.filePath("check")), qPrintable(reader.errorString()));
+    QCOMPARE(snapshot(dir.filePath("check/top")), snapshot(m_smallSource + "/top"));
+}
+
+void tst_LibArchiveArchive::createNames()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("src/a.txt"), "a"));
+    QVERIFY(writeFile(dir.filePath("src/b.txt"), "b"));
+    QVERIFY(writeFile(dir.filePath("src/c.dat"), "c"));
+
+    // A suffix the factory adds stands for 7-Zip.
+    LibArchiveArchive vaxo(dir.filePath("bsp.VAXO"));
+    QVERIFY2(vaxo.create({dir.filePath("src/*.txt")}), qPrintable(vaxo.errorString()));
+    QCOMPARE(readAll(dir.filePath("bsp.VAXO")).left(6), QByteArray("7z\xbc\xaf\x27\x1c"));
+    QByteArray listing;
+    QVERIFY(run("bsdtar", {"-tf", dir.filePath("bsp.VAXO")}, &listing));
+    QList<QByteArray> names = listing.trimmed().split('\n');
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, QList<QByteArray>({"a.txt", "b.txt"}));
+
+    const QString globbed = dir.filePath("globbed.tar");
+    LibArchiveArchive archive(globbed);
+    QVERIFY(!archive.create({dir.filePath("*/a.txt")}));
+    QCOMPARE(archive.errorString(),
+             QString("Invalid argument \"%1\": glob patterns are not supported between directory paths.")
+                 .arg(dir.filePath("*/a.txt")));
+    QVERIFY(!QFileInfo::exists(globbed));
+}
+
+void tst_LibArchiveArchive::createOnFullDisk_data()
+{
+    QTest::addColumn<QString>("suffix");
+    for (const QString &suffix : allSuffixes())
+        QTest::newRow(qPrintable(suffix)) << suffix;
+}
+
+void tst_LibArchiveArchive::createOnFullDisk()
+{
+    QFETCH(QString, suffix);
+
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("src/random.bin"), randomBytes(2 * 1024 * 1024, 7)));
+    const TinyDisk disk(dir.filePath("disk"));
+    if (!disk.isMounted())
+        QSKIP("Cannot mount a tmpfs here");
+
+    LibArchiveArchive archive(dir.filePath("disk/out." + suffix));
+    QVERIFY(!archive.create({dir.filePath("src")}));
+    QVERIFY2(archive.errorString().contains("No space left on device"), qPrintable(archive.errorString()));
+}
+
+void tst_LibArchiveArchive::workerEndOfData_data()
+{
+    QTest::addColumn<int>("totalFiles");
+    QTest::addColumn<bool>("answerEnd"); // answer the second request with the end of the data
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error"); // its beginning
+
+    QTest::newRow("explicit end after the first member") << 2 << true << int(ExtractWorker::Success) << "";
+    QTest::newRow("silence after the first member")
+        << 2 << false << int(ExtractWorker::Failure) << "Cannot read entry header: No archive data";
+    QTest::newRow("no member count") << 0 << true << int(ExtractWorker::Failure)
+                                     << "The file count for current archive is null!";
+}
+
+void tst_LibArchiveArchive::workerEndOfData()
+{
+    QFETCH(int, totalFiles);
+    QFETCH(bool, answerEnd);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(run("python3", {"-c", TwoMemberTarScript, dir.filePath("two.tar")}));
+    const QByteArray firstMember = readAll(dir.filePath("two.tar")).left(1024);
+
+    LibArchiveArchive archive;
+    archive.setWorkerTimeout(300);
+    int requests = 0;
+    connect(&archive, &LibArchiveArchive::dataBlockRequested, &archive, [&] {
+        if (requests++ == 0)
+            archive.workerAddDataBlock(firstMember);
+        else if (answerEnd)
+            archive.workerSetDataAtEnd();
+    });
+    QSignalSpy finished(&archive, &LibArchiveArchive::workerFinished);
+    if (status == ExtractWorker::Failure && totalFiles > 0)
+        expectTargetKept();
+    archive.workerExtract(dir.filePath("target"), quint64(totalFiles));
+    QVERIFY(finished.wait(30000));
+
+    QCOMPARE(int(archive.workerStatus()), status);
+    if (error.isEmpty())
+        QVERIFY2(archive.errorString().isEmpty(), qPrintable(archive.errorString()));
+    else
+        QVERIFY2(archive.errorString().startsWith(error), qPrintable(archive.errorString()));
+    if (totalFiles > 0)
+        QCOMPARE(readAll(dir.filePath("target/one.txt")), QByteArray("one.txt\n"));
+}
+
+QTEST_GUILESS_MAIN(tst_LibArchiveArchive)
+#include "tst_libarchivearchive.moc"
