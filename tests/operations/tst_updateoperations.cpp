@@ -142,50 +142,68 @@ void tst_UpdateOperations::performThenUndo_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("performs");
+    QTest::addColumn<QString>("message"); // the start of the error text when perform fails; @ROOT@ replaced
 
-    QTest::newRow("copy over existing file") << QStringList {"src.txt=new", "dst.txt=old"} << "Copy"
-                                             << QStringList {"@ROOT@/src.txt", "@ROOT@/dst.txt"} << true;
+    QTest::newRow("copy over existing file")
+        << QStringList {"src.txt=new", "dst.txt=old"} << "Copy"
+        << QStringList {"@ROOT@/src.txt", "@ROOT@/dst.txt"} << true << "";
     QTest::newRow("copy into directory") << QStringList {"src.txt=new", "dir/"} << "Copy"
-                                         << QStringList {"@ROOT@/src.txt", "@ROOT@/dir"} << true;
-    QTest::newRow("copy into directory over file") << QStringList {"src.txt=new", "dir/src.txt=old"} << "Copy"
-                                                   << QStringList {"@ROOT@/src.txt", "@ROOT@/dir"} << true;
-    QTest::newRow("copy to new file")
-        << QStringList {"src.txt=new"} << "Copy" << QStringList {"@ROOT@/src.txt", "@ROOT@/dst.txt"} << true;
-    QTest::newRow("copy onto itself") << QStringList {"src.txt=same"} << "Copy"
-                                      << QStringList {"@ROOT@/src.txt", "@ROOT@/src.txt"} << false;
+                                         << QStringList {"@ROOT@/src.txt", "@ROOT@/dir"} << true << "";
+    QTest::newRow("copy into directory over file")
+        << QStringList {"src.txt=new", "dir/src.txt=old"} << "Copy"
+        << QStringList {"@ROOT@/src.txt", "@ROOT@/dir"} << true << "";
+    QTest::newRow("copy to new file") << QStringList {"src.txt=new"} << "Copy"
+                                      << QStringList {"@ROOT@/src.txt", "@ROOT@/dst.txt"} << true << "";
+    QTest::newRow("copy onto itself")
+        << QStringList {"src.txt=same"} << "Copy" << QStringList {"@ROOT@/src.txt", "@ROOT@/src.txt"} << false
+        << "Cannot copy a non-existent file: @ROOT@/src.txt";
     QTest::newRow("copy of missing source")
-        << QStringList {"dst.txt=old"} << "Copy" << QStringList {"@ROOT@/missing", "@ROOT@/dst.txt"} << false;
+        << QStringList {"dst.txt=old"} << "Copy" << QStringList {"@ROOT@/missing", "@ROOT@/dst.txt"} << false
+        << "Cannot copy a non-existent file: @ROOT@/missing";
     QTest::newRow("copy over dangling link") << QStringList {"src.txt=new", "dst->gone"} << "Copy"
-                                             << QStringList {"@ROOT@/src.txt", "@ROOT@/dst"} << true;
-    QTest::newRow("move over existing file") << QStringList {"src.txt=new", "dst.txt=old"} << "Move"
-                                             << QStringList {"@ROOT@/src.txt", "@ROOT@/dst.txt"} << true;
-    QTest::newRow("move to new file") << QStringList {"src.txt=new"} << "Move"
-                                      << QStringList {"@ROOT@/src.txt", "@ROOT@/sub/dst.txt"} << false;
+                                             << QStringList {"@ROOT@/src.txt", "@ROOT@/dst"} << true << "";
+    QTest::newRow("move over existing file")
+        << QStringList {"src.txt=new", "dst.txt=old"} << "Move"
+        << QStringList {"@ROOT@/src.txt", "@ROOT@/dst.txt"} << true << "";
+    QTest::newRow("move to new file")
+        << QStringList {"src.txt=new"} << "Move" << QStringList {"@ROOT@/src.txt", "@ROOT@/sub/dst.txt"}
+        << false << "Cannot copy file \"@ROOT@/src.txt\" to \"@ROOT@/sub/dst.txt\": ";
     QTest::newRow("move into existing directory")
         << QStringList {"src.txt=new", "sub/"} << "Move"
-        << QStringList {"@ROOT@/src.txt", "@ROOT@/sub/dst.txt"} << true;
+        << QStringList {"@ROOT@/src.txt", "@ROOT@/sub/dst.txt"} << true << "";
     QTest::newRow("delete") << QStringList {"file.txt=content", "other=1"} << "Delete"
-                            << QStringList {"@ROOT@/file.txt"} << true;
+                            << QStringList {"@ROOT@/file.txt"} << true << "";
     QTest::newRow("delete missing file")
-        << QStringList {"other=1"} << "Delete" << QStringList {"@ROOT@/file.txt"} << true;
-    QTest::newRow("mkdir nested") << QStringList {"a/"} << "Mkdir" << QStringList {"@ROOT@/a/b/c/d"} << true;
-    QTest::newRow("mkdir existing") << QStringList {"a/b/"} << "Mkdir" << QStringList {"@ROOT@/a/b"} << true;
+        << QStringList {"other=1"} << "Delete" << QStringList {"@ROOT@/file.txt"} << true << "";
+    QTest::newRow("mkdir nested") << QStringList {"a/"} << "Mkdir" << QStringList {"@ROOT@/a/b/c/d"} << true
+                                  << "";
+    QTest::newRow("mkdir existing") << QStringList {"a/b/"} << "Mkdir" << QStringList {"@ROOT@/a/b"} << true
+                                    << "";
     QTest::newRow("mkdir through a file")
-        << QStringList {"a=file"} << "Mkdir" << QStringList {"@ROOT@/a/b"} << false;
-    QTest::newRow("rmdir empty") << QStringList {"a/b/"} << "Rmdir" << QStringList {"@ROOT@/a/b"} << true;
+        << QStringList {"a=file"} << "Mkdir" << QStringList {"@ROOT@/a/b"} << false
+        << "Cannot create directory \"@ROOT@/a/b\": Unknown error.";
+    QTest::newRow("rmdir empty") << QStringList {"a/b/"} << "Rmdir" << QStringList {"@ROOT@/a/b"} << true
+                                 << "";
     QTest::newRow("rmdir not empty") << QStringList {"a/b/f=1"} << "Rmdir" << QStringList {"@ROOT@/a/b"}
-                                     << false;
-    QTest::newRow("rmdir missing") << QStringList {"a/"} << "Rmdir" << QStringList {"@ROOT@/a/b"} << false;
-    QTest::newRow("append to existing")
-        << QStringList {"f.txt=line1\n"} << "AppendFile" << QStringList {"@ROOT@/f.txt", "line2\n"} << true;
+                                     << false
+                                     << "Cannot remove directory \"@ROOT@/a/b\": Directory not empty";
+    QTest::newRow("rmdir missing") << QStringList {"a/"} << "Rmdir" << QStringList {"@ROOT@/a/b"} << false
+                                   << "Cannot remove directory \"@ROOT@/a/b\": The directory does not exist.";
+    QTest::newRow("append to existing") << QStringList {"f.txt=line1\n"} << "AppendFile"
+                                        << QStringList {"@ROOT@/f.txt", "line2\n"} << true << "";
     QTest::newRow("append to missing")
-        << QStringList {"other=1"} << "AppendFile" << QStringList {"@ROOT@/f.txt", "text"} << true;
-    QTest::newRow("prepend to existing")
-        << QStringList {"f.txt=body\n"} << "PrependFile" << QStringList {"@ROOT@/f.txt", "head\n"} << true;
+        << QStringList {"other=1"} << "AppendFile" << QStringList {"@ROOT@/f.txt", "text"} << true << "";
+    QTest::newRow("prepend to existing") << QStringList {"f.txt=body\n"} << "PrependFile"
+                                         << QStringList {"@ROOT@/f.txt", "head\n"} << true << "";
     QTest::newRow("prepend to missing")
-        << QStringList {"other=1"} << "PrependFile" << QStringList {"@ROOT@/f.txt", "head\n"} << false;
+        << QStringList {"other=1"} << "PrependFile" << QStringList {"@ROOT@/f.txt", "head\n"} << false
+        << "Cannot open file \"@ROOT@/f.txt\" for reading: No such file or directory";
     QTest::newRow("wrong argument count")
-        << QStringList {"src.txt=1"} << "Copy" << QStringList {"@ROOT@/src.txt"} << false;
+        << QStringList {"src.txt=1"} << "Copy" << QStringList {"@ROOT@/src.txt"} << false
+        << "Invalid arguments in Copy: 1 arguments given, exactly 2 arguments expected.";
+    QTest::newRow("wrong argument count, undo arguments not counted")
+        << QStringList {"f=1"} << "Delete" << QStringList {"@ROOT@/f", "@ROOT@/g", "UNDOOPERATION", "x"}
+        << false << "Invalid arguments in Delete: 2 arguments given, exactly 1 arguments expected.";
 }
 
 void tst_UpdateOperations::performThenUndo()
@@ -194,6 +212,7 @@ void tst_UpdateOperations::performThenUndo()
     QFETCH(QString, name);
     QFETCH(QStringList, arguments);
     QFETCH(bool, performs);
+    QFETCH(QString, message);
 
     QTemporaryDir dir;
     createEntries(dir.path(), fixture);
@@ -203,10 +222,12 @@ void tst_UpdateOperations::performThenUndo()
         QVERIFY(operation);
         operation->backup();
         QCOMPARE(operation->performOperation(), performs);
-        if (performs)
+        if (performs) {
             QCOMPARE(operation->error(), int(UpdateOperation::NoError));
-        else
-            QVERIFY(!operation->errorString().isEmpty());
+        } else {
+            QVERIFY2(operation->errorString().startsWith(message.replace("@ROOT@", dir.path())),
+                     qPrintable(operation->errorString()));
+        }
         QVERIFY2(operation->undoOperation(), qPrintable(operation->errorString()));
     }
     QCOMPARE(tree(dir.path()), before);
