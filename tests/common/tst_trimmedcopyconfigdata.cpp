@@ -1,12 +1,12 @@
 #include "configfixtures.h"
 #include "errors.h"
+#include "testhelpers.h"
 #include "trimmedcopyconfigdata.h"
 
 #include <QtTest>
 
 #include <memory>
 
-#include <sys/mount.h>
 
 using namespace ConfigFixtures;
 using namespace Ombrix;
@@ -228,13 +228,9 @@ void tst_TrimmedCopyConfigData::reportsFailedWrite()
 
     const QString mountPoint = dir.filePath("disk");
     QVERIFY(QDir().mkdir(mountPoint));
-    if (::mount("none", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=1m") != 0)
+    TmpfsMount disk(mountPoint);
+    if (!disk.isMounted())
         QSKIP("cannot mount a tmpfs here");
-    struct Unmount
-    {
-        QByteArray path;
-        ~Unmount() { ::umount(path.constData()); }
-    } unmount {QFile::encodeName(mountPoint)};
 
     // Leave 8 pages (32 KiB) free: enough for the 27 KB copy, too little for the ~39 KB rewrite.
     writeFile(mountPoint + "/filler", QByteArray(1024 * 1024 - 32 * 1024, 'f'));

@@ -1,5 +1,6 @@
 #include "packagemanagercore.h"
 #include "updateoperationfactory.h"
+#include "testhelpers.h"
 #include "updateoperations.h"
 
 #include <QtTest>
@@ -92,25 +93,6 @@ std::unique_ptr<Operation> createOperation(const QString &name, const QStringLis
 }
 
 // A 1 MiB file system, unmounted again when the guard goes.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString &path)
-        : m_path(path)
-    {
-        m_mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=1m", "none", path}) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            QProcess::execute("umount", {m_path});
-    }
-    bool isMounted() const { return m_mounted; }
-
-private:
-    const QString m_path;
-    bool m_mounted = false;
-};
 
 } // namespace
 
@@ -253,7 +235,7 @@ void tst_UpdateOperations::backupFailureKeepsFile()
     QFETCH(QString, message);
 
     QTemporaryDir dir;
-    SmallDisk disk(dir.path());
+    TmpfsMount disk(dir.path());
     if (!disk.isMounted())
         QSKIP("cannot mount a tmpfs here");
     const QString big = dir.filePath("big");
