@@ -195,28 +195,30 @@ void tst_Settings::relaxedWarnsAndReads()
 
 void tst_Settings::relaxedSkipsWhatItCannotTake()
 {
-    // An element the reader cannot take is left out with a warning; everything after it is read.
+    // An element the reader cannot take is left out with a warning; everything after it is read. A
+    // listed element with an attribute is only warned about and read.
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("Unexpected attribute for element \"Argument\"\\.$"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unexpected element \"Option\"\\.$"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unexpected element \"Uri\"\\.$"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unexpected attribute for element \"Url\"\\.$"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unexpected element \"Extra\"\\.$"));
-    const Settings s
-        = read("<RunProgramArguments>"
-               "<Argument>-a</Argument><Argument x=\"1\">-b</Argument><Option>-o</Option>"
-               "<Argument>-c</Argument>"
-               "</RunProgramArguments>"
-               "<RemoteRepositories><Repository>"
-               "<Uri>http://wrong</Uri><Url>http://right</Url><Extra><Url>http://inner</Url></Extra>"
-               "<Username>u</Username>"
-               "</Repository></RemoteRepositories>"
-               "<ProductImages><Note><Image>n.png</Image></Note>"
-               "<ProductImage><Caption><Url>c</Url></Caption><Image>a.png</Image><Url>l</Url>"
-               "</ProductImage></ProductImages>"
-               "<RepositoryCategories><Note><x/></Note>"
-               "<RemoteRepositories><DisplayName>Cat</DisplayName></RemoteRepositories>"
-               "</RepositoryCategories>"
-               "<Name>A</Name><Version>1</Version>");
+    const Settings s = read(
+        "<RunProgramArguments>"
+        "<Argument>-a</Argument><Argument x=\"1\">-b</Argument><Option>-o</Option>"
+        "<Argument>-c</Argument>"
+        "</RunProgramArguments>"
+        "<RemoteRepositories><Repository>"
+        "<Uri>http://wrong</Uri><Url kind=\"main\">http://right</Url><Extra><Url>http://inner</Url></Extra>"
+        "<Username>u</Username>"
+        "</Repository></RemoteRepositories>"
+        "<ProductImages><Note><Image>n.png</Image></Note>"
+        "<ProductImage><Caption><Url>c</Url></Caption><Image>a.png</Image><Url>l</Url>"
+        "</ProductImage></ProductImages>"
+        "<RepositoryCategories><Note><x/></Note>"
+        "<RemoteRepositories><DisplayName>Cat</DisplayName></RemoteRepositories>"
+        "</RepositoryCategories>"
+        "<Name>A</Name><Version>1</Version>");
     QCOMPARE(s.runProgramArguments(), QStringList({"-a", "-c"}));
     const QSet<Repository> repositories = s.defaultRepositories();
     QCOMPARE(repositories.size(), 1);

@@ -41,7 +41,8 @@ private slots:
     void copiesOnlyFileElements();
     void fileNamedTwiceIsCopiedOnce();
     void fromCompiledResource();
-    void refusesExistingTarget();
+    void failures_data();
+    void failures();
     void reportsFailedWrite();
 };
 
@@ -196,22 +197,48 @@ void tst_TrimmedCopyConfigData::fromCompiledResource()
     QCOMPARE(readFile(dir.filePath("offline/images_logo_png")), QByteArray("logo bytes"));
 }
 
-void tst_TrimmedCopyConfigData::refusesExistingTarget()
+void tst_TrimmedCopyConfigData::failures_data()
 {
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("targetFile"); // relative to the temporary directory
+    QTest::addColumn<QString>("message"); // %1 source, %2 target, %3 the temporary directory
+
+    QTest::newRow("existing target") << QByteArray("<Installer><Name>Demo</Name></Installer>")
+                                     << "out/config.xml"
+                                     << "Cannot copy file \"%1\" to \"%2\": Destination file exists";
+    QTest::newRow("target directory cannot be made")
+        << QByteArray("<Installer><Name>Demo</Name></Installer>") << "blocker/out/config.xml"
+        << "Cannot create directory \"%3/blocker/out\".";
+    // Two different files whose flat names are the same cannot both be copied.
+    QTest::newRow("flat names collide")
+        << QByteArray("<Installer><Logo>a/b.png</Logo><Banner>a_b.png</Banner></Installer>")
+        << "flat/config.xml"
+        << "Cannot copy file \"%3/a_b.png\" to \"%3/flat/a_b_png\".";
+}
+
+void tst_TrimmedCopyConfigData::failures()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(QString, targetFile);
+    QFETCH(QString, message);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString source = dir.filePath("config.xml");
-    writeFile(source, "<Installer><Name>Demo</Name></Installer>");
-    const QString target = dir.filePath("out/config.xml");
-    writeFile(target, "old");
+    writeFile(source, config);
+    writeFile(dir.filePath("out/config.xml"), "old");
+    writeFile(dir.filePath("blocker"), "a file where a directory should be");
+    writeFile(dir.filePath("a/b.png"), "first");
+    writeFile(dir.filePath("a_b.png"), "second");
+    const QString target = dir.filePath(targetFile);
     try {
         trimmedCopyConfigData(source, target, RemovedTags);
         QFAIL("no error");
     } catch (const Error &error) {
-        QCOMPARE(error.messageText(),
-                 QString("Cannot copy file \"%1\" to \"%2\": Destination file exists").arg(source, target));
+        message.replace("%1", source).replace("%2", target).replace("%3", dir.path());
+        QCOMPARE(error.messageText(), message);
     }
-    QCOMPARE(readFile(target), QByteArray("old"));
+    QCOMPARE(readFile(dir.filePath("out/config.xml")), QByteArray("old"));
 }
 
 void tst_TrimmedCopyConfigData::reportsFailedWrite()
