@@ -262,6 +262,12 @@ bool LocalPackageHub::writeToDisk()
 // access when it serves the target directory.
 bool LocalPackageHub::writeFile(const QByteArray &content)
 {
+    // Without a name the new file would be ".new" in the current directory, and clearing a leftover
+    // of that name would delete someone else's file.
+    if (m_fileName.isEmpty()) {
+        m_errorString = tr("Cannot write %1: %2").arg(m_fileName, tr("No file name specified."));
+        return false;
+    }
     const QString newName = m_fileName + QLatin1String(".new");
     const auto fail = [this, &newName](const QString &reason) {
         QFile::remove(newName);

@@ -59,7 +59,9 @@ bool LockFile::lock()
     m_errorString.clear();
 
     // The lock file sits in a directory others can write to under a name anyone can predict: a
-    // planted link must not redirect the write below, and a foreign file must not be trusted.
+    // planted link must not redirect the write below, and a foreign file must not be trusted. The name
+    // is encoded as the file system expects: a Latin-1 form would miss directories such as a cache
+    // below a home directory with non-Latin-1 characters.
     m_descriptor = ::open(QFile::encodeName(m_fileName).constData(),
                           O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m_descriptor < 0)

@@ -65,6 +65,7 @@ private slots:
     void readErrors();
     void modifications();
     void fileName();
+    void noFileName();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
 };
@@ -301,6 +302,26 @@ void tst_LocalPackageHub::fileName()
     QCOMPARE(hub.packageNames(), QStringList {"S"});
     QVERIFY(hub.writeToDisk());
     QVERIFY(!QFile::exists(first));
+}
+
+void tst_LocalPackageHub::noFileName()
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    const auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QVERIFY(writeFixture(".new", "not ours"));
+
+    LocalPackageHub hub;
+    hub.addPackage("A", "1", "", {}, "", 0, {}, {}, false, false, 0, "", false, false, "");
+    // Nothing to write to: the current directory is left alone and the record stays modified.
+    QVERIFY(!hub.writeToDisk());
+    QVERIFY(!hub.errorString().isEmpty());
+    QCOMPARE(readAll(".new"), QByteArray("not ours"));
+    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList {".new"});
+    hub.setFileName(dir.filePath("components.xml"));
+    QCOMPARE(hub.packageInfoCount(), 0);
 }
 
 void tst_LocalPackageHub::failedWriteKeepsOldFile_data()
