@@ -150,13 +150,15 @@ BinaryLayout BinaryContent::binaryLayout(QFile *file, quint64 cookie)
                                                 "Cannot seek to %1 to read the resource collection segment.")
                         .arg(trailer));
 
-    layout.payloadStart = layout.payloadEnd - layout.payloadSize;
-    if (layout.payloadSize < 0 || layout.payloadStart < 0 || layout.payloadStart > trailer) {
+    // Checked before the subtraction, which a damaged size could make overflow.
+    if (layout.payloadSize < 0 || layout.payloadSize > layout.payloadEnd
+        || layout.payloadEnd - layout.payloadSize > trailer) {
         throw Error(QCoreApplication::translate("BinaryLayout",
                                                 "Unexpected payload size %1 for a payload ending at %2.")
                         .arg(layout.payloadSize)
                         .arg(layout.payloadEnd));
     }
+    layout.payloadStart = layout.payloadEnd - layout.payloadSize;
 
     const Range<qint64> body = Range<qint64>::fromStartAndEnd(0, trailer - layout.payloadStart);
     const Range<qint64> storedIndexRange = retrieveInt64Range(file);

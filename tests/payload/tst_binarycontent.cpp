@@ -310,6 +310,10 @@ void tst_BinaryContent::damaged_data()
     QTest::newRow("payload size beyond the file")
         << withInt64(base, cookie - 16, end + 1)
         << QString("Unexpected payload size %1 for a payload ending at %2.").arg(end + 1).arg(end);
+    QTest::newRow("payload size -2^63") << withInt64(base, cookie - 16, std::numeric_limits<qint64>::min())
+                                        << QString("Unexpected payload size %1 for a payload ending at %2.")
+                                               .arg(std::numeric_limits<qint64>::min())
+                                               .arg(end);
     QTest::newRow("operations range outside the payload")
         << withInt64(base, end - 48, 1000000)
         << QString("Cannot seek to %1 to read the operation data.").arg(P + 1000000);
