@@ -1,5 +1,6 @@
 #include "archivetestutils.h"
 #include "libarchivearchive.h"
+#include "testhelpers.h"
 
 #include <QtTest>
 
@@ -63,12 +64,6 @@ void expectTargetKept()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot delete directory "));
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Everything below root except the target subtree.
 QMap<QString, Node> outsideOf(const QString &root)
 {
@@ -83,26 +78,6 @@ QMap<QString, Node> outsideOf(const QString &root)
 }
 
 // A small tmpfs, unmounted again when the object ends.
-class TinyDisk
-{
-public:
-    explicit TinyDisk(const QString &path)
-        : m_path(path)
-    {
-        QDir().mkpath(path);
-        m_mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=1m", "none", path}) == 0;
-    }
-    ~TinyDisk()
-    {
-        if (m_mounted)
-            QProcess::execute("umount", {m_path});
-    }
-    bool isMounted() const { return m_mounted; }
-
-private:
-    const QString m_path;
-    bool m_mounted = false;
-};
 
 } // namespace
 
@@ -531,7 +506,8 @@ void tst_LibArchiveArchive::createOnFullDisk()
 
     QTemporaryDir dir;
     QVERIFY(writeFile(dir.filePath("src/random.bin"), randomBytes(2 * 1024 * 1024, 7)));
-    const TinyDisk disk(dir.filePath("disk"));
+    QVERIFY(QDir().mkpath(dir.filePath("disk")));
+    const TmpfsMount disk(dir.filePath("disk"));
     if (!disk.isMounted())
         QSKIP("Cannot mount a tmpfs here");
 
