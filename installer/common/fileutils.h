@@ -11,10 +11,7 @@
 
 namespace Ombrix {
 
-enum DefaultFilePermissions {
-    NonExecutable = 0x6644,
-    Executable = 0x7755
-};
+enum DefaultFilePermissions { NonExecutable = 0x6644, Executable = 0x7755 };
 
 // Creating, copying, moving and naming: throw Ombrix::Error with a translated message.
 void mkdir(const QString &path);

@@ -177,4 +177,3 @@ void Job::delayedStart()
     doStart();
     emit started(this);
 }
-

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-
 using namespace ConfigFixtures;
 using namespace Ombrix;
 

@@ -1,6 +1,6 @@
 #include "packagemanagercore.h"
-#include "updateoperationfactory.h"
 #include "testhelpers.h"
+#include "updateoperationfactory.h"
 #include "updateoperations.h"
 
 #include <QtTest>
