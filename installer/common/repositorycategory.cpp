@@ -13,16 +13,9 @@ const QString scRepositories = QStringLiteral("Repositories");
 RepositoryCategory::RepositoryCategory()
     : m_enabled(false)
 {
-    registerMetaType();
-}
-
-RepositoryCategory::RepositoryCategory(const RepositoryCategory &other)
-    : m_data(other.m_data)
-    , m_displayname(other.m_displayname)
-    , m_tooltip(other.m_tooltip)
-    , m_enabled(other.m_enabled)
-{
-    registerMetaType();
+    // Once per process: every category, copies included, starts here.
+    static const bool registered = (registerMetaType(), true);
+    Q_UNUSED(registered)
 }
 
 void RepositoryCategory::registerMetaType()

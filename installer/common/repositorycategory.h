@@ -18,9 +18,8 @@ namespace Ombrix {
 class RepositoryCategory
 {
 public:
+    // Registers the type with its stream operators on first use.
     RepositoryCategory();
-    RepositoryCategory(const RepositoryCategory &other);
-    RepositoryCategory &operator=(const RepositoryCategory &other) = default;
 
     // Registers the type under the alias "RepositoryCategory" together with its stream operators.
     static void registerMetaType();

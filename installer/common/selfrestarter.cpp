@@ -9,11 +9,11 @@ SelfRestarter *s_instance = nullptr;
 } // namespace
 
 SelfRestarter::SelfRestarter(int argc, char *argv[])
-    : m_program(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())
-    , m_workingDirectory(QDir::currentPath())
+    : m_workingDirectory(QDir::currentPath())
 {
-    for (int i = 1; i < argc; ++i)
-        m_arguments.append(QString::fromLocal8Bit(argv[i]));
+    m_arguments = Ombrix::parseCommandLineArgs(argc, argv);
+    if (!m_arguments.isEmpty())
+        m_program = m_arguments.takeFirst();
     s_instance = this;
 }
 

@@ -102,14 +102,15 @@ int lengthToInt(const QVariant &variant)
     return length.toInt();
 }
 
-QSet<Repository> variantListToSet(const QVariantList &list)
+template<typename T>
+QSet<T> variantListToSet(const QVariantList &list)
 {
-    QSet<Repository> set;
+    QSet<T> set;
     for (const QVariant &variant : list) {
-        const Repository repository = variant.value<Repository>();
-        // The first of equal repositories stays.
-        if (!set.contains(repository))
-            set.insert(repository);
+        const T value = variant.value<T>();
+        // The first of equal values stays.
+        if (!set.contains(value))
+            set.insert(value);
     }
     return set;
 }
@@ -564,7 +565,7 @@ void Settings::setRepositoryCategoryDisplayName(const QString &name)
 
 QSet<Repository> Settings::defaultRepositories() const
 {
-    return variantListToSet(d->m_data.values(scRepositories));
+    return variantListToSet<Repository>(d->m_data.values(scRepositories));
 }
 
 void Settings::setDefaultRepositories(const QSet<Repository> &repositories)
@@ -584,7 +585,7 @@ Settings::UpdateOutcome Settings::updateDefaultRepositories(const RepositoryUpda
 
 QSet<Repository> Settings::userRepositories() const
 {
-    return variantListToSet(d->m_data.values(scUserRepositories));
+    return variantListToSet<Repository>(d->m_data.values(scUserRepositories));
 }
 
 void Settings::setUserRepositories(const QSet<Repository> &repositories)
@@ -604,7 +605,7 @@ Settings::UpdateOutcome Settings::updateUserRepositories(const RepositoryUpdates
 
 QSet<Repository> Settings::temporaryRepositories() const
 {
-    return variantListToSet(d->m_data.values(scTemporaryRepositories));
+    return variantListToSet<Repository>(d->m_data.values(scTemporaryRepositories));
 }
 
 void Settings::setTemporaryRepositories(const QSet<Repository> &repositories, bool replace)
@@ -623,8 +624,9 @@ QSet<Repository> Settings::repositories() const
 {
     if (d->m_replacementRepos)
         return temporaryRepositories();
-    return variantListToSet(d->m_data.values(scRepositories) + d->m_data.values(scUserRepositories)
-                            + d->m_data.values(scTemporaryRepositories));
+    return variantListToSet<Repository>(d->m_data.values(scRepositories)
+                                        + d->m_data.values(scUserRepositories)
+                                        + d->m_data.values(scTemporaryRepositories));
 }
 
 bool Settings::hasReplacementRepos() const
@@ -634,14 +636,7 @@ bool Settings::hasReplacementRepos() const
 
 QSet<RepositoryCategory> Settings::repositoryCategories() const
 {
-    QSet<RepositoryCategory> set;
-    const QVariantList values = d->m_data.values(scRepositoryCategories);
-    for (const QVariant &variant : values) {
-        const RepositoryCategory category = variant.value<RepositoryCategory>();
-        if (!set.contains(category))
-            set.insert(category);
-    }
-    return set;
+    return variantListToSet<RepositoryCategory>(d->m_data.values(scRepositoryCategories));
 }
 
 QMap<QString, RepositoryCategory> Settings::organizedRepositoryCategories() const

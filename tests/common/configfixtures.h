@@ -4,6 +4,8 @@
 // Small fixtures shared by the configuration tests: files in a temporary directory and binary
 // resources compiled with Qt's own resource compiler (OMBRIX_RCC).
 
+#include "testhelpers.h"
+
 #include <QtTest>
 
 namespace ConfigFixtures {
@@ -14,12 +16,6 @@ inline void writeFile(const QString &path, const QByteArray &data)
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
     QCOMPARE(file.write(data), qint64(data.size()));
-}
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Compiles the files of dir under prefix into dir/resources.rcc; an empty result on failure.

@@ -1,5 +1,6 @@
 #include "errors.h"
 #include "fileutils.h"
+#include "testhelpers.h"
 
 #include <QtTest>
 
@@ -46,12 +47,6 @@ void writeFile(const QString &path, const QByteArray &data = "data")
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
     QCOMPARE(file.write(data), data.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 mode_t modeOf(const QString &path)
@@ -328,15 +323,15 @@ void tst_FileUtils::copyDirectoryContents()
     Ombrix::copyDirectoryContents(dir.filePath("src"), dir.filePath("dst/deeper"));
 
     const QDir dst(dir.filePath("dst/deeper"));
-    QCOMPARE(readFile(dst.filePath("file.txt")), QByteArray("src/file.txt"));
-    QCOMPARE(readFile(dst.filePath("sub/nested.txt")), QByteArray("src/sub/nested.txt"));
+    QCOMPARE(readAll(dst.filePath("file.txt")), QByteArray("src/file.txt"));
+    QCOMPARE(readAll(dst.filePath("sub/nested.txt")), QByteArray("src/sub/nested.txt"));
     QVERIFY(!exists(dst.filePath(".hidden")));
     QVERIFY(!exists(dst.filePath(".hiddendir")));
     // Links to files and to directories outside are followed...
     QVERIFY(!QFileInfo(dst.filePath("filelink")).isSymLink());
-    QCOMPARE(readFile(dst.filePath("filelink")), QByteArray("src/file.txt"));
+    QCOMPARE(readAll(dst.filePath("filelink")), QByteArray("src/file.txt"));
     QVERIFY(!QFileInfo(dst.filePath("linkdir")).isSymLink());
-    QCOMPARE(readFile(dst.filePath("linkdir/o.txt")), QByteArray("outside/o.txt"));
+    QCOMPARE(readAll(dst.filePath("linkdir/o.txt")), QByteArray("outside/o.txt"));
     // ...links back up the tree are taken over as they are.
     QCOMPARE(QFile::symLinkTarget(dst.filePath("sub/up")), dst.path());
     QCOMPARE(QFile::symLinkTarget(dst.filePath("sub/self")), dst.filePath("sub"));
@@ -602,7 +597,7 @@ void tst_FileUtils::temporaryNameSkipsPlantedLink()
     QVERIFY(QFileInfo(name.left(name.size() - 1) + "1").isSymLink());
     QCOMPARE(exists(victim), victimExists);
     if (victimExists)
-        QCOMPARE(readFile(victim), QByteArray("precious"));
+        QCOMPARE(readAll(victim), QByteArray("precious"));
 }
 
 void tst_FileUtils::tempPathDeleter()

@@ -56,10 +56,7 @@ private:
 
 Settings tst_Settings::read(const QByteArray &body, Settings::ParseMode mode, const QString &prefix)
 {
-    QFile file(configPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write("<Installer>" + body + "</Installer>") < 0)
-        qFatal("cannot write the configuration");
-    file.close();
+    writeFile(configPath(), "<Installer>" + body + "</Installer>");
     return Settings::fromFileAndPrefix(configPath(), prefix, mode);
 }
 

@@ -70,7 +70,7 @@ void tst_TrimmedCopyConfigData::removesRepositoryElements()
     QTest::ignoreMessage(QtDebugMsg, "Finished copying configuration data.");
     trimmedCopyConfigData(source, target, RemovedTags);
 
-    QCOMPARE(QString::fromUtf8(readFile(target)),
+    QCOMPARE(QString::fromUtf8(readAll(target)),
              QString("<?xml version='1.0' encoding='UTF-8'?>\n"
                      "<Installer>\n"
                      "    <!-- product -->\n"
@@ -121,19 +121,19 @@ void tst_TrimmedCopyConfigData::copiesOnlyFileElements()
     trimmedCopyConfigData(sourceDir + "/config.xml", target, RemovedTags);
 
     QCOMPARE(elementText(target, "Logo"), QString("logo_png"));
-    QCOMPARE(readFile(targetDir + "/logo_png"), QByteArray("logo bytes"));
+    QCOMPARE(readAll(targetDir + "/logo_png"), QByteArray("logo bytes"));
     QCOMPARE(elementText(target, "Banner"), QString("images_banner_png"));
-    QCOMPARE(readFile(targetDir + "/images_banner_png"), QByteArray("banner bytes"));
+    QCOMPARE(readAll(targetDir + "/images_banner_png"), QByteArray("banner bytes"));
     // The icon is named without its suffix; the copy keeps it so the reader finds it again.
     QCOMPARE(elementText(target, "InstallerApplicationIcon"), QString("appicon"));
-    QCOMPARE(readFile(targetDir + "/appicon.png"), QByteArray("icon bytes"));
+    QCOMPARE(readAll(targetDir + "/appicon.png"), QByteArray("icon bytes"));
     QCOMPARE(elementText(target, "ControlScript"), QString("control_qs"));
-    QCOMPARE(readFile(targetDir + "/control_qs"), QByteArray("function Controller() {}"));
+    QCOMPARE(readAll(targetDir + "/control_qs"), QByteArray("function Controller() {}"));
     const QString flatStyle = QString(absoluteStyle).replace(QRegularExpression("[/.:]"), "_");
     QCOMPARE(elementText(target, "StyleSheet"), flatStyle);
-    QCOMPARE(readFile(targetDir + '/' + flatStyle), QByteArray("qss"));
+    QCOMPARE(readAll(targetDir + '/' + flatStyle), QByteArray("qss"));
     QCOMPARE(elementText(target, "ProductImages/ProductImage/Image"), QString("shots_one_png"));
-    QCOMPARE(readFile(targetDir + "/shots_one_png"), QByteArray("shot bytes"));
+    QCOMPARE(readAll(targetDir + "/shots_one_png"), QByteArray("shot bytes"));
 
     // Left alone: no such file, a directory, an empty value, and texts that are no file values
     // even though they name existing files.
@@ -193,7 +193,7 @@ void tst_TrimmedCopyConfigData::fromCompiledResource()
     QVERIFY(QFileInfo(target).isWritable());
     QCOMPARE(elementText(target, "Logo"), QString("images_logo_png"));
     QCOMPARE(elementText(target, "RemoteRepositories"), QString("<missing>"));
-    QCOMPARE(readFile(dir.filePath("offline/images_logo_png")), QByteArray("logo bytes"));
+    QCOMPARE(readAll(dir.filePath("offline/images_logo_png")), QByteArray("logo bytes"));
 }
 
 void tst_TrimmedCopyConfigData::failures_data()
@@ -237,7 +237,7 @@ void tst_TrimmedCopyConfigData::failures()
         message.replace("%1", source).replace("%2", target).replace("%3", dir.path());
         QCOMPARE(error.messageText(), message);
     }
-    QCOMPARE(readFile(dir.filePath("out/config.xml")), QByteArray("old"));
+    QCOMPARE(readAll(dir.filePath("out/config.xml")), QByteArray("old"));
 }
 
 void tst_TrimmedCopyConfigData::reportsFailedWrite()

@@ -1,4 +1,5 @@
 #include "loggingutils.h"
+#include "testhelpers.h"
 
 #include <QtTest>
 
@@ -16,12 +17,6 @@ public:
     }
     int calls = 0;
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QByteArray Header = "************************************* Invoked: ";
 
