@@ -98,15 +98,20 @@ bool waitUntilGone(pid_t pid, int msecs)
     }
 }
 
-// The executable the process id runs now, empty when that cannot be read. A replaced or removed
-// executable is still the program that was listed.
+// A replaced or removed executable is still the program that was listed: the process table marks
+// it with a suffix, which may or may not have been there when the process was listed.
+QString withoutDeletedMark(QString path)
+{
+    const QLatin1String deleted(" (deleted)");
+    if (path.endsWith(deleted))
+        path.chop(deleted.size());
+    return path;
+}
+
+// The executable the process id runs now, empty when that cannot be read.
 QString currentExecutable(pid_t pid)
 {
-    QString target = QFileInfo(procPath(pid, "exe")).symLinkTarget();
-    const QLatin1String deleted(" (deleted)");
-    if (target.endsWith(deleted))
-        target.chop(deleted.size());
-    return target;
+    return withoutDeletedMark(QFileInfo(procPath(pid, "exe")).symLinkTarget());
 }
 
 } // namespace
@@ -226,7 +231,7 @@ bool killProcess(const ProcessInfo &process, int msecs)
     // The id may have been taken by another program since the process was listed.
     if (!process.name.isEmpty()) {
         const QString executable = currentExecutable(pid);
-        if (!executable.isEmpty() && executable != process.name)
+        if (!executable.isEmpty() && executable != withoutDeletedMark(process.name))
             return true;
     }
 

@@ -45,6 +45,7 @@ private slots:
     void installedMemory();
     void killProcess_data();
     void killProcess();
+    void killProcessOfRemovedExecutable();
     void debugOutput();
 
 private:
@@ -197,6 +198,28 @@ void tst_SysInfo::killProcess()
     // Gone already, or an id that would signal a whole process group.
     QVERIFY(ZelUpdater::killProcess(info, 0));
     QVERIFY(!ZelUpdater::killProcess(ProcessInfo(), 0));
+}
+
+void tst_SysInfo::killProcessOfRemovedExecutable()
+{
+    // An update replaces the program file while the old process still runs; the listing then names
+    // the executable with the process table's "(deleted)" mark.
+    QTemporaryDir dir;
+    const QString program = dir.filePath("sleeper");
+    QVERIFY(QFile::copy(QFileInfo("/bin/sleep").canonicalFilePath(), program));
+    QProcess process;
+    process.start(program, {"60"});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(QFile::remove(program));
+
+    ProcessInfo info;
+    for (const ProcessInfo &listed : ZelUpdater::runningProcesses()) {
+        if (listed.id == quint32(process.processId()))
+            info = listed;
+    }
+    QCOMPARE(info.name, program + " (deleted)");
+    QVERIFY(ZelUpdater::killProcess(info, 300));
+    QVERIFY(process.waitForFinished(30000));
 }
 
 void tst_SysInfo::debugOutput()
