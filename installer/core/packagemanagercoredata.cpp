@@ -13,6 +13,28 @@ QString targetDirKey()
     return QStringLiteral("TargetDir");
 }
 
+// One left-to-right pass over text or bytes: delimiters pair in order, and every name between a
+// pair is replaced by what lookup gives for it.
+template<typename Text, typename Delimiter, typename Lookup>
+Text replaceAtNames(const Text &text, Delimiter delimiter, Lookup lookup)
+{
+    Text result;
+    int pos = 0;
+    forever {
+        const int first = text.indexOf(delimiter, pos);
+        if (first == -1)
+            break;
+        const int second = text.indexOf(delimiter, first + 1);
+        if (second == -1)
+            break;
+        result.append(text.constData() + pos, first - pos);
+        result += lookup(text.mid(first + 1, second - first - 1));
+        pos = second + 1;
+    }
+    result.append(text.constData() + pos, text.size() - pos);
+    return result;
+}
+
 } // namespace
 
 PackageManagerCoreData::PackageManagerCoreData(const QHash<QString, QString> &variables, bool isInstaller)
@@ -23,8 +45,8 @@ PackageManagerCoreData::PackageManagerCoreData(const QHash<QString, QString> &va
     addNewVariable(QStringLiteral("InstallerFilePath"), QCoreApplication::applicationFilePath());
     addNewVariable(QStringLiteral("os"), QStringLiteral("x11"));
 
-    m_settingsFilePath = QStringLiteral(":/metadata/installer-config/config.xml");
-    m_settings = Settings::fromFileAndPrefix(m_settingsFilePath, QFileInfo(m_settingsFilePath).absolutePath(),
+    const QString settingsFilePath = QStringLiteral(":/metadata/installer-config/config.xml");
+    m_settings = Settings::fromFileAndPrefix(settingsFilePath, QFileInfo(settingsFilePath).absolutePath(),
                                              Settings::Relaxed);
 
     addNewVariable(QStringLiteral("ProductName"), m_settings.applicationName());
@@ -137,22 +159,10 @@ QString PackageManagerCoreData::replaceVariables(const QString &str) const
 
 QByteArray PackageManagerCoreData::replaceVariables(const QByteArray &str) const
 {
-    QByteArray result;
-    int pos = 0;
-    forever {
-        const int first = str.indexOf('@', pos);
-        if (first == -1)
-            break;
-        const int second = str.indexOf('@', first + 1);
-        if (second == -1)
-            break;
-        result += str.mid(pos, first - pos);
-        const QByteArray name = str.mid(first + 1, second - first - 1);
-        result += value(QString::fromLocal8Bit(name.constData())).toString().toLocal8Bit();
-        pos = second + 1;
-    }
-    result += str.mid(pos);
-    return result;
+    // A name is read up to its first NUL byte.
+    return replaceAtNames(str, '@', [this](const QByteArray &name) {
+        return value(QString::fromLocal8Bit(name.constData())).toString().toLocal8Bit();
+    });
 }
 
 QVariant PackageManagerCoreData::lookup(const QString &key, const QVariant &defaultValue,
@@ -178,22 +188,9 @@ QVariant PackageManagerCoreData::lookup(const QString &key, const QVariant &defa
 
 QString PackageManagerCoreData::replace(const QString &str, bool insideTargetDir) const
 {
-    QString result;
-    int pos = 0;
-    forever {
-        const int first = str.indexOf(QLatin1Char('@'), pos);
-        if (first == -1)
-            break;
-        const int second = str.indexOf(QLatin1Char('@'), first + 1);
-        if (second == -1)
-            break;
-        result += str.midRef(pos, first - pos);
-        const QString name = str.mid(first + 1, second - first - 1);
-        result += lookup(name, QVariant(), insideTargetDir).toString();
-        pos = second + 1;
-    }
-    result += str.midRef(pos);
-    return result;
+    return replaceAtNames(str, QLatin1Char('@'), [this, insideTargetDir](const QString &name) {
+        return lookup(name, QVariant(), insideTargetDir).toString();
+    });
 }
 
 } // namespace Ombrix

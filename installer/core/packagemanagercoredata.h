@@ -51,7 +51,6 @@ private:
     QString replace(const QString &str, bool insideTargetDir) const;
 
     Settings m_settings;
-    QString m_settingsFilePath;
     QHash<QString, QString> m_variables;
 };
 

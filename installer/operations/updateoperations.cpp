@@ -40,6 +40,11 @@ QByteArray encodedName(const QString &path)
     return QFile::encodeName(path);
 }
 
+QString translate(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
 // Relative arguments are taken relative to the root directory in every step.
 QString absolutePath(const QString &path)
 {
@@ -76,6 +81,37 @@ bool moveAside(UpdateOperation *operation, const QString &path, const QString &v
     return !backup.isEmpty() && QFile::rename(path, backup);
 }
 
+// Moves the destination of "Copy" or "Move" aside; a failure is kept for perform and undo.
+void backupDestination(UpdateOperation *operation, const char *context, const QString &destination,
+                       QString *backupError)
+{
+    if (moveAside(operation, destination, key(BackupOfExistingDestination)))
+        return;
+    *backupError = translate(context, "Cannot backup file \"%1\".").arg(native(destination));
+    operation->setError(UpdateOperation::OperationError, *backupError);
+}
+
+// Replaces whatever is at the destination by a copy of the source.
+bool copyOver(UpdateOperation *operation, const char *context, const QString &source,
+              const QString &destination)
+{
+    QFile destinationFile(destination);
+    if (pathExists(destination) && !destinationFile.remove()) {
+        operation->setError(UpdateOperation::OperationError,
+                            translate(context, "Cannot remove file \"%1\": %2")
+                                .arg(native(destination), destinationFile.errorString()));
+        return false;
+    }
+    QFile sourceFile(source);
+    if (!sourceFile.copy(destination)) {
+        operation->setError(UpdateOperation::OperationError,
+                            translate(context, "Cannot copy file \"%1\" to \"%2\": %3")
+                                .arg(native(source), native(destination), sourceFile.errorString()));
+        return false;
+    }
+    return true;
+}
+
 QDomDocument toXmlWithout(UpdateOperation *operation, const QString &valueName)
 {
     if (!operation->hasValue(valueName))
@@ -110,11 +146,6 @@ bool removeDirectory(const QString &path, QString *errorText, bool force)
         return true;
     *errorText = qt_error_string(errno);
     return false;
-}
-
-QString translate(const char *context, const char *text)
-{
-    return QCoreApplication::translate(context, text);
 }
 
 // The text as the "AppendFile" and "PrependFile" operations write it.
@@ -166,12 +197,9 @@ bool openForWriting(UpdateOperation *operation, const char *context, QFile *file
         QFile::rename(moved, path);
         return fail();
     }
-    if (!file->open(mode)) {
-        operation->deleteFileNowOrLater(moved);
-        return fail();
-    }
+    const bool reopened = file->open(mode);
     operation->deleteFileNowOrLater(moved);
-    return true;
+    return reopened || fail();
 }
 
 bool writeAll(UpdateOperation *operation, const char *context, QFile *file, const QByteArray &data)
@@ -325,13 +353,8 @@ QString CopyOperation::destinationPath() const
 void CopyOperation::backup()
 {
     m_backupError.clear();
-    if (parsePerformOperationArguments().count() != 2)
-        return;
-    const QString destination = destinationPath();
-    if (!moveAside(this, destination, key(BackupOfExistingDestination))) {
-        m_backupError = tr("Cannot backup file \"%1\".").arg(native(destination));
-        setError(OperationError, m_backupError);
-    }
+    if (parsePerformOperationArguments().count() == 2)
+        backupDestination(this, "ZelUpdater::CopyOperation", destinationPath(), &m_backupError);
 }
 
 bool CopyOperation::performOperation()
@@ -345,20 +368,7 @@ bool CopyOperation::performOperation()
         setError(OperationError, tr("Cannot copy a non-existent file: %1").arg(native(source)));
         return false;
     }
-    QFile destinationFile(destination);
-    if (pathExists(destination) && !destinationFile.remove()) {
-        setError(OperationError,
-                 tr("Cannot remove file \"%1\": %2").arg(native(destination), destinationFile.errorString()));
-        return false;
-    }
-    QFile sourceFile(source);
-    if (!sourceFile.copy(destination)) {
-        setError(OperationError,
-                 tr("Cannot copy file \"%1\" to \"%2\": %3")
-                     .arg(native(source), native(destination), sourceFile.errorString()));
-        return false;
-    }
-    return true;
+    return copyOver(this, "ZelUpdater::CopyOperation", source, destination);
 }
 
 bool CopyOperation::undoOperation()
@@ -416,12 +426,8 @@ void MoveOperation::backup()
 {
     m_backupError.clear();
     const QStringList args = parsePerformOperationArguments();
-    if (args.count() != 2)
-        return;
-    if (!moveAside(this, args.last(), key(BackupOfExistingDestination))) {
-        m_backupError = tr("Cannot backup file \"%1\".").arg(native(args.last()));
-        setError(OperationError, m_backupError);
-    }
+    if (args.count() == 2)
+        backupDestination(this, "ZelUpdater::MoveOperation", args.last(), &m_backupError);
 }
 
 bool MoveOperation::performOperation()
@@ -431,20 +437,8 @@ bool MoveOperation::performOperation()
 
     const QStringList args = parsePerformOperationArguments();
     const QString source = args.at(0);
-    const QString destination = args.at(1);
-    QFile destinationFile(destination);
-    if (pathExists(destination) && !destinationFile.remove()) {
-        setError(OperationError,
-                 tr("Cannot remove file \"%1\": %2").arg(native(destination), destinationFile.errorString()));
+    if (!copyOver(this, "ZelUpdater::MoveOperation", source, args.at(1)))
         return false;
-    }
-    QFile sourceFile(source);
-    if (!sourceFile.copy(destination)) {
-        setError(OperationError,
-                 tr("Cannot copy file \"%1\" to \"%2\": %3")
-                     .arg(native(source), native(destination), sourceFile.errorString()));
-        return false;
-    }
     if (!deleteFileNowOrLater(source)) {
         // The destination is overwritten already: the rollback has to undo this operation.
         setError(OperationError, tr("Cannot remove file \"%1\".").arg(native(source)));

@@ -1,5 +1,6 @@
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
+#include "testhelpers.h"
 
 #include <QtTest>
 
@@ -78,16 +79,12 @@ void tst_PackageManagerCore::performOperationUndoesFailure()
 {
     QTemporaryDir dir;
     const QString destination = dir.filePath("dst.txt");
-    QFile file(destination);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("old");
-    file.close();
+    QVERIFY(writeFixture(destination, "old"));
 
     // Backup moves the destination aside, perform fails, and undo puts it back.
     PackageManagerCore core;
     QVERIFY(!core.performOperation("Copy", {dir.filePath("missing"), destination}));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("old"));
+    QCOMPARE(readAll(destination), QByteArray("old"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"dst.txt"});
 }
 

@@ -1,5 +1,6 @@
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
+#include "testhelpers.h"
 #include "testoperation.h"
 #include "updateoperation.h"
 
@@ -13,14 +14,6 @@ using ZelUpdater::UpdateOperation;
 namespace {
 
 const QString Marker = "UNDOOPERATION";
-
-QString readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
 
 void setStatus(PackageManagerCore *core, PackageManagerCore::Status status)
 {
@@ -206,9 +199,7 @@ void tst_UpdateOperation::deleteFileNowOrLater()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("file.txt");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    QVERIFY(writeFixture(path, QByteArray()));
 
     TestOperation operation;
     QVERIFY(operation.deleteFileNowOrLater(QString()));
@@ -222,9 +213,7 @@ void tst_UpdateOperation::deleteFileNowOrLaterFails()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("pinned.txt");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    QVERIFY(writeFixture(path, QByteArray()));
     if (QProcess::execute("chattr", {"+i", path}) != 0)
         QSKIP("chattr +i is not available here");
 
@@ -292,7 +281,7 @@ void tst_UpdateOperation::savedFormGolden()
     operation.setValue("count", 3);
     operation.setValue("component", "Comp");
 
-    const QString golden = readFile(QFINDTESTDATA("data/golden-operation.xml"));
+    const QString golden = QString::fromUtf8(readAll(QFINDTESTDATA("data/golden-operation.xml")));
     QVERIFY(!golden.isEmpty());
     QCOMPARE(ZelUpdater::documentText(operation.toXml()), golden);
 

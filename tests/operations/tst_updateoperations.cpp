@@ -33,9 +33,7 @@ void createEntries(const QString &root, const QStringList &entries)
         } else {
             const QString path = dir.filePath(entry.section('=', 0, 0));
             QVERIFY(dir.mkpath(QFileInfo(path).path()));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(entry.section('=', 1).toUtf8());
+            QVERIFY(writeFixture(path, entry.section('=', 1).toUtf8()));
         }
     }
 }
@@ -56,28 +54,11 @@ QStringList tree(const QString &root)
         } else if (info.isDir()) {
             lines << name + " dir " + mode;
         } else {
-            QFile file(info.filePath());
-            file.open(QIODevice::ReadOnly);
-            lines << name + " file " + mode + " " + QString::fromUtf8(file.readAll().toHex());
+            lines << name + " file " + mode + " " + QString::fromUtf8(readAll(info.filePath()).toHex());
         }
     }
     lines.sort();
     return lines;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(data), qint64(data.size()));
 }
 
 std::unique_ptr<Operation> createOperation(const QString &name, const QStringList &arguments,
@@ -91,8 +72,6 @@ std::unique_ptr<Operation> createOperation(const QString &name, const QStringLis
         operation->setArguments(args);
     return operation;
 }
-
-// A 1 MiB file system, unmounted again when the guard goes.
 
 } // namespace
 
@@ -240,7 +219,7 @@ void tst_UpdateOperations::backupFailureKeepsFile()
         QSKIP("cannot mount a tmpfs here");
     const QString big = dir.filePath("big");
     const QByteArray content(600 * 1024, 'b');
-    writeFile(big, content);
+    QVERIFY(writeFixture(big, content));
     const QStringList before = tree(dir.path());
     {
         std::unique_ptr<Operation> operation = createOperation(name, arguments, dir.path());
@@ -250,7 +229,7 @@ void tst_UpdateOperations::backupFailureKeepsFile()
         QVERIFY(!operation->performOperation());
         QCOMPARE(operation->error(), int(UpdateOperation::OperationError));
         QVERIFY(operation->errorString().startsWith(message.arg(big)));
-        QCOMPARE(readFile(big), content);
+        QCOMPARE(readAll(big), content);
 
         QVERIFY(operation->undoOperation());
     }
@@ -274,10 +253,10 @@ void tst_UpdateOperations::copyDestination()
     QVERIFY(QFile::exists(backup));
     QCOMPARE(QFileInfo(backup).path(), dir.filePath("dir"));
     QVERIFY(copy->performOperation());
-    QCOMPARE(readFile(dir.filePath("dir/src.txt")), QByteArray("new"));
+    QCOMPARE(readAll(dir.filePath("dir/src.txt")), QByteArray("new"));
     operation.reset();
     QVERIFY(!QFile::exists(backup));
-    QCOMPARE(readFile(dir.filePath("dir/src.txt")), QByteArray("new"));
+    QCOMPARE(readAll(dir.filePath("dir/src.txt")), QByteArray("new"));
 }
 
 void tst_UpdateOperations::savedFormLeavesOutBackup()
@@ -488,20 +467,20 @@ void tst_UpdateOperations::contentUndoKeepsLaterEdits()
     QTemporaryDir dir;
     const QString path = dir.filePath("profile");
     if (!original.isNull())
-        writeFile(path, original);
+        QVERIFY(writeFixture(path, original));
     std::unique_ptr<Operation> operation = createOperation(name, {"@ROOT@/profile", text}, dir.path());
     operation->backup();
     QVERIFY2(operation->performOperation(), qPrintable(operation->errorString()));
-    QCOMPARE(readFile(path), performed);
+    QCOMPARE(readAll(path), performed);
 
     // The maintenance tool undoes the restored operation long after the installation.
     const QString saved = ZelUpdater::documentText(operation->toXml());
     operation.reset();
-    writeFile(path, edited);
+    QVERIFY(writeFixture(path, edited));
     std::unique_ptr<Operation> restored(UpdateOperationFactory::instance().create(name, nullptr));
     QVERIFY(restored->fromXml(saved));
     QVERIFY2(restored->undoOperation(), qPrintable(restored->errorString()));
-    QCOMPARE(readFile(path), undone);
+    QCOMPARE(readAll(path), undone);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"profile"});
 }
 
@@ -509,7 +488,7 @@ void tst_UpdateOperations::contentUndoWithoutBackup()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("f.txt");
-    writeFile(path, "body");
+    QVERIFY(writeFixture(path, "body"));
     std::unique_ptr<Operation> operation = createOperation("AppendFile", {"@ROOT@/f.txt", "+"}, dir.path());
     operation->backup();
     QVERIFY(operation->performOperation());
@@ -517,7 +496,7 @@ void tst_UpdateOperations::contentUndoWithoutBackup()
 
     QVERIFY(!operation->undoOperation());
     QCOMPARE(operation->errorString(), QString("Cannot find backup file for \"%1\".").arg(path));
-    QCOMPARE(readFile(path), QByteArray("body+"));
+    QCOMPARE(readAll(path), QByteArray("body+"));
 }
 
 void tst_UpdateOperations::prependMissingFile()
