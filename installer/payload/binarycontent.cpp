@@ -7,9 +7,10 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtEndian>
 
-#include <memory>
+#include <limits>
 
 namespace Ombrix {
 
@@ -18,7 +19,6 @@ namespace {
 const QByteArray MetaCollectionName("QResources");
 constexpr qint64 SearchWindow = 1024 * 1024;
 constexpr qint64 RangeSize = 16;
-constexpr qint64 FixedTrailerSize = 4 * RangeSize; // index and operations ranges, count, size, marker, cookie
 
 QString contentTr(const char *text)
 {
@@ -221,20 +221,14 @@ void BinaryContent::writeBinaryContent(QFile *file, const QList<OperationBlob> &
         if (!wasOpen && !resource->open())
             throw Error(QCoreApplication::translate("BinaryContent", "Cannot open meta resource %1.")
                             .arg(resource->errorString()));
-        const auto closer = [&resource, wasOpen] {
+        const auto closer = qScopeGuard([&resource, wasOpen] {
             if (!wasOpen)
                 resource->close();
-        };
-        try {
-            resource->seek(0);
-            const qint64 start = file->pos();
-            Resource::copyData(resource.data(), file);
-            metaRanges.append(Range<qint64>::fromStartAndEnd(start, file->pos()));
-        } catch (...) {
-            closer();
-            throw;
-        }
-        closer();
+        });
+        resource->seek(0);
+        const qint64 start = file->pos();
+        Resource::copyData(resource.data(), file);
+        metaRanges.append(Range<qint64>::fromStartAndEnd(start, file->pos()));
     }
 
     const qint64 operationsStart = file->pos();

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <functional>
@@ -278,13 +279,8 @@ Range<qint64> ResourceCollectionManager::write(QFileDevice *device, qint64 offse
                     QCoreApplication::translate("ResourceCollectionManager", "Cannot open resource %1: %2")
                         .arg(utf8UpToNul(resource->name()), resource->errorString()));
             }
-            try {
-                Resource::copyData(resource.data(), device);
-            } catch (...) {
-                resource->close();
-                throw;
-            }
-            resource->close();
+            const auto closer = qScopeGuard([&resource] { resource->close(); });
+            Resource::copyData(resource.data(), device);
         }
         index.append(
             {collection.name(), Range<qint64>::fromStartAndEnd(partStart, device->pos()).moved(offset)});

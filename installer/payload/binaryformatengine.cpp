@@ -196,8 +196,10 @@ QString BinaryFormatEngine::fileName(FileName file) const
     case AbsoluteName:
     case CanonicalName:
         return m_fileName;
-    case BaseName:
-        return trimmedParts(m_fileName).value(trimmedParts(m_fileName).count() - 1);
+    case BaseName: {
+        const QStringList parts = trimmedParts(m_fileName);
+        return parts.value(parts.count() - 1);
+    }
     case PathName:
     case AbsolutePathName:
     case CanonicalPathName: {

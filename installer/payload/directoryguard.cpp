@@ -18,7 +18,7 @@ DirectoryGuard::DirectoryGuard(const QString &path)
 
 DirectoryGuard::~DirectoryGuard()
 {
-    if (!m_created || m_released)
+    if (m_released)
         return;
 
     // Deepest first: a parent can only go once the directories below it are gone. A directory that
@@ -54,7 +54,6 @@ QStringList DirectoryGuard::tryCreate()
     if (!createDirectoryWithParents(m_path))
         throw Error(tr("Cannot create directory \"%1\".").arg(QDir::toNativeSeparators(m_path)));
 
-    m_created = true;
     m_createdDirectories = created;
     return created;
 }

@@ -26,7 +26,6 @@ private:
     Q_DISABLE_COPY(DirectoryGuard)
 
     QString m_path;
-    bool m_created = false;
     bool m_released = false;
     QStringList m_createdDirectories;
 };

@@ -64,6 +64,20 @@ ArchivePtr newDiskReader()
     return reader;
 }
 
+// Opens reader over callbacks that read and seek through data; the failure message is translated in
+// context. Throws Ombrix::Error.
+void openWithCallbacks(archive *reader, void *data, archive_read_callback *read, archive_seek_callback *seek,
+                       const char *context)
+{
+    archive_read_set_read_callback(reader, read);
+    archive_read_set_seek_callback(reader, seek);
+    archive_read_set_callback_data(reader, data);
+    if (archive_read_open1(reader) != ARCHIVE_OK) {
+        throw Error(QCoreApplication::translate(context, "Cannot open archive for reading: %1")
+                        .arg(LibArchiveArchive::errorStringWithCode(reader)));
+    }
+}
+
 bool hasParentDirectoryComponent(const QString &path)
 {
     const QVector<QStringRef> parts = path.splitRef(QLatin1Char('/'));
@@ -283,15 +297,8 @@ void ExtractWorker::extract(const QString &dirPath, qulonglong totalFiles)
     m_running = true;
     ExtractionHooks hooks;
     hooks.context = "QObject";
-    hooks.openReader = [this](archive *reader) {
-        archive_read_set_read_callback(reader, readCallback);
-        archive_read_set_seek_callback(reader, seekCallback);
-        archive_read_set_callback_data(reader, this);
-        if (archive_read_open1(reader) != ARCHIVE_OK) {
-            throw Error(QObject::tr("Cannot open archive for reading: %1")
-                            .arg(LibArchiveArchive::errorStringWithCode(reader)));
-        }
-    };
+    hooks.openReader
+        = [this](archive *reader) { openWithCallbacks(reader, this, readCallback, seekCallback, "QObject"); };
     hooks.isCanceled = [this] { return m_status == Canceled; };
     hooks.entryChanged = [this](const QString &path) { emit currentEntryChanged(path); };
     hooks.completedChanged = [this](quint64 done, quint64 total) { emit completedChanged(done, total); };
@@ -485,67 +492,54 @@ bool LibArchiveArchive::extract(const QString &dirPath, quint64 totalFiles)
 
 quint64 LibArchiveArchive::totalFiles()
 {
-    setErrorString(QString());
     quint64 count = 0;
-    try {
-        const ArchivePtr reader = newReader();
-        openReader(reader.get());
-        archive_entry *entry = nullptr;
-        int status;
-        while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK)
-            ++count;
-        if (status != ARCHIVE_EOF)
-            throw Error(tr("Cannot read entry header: %1").arg(errorStringWithCode(reader.get())));
-    } catch (const Error &error) {
-        setErrorString(error.messageText());
-        count = 0;
-    }
-    rewind();
-    return count;
+    return readHeaders([&count](archive_entry *) { ++count; }) ? count : 0;
 }
 
 QVector<ArchiveEntry> LibArchiveArchive::list()
 {
-    setErrorString(QString());
     QVector<ArchiveEntry> entries;
-    try {
-        const ArchivePtr reader = newReader();
-        openReader(reader.get());
-        archive_entry *current = nullptr;
-        int status;
-        while ((status = archive_read_next_header(reader.get(), &current)) == ARCHIVE_OK) {
-            ArchiveEntry entry;
-            entry.path = ArchiveEntryPaths::pathname(current);
-            entry.modificationTime = QDateTime::fromSecsSinceEpoch(archive_entry_mtime(current));
-            entry.isDirectory = archive_entry_filetype(current) == AE_IFDIR;
-            entry.isSymbolicLink = archive_entry_filetype(current) == AE_IFLNK;
-            entry.uncompressedSize = quint64(archive_entry_size(current));
-            entry.permissions = quint32(archive_entry_perm(current));
-            entries.append(entry);
-        }
-        if (status != ARCHIVE_EOF)
-            throw Error(tr("Cannot read entry header: %1").arg(errorStringWithCode(reader.get())));
-    } catch (const Error &error) {
-        setErrorString(error.messageText());
+    const bool listed = readHeaders([&entries](archive_entry *current) {
+        ArchiveEntry entry;
+        entry.path = ArchiveEntryPaths::pathname(current);
+        entry.modificationTime = QDateTime::fromSecsSinceEpoch(archive_entry_mtime(current));
+        entry.isDirectory = archive_entry_filetype(current) == AE_IFDIR;
+        entry.isSymbolicLink = archive_entry_filetype(current) == AE_IFLNK;
+        entry.uncompressedSize = quint64(archive_entry_size(current));
+        entry.permissions = quint32(archive_entry_perm(current));
+        entries.append(entry);
+    });
+    if (!listed)
         entries.clear();
-    }
-    rewind();
     return entries;
 }
 
 bool LibArchiveArchive::isSupported()
 {
+    return readHeaders(nullptr);
+}
+
+bool LibArchiveArchive::readHeaders(const std::function<void(archive_entry *)> &visit)
+{
     setErrorString(QString());
-    bool supported = true;
+    bool success = true;
     try {
         const ArchivePtr reader = newReader();
         openReader(reader.get());
+        if (visit) {
+            archive_entry *entry = nullptr;
+            int status;
+            while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK)
+                visit(entry);
+            if (status != ARCHIVE_EOF)
+                throw Error(tr("Cannot read entry header: %1").arg(errorStringWithCode(reader.get())));
+        }
     } catch (const Error &error) {
         setErrorString(error.messageText());
-        supported = false;
+        success = false;
     }
     rewind();
-    return supported;
+    return success;
 }
 
 bool LibArchiveArchive::create(const QStringList &data)
@@ -680,11 +674,7 @@ void LibArchiveArchive::addToArchive(archive *writer, const QString &path)
 
 void LibArchiveArchive::openReader(archive *reader)
 {
-    archive_read_set_read_callback(reader, readCallback);
-    archive_read_set_seek_callback(reader, seekCallback);
-    archive_read_set_callback_data(reader, this);
-    if (archive_read_open1(reader) != ARCHIVE_OK)
-        throw Error(tr("Cannot open archive for reading: %1").arg(errorStringWithCode(reader)));
+    openWithCallbacks(reader, this, readCallback, seekCallback, staticMetaObject.className());
 }
 
 qint64 LibArchiveArchive::readData()

@@ -10,6 +10,7 @@
 #include <archive.h>
 
 #include <atomic>
+#include <functional>
 
 namespace Ombrix {
 
@@ -130,6 +131,9 @@ private:
     void initExtractWorker();
     // Opens a configured reader over the QFile; throws Ombrix::Error.
     void openReader(archive *reader);
+    // Opens a reader and hands every member header to visit (a null visit only opens); false with
+    // the error text set on failure. The QFile is rewound afterwards either way.
+    bool readHeaders(const std::function<void(archive_entry *)> &visit);
     // One read from the QFile into the read buffer: the byte count, 0 at the end (the QFile is then
     // rewound), or ARCHIVE_FATAL.
     qint64 readData();

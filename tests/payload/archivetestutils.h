@@ -6,6 +6,7 @@
 
 #include "binaryformat.h"
 #include "binaryformatenginehandler.h"
+#include "testhelpers.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -78,11 +79,11 @@ inline QMap<QString, Node> snapshot(const QString &root)
     return nodes;
 }
 
+// writeFixture, with the missing parent directories made first.
 inline bool writeFile(const QString &path, const QByteArray &data)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    return writeFixture(path, data);
 }
 
 inline QByteArray randomBytes(int size, quint32 seed)

@@ -77,8 +77,6 @@ QMap<QString, Node> outsideOf(const QString &root)
     return nodes;
 }
 
-// A small tmpfs, unmounted again when the object ends.
-
 } // namespace
 
 class tst_LibArchiveArchive : public QObject
