@@ -346,3 +346,17 @@ QStringList CommandLineParser::maskArguments(const QStringList &args) const
     }
     return result;
 }
+
+namespace Ombrix {
+
+QStringList checkMutualOptions(const CommandLineParser &parser, const QStringList &options)
+{
+    QStringList set;
+    for (const QString &option : options) {
+        if (parser.isSet(option))
+            set.append(option);
+    }
+    return set.size() > 1 ? set : QStringList();
+}
+
+} // namespace Ombrix

@@ -93,4 +93,12 @@ private:
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(CommandLineParser::OptionContextFlags)
 
+namespace Ombrix {
+
+// The names of options that are set on parser, in the order of options, when two or more of them
+// are set; otherwise an empty list.
+QStringList checkMutualOptions(const CommandLineParser &parser, const QStringList &options);
+
+} // namespace Ombrix
+
 #endif // OMBRIX_COMMANDLINEPARSER_H

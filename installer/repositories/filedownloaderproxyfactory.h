@@ -5,14 +5,18 @@
 
 namespace ZelUpdater {
 
-// The network proxy factory that downloaders hold. Every network transfer gets its own copy made by
-// clone(), so implementations must be cheap to copy and independent of each other once cloned.
+// A network proxy factory that each downloader can own a copy of. clone() returns a new factory
+// that the caller owns.
 class FileDownloaderProxyFactory : public QNetworkProxyFactory
 {
 public:
+    FileDownloaderProxyFactory() = default;
     ~FileDownloaderProxyFactory() override = default;
-    // A new copy owned by the caller.
+
     virtual FileDownloaderProxyFactory *clone() const = 0;
+
+private:
+    Q_DISABLE_COPY(FileDownloaderProxyFactory)
 };
 
 } // namespace ZelUpdater
