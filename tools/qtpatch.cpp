@@ -20,6 +20,7 @@ bool patchBinaryFile(QIODevice *device, const QByteArray &search, const QByteArr
     if (search.isEmpty() || replacement.size() > search.size())
         return false;
 
+    device->seek(0);
     const QByteArray content = device->readAll();
     device->seek(0);
     QByteArray padded = replacement;
