@@ -3,6 +3,7 @@
 
 #include "packagemanagercore.h"
 
+#include "component.h"
 #include "localpackagehub.h"
 #include "packagemanagercore_p.h"
 
@@ -242,9 +243,11 @@ PackageManagerCore::Status PackageManagerCore::clearLocalCacheSilently()
 
 void PackageManagerCorePrivate::clearAllComponentLists()
 {
+    const QList<Component *> owned = m_rootComponents + m_deletedReplacedComponents;
     m_rootComponents.clear();
     m_rootDependencyReplacements.clear();
     m_deletedReplacedComponents.clear();
+    qDeleteAll(owned);
     m_componentsToReplaceAllMode.clear();
     m_componentReplaces.clear();
     m_foundEssentialUpdate = false;
@@ -253,10 +256,13 @@ void PackageManagerCorePrivate::clearAllComponentLists()
 
 void PackageManagerCorePrivate::clearUpdaterComponentLists()
 {
+    const QList<Component *> held = m_updaterComponents + m_updaterComponentsDeps;
+    const QSet<Component *> owned(held.cbegin(), held.cend());
     m_updaterComponents.clear();
     m_updaterComponentsDeps.clear();
     m_updaterDependencyReplacements.clear();
     m_componentsToReplaceUpdaterMode.clear();
+    qDeleteAll(owned);
     clearNameCache();
 }
 
