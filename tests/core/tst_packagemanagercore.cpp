@@ -106,6 +106,7 @@ private slots:
     void versionMatches();
     void execute();
     void readConsoleLineOutsideCommandLine();
+    void readConsoleLineAtEndOfInput();
     void isFileExtensionRegistered();
     void values();
     void performOperation();
@@ -526,6 +527,32 @@ void tst_PackageManagerCore::readConsoleLineOutsideCommandLine()
 {
     PackageManagerCore core;
     QVERIFY(core.readConsoleLine("Question?").isNull());
+}
+
+void tst_PackageManagerCore::readConsoleLineAtEndOfInput()
+{
+    if (qEnvironmentVariableIsSet("OMBRIX_CONSOLE_CHILD")) {
+        // The child, on a terminal: one line, then the end of the input.
+        PackageManagerCore core;
+        core.setCommandLineInstance(true);
+        const QString first = core.readConsoleLine();
+        const QString second = core.readConsoleLine(QString(), 3);
+        std::printf("LINE1=%s LINE2NULL=%d\n", qPrintable(first), int(second.isNull()));
+        std::fflush(stdout);
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("OMBRIX_CONSOLE_CHILD", "1");
+    child.setProcessEnvironment(environment);
+    child.start("script", {"-qec", QCoreApplication::applicationFilePath() + " readConsoleLineAtEndOfInput",
+                           "/dev/null"});
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    child.write("first\n");
+    child.closeWriteChannel();
+    QVERIFY(child.waitForFinished(-1));
+    const QByteArray output = child.readAllStandardOutput();
+    QVERIFY2(output.contains("LINE1=first LINE2NULL=1"), output.constData());
 }
 
 void tst_PackageManagerCore::isFileExtensionRegistered()
