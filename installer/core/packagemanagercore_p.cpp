@@ -2,6 +2,7 @@
 
 #include "adminrightsprovider.h"
 #include "binarycontent.h"
+#include "filedownloaderfactory.h"
 #include "globals.h"
 #include "operationtracer.h"
 #include "packagemanagerproxyfactory.h"
@@ -216,8 +217,7 @@ bool PackageManagerCorePrivate::directoryWritable(const QString &path)
 
 void PackageManagerCorePrivate::handOutProxyFactory()
 {
-    // The downloader registry takes the factory once it exists; until then the copy is dropped.
-    delete q_ptr->proxyFactory();
+    ZelUpdater::FileDownloaderFactory::setProxyFactory(q_ptr->proxyFactory());
 }
 
 // Script engines are created by the scripting part once it is available.
