@@ -260,23 +260,29 @@ ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, con
         }
         const QString path = pathBelowTarget(storedPath);
         const QString link = pathBelowTarget(storedLink);
-        if (path.isEmpty() || (link.isEmpty() && !storedLink.isEmpty())) {
+        const bool namesTarget = path.isEmpty() || (link.isEmpty() && !storedLink.isEmpty());
+        // The "./" of an archive made from a directory's contents stands for the target, which exists
+        // as a directory already; anything else there would replace it.
+        const bool isTargetDirectory
+            = namesTarget && storedLink.isEmpty() && archive_entry_filetype(entry) == AE_IFDIR;
+        if (namesTarget && !isTargetDirectory) {
             throw entryError(
                 hooks.context, reportedPath,
                 QCoreApplication::translate(
                     hooks.context, "Entries that name the target directory itself are not extracted."));
         }
 
-        const QString targetPath = writeDirPath + slash + path;
-        ArchiveEntryPaths::setPathname(entry, workingDirectory.isActive() ? path : targetPath);
-        if (!link.isEmpty())
-            ArchiveEntryPaths::setHardlink(entry,
-                                           workingDirectory.isActive() ? link : writeDirPath + slash + link);
-
         hooks.entryChanged(reportedPath);
-        const QString failure = writeEntry(reader.get(), writer.get(), entry, targetPath);
-        if (!failure.isNull())
-            throw entryError(hooks.context, reportedPath, failure);
+        if (!isTargetDirectory) {
+            const QString targetPath = writeDirPath + slash + path;
+            const bool relative = workingDirectory.isActive();
+            ArchiveEntryPaths::setPathname(entry, relative ? path : targetPath);
+            if (!link.isEmpty())
+                ArchiveEntryPaths::setHardlink(entry, relative ? link : writeDirPath + slash + link);
+            const QString failure = writeEntry(reader.get(), writer.get(), entry, targetPath);
+            if (!failure.isNull())
+                throw entryError(hooks.context, reportedPath, failure);
+        }
 
         hooks.completedChanged(++completed, totalFiles);
         // Queued calls, a cancel among them, arrive before the next member. The full event
