@@ -22,12 +22,17 @@ usage() {
   exit 2
 }
 
+# One build at a time: runs of several targets may start together.
 build_targets() {
+  mkdir -p "$build"
+  exec 9>"$build/.build-lock"
+  flock 9
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
   export CCACHE_NOHASHDIR=1
   export CCACHE_DIR=${CCACHE_DIR:-/var/cache/ombrix-ccache}
   cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="${OMBRIX_FUZZ_CXX:-clang++-14}" >/dev/null
   cmake --build "$build" -j "${OMBRIX_FUZZ_JOBS:-$(nproc)}"
+  flock -u 9
 }
 
 # Leaks inside Qt's platform plugin and font configuration are not the project's.

@@ -398,8 +398,19 @@ void tst_LibArchiveArchive::targetDirectory()
     const QString workingDirectory = QDir::currentPath();
     if (layout == "relative")
         QVERIFY(QDir::setCurrent(dir.path()));
+    // Slots of the extracting thread run in the caller's working directory, which the extraction
+    // leaves as it was.
+    const QString callerDirectory = QDir::currentPath();
+    QStringList seenDirectories;
+    connect(&archive, &AbstractArchive::currentEntryChanged, this,
+            [&seenDirectories] { seenDirectories.append(QDir::currentPath()); });
+    connect(&archive, &AbstractArchive::completedChanged, this,
+            [&seenDirectories] { seenDirectories.append(QDir::currentPath()); });
     const bool extracted = archive.extract(target);
+    QCOMPARE(QDir::currentPath(), callerDirectory);
     QDir::setCurrent(workingDirectory);
+    seenDirectories.removeDuplicates();
+    QVERIFY(seenDirectories.isEmpty() || seenDirectories == QStringList {callerDirectory});
     if (!error.isEmpty()) {
         QVERIFY(!extracted);
         QCOMPARE(archive.errorString(), error.arg(target));
