@@ -126,8 +126,13 @@ bool PackageManagerCorePrivate::isOfflineOnly() const
 {
     if (!isInstaller())
         return false;
-    const QSettings internal(QStringLiteral(":/config/config-internal.ini"), QSettings::IniFormat);
-    return internal.value(QStringLiteral("offlineOnly"), false).toBool();
+    // Generated installers carry the file in their metadata tree; the old place is still read.
+    for (const char *path : {":/metadata/config/config-internal.ini", ":/config/config-internal.ini"}) {
+        const QSettings internal(QLatin1String(path), QSettings::IniFormat);
+        if (internal.value(QStringLiteral("offlineOnly"), false).toBool())
+            return true;
+    }
+    return false;
 }
 
 void PackageManagerCorePrivate::setStatus(int status, const QString &error)
