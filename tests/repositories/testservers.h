@@ -132,4 +132,22 @@ private:
     int m_port = 0;
 };
 
+// Makes a self-signed certificate for 127.0.0.1 and its key in dir with openssl.
+inline bool makeSelfSignedCertificate(const QString &dir, QString *certificate, QString *key)
+{
+    *certificate = dir + QStringLiteral("/cert.pem");
+    *key = dir + QStringLiteral("/key.pem");
+    QProcess openssl;
+    openssl.setStandardOutputFile(QProcess::nullDevice());
+    openssl.setStandardErrorFile(QProcess::nullDevice());
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), *key,
+                   QStringLiteral("-out"), *certificate});
+    return openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit
+        && openssl.exitCode() == 0;
+}
+
 #endif // OMBRIX_TESTSERVERS_H

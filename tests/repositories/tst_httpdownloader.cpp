@@ -69,9 +69,13 @@ private slots:
     void headlessAuthentication();
     void writeFailure();
     void notFound();
+    void certificateErrorWithoutWidgets();
+    void httpsToHttpRefused();
 
 private:
     FixtureServer m_server;
+    FixtureServer m_tlsServer;
+    QString m_certificate;
     FixtureServer m_otherServer;
     NginxServer m_nginx;
     QTemporaryDir m_dir;
@@ -84,6 +88,9 @@ void tst_HttpDownloader::initTestCase()
     QVERIFY(m_server.start());
     QVERIFY(m_otherServer.start());
     QVERIFY(m_nginx.start());
+    QString key;
+    QVERIFY(makeSelfSignedCertificate(m_dir.path(), &m_certificate, &key));
+    QVERIFY(m_tlsServer.start({QStringLiteral("--cert"), m_certificate, QStringLiteral("--key"), key}, true));
 }
 
 void tst_HttpDownloader::plainDownload_data()
@@ -358,6 +365,41 @@ void tst_HttpDownloader::notFound()
     QVERIFY2(outcome.abortMessage.contains(QLatin1String("Not Found")), qPrintable(outcome.abortMessage));
     QCOMPARE(status.last().at(0).toString(), outcome.abortMessage);
     QCOMPARE(downloader.errorString(), outcome.abortMessage);
+}
+
+void tst_HttpDownloader::certificateErrorWithoutWidgets()
+{
+    // No box can be shown: the error texts are logged and the certificate is refused.
+    HttpDownloader downloader;
+    downloader.setUrl(m_tlsServer.url(QStringLiteral("/data/10")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("self.signed"),
+                                                          QRegularExpression::CaseInsensitiveOption));
+    const DownloadOutcome outcome = runDownload(&downloader);
+    QVERIFY(!outcome.completed);
+    QVERIFY2(outcome.abortMessage.contains(QLatin1String("SSL"), Qt::CaseInsensitive), qPrintable(outcome.abortMessage));
+}
+
+void tst_HttpDownloader::httpsToHttpRefused()
+{
+    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = original;
+    trusting.addCaCertificates(m_certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+
+    HttpDownloader trusted;
+    trusted.setUrl(m_tlsServer.url(QStringLiteral("/data/10")));
+    DownloadOutcome outcome = runDownload(&trusted);
+    QVERIFY2(outcome.completed, qPrintable(outcome.abortMessage));
+
+    const QString plain = m_server.url(QStringLiteral("/data/10")).toString();
+    HttpDownloader downgraded;
+    downgraded.setUrl(m_tlsServer.url(QStringLiteral("/r?to=") + QString::fromLatin1(QUrl::toPercentEncoding(plain))));
+    downgraded.setFollowRedirects(true);
+    outcome = runDownload(&downgraded);
+    QSslConfiguration::setDefaultConfiguration(original);
+    QVERIFY(!outcome.completed);
+    QVERIFY2(outcome.abortMessage.endsWith(QStringLiteral("Redirect to \"%1\" refused.").arg(plain)),
+             qPrintable(outcome.abortMessage));
 }
 
 QTEST_GUILESS_MAIN(tst_HttpDownloader)
