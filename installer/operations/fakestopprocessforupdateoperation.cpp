@@ -1,0 +1,75 @@
+#include "fakestopprocessforupdateoperation.h"
+
+#include "packagemanagercore.h"
+#include "sysinfo.h"
+
+#include <QFileInfo>
+
+namespace Ombrix {
+
+namespace {
+
+// A running process whose executable path, file name or base name is the name.
+bool isProcessRunning(const QString &name)
+{
+    const QList<ZelUpdater::ProcessInfo> processes = ZelUpdater::runningProcesses();
+    for (const ZelUpdater::ProcessInfo &process : processes) {
+        const QFileInfo info(process.name);
+        if (process.name == name || info.fileName() == name || info.baseName() == name)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+FakeStopProcessForUpdateOperation::FakeStopProcessForUpdateOperation(PackageManagerCore *core)
+    : UpdateOperation(core)
+{
+    setName(QStringLiteral("FakeStopProcessForUpdate"));
+}
+
+void FakeStopProcessForUpdateOperation::backup()
+{
+}
+
+bool FakeStopProcessForUpdateOperation::performOperation()
+{
+    return true;
+}
+
+bool FakeStopProcessForUpdateOperation::undoOperation()
+{
+    setError(NoError, QString(QLatin1String("")));
+    if (!checkArgumentCount(1))
+        return false;
+    if (!packageManager()) {
+        setError(OperationError, tr("Cannot get package manager core."));
+        return false;
+    }
+
+    QStringList running = arguments().first().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (int i = running.count() - 1; i >= 0; --i) {
+        if (!isProcessRunning(running.at(i)))
+            running.removeAt(i);
+    }
+
+    if (running.isEmpty())
+        return true;
+    if (running.count() == 1) {
+        setError(OperationError, tr("This process should be stopped before continuing: %1").arg(running.first()));
+        return false;
+    }
+    QString list;
+    for (const QString &name : qAsConst(running))
+        list += QLatin1String("\n   ") + QChar(0x2022) + QLatin1Char(' ') + name;
+    setError(OperationError, tr("These processes should be stopped before continuing: %1").arg(list));
+    return false;
+}
+
+bool FakeStopProcessForUpdateOperation::testOperation()
+{
+    return true;
+}
+
+} // namespace Ombrix
