@@ -260,8 +260,10 @@ bool ElevatedExecuteOperation::Private::waitForProcess(QProcess *child, bool onA
     while (!child->waitForFinished(CancelPollInterval)) {
         if (child->state() == QProcess::NotRunning)
             return false;
-        if (cancelRequested.exchange(false))
+        if (cancelRequested.exchange(false)) {
             cancel(child);
+            return true;
+        }
     }
     return true;
 }
