@@ -1,5 +1,6 @@
 #include "elevatedexecuteoperation.h"
 
+#include "adminrightsprovider.h"
 #include "environment.h"
 #include "globals.h"
 #include "operationtracer.h"
@@ -242,7 +243,8 @@ void ElevatedExecuteOperation::Private::configure(QProcess *child, const Command
             << "ElevatedExecuteOperation setWorkingDirectory:"
             << QLatin1Char('"') + command.workingDirectory + QLatin1Char('"');
     }
-    const bool elevated = q->value(QStringLiteral("admin")).toBool();
+    const bool elevated
+        = q->value(QStringLiteral("admin")).toBool() || AdminRightsProvider::instance()->isActive();
     child->setProcessEnvironment(ZelUpdater::Environment::instance().applyTo(
         elevated ? elevatedEnvironment() : QProcessEnvironment::systemEnvironment()));
     if (showStandardError)

@@ -442,10 +442,22 @@ void ExtractArchiveOperation::writeDataFile(const QStringList &entries)
     }
     setDefaultFilePermissions(&file, NonExecutable);
 
+    // An archive that brings the maintenance tool's new base binary leaves nothing for undo.
+    QString baseBinary;
+    if (const PackageManagerCore *core = packageManager())
+        baseBinary = native(core->replaceVariables(core->ombrixBaseBinary()));
+    const bool bringsBaseBinary = !baseBinary.isEmpty()
+        && std::any_of(entries.cbegin(), entries.cend(),
+                       [&baseBinary](const QString &entry) { return entry.startsWith(baseBinary); });
+
     QDataStream stream(&file);
-    stream << quint32(entries.count());
-    for (const QString &entry : entries)
-        stream << replacePath(entry, target, scRelocatable, true);
+    if (bringsBaseBinary) {
+        stream << quint32(0);
+    } else {
+        stream << quint32(entries.count());
+        for (const QString &entry : entries)
+            stream << replacePath(entry, target, scRelocatable, true);
+    }
     setValue(Files, file.fileName());
     file.close();
 }

@@ -1,27 +1,8 @@
 #include "fakestopprocessforupdateoperation.h"
 
 #include "packagemanagercore.h"
-#include "sysinfo.h"
-
-#include <QFileInfo>
 
 namespace Ombrix {
-
-namespace {
-
-// A running process whose executable path, file name or base name is the name.
-bool isProcessRunning(const QString &name)
-{
-    const QList<ZelUpdater::ProcessInfo> processes = ZelUpdater::runningProcesses();
-    for (const ZelUpdater::ProcessInfo &process : processes) {
-        const QFileInfo info(process.name);
-        if (process.name == name || info.fileName() == name || info.baseName() == name)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 FakeStopProcessForUpdateOperation::FakeStopProcessForUpdateOperation(PackageManagerCore *core)
     : UpdateOperation(core)
@@ -43,14 +24,15 @@ bool FakeStopProcessForUpdateOperation::undoOperation()
     setError(NoError, QString(QLatin1String("")));
     if (!checkArgumentCount(1))
         return false;
-    if (!packageManager()) {
+    const PackageManagerCore *const core = packageManager();
+    if (!core) {
         setError(OperationError, tr("Cannot get package manager core."));
         return false;
     }
 
     QStringList running = arguments().first().split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (int i = running.count() - 1; i >= 0; --i) {
-        if (!isProcessRunning(running.at(i)))
+        if (!core->isProcessRunning(running.at(i)))
             running.removeAt(i);
     }
 

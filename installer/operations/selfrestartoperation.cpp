@@ -1,6 +1,6 @@
 #include "selfrestartoperation.h"
 
-#include "coreaccess.h"
+#include "packagemanagercore.h"
 #include "selfrestarter.h"
 
 namespace Ombrix {
@@ -26,7 +26,7 @@ bool SelfRestartOperation::performOperation()
         setError(OperationError, tr("Installer object needed in operation %1 is empty.").arg(name()));
         return false;
     }
-    if (!askCore(packageManager(), "isMaintainer")) {
+    if (!packageManager()->isMaintainer()) {
         setError(OperationError, tr("Self Restart: Only valid within updater or package manager mode."));
         return false;
     }

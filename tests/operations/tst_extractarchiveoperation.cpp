@@ -70,6 +70,7 @@ private slots:
     void failedExtractionIsUndone();
     void recordFile();
     void undoAfterMovingTheTree();
+    void baseBinaryLeavesEmptyRecord();
     void hostileArchive_data();
     void hostileArchive();
     void undoStaysInsideTarget();
@@ -309,6 +310,27 @@ void tst_ExtractArchiveOperation::undoAfterMovingTheTree()
     restored.setValue("files", record);
     QVERIFY(restored.undoOperation());
     QCOMPARE(QDir(second).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"keep.txt"});
+}
+
+// An archive that brings the maintenance tool's new base binary records nothing for undo.
+void tst_ExtractArchiveOperation::baseBinaryLeavesEmptyRecord()
+{
+    const QString archive = makeArchive("base.7z", {"g.txt"});
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+    PackageManagerCore core;
+    core.setValue("TargetDir", target);
+    core.setOmbrixBaseBinary("@TargetDir@/g.txt");
+    ExtractArchiveOperation operation(&core);
+    operation.setArguments({archive, target});
+    operation.backup();
+    QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
+    const QString record = target + "/installerResources/" + component(archive) + "/base.txt";
+    QCOMPARE(readAll(record), recordBytes({}));
+    QVERIFY(operation.undoOperation());
+    QVERIFY(QFile::exists(target + "/g.txt"));
+    QVERIFY(!QFile::exists(record));
 }
 
 void tst_ExtractArchiveOperation::hostileArchive_data()

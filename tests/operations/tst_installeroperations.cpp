@@ -1,5 +1,16 @@
 #include "consumeoutputoperation.h"
+#include "copydirectoryoperation.h"
+#include "createdesktopentryoperation.h"
+#include "createlinkoperation.h"
 #include "createlocalrepositoryoperation.h"
+#include "createshortcutoperation.h"
+#include "globalsettingsoperation.h"
+#include "installiconsoperation.h"
+#include "linereplaceoperation.h"
+#include "registerfiletypeoperation.h"
+#include "replaceoperation.h"
+#include "settingsoperation.h"
+#include "simplemovefileoperation.h"
 #include "elevatedexecuteoperation.h"
 #include "environment.h"
 #include "environmentvariableoperation.h"
@@ -36,6 +47,17 @@ bool isA(Operation *operation)
 const QHash<QString, std::function<bool(Operation *)>> &classChecks()
 {
     static const QHash<QString, std::function<bool(Operation *)>> checks {
+        {"CreateShortcutOperation", isA<CreateShortcutOperation>},
+        {"CreateDesktopEntryOperation", isA<CreateDesktopEntryOperation>},
+        {"GlobalSettingsOperation", isA<GlobalSettingsOperation>},
+        {"RegisterFileTypeOperation", isA<RegisterFileTypeOperation>},
+        {"InstallIconsOperation", isA<InstallIconsOperation>},
+        {"CreateLinkOperation", isA<CreateLinkOperation>},
+        {"SimpleMoveFileOperation", isA<SimpleMoveFileOperation>},
+        {"CopyDirectoryOperation", isA<CopyDirectoryOperation>},
+        {"ReplaceOperation", isA<ReplaceOperation>},
+        {"LineReplaceOperation", isA<LineReplaceOperation>},
+        {"SettingsOperation", isA<SettingsOperation>},
         {"CreateLocalRepositoryOperation", isA<CreateLocalRepositoryOperation>},
         {"ExtractArchiveOperation", isA<ExtractArchiveOperation>},
         {"EnvironmentVariableOperation", isA<EnvironmentVariableOperation>},
@@ -104,15 +126,26 @@ void tst_InstallerOperations::initTestCase()
 void tst_InstallerOperations::registration_data()
 {
     QTest::addColumn<QString>("className");
+    QTest::newRow("CreateShortcut") << "CreateShortcutOperation";
+    QTest::newRow("CreateDesktopEntry") << "CreateDesktopEntryOperation";
     QTest::newRow("CreateLocalRepository") << "CreateLocalRepositoryOperation";
     QTest::newRow("Extract") << "ExtractArchiveOperation";
+    QTest::newRow("GlobalConfig") << "GlobalSettingsOperation";
     QTest::newRow("EnvironmentVariable") << "EnvironmentVariableOperation";
+    QTest::newRow("RegisterFileType") << "RegisterFileTypeOperation";
     QTest::newRow("SelfRestart") << "SelfRestartOperation";
+    QTest::newRow("InstallIcons") << "InstallIconsOperation";
     QTest::newRow("Execute") << "ElevatedExecuteOperation";
     QTest::newRow("FakeStopProcessForUpdate") << "FakeStopProcessForUpdateOperation";
+    QTest::newRow("CreateLink") << "CreateLinkOperation";
+    QTest::newRow("SimpleMoveFile") << "SimpleMoveFileOperation";
+    QTest::newRow("CopyDirectory") << "CopyDirectoryOperation";
+    QTest::newRow("Replace") << "ReplaceOperation";
+    QTest::newRow("LineReplace") << "LineReplaceOperation";
     QTest::newRow("MinimumProgress") << "MinimumProgressOperation";
     QTest::newRow("License") << "LicenseOperation";
     QTest::newRow("ConsumeOutput") << "ConsumeOutputOperation";
+    QTest::newRow("Settings") << "SettingsOperation";
 }
 
 void tst_InstallerOperations::registration()
@@ -245,6 +278,21 @@ void tst_InstallerOperations::selfRestart()
     QVERIFY(!operation.performOperation());
     QCOMPARE(operation.error(), int(Operation::OperationError));
     QCOMPARE(operation.errorString(), QString("Self Restart: Only valid within updater or package manager mode."));
+    QVERIFY(!SelfRestarter::restartOnQuit());
+
+    PackageManagerCore maintainer;
+    maintainer.setPackageManager();
+    SelfRestartOperation withArguments(&maintainer);
+    withArguments.setArguments({"now"});
+    QVERIFY(!withArguments.performOperation());
+    QCOMPARE(withArguments.error(), int(Operation::InvalidArguments));
+    QCOMPARE(withArguments.errorString(), QString("Self Restart: Invalid arguments"));
+
+    SelfRestartOperation restart(&maintainer);
+    restart.backup();
+    QVERIFY(restart.performOperation());
+    QVERIFY(SelfRestarter::restartOnQuit());
+    QVERIFY(restart.undoOperation());
     QVERIFY(!SelfRestarter::restartOnQuit());
 
     // Undo puts back the request that was there before.
