@@ -7,6 +7,8 @@
 
 namespace Ombrix {
 
+class ResourceCollection;
+
 // "CreateLocalRepository" installer, directory: turns the metadata and the component archives of an
 // offline installer into a package repository in the directory (index, one metadata archive and the
 // data archives per component) that the maintenance tool can install from later. Records every file
@@ -28,6 +30,14 @@ public:
 signals:
     void progressChanged(double progress);
     void outputTextChanged(const QString &message);
+
+private:
+    bool createRepositoryDirectory(const QString &repository);
+    bool copyMetadata(const QString &repository, QStringList *files);
+    QString packMetadataArchive(const QString &repository, const QString &name, const QString &version,
+                                QStringList *files);
+    void copyDataArchives(const ResourceCollection &collection, const QString &directory, QStringList *files);
+    void removeInstallerParts(const QString &repository, QStringList *files);
 };
 
 } // namespace Ombrix
