@@ -24,14 +24,13 @@ ConsumeOutputOperation::ConsumeOutputOperation(PackageManagerCore *core)
     setName(QStringLiteral("ConsumeOutput"));
 }
 
-void ConsumeOutputOperation::backup()
-{
-}
+void ConsumeOutputOperation::backup() { }
 
 bool ConsumeOutputOperation::performOperation()
 {
-    if (!checkArgumentCount(2, std::numeric_limits<int>::max(),
-                            tr("<to be saved installer key name> <executable> [argument1] [argument2] [...]"))) {
+    if (!checkArgumentCount(
+            2, std::numeric_limits<int>::max(),
+            tr("<to be saved installer key name> <executable> [argument1] [argument2] [...]"))) {
         return false;
     }
     PackageManagerCore *const core = packageManager();
@@ -45,8 +44,9 @@ bool ConsumeOutputOperation::performOperation()
     const QString program = args.at(1);
     const QStringList programArguments = args.mid(2);
     if (key.isEmpty()) {
-        setError(OperationError, tr("Cannot save the output of \"%1\" to an empty installer key value.")
-                                     .arg(QDir::toNativeSeparators(program)));
+        setError(OperationError,
+                 tr("Cannot save the output of \"%1\" to an empty installer key value.")
+                     .arg(QDir::toNativeSeparators(program)));
         return false;
     }
 
@@ -72,8 +72,8 @@ bool ConsumeOutputOperation::performOperation()
 }
 
 ConsumeOutputOperation::Attempt ConsumeOutputOperation::runOnce(const QString &program,
-                                                                 const QStringList &arguments,
-                                                                 QByteArray *output, QString *failure)
+                                                                const QStringList &arguments,
+                                                                QByteArray *output, QString *failure)
 {
     QProcess process;
     process.start(program, arguments, QIODevice::ReadOnly);
@@ -81,16 +81,17 @@ ConsumeOutputOperation::Attempt ConsumeOutputOperation::runOnce(const QString &p
         if (process.exitStatus() == QProcess::CrashExit) {
             qCWarning(lcInstallerInstallLog()).noquote()
                 << QLatin1Char('"') + program + QLatin1Char('"')
-                    << maskSecrets(arguments.join(QLatin1Char(' ')), packageManager())
-                    << QLatin1String("crashed with exit code") << process.exitCode()
-                    << QLatin1String("standard output: \"")
-                           + maskSecrets(QString::fromLocal8Bit(process.readAllStandardOutput()), packageManager())
-                           + QLatin1Char('"')
-                    << QLatin1String("error output: \"")
-                           + maskSecrets(QString::fromLocal8Bit(process.readAllStandardError()), packageManager())
-                           + QLatin1Char('"');
-            setError(OperationError, tr("Failed to run command: \"%1\": %2")
-                                         .arg(QDir::toNativeSeparators(program), process.errorString()));
+                << maskSecrets(arguments.join(QLatin1Char(' ')), packageManager())
+                << QLatin1String("crashed with exit code") << process.exitCode()
+                << QLatin1String("standard output: \"")
+                    + maskSecrets(QString::fromLocal8Bit(process.readAllStandardOutput()), packageManager())
+                    + QLatin1Char('"')
+                << QLatin1String("error output: \"")
+                    + maskSecrets(QString::fromLocal8Bit(process.readAllStandardError()), packageManager())
+                    + QLatin1Char('"');
+            setError(OperationError,
+                     tr("Failed to run command: \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(program), process.errorString()));
             return Attempt::Crashed;
         }
         output->append(process.readAllStandardOutput());
@@ -101,8 +102,8 @@ ConsumeOutputOperation::Attempt ConsumeOutputOperation::runOnce(const QString &p
 
     if (process.state() != QProcess::NotRunning) {
         *failure = tr("no result within %1 ms").arg(AttemptTimeout);
-        qCWarning(lcInstallerInstallLog()).noquote()
-            << QLatin1Char('"') + program + QLatin1Char('"') << QLatin1String("process is still running, need to kill it.");
+        qCWarning(lcInstallerInstallLog()).noquote() << QLatin1Char('"') + program
+                + QLatin1Char('"') << QLatin1String("process is still running, need to kill it.");
         process.kill();
         process.waitForFinished();
     } else {

@@ -93,7 +93,8 @@ QMap<QString, QString> readComponentVersions(const QString &indexPath)
         const QString version = package.lastChildElement(QStringLiteral("Version")).text();
         // Both become parts of paths in the repository.
         if (!isPlainSegment(name) || (!version.isEmpty() && !isPlainSegment(version)))
-            throw Ombrix::Error(tr("Invalid component \"%1\" with version \"%2\" in \"%3\".").arg(name, version, native(indexPath)));
+            throw Ombrix::Error(tr("Invalid component \"%1\" with version \"%2\" in \"%3\".")
+                                    .arg(name, version, native(indexPath)));
         versions.insert(name, version);
     }
     return versions;
@@ -106,8 +107,7 @@ public:
     AutoHelper(CreateLocalRepositoryOperation *operation, const QStringList &files)
         : m_files(files)
         , m_operation(operation)
-    {
-    }
+    { }
     ~AutoHelper()
     {
         m_operation->emitFullProgress();
@@ -128,9 +128,7 @@ CreateLocalRepositoryOperation::CreateLocalRepositoryOperation(PackageManagerCor
     setName(QStringLiteral("CreateLocalRepository"));
 }
 
-void CreateLocalRepositoryOperation::backup()
-{
-}
+void CreateLocalRepositoryOperation::backup() { }
 
 void CreateLocalRepositoryOperation::emitFullProgress()
 {
@@ -163,12 +161,14 @@ bool CreateLocalRepositoryOperation::performOperation()
 
         emit progressChanged(0.25);
         setDefaultPermissionsBelow(repository);
-        const QMap<QString, QString> versions = readComponentVersions(repository + QLatin1String("Updates.xml"));
+        const QMap<QString, QString> versions
+            = readComponentVersions(repository + QLatin1String("Updates.xml"));
         emit progressChanged(0.5);
 
         QFile file(installer);
         if (!file.open(QIODevice::ReadOnly)) {
-            throw Ombrix::Error(tr("Cannot open file \"%1\" for reading: %2").arg(native(installer), file.errorString()));
+            throw Ombrix::Error(
+                tr("Cannot open file \"%1\" for reading: %2").arg(native(installer), file.errorString()));
         }
         ResourceCollectionManager manager;
         BinaryContent::readBinaryContent(&file, nullptr, &manager, nullptr, ExecutableCookie);
@@ -247,7 +247,8 @@ bool CreateLocalRepositoryOperation::copyMetadata(const QString &repository, QSt
 
     if (temporary && !temporary->remove()) {
         setError(OperationError,
-                 tr("Cannot remove directory \"%1\".").arg(native(QFileInfo(temporary->path()).absoluteFilePath())));
+                 tr("Cannot remove directory \"%1\".")
+                     .arg(native(QFileInfo(temporary->path()).absoluteFilePath())));
         return false;
     }
     if (!copied) {
@@ -265,17 +266,19 @@ QString CreateLocalRepositoryOperation::packMetadataArchive(const QString &repos
     const std::unique_ptr<AbstractArchive> archive(ArchiveFactory::instance().create(archivePath));
     if (!archive) {
         throw Ombrix::Error(tr("Unsupported archive \"%1\": no handler registered for file suffix \"%2\".")
-                        .arg(archivePath, QFileInfo(archivePath).suffix()));
+                                .arg(archivePath, QFileInfo(archivePath).suffix()));
     }
     if (!archive->open(QIODevice::WriteOnly) || !archive->create(QStringList(directory)))
-        throw Ombrix::Error(tr("Cannot create archive \"%1\": %2").arg(native(archivePath), archive->errorString()));
+        throw Ombrix::Error(
+            tr("Cannot create archive \"%1\": %2").arg(native(archivePath), archive->errorString()));
     archive->close();
 
     const QFileInfoList entries = QDir(directory).entryInfoList(QDir::Files | QDir::System | QDir::Hidden);
     for (const QFileInfo &entry : entries) {
         QFile file(entry.absoluteFilePath());
         if (!file.remove())
-            throw Ombrix::Error(tr("Cannot remove file \"%1\": %2").arg(native(file.fileName()), file.errorString()));
+            throw Ombrix::Error(
+                tr("Cannot remove file \"%1\": %2").arg(native(file.fileName()), file.errorString()));
         files->removeAll(entry.absoluteFilePath());
     }
 
@@ -283,7 +286,7 @@ QString CreateLocalRepositoryOperation::packMetadataArchive(const QString &repos
     QFile file(archivePath);
     if (!file.rename(destination)) {
         throw Ombrix::Error(tr("Cannot move file \"%1\" to \"%2\": %3")
-                        .arg(native(archivePath), native(destination), file.errorString()));
+                                .arg(native(archivePath), native(destination), file.errorString()));
     }
     return destination;
 }
@@ -294,11 +297,11 @@ void CreateLocalRepositoryOperation::copyDataArchives(const ResourceCollection &
     const QList<QSharedPointer<Resource>> resources = collection.resources();
     for (const QSharedPointer<Resource> &resource : resources) {
         const QByteArray rawName = resource->name();
-        const QString name = QString::fromUtf8(rawName.left(rawName.indexOf('\0') < 0 ? rawName.size()
-                                                                                      : rawName.indexOf('\0')));
+        const QString name = QString::fromUtf8(
+            rawName.left(rawName.indexOf('\0') < 0 ? rawName.size() : rawName.indexOf('\0')));
         if (!isPlainSegment(name)) {
-            qCWarning(lcInstallerInstallLog()) << "Skipping the data archive" << name << "of" << collection.name()
-                                               << ": not a plain file name.";
+            qCWarning(lcInstallerInstallLog()) << "Skipping the data archive" << name << "of"
+                                               << collection.name() << ": not a plain file name.";
             continue;
         }
         const bool wasOpen = resource->isOpen();
@@ -327,7 +330,8 @@ void CreateLocalRepositoryOperation::removeInstallerParts(const QString &reposit
                 files->removeAt(i);
         }
     }
-    const QStringList resourceFiles = QDir(repository).entryList({QStringLiteral("*.qrc")}, QDir::Files | QDir::Hidden);
+    const QStringList resourceFiles
+        = QDir(repository).entryList({QStringLiteral("*.qrc")}, QDir::Files | QDir::Hidden);
     for (const QString &name : resourceFiles) {
         const QString path = QDir::cleanPath(repository + name);
         if (QFile::remove(path))
@@ -358,7 +362,8 @@ bool CreateLocalRepositoryOperation::undoOperation()
                 return false;
             }
             QDir directory = QFileInfo(file).dir();
-            while (isInsideOrSame(directory.absolutePath(), repository) && directory.rmdir(directory.absolutePath()))
+            while (isInsideOrSame(directory.absolutePath(), repository)
+                   && directory.rmdir(directory.absolutePath()))
                 directory.cdUp();
         }
         remaining.removeFirst();
@@ -372,8 +377,9 @@ bool CreateLocalRepositoryOperation::undoOperation()
         return true;
     removeSystemGeneratedFiles(created);
     if (!QDir().rmdir(created)) {
-        setError(OperationError, tr("Cannot remove directory \"%1\": %2")
-                                     .arg(native(created), QString::fromLocal8Bit(std::strerror(errno))));
+        setError(OperationError,
+                 tr("Cannot remove directory \"%1\": %2")
+                     .arg(native(created), QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
     return true;

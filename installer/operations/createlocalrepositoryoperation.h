@@ -13,7 +13,9 @@ class ResourceCollection;
 // offline installer into a package repository in the directory (index, one metadata archive and the
 // data archives per component) that the maintenance tool can install from later. Records every file
 // it wrote, and the topmost directory it created, for undo. Returns false with an error; never throws.
-class CreateLocalRepositoryOperation : public QObject, public Operation
+class CreateLocalRepositoryOperation
+    : public QObject
+    , public Operation
 {
     Q_OBJECT
 

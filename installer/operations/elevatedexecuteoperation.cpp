@@ -108,11 +108,11 @@ Command parseCommand(QStringList arguments, const PackageManagerCore *core)
 // The caller's environment without anything that changes how programs are found or loaded.
 QProcessEnvironment elevatedEnvironment()
 {
-    static const QStringList kept = {QStringLiteral("HOME"),       QStringLiteral("USER"),
-                                     QStringLiteral("LOGNAME"),    QStringLiteral("LANG"),
-                                     QStringLiteral("LANGUAGE"),   QStringLiteral("TERM"),
-                                     QStringLiteral("DISPLAY"),    QStringLiteral("XAUTHORITY"),
-                                     QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("TZ")};
+    static const QStringList kept
+        = {QStringLiteral("HOME"),    QStringLiteral("USER"),       QStringLiteral("LOGNAME"),
+           QStringLiteral("LANG"),    QStringLiteral("LANGUAGE"),   QStringLiteral("TERM"),
+           QStringLiteral("DISPLAY"), QStringLiteral("XAUTHORITY"), QStringLiteral("WAYLAND_DISPLAY"),
+           QStringLiteral("TZ")};
     const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
     QProcessEnvironment clean;
     const QStringList names = system.keys();
@@ -131,8 +131,7 @@ class ElevatedExecuteOperation::Private
 public:
     explicit Private(ElevatedExecuteOperation *operation)
         : q(operation)
-    {
-    }
+    { }
 
     QStringList command(Operation::OperationType action) const;
     RunResult run(Command *command, Operation::OperationType action);
@@ -208,7 +207,8 @@ RunResult ElevatedExecuteOperation::Private::run(Command *command, Operation::Op
     const bool waited = waitForProcess(&child, onApplicationThread);
     RunResult result = RunResult::Failed;
     if (!waited) {
-        fail(ElevatedExecuteOperation::tr("Cannot start: \"%1\": %2").arg(command->text, child.errorString()));
+        fail(
+            ElevatedExecuteOperation::tr("Cannot start: \"%1\": %2").arg(command->text, child.errorString()));
         if (needsRerunWithReplacedVariables(command, action))
             result = RunResult::RerunAdvised;
     }
@@ -337,9 +337,7 @@ ElevatedExecuteOperation::ElevatedExecuteOperation(PackageManagerCore *core)
 
 ElevatedExecuteOperation::~ElevatedExecuteOperation() = default;
 
-void ElevatedExecuteOperation::backup()
-{
-}
+void ElevatedExecuteOperation::backup() { }
 
 bool ElevatedExecuteOperation::performOperation()
 {
@@ -358,7 +356,8 @@ bool ElevatedExecuteOperation::undoOperation()
     RunResult result = d->run(&command, Undo);
     if (result == RunResult::RerunAdvised) {
         qCDebug(lcInstallerInstallLog()).noquote()
-            << QStringLiteral("Failed to run undo operation \"%1\" for component %2. Trying again with arguments %3")
+            << QStringLiteral(
+                   "Failed to run undo operation \"%1\" for component %2. Trying again with arguments %3")
                    .arg(name(), value(QStringLiteral("component")).toString(),
                         d->masked(command.arguments.join(QLatin1String(", "))));
         setError(NoError, QString(QLatin1String("")));
@@ -384,8 +383,8 @@ void ElevatedExecuteOperation::readProcessOutput()
     if (!child)
         return;
     if (QThread::currentThread() != child->thread()) {
-        qCDebug(lcInstallerInstallLog()) << Q_FUNC_INFO
-                                         << "can only be called from the same thread as the process is.";
+        qCDebug(lcInstallerInstallLog())
+            << Q_FUNC_INFO << "can only be called from the same thread as the process is.";
     }
     const QByteArray output = child->readAll();
     if (output.isEmpty())

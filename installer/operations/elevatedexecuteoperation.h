@@ -16,7 +16,9 @@ namespace Ombrix {
 // Programs are started directly, never through a shell; one that runs elevated (the value "admin")
 // gets a clean environment. Blocks the calling thread until the program ends (a detached one is not
 // waited for); cancelOperation() may come from any thread. Returns false with an error; never throws.
-class ElevatedExecuteOperation : public QObject, public Operation
+class ElevatedExecuteOperation
+    : public QObject
+    , public Operation
 {
     Q_OBJECT
 

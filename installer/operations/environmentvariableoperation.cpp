@@ -14,9 +14,7 @@ EnvironmentVariableOperation::EnvironmentVariableOperation(PackageManagerCore *c
     setName(QStringLiteral("EnvironmentVariable"));
 }
 
-void EnvironmentVariableOperation::backup()
-{
-}
+void EnvironmentVariableOperation::backup() { }
 
 bool EnvironmentVariableOperation::performOperation()
 {

@@ -132,8 +132,7 @@ ExtractArchiveWorker::ExtractArchiveWorker(const QString &archivePath, const QSt
     , m_targetDir(targetDir)
     , m_totalEntries(totalEntries)
     , m_callback(callback)
-{
-}
+{ }
 
 ExtractArchiveWorker::~ExtractArchiveWorker() = default;
 
@@ -142,9 +141,10 @@ void ExtractArchiveWorker::run()
     const char *context = "Ombrix::ExtractArchiveOperation::Worker";
     m_archive.reset(ArchiveFactory::instance().create(m_archivePath));
     if (!m_archive) {
-        emit finished(false, QCoreApplication::translate(context,
-                                                         "Could not create handler object for archive \"%1\": \"%2\".")
-                                 .arg(m_archivePath, QLatin1String(Q_FUNC_INFO)));
+        emit finished(false,
+                      QCoreApplication::translate(
+                          context, "Could not create handler object for archive \"%1\": \"%2\".")
+                          .arg(m_archivePath, QLatin1String(Q_FUNC_INFO)));
         return;
     }
     connect(m_archive.get(), &AbstractArchive::currentEntryChanged, m_callback,
@@ -153,13 +153,15 @@ void ExtractArchiveWorker::run()
             &ExtractArchiveCallback::onCompletedChanged);
 
     if (!m_archive->open(QIODevice::ReadOnly)) {
-        emit finished(false, QCoreApplication::translate(context, "Cannot open archive \"%1\" for reading: %2")
-                                 .arg(m_archivePath, m_archive->errorString()));
+        emit finished(false,
+                      QCoreApplication::translate(context, "Cannot open archive \"%1\" for reading: %2")
+                          .arg(m_archivePath, m_archive->errorString()));
         return;
     }
     if (!m_archive->extract(m_targetDir, m_totalEntries)) {
-        emit finished(false, QCoreApplication::translate(context, "Error while extracting archive \"%1\": %2")
-                                 .arg(m_archivePath, m_archive->errorString()));
+        emit finished(false,
+                      QCoreApplication::translate(context, "Error while extracting archive \"%1\": %2")
+                          .arg(m_archivePath, m_archive->errorString()));
         return;
     }
     emit finished(true, QString());
@@ -297,8 +299,9 @@ void ExtractArchiveOperation::backup()
     if (mayHoldFiles(targetDir)) {
         const QVector<ArchiveEntry> entries = archive->list();
         if (entries.isEmpty()) {
-            setError(OperationError, tr("Error while reading contents of archive \"%1\": %2")
-                                         .arg(archivePath, archive->errorString()));
+            setError(OperationError,
+                     tr("Error while reading contents of archive \"%1\": %2")
+                         .arg(archivePath, archive->errorString()));
             return;
         }
         if (!backupEntries(entries, targetDir)) {
@@ -321,8 +324,9 @@ bool ExtractArchiveOperation::backupEntries(const QVector<ArchiveEntry> &entries
                                              [&path](const QString &link) { return isInside(path, link); });
         if (hasParentDirectoryComponent(entry.path) || entry.path.startsWith(QLatin1Char('/')) || throughLink
             || !isInside(QDir::cleanPath(path), target)) {
-            setError(OperationError, tr("Cannot extract \"%1\": it would be written outside of \"%2\".")
-                                         .arg(entry.path, native(targetDir)));
+            setError(OperationError,
+                     tr("Cannot extract \"%1\": it would be written outside of \"%2\".")
+                         .arg(entry.path, native(targetDir)));
             return false;
         }
         const QString cleanPath = QDir::cleanPath(path);
@@ -335,8 +339,9 @@ bool ExtractArchiveOperation::backupEntries(const QVector<ArchiveEntry> &entries
         for (int i = 0; i < parts.count() - 1; ++i) {
             directory += QLatin1Char('/') + parts.at(i);
             if (fileType(directory) == S_IFLNK) {
-                setError(OperationError, tr("Cannot extract \"%1\": it would be written outside of \"%2\".")
-                                             .arg(entry.path, native(targetDir)));
+                setError(OperationError,
+                         tr("Cannot extract \"%1\": it would be written outside of \"%2\".")
+                             .arg(entry.path, native(targetDir)));
                 return false;
             }
         }
@@ -387,7 +392,8 @@ bool ExtractArchiveOperation::performOperation()
 
     ExtractArchiveReceiver receiver;
     ExtractArchiveCallback callback;
-    connect(&callback, &ExtractArchiveCallback::progressChanged, this, &ExtractArchiveOperation::progressChanged);
+    connect(&callback, &ExtractArchiveCallback::progressChanged, this,
+            &ExtractArchiveOperation::progressChanged);
 
     auto *worker = new ExtractArchiveWorker(archivePath, targetDir,
                                             m_totalEntries ? m_totalEntries : UnknownEntryCount, &callback);
@@ -421,7 +427,8 @@ bool ExtractArchiveOperation::performOperation()
 void ExtractArchiveOperation::writeDataFile(const QStringList &entries)
 {
     const QStringList args = arguments();
-    const QString target = packageManager() ? packageManager()->value(QStringLiteral("TargetDir")) : args.at(1);
+    const QString target
+        = packageManager() ? packageManager()->value(QStringLiteral("TargetDir")) : args.at(1);
     const QString archivePath = args.at(0);
     const QString resourcesDir = target + QLatin1Char('/') + ResourcesDirectory;
     const QString componentDir = resourcesDir + QLatin1Char('/') + plainSection(archivePath, 1);
@@ -435,9 +442,8 @@ void ExtractArchiveOperation::writeDataFile(const QStringList &entries)
     setDefaultFilePermissions(componentDir, Executable);
     QFile file(componentDir + QLatin1Char('/') + archiveName + QLatin1String(".txt"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(lcInstallerInstallLog()).noquote()
-            << QLatin1String("Cannot open file for writing ") + file.fileName() + QLatin1Char(':')
-                + file.errorString();
+        qCWarning(lcInstallerInstallLog()).noquote() << QLatin1String("Cannot open file for writing ")
+                + file.fileName() + QLatin1Char(':') + file.errorString();
         return;
     }
     setDefaultFilePermissions(&file, NonExecutable);
@@ -513,9 +519,9 @@ bool ExtractArchiveOperation::readDataFileContents(const QString &targetDir, QSt
     if (!isInside(absoluteCleanPath(m_relocatedDataFileName),
                   absoluteCleanPath(targetDir + QLatin1Char('/') + ResourcesDirectory))
         || !file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcInstallerInstallLog()).noquote()
-            << QLatin1String("Cannot open file ") + file.fileName() + QLatin1String(" for reading:")
-                + file.errorString() + QLatin1String(". Component is already uninstalled ")
+        qCWarning(lcInstallerInstallLog()).noquote() << QLatin1String("Cannot open file ") + file.fileName()
+                + QLatin1String(" for reading:") + file.errorString()
+                + QLatin1String(". Component is already uninstalled ")
                 + QLatin1String("or file is manually deleted.");
         m_relocatedDataFileName.clear();
         return false;
@@ -538,7 +544,8 @@ void ExtractArchiveOperation::deleteDataFile(const QString &path)
     }
     QFile file(path);
     if (!file.remove()) {
-        qCWarning(lcInstallerInstallLog()).noquote() << QLatin1String("Cannot remove data file") << file.fileName();
+        qCWarning(lcInstallerInstallLog()).noquote()
+            << QLatin1String("Cannot remove data file") << file.fileName();
         return;
     }
     const QDir directory = QFileInfo(path).dir();
@@ -552,7 +559,8 @@ void ExtractArchiveOperation::startUndoProcess(const QStringList &files)
     connect(thread, &WorkerThread::currentFileChanged, this, &ExtractArchiveOperation::outputTextChanged);
     connect(thread, &WorkerThread::progressChanged, this, &ExtractArchiveOperation::progressChanged);
 
-    emit outputTextChanged(tr("Removing files extracted from \"%1\"").arg(QFileInfo(arguments().value(0)).fileName()));
+    emit outputTextChanged(
+        tr("Removing files extracted from \"%1\"").arg(QFileInfo(arguments().value(0)).fileName()));
     QEventLoop loop;
     connect(thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     thread->start();
@@ -569,8 +577,8 @@ void ExtractArchiveOperation::restoreBackups()
             qCWarning(lcInstallerInstallLog()) << "Cannot restore" << it->first << "from" << it->second
                                                << "while something else is in its place.";
         } else if (!renamePath(it->second, it->first, &errorText)) {
-            qCWarning(lcInstallerInstallLog()) << "Cannot restore" << it->first << "from" << it->second << ":"
-                                               << errorText;
+            qCWarning(lcInstallerInstallLog())
+                << "Cannot restore" << it->first << "from" << it->second << ":" << errorText;
         }
     }
     m_backupFiles.clear();

@@ -19,7 +19,9 @@ struct ArchiveEntry;
 // link) and puts the moved-aside files back. The moved-aside files are deleted only once perform has
 // succeeded and the operation is destroyed without being undone, which is when its run is kept.
 // Returns false with an error; never throws.
-class ExtractArchiveOperation : public QObject, public Operation
+class ExtractArchiveOperation
+    : public QObject
+    , public Operation
 {
     Q_OBJECT
 
@@ -57,7 +59,6 @@ private:
     quint64 m_totalEntries = 0; // 0: not counted
     bool m_performed = false;
     QString m_refusal; // why backup refused the archive's entries
-
 };
 
 } // namespace Ombrix

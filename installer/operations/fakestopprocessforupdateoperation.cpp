@@ -10,9 +10,7 @@ FakeStopProcessForUpdateOperation::FakeStopProcessForUpdateOperation(PackageMana
     setName(QStringLiteral("FakeStopProcessForUpdate"));
 }
 
-void FakeStopProcessForUpdateOperation::backup()
-{
-}
+void FakeStopProcessForUpdateOperation::backup() { }
 
 bool FakeStopProcessForUpdateOperation::performOperation()
 {
@@ -39,7 +37,8 @@ bool FakeStopProcessForUpdateOperation::undoOperation()
     if (running.isEmpty())
         return true;
     if (running.count() == 1) {
-        setError(OperationError, tr("This process should be stopped before continuing: %1").arg(running.first()));
+        setError(OperationError,
+                 tr("This process should be stopped before continuing: %1").arg(running.first()));
         return false;
     }
     QString list;

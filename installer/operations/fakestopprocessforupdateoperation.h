@@ -10,7 +10,9 @@ namespace Ombrix {
 // "FakeStopProcessForUpdate" names: recorded for an installed component, never performed. Its undo
 // fails, naming them, while any of the comma-separated processes still runs, so that an update or
 // removal waits until the user has closed them. Returns false with an error; never throws.
-class FakeStopProcessForUpdateOperation : public QObject, public Operation
+class FakeStopProcessForUpdateOperation
+    : public QObject
+    , public Operation
 {
     Q_OBJECT
 

@@ -31,9 +31,7 @@ LicenseOperation::LicenseOperation(PackageManagerCore *core)
 
 LicenseOperation::~LicenseOperation() = default;
 
-void LicenseOperation::backup()
-{
-}
+void LicenseOperation::backup() { }
 
 bool LicenseOperation::performOperation()
 {
@@ -48,9 +46,8 @@ bool LicenseOperation::performOperation()
         return false;
     }
 
-    const QString directory = QStringLiteral("%1%2%3")
-                                  .arg(core->value(QStringLiteral("TargetDir")), QDir::separator(),
-                                       QStringLiteral("Licenses"));
+    const QString directory = QStringLiteral("%1%2%3").arg(core->value(QStringLiteral("TargetDir")),
+                                                           QDir::separator(), QStringLiteral("Licenses"));
     QDir().mkpath(directory);
     setDefaultFilePermissions(directory, Executable);
     setArguments(QStringList(directory));
@@ -58,8 +55,10 @@ bool LicenseOperation::performOperation()
     for (auto it = licenses.cbegin(); it != licenses.cend(); ++it) {
         const QString path = directory + QLatin1Char('/') + it.key();
         QFile file(path);
-        if (!isPlainFileName(it.key()) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-            setError(OperationError, tr("Can not write license file \"%1\".").arg(QDir::toNativeSeparators(path)));
+        if (!isPlainFileName(it.key())
+            || !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            setError(OperationError,
+                     tr("Can not write license file \"%1\".").arg(QDir::toNativeSeparators(path)));
             return false;
         }
         QTextStream stream(&file);
@@ -67,7 +66,8 @@ bool LicenseOperation::performOperation()
         stream << it.value().toString();
         stream.flush();
         if (stream.status() != QTextStream::Ok || !file.flush()) {
-            setError(OperationError, tr("Can not write license file \"%1\".").arg(QDir::toNativeSeparators(path)));
+            setError(OperationError,
+                     tr("Can not write license file \"%1\".").arg(QDir::toNativeSeparators(path)));
             return false;
         }
     }

@@ -8,9 +8,7 @@ MinimumProgressOperation::MinimumProgressOperation(PackageManagerCore *core)
     setName(QStringLiteral("MinimumProgress"));
 }
 
-void MinimumProgressOperation::backup()
-{
-}
+void MinimumProgressOperation::backup() { }
 
 bool MinimumProgressOperation::performOperation()
 {

@@ -10,7 +10,9 @@ namespace Ombrix {
 // "MinimumProgress": reports its component's share of the progress as done when it is performed or
 // undone, so that a component without steps of its own still moves the progress bar. Takes no
 // arguments, changes nothing and never fails. The core is not owned.
-class MinimumProgressOperation : public QObject, public Operation
+class MinimumProgressOperation
+    : public QObject
+    , public Operation
 {
     Q_OBJECT
 

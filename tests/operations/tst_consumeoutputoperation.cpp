@@ -43,8 +43,9 @@ void tst_ConsumeOutputOperation::noOutput_data()
                                     << "Cannot get any query output from executable \"sh\": no output";
     QTest::newRow("cannot start") << QStringList {"/nonexistent/probe"} << -1
                                   << "Cannot get any query output from executable \"/nonexistent/probe\": ";
-    QTest::newRow("time-out") << QStringList {"sh", "-c", "echo run >> %1; exec sleep 30"} << 3
-                              << "Cannot get any query output from executable \"sh\": no result within 10000 ms";
+    QTest::newRow("time-out")
+        << QStringList {"sh", "-c", "echo run >> %1; exec sleep 30"} << 3
+        << "Cannot get any query output from executable \"sh\": no result within 10000 ms";
 }
 
 // A probe that yields nothing succeeds with an empty variable, but says so in the log.
@@ -83,14 +84,16 @@ void tst_ConsumeOutputOperation::failures_data()
 
     QTest::newRow("crash") << true << QStringList {"Probe", "sh", "-c", "echo partial; kill -SEGV $$"}
                            << int(Operation::OperationError) << "Failed to run command: \"sh\": ";
-    QTest::newRow("empty key") << true << QStringList {"", "/usr/bin/true"} << int(Operation::OperationError)
-                               << "Cannot save the output of \"/usr/bin/true\" to an empty installer key value.";
+    QTest::newRow("empty key")
+        << true << QStringList {"", "/usr/bin/true"} << int(Operation::OperationError)
+        << "Cannot save the output of \"/usr/bin/true\" to an empty installer key value.";
     QTest::newRow("no core") << false << QStringList {"Probe", "true"} << int(Operation::OperationError)
                              << "Needed installer object in ConsumeOutput operation is empty.";
-    QTest::newRow("one argument") << true << QStringList {"Probe"} << int(Operation::InvalidArguments)
-                                  << "Invalid arguments in ConsumeOutput: 1 arguments given, at least 2 arguments "
-                                     "expected in the form: <to be saved installer key name> <executable> "
-                                     "[argument1] [argument2] [...].";
+    QTest::newRow("one argument")
+        << true << QStringList {"Probe"} << int(Operation::InvalidArguments)
+        << "Invalid arguments in ConsumeOutput: 1 arguments given, at least 2 arguments "
+           "expected in the form: <to be saved installer key name> <executable> "
+           "[argument1] [argument2] [...].";
 }
 
 void tst_ConsumeOutputOperation::failures()

@@ -41,7 +41,8 @@ bool runTool(const QString &program, const QStringList &arguments, QByteArray *o
 QStringList tree(const QString &root)
 {
     QStringList paths;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         paths.append(QDir(root).relativeFilePath(it.next()));
     paths.sort();
@@ -133,13 +134,15 @@ void tst_CreateLocalRepositoryOperation::createAndUndo()
     QCOMPARE(readAll(repository + "/A/1.0data.7z"), QByteArray(5000, 'd'));
     QByteArray listing;
     QVERIFY(runTool("bsdtar", {"-tf", repository + "/A/1.0meta.7z"}, &listing));
-    QVERIFY2(listing.contains("A/installscript.qs") && listing.contains("A/package.xml"), listing.constData());
+    QVERIFY2(listing.contains("A/installscript.qs") && listing.contains("A/package.xml"),
+             listing.constData());
 
     QStringList written = operation.value("files").toStringList();
     written.sort();
-    QCOMPARE(written, QStringList({repository + "/A/1.0data.7z", repository + "/A/1.0meta.7z",
-                                   repository + "/A/pages/page.ui", repository + "/B/2.0meta.7z",
-                                   repository + "/Updates.xml"}));
+    QCOMPARE(written,
+             QStringList({repository + "/A/1.0data.7z", repository + "/A/1.0meta.7z",
+                          repository + "/A/pages/page.ui", repository + "/B/2.0meta.7z",
+                          repository + "/Updates.xml"}));
 
     QVERIFY2(operation.undoOperation(), qPrintable(operation.errorString()));
     QVERIFY(!QFileInfo::exists(dir.filePath("target")));
@@ -157,7 +160,8 @@ void tst_CreateLocalRepositoryOperation::notOffline()
     QSignalSpy progress(&operation, &CreateLocalRepositoryOperation::progressChanged);
     QVERIFY(!operation.performOperation());
     QCOMPARE(operation.error(), int(Operation::OperationError));
-    QCOMPARE(operation.errorString(), QString("Installer at \"%1\" needs to be an offline one.").arg(m_installer));
+    QCOMPARE(operation.errorString(),
+             QString("Installer at \"%1\" needs to be an offline one.").arg(m_installer));
     QCOMPARE(operation.value("files").toStringList(), QStringList());
     QCOMPARE(progress.last().first().toDouble(), 1.0);
     QVERIFY(!QFileInfo::exists(repository));

@@ -57,33 +57,43 @@ void tst_ElevatedExecuteOperation::options_data()
     QTest::addColumn<QString>("output");
 
     const QString printArgs = "printf '[%s]' \"$@\"";
-    QTest::newRow("listed code 0") << QStringList {"{0,3010}", "sh", "-c", "exit 0"} << true << "" << "";
-    QTest::newRow("unlisted code 5")
-        << QStringList {"{0,3010}", "sh", "-c", "exit 5"} << false
-        << "Execution failed (Unexpected exit code: 5): \"sh -c exit 5\"" << "";
-    QTest::newRow("only 1 listed, 0 fails")
-        << QStringList {"{1}", "sh", "-c", "exit 0"} << false
-        << "Execution failed (Unexpected exit code: 0): \"sh -c exit 0\"" << "";
-    QTest::newRow("only 1 listed, 1 passes") << QStringList {"{1}", "sh", "-c", "exit 1"} << true << "" << "";
-    QTest::newRow("negative code listed") << QStringList {"{-1,0}", "sh", "-c", "exit 0"} << true << "" << "";
+    QTest::newRow("listed code 0") << QStringList {"{0,3010}", "sh", "-c", "exit 0"} << true << ""
+                                   << "";
+    QTest::newRow("unlisted code 5") << QStringList {"{0,3010}", "sh", "-c", "exit 5"} << false
+                                     << "Execution failed (Unexpected exit code: 5): \"sh -c exit 5\""
+                                     << "";
+    QTest::newRow("only 1 listed, 0 fails") << QStringList {"{1}", "sh", "-c", "exit 0"} << false
+                                            << "Execution failed (Unexpected exit code: 0): \"sh -c exit 0\""
+                                            << "";
+    QTest::newRow("only 1 listed, 1 passes") << QStringList {"{1}", "sh", "-c", "exit 1"} << true << ""
+                                             << "";
+    QTest::newRow("negative code listed") << QStringList {"{-1,0}", "sh", "-c", "exit 0"} << true << ""
+                                          << "";
     QTest::newRow("working directory, mixed case")
-        << QStringList {"sh", "-c", "pwd", "WorkingDirectory=/usr"} << true << "" << "/usr\n";
-    QTest::newRow("error message")
-        << QStringList {"sh", "-c", "exit 3", "ErrorMessage=Could not set up the thing"} << false
-        << "Could not set up the thing" << "";
+        << QStringList {"sh", "-c", "pwd", "WorkingDirectory=/usr"} << true << ""
+        << "/usr\n";
+    QTest::newRow("error message") << QStringList {"sh", "-c", "exit 3",
+                                                   "ErrorMessage=Could not set up the thing"}
+                                   << false << "Could not set up the thing"
+                                   << "";
     QTest::newRow("standard error shown")
-        << QStringList {"sh", "-c", "echo to-error >&2", "showStandardError"} << true << "" << "to-error\n";
-    QTest::newRow("standard error not shown") << QStringList {"sh", "-c", "echo to-error >&2"} << true << "" << "";
+        << QStringList {"sh", "-c", "echo to-error >&2", "showStandardError"} << true << ""
+        << "to-error\n";
+    QTest::newRow("standard error not shown") << QStringList {"sh", "-c", "echo to-error >&2"} << true << ""
+                                              << "";
     QTest::newRow("option words inside arguments")
-        << QStringList {"sh", "-c", printArgs, "sh", "x-workingdirectory=/usr", "@WORDS@", "{0}", "xshowStandardError"}
+        << QStringList {"sh",      "-c",  printArgs,           "sh", "x-workingdirectory=/usr",
+                        "@WORDS@", "{0}", "xshowStandardError"}
         << true << ""
         << "[x-workingdirectory=/usr][workingdirectory=/usr][{0}][xshowStandardError]";
     QTest::newRow("replaced values stay arguments")
         << QStringList {"sh", "-c", printArgs, "sh", "@WORDS@", "@ERR@", "@AMP@"} << true << ""
         << "[workingdirectory=/usr][errormessage=x][&]";
     QTest::newRow("replaced last value is no option")
-        << QStringList {"sh", "-c", printArgs, "sh", "@SHOW@"} << true << "" << "[showStandardError]";
-    QTest::newRow("replaced program") << QStringList {"@CODES@", "sh"} << false << "Cannot start: \"{1}" << "";
+        << QStringList {"sh", "-c", printArgs, "sh", "@SHOW@"} << true << ""
+        << "[showStandardError]";
+    QTest::newRow("replaced program") << QStringList {"@CODES@", "sh"} << false << "Cannot start: \"{1}"
+                                      << "";
 }
 
 void tst_ElevatedExecuteOperation::options()
@@ -126,7 +136,8 @@ void tst_ElevatedExecuteOperation::detached()
     ElevatedExecuteOperation ampersand;
     ampersand.setArguments({"&"});
     QVERIFY(!ampersand.performOperation());
-    QVERIFY2(ampersand.errorString().startsWith("Cannot start: \"&\": "), qPrintable(ampersand.errorString()));
+    QVERIFY2(ampersand.errorString().startsWith("Cannot start: \"&\": "),
+             qPrintable(ampersand.errorString()));
 }
 
 void tst_ElevatedExecuteOperation::undoCommand()
@@ -134,7 +145,8 @@ void tst_ElevatedExecuteOperation::undoCommand()
     QTemporaryDir dir;
     const QString log = dir.filePath("log");
     ElevatedExecuteOperation operation;
-    operation.setArguments({"sh", "-c", "echo perform >> " + log, "UNDOEXECUTE", "sh", "-c", "echo undo >> " + log});
+    operation.setArguments(
+        {"sh", "-c", "echo perform >> " + log, "UNDOEXECUTE", "sh", "-c", "echo undo >> " + log});
     QVERIFY(operation.performOperation());
     QCOMPARE(readAll(log), QByteArray("perform\n"));
     QCOMPARE(operation.value("ExitCode").toInt(), 0);
@@ -160,13 +172,15 @@ void tst_ElevatedExecuteOperation::rerunWithCurrentValue()
     core.setValue("InstallDir_OLD", "/opt/old");
     ElevatedExecuteOperation operation(&core);
     operation.setValue("component", "org.example");
-    operation.setArguments({"true", "UNDOEXECUTE", "sh", "-c", "test \"$1\" = /opt/new", "sh", "@InstallDir_OLD@"});
+    operation.setArguments(
+        {"true", "UNDOEXECUTE", "sh", "-c", "test \"$1\" = /opt/new", "sh", "@InstallDir_OLD@"});
 
     MessageCapture capture;
     QVERIFY2(operation.undoOperation(), qPrintable(operation.errorString()));
     QCOMPARE(operation.error(), int(Operation::NoError));
-    QVERIFY2(capture.messages().contains("Failed to run undo operation \"Execute\" for component org.example. Trying "
-                                        "again with arguments sh, -c, test \"$1\" = /opt/new, sh, /opt/new"),
+    QVERIFY2(capture.messages().contains(
+                 "Failed to run undo operation \"Execute\" for component org.example. Trying "
+                 "again with arguments sh, -c, test \"$1\" = /opt/new, sh, /opt/new"),
              qPrintable(capture.messages().join('\n')));
 }
 
@@ -175,8 +189,8 @@ void tst_ElevatedExecuteOperation::environment_data()
     QTest::addColumn<bool>("elevated");
     QTest::addColumn<QString>("expected");
     QTest::newRow("plain") << false << QString("%1|/tmp/loader|from-table\n");
-    QTest::newRow("elevated") << true
-                              << QString("/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin||from-table\n");
+    QTest::newRow("elevated")
+        << true << QString("/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin||from-table\n");
 }
 
 // Programs get the run's table of variables; an elevated one no loader variables and a fixed PATH.
@@ -234,8 +248,9 @@ void tst_ElevatedExecuteOperation::cancel()
                                .arg(ignoreTerminate ? "signal.signal(signal.SIGTERM, signal.SIG_IGN)" : "");
     ElevatedExecuteOperation operation;
     operation.setArguments({"python3", "-c", script});
-    connect(&operation, &ElevatedExecuteOperation::outputTextChanged, this,
-            [&operation](const QString &) { operation.cancelOperation(); }, Qt::DirectConnection);
+    connect(
+        &operation, &ElevatedExecuteOperation::outputTextChanged, this,
+        [&operation](const QString &) { operation.cancelOperation(); }, Qt::DirectConnection);
 
     bool result = true;
     QThread *thread = QThread::create([&] { result = operation.performOperation(); });

@@ -113,8 +113,9 @@ QString tst_ExtractArchiveOperation::makeArchive(const QString &name, const QStr
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
     const QString suffix = name.mid(name.indexOf('.') + 1);
-    if (!ArchiveTest::run("bsdtar", QStringList {"-c", "-n", "-f", path} + ArchiveTest::bsdtarCreateOptions(suffix)
-                                        + QStringList {"-C", m_source} + paths)) {
+    if (!ArchiveTest::run("bsdtar",
+                          QStringList {"-c", "-n", "-f", path} + ArchiveTest::bsdtarCreateOptions(suffix)
+                              + QStringList {"-C", m_source} + paths)) {
         return QString();
     }
     return resourceFor(name, path);
@@ -136,7 +137,8 @@ void tst_ExtractArchiveOperation::extractAndUndo()
 {
     QFETCH(QString, suffix);
     QFETCH(bool, emptyTarget);
-    const QString archive = makeArchive("data." + suffix, {"a.txt", "dir", "dir/b.txt", "dir/sub", "dir/sub/c.txt"});
+    const QString archive
+        = makeArchive("data." + suffix, {"a.txt", "dir", "dir/b.txt", "dir/sub", "dir/sub/c.txt"});
     QVERIFY(!archive.isEmpty());
 
     QTemporaryDir dir;
@@ -160,7 +162,8 @@ void tst_ExtractArchiveOperation::extractAndUndo()
     QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
     QCOMPARE(readAll(target + "/a.txt"), QByteArray("new a\n"));
     QCOMPARE(readAll(target + "/dir/sub/c.txt"), QByteArray("c\n"));
-    const QString record = target + "/installerResources/" + component(archive) + "/" + QString("data." + suffix).section('.', 0, -2) + ".txt";
+    const QString record = target + "/installerResources/" + component(archive) + "/"
+        + QString("data." + suffix).section('.', 0, -2) + ".txt";
     QCOMPARE(operation.value("files").toString(), record);
     QVERIFY(QFile::exists(record));
     QCOMPARE(operation.sizeHint(), quint64(QFileInfo(archive).size()));
@@ -238,8 +241,9 @@ void tst_ExtractArchiveOperation::failedExtractionIsUndone()
     QCOMPARE(operation.error(), int(Operation::NoError));
     QVERIFY(!operation.performOperation());
     QCOMPARE(operation.error(), int(Operation::OperationError));
-    QVERIFY2(operation.errorString().startsWith(QString("Error while extracting archive \"%1\": ").arg(archive)),
-             qPrintable(operation.errorString()));
+    QVERIFY2(
+        operation.errorString().startsWith(QString("Error while extracting archive \"%1\": ").arg(archive)),
+        qPrintable(operation.errorString()));
     QVERIFY(operation.hasValue("files"));
 
     QVERIFY(operation.undoOperation());
@@ -261,10 +265,12 @@ void tst_ExtractArchiveOperation::recordFile()
     QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
 
     const QString record = target + "/installerResources/" + component(archive) + "/record.txt";
-    QCOMPARE(readAll(record), recordBytes({"@RELOCATABLE_PATH@/g.txt", "@RELOCATABLE_PATH@/dir/b.txt",
-                                           "@RELOCATABLE_PATH@/dir"}));
+    QCOMPARE(
+        readAll(record),
+        recordBytes({"@RELOCATABLE_PATH@/g.txt", "@RELOCATABLE_PATH@/dir/b.txt", "@RELOCATABLE_PATH@/dir"}));
     QCOMPARE(QFileInfo(record).permissions() & 0x7777, QFileDevice::Permissions(0x6644));
-    QCOMPARE(QFileInfo(target + "/installerResources").permissions() & 0x7777, QFileDevice::Permissions(0x7755));
+    QCOMPARE(QFileInfo(target + "/installerResources").permissions() & 0x7777,
+             QFileDevice::Permissions(0x7755));
 
     // Extracted outside the target directory: recorded with absolute paths.
     QTemporaryDir elsewhere;
@@ -272,9 +278,11 @@ void tst_ExtractArchiveOperation::recordFile()
     outside.setArguments({archive, elsewhere.path()});
     outside.backup();
     QVERIFY2(outside.performOperation(), qPrintable(outside.errorString()));
-    QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(readAll(record).mid(4).constData())).size(), 0);
-    QCOMPARE(readAll(record), recordBytes({elsewhere.filePath("g.txt"), elsewhere.filePath("dir/b.txt"),
-                                           elsewhere.filePath("dir/")}));
+    QCOMPARE(
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(readAll(record).mid(4).constData())).size(), 0);
+    QCOMPARE(readAll(record),
+             recordBytes(
+                 {elsewhere.filePath("g.txt"), elsewhere.filePath("dir/b.txt"), elsewhere.filePath("dir/")}));
     QVERIFY(outside.undoOperation());
     QVERIFY(QDir(elsewhere.path()).isEmpty());
 }
@@ -352,14 +360,15 @@ void tst_ExtractArchiveOperation::hostileArchive_data()
                              "info = tarfile.TarInfo('%2/victim.txt'); info.size = len(data)\n"
                              "t.addfile(info, io.BytesIO(data))\n"
                              "t.close()\n";
-    const QString linkThenFile = "import tarfile, io\n"
-                                 "t = tarfile.open('%1', 'w')\n"
-                                 "link = tarfile.TarInfo('lnk'); link.type = tarfile.SYMTYPE; link.linkname = '%2'\n"
-                                 "t.addfile(link)\n"
-                                 "data = b'evil\\n'\n"
-                                 "info = tarfile.TarInfo('lnk/victim.txt'); info.size = len(data)\n"
-                                 "t.addfile(info, io.BytesIO(data))\n"
-                                 "t.close()\n";
+    const QString linkThenFile
+        = "import tarfile, io\n"
+          "t = tarfile.open('%1', 'w')\n"
+          "link = tarfile.TarInfo('lnk'); link.type = tarfile.SYMTYPE; link.linkname = '%2'\n"
+          "t.addfile(link)\n"
+          "data = b'evil\\n'\n"
+          "info = tarfile.TarInfo('lnk/victim.txt'); info.size = len(data)\n"
+          "t.addfile(info, io.BytesIO(data))\n"
+          "t.close()\n";
     const QString throughLink = "import tarfile, io # %2\n"
                                 "t = tarfile.open('%1', 'w')\n"
                                 "data = b'evil\\n'\n"
@@ -390,7 +399,8 @@ void tst_ExtractArchiveOperation::hostileArchive()
         QVERIFY(writeFile(target + "/a.txt", "old a\n"));
     if (linkInTarget)
         QVERIFY(QFile::link(outside, target + "/lnk"));
-    const QString path = m_dir.filePath(QString("archives/hostile-%1.tar").arg(QTest::currentDataTag()).replace(' ', '_'));
+    const QString path
+        = m_dir.filePath(QString("archives/hostile-%1.tar").arg(QTest::currentDataTag()).replace(' ', '_'));
     QVERIFY(python(script.arg(path, outside)));
     const QString archive = resourceFor(QFileInfo(path).fileName(), path);
     const auto outsideBefore = snapshot(outside);
@@ -428,10 +438,11 @@ void tst_ExtractArchiveOperation::undoStaysInsideTarget()
 
     ExtractArchiveOperation operation;
     operation.setArguments({m_dir.filePath("archives/none.7z"), target});
-    operation.setValue("files", QStringList {outside + "/victim.txt", target + "/../outside/victim.txt",
-                                             target + "/lnk/sub/inner.txt", target + "/lnk/sub",
-                                             dir.filePath("targetsibling/x.txt"), target + "sibling/x.txt",
-                                             target + "/mine.txt", target + "/lnk"});
+    operation.setValue("files",
+                       QStringList {outside + "/victim.txt", target + "/../outside/victim.txt",
+                                    target + "/lnk/sub/inner.txt", target + "/lnk/sub",
+                                    dir.filePath("targetsibling/x.txt"), target + "sibling/x.txt",
+                                    target + "/mine.txt", target + "/lnk"});
     QVERIFY(operation.undoOperation());
 
     auto expected = before;
@@ -464,8 +475,9 @@ void tst_ExtractArchiveOperation::cancelRecordsPartialOutput()
     });
     operation.backup();
     QVERIFY(!operation.performOperation());
-    QVERIFY2(operation.errorString().startsWith(QString("Error while extracting archive \"%1\": ").arg(archive)),
-             qPrintable(operation.errorString()));
+    QVERIFY2(
+        operation.errorString().startsWith(QString("Error while extracting archive \"%1\": ").arg(archive)),
+        qPrintable(operation.errorString()));
 
     QFile record(target + "/installerResources/" + component(archive) + "/many.tar.txt");
     QVERIFY(record.open(QIODevice::ReadOnly));
@@ -484,9 +496,11 @@ void tst_ExtractArchiveOperation::refusedArchives_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected"); // %1 the archive name
-    QTest::newRow("unknown suffix") << "data.unknown"
-                                    << "Unsupported archive \"%1\": no handler registered for file suffix \"unknown\".";
-    QTest::newRow("missing archive") << "missing.7z" << "Cannot open archive \"%1\" for reading: ";
+    QTest::newRow("unknown suffix")
+        << "data.unknown"
+        << "Unsupported archive \"%1\": no handler registered for file suffix \"unknown\".";
+    QTest::newRow("missing archive") << "missing.7z"
+                                     << "Cannot open archive \"%1\" for reading: ";
 }
 
 void tst_ExtractArchiveOperation::refusedArchives()

@@ -4,24 +4,24 @@
 #include "createlinkoperation.h"
 #include "createlocalrepositoryoperation.h"
 #include "createshortcutoperation.h"
-#include "globalsettingsoperation.h"
-#include "installiconsoperation.h"
-#include "linereplaceoperation.h"
-#include "registerfiletypeoperation.h"
-#include "replaceoperation.h"
-#include "settingsoperation.h"
-#include "simplemovefileoperation.h"
 #include "elevatedexecuteoperation.h"
 #include "environment.h"
 #include "environmentvariableoperation.h"
 #include "extractarchiveoperation.h"
 #include "fakestopprocessforupdateoperation.h"
+#include "globalsettingsoperation.h"
 #include "init.h"
+#include "installiconsoperation.h"
 #include "licenseoperation.h"
+#include "linereplaceoperation.h"
 #include "minimumprogressoperation.h"
 #include "packagemanagercore.h"
+#include "registerfiletypeoperation.h"
+#include "replaceoperation.h"
 #include "selfrestarter.h"
 #include "selfrestartoperation.h"
+#include "settingsoperation.h"
+#include "simplemovefileoperation.h"
 #include "testhelpers.h"
 #include "testoperation.h"
 #include "updateoperationfactory.h"
@@ -153,7 +153,8 @@ void tst_InstallerOperations::registration()
     QFETCH(QString, className);
     const QString name = QTest::currentDataTag();
     PackageManagerCore core;
-    const std::unique_ptr<Operation> operation(ZelUpdater::UpdateOperationFactory::instance().create(name, &core));
+    const std::unique_ptr<Operation> operation(
+        ZelUpdater::UpdateOperationFactory::instance().create(name, &core));
     QVERIFY(operation);
     QVERIFY(classChecks().value(className)(operation.get()));
     QCOMPARE(operation->name(), name);
@@ -220,7 +221,8 @@ void tst_InstallerOperations::license()
     QVERIFY(writeFixture(dir.filePath("other.txt"), "other"));
 
     LicenseOperation operation(&core);
-    operation.setValue("licenses", QVariantMap {{"A.txt", QString("Lizenz \u00e4\u00f6\u00fc \u20ac")}, {"B.txt", "b"}});
+    operation.setValue("licenses",
+                       QVariantMap {{"A.txt", QString("Lizenz \u00e4\u00f6\u00fc \u20ac")}, {"B.txt", "b"}});
     QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
     const QString licenses = dir.filePath("Licenses");
     QCOMPARE(operation.arguments(), QStringList {licenses});
@@ -241,8 +243,8 @@ void tst_InstallerOperations::licenseRefused_data()
     QTest::addColumn<QVariantMap>("licenses");
     QTest::addColumn<QString>("error"); // %1 the license directory
     QTest::newRow("no licenses") << QVariantMap() << "No license files found to copy.";
-    QTest::newRow("name with a directory") << QVariantMap {{"../escape.txt", "x"}}
-                                           << "Can not write license file \"%1/../escape.txt\".";
+    QTest::newRow("name with a directory")
+        << QVariantMap {{"../escape.txt", "x"}} << "Can not write license file \"%1/../escape.txt\".";
     QTest::newRow("dot-dot") << QVariantMap {{"..", "x"}} << "Can not write license file \"%1/..\".";
 }
 
@@ -270,14 +272,16 @@ void tst_InstallerOperations::selfRestart()
 
     SelfRestartOperation withoutCore;
     QVERIFY(!withoutCore.performOperation());
-    QCOMPARE(withoutCore.errorString(), QString("Installer object needed in operation SelfRestart is empty."));
+    QCOMPARE(withoutCore.errorString(),
+             QString("Installer object needed in operation SelfRestart is empty."));
 
     PackageManagerCore installer;
     SelfRestartOperation operation(&installer);
     operation.backup();
     QVERIFY(!operation.performOperation());
     QCOMPARE(operation.error(), int(Operation::OperationError));
-    QCOMPARE(operation.errorString(), QString("Self Restart: Only valid within updater or package manager mode."));
+    QCOMPARE(operation.errorString(),
+             QString("Self Restart: Only valid within updater or package manager mode."));
     QVERIFY(!SelfRestarter::restartOnQuit());
 
     PackageManagerCore maintainer;
