@@ -233,14 +233,18 @@ void tst_ElevatedExecuteOperation::secretsMasked()
 void tst_ElevatedExecuteOperation::cancel_data()
 {
     QTest::addColumn<bool>("ignoreTerminate");
-    QTest::newRow("terminated") << false;
-    QTest::newRow("killed") << true;
+    QTest::addColumn<bool>("onApplicationThread");
+    QTest::newRow("terminated") << false << false;
+    QTest::newRow("killed") << true << false;
+    QTest::newRow("terminated, application thread") << false << true;
 }
 
-// Cancel from another thread while a pool thread waits for the program.
+// Cancel from another thread while a pool thread waits for the program, or through the event loop
+// that the application thread turns while it waits.
 void tst_ElevatedExecuteOperation::cancel()
 {
     QFETCH(bool, ignoreTerminate);
+    QFETCH(bool, onApplicationThread);
     const QString script = QString("import signal, sys, time\n"
                                    "%1\n"
                                    "print('ready', flush=True)\n"
@@ -248,17 +252,24 @@ void tst_ElevatedExecuteOperation::cancel()
                                .arg(ignoreTerminate ? "signal.signal(signal.SIGTERM, signal.SIG_IGN)" : "");
     ElevatedExecuteOperation operation;
     operation.setArguments({"python3", "-c", script});
-    connect(
-        &operation, &ElevatedExecuteOperation::outputTextChanged, this,
-        [&operation](const QString &) { operation.cancelOperation(); }, Qt::DirectConnection);
 
     bool result = true;
-    QThread *thread = QThread::create([&] { result = operation.performOperation(); });
-    QSignalSpy finished(thread, &QThread::finished);
-    thread->start();
-    QVERIFY(finished.wait(60000));
-    thread->wait();
-    delete thread;
+    if (onApplicationThread) {
+        connect(&operation, &ElevatedExecuteOperation::outputTextChanged, this, [&operation](const QString &) {
+            QMetaObject::invokeMethod(&operation, "cancelOperation", Qt::QueuedConnection);
+        });
+        result = operation.performOperation();
+    } else {
+        connect(
+            &operation, &ElevatedExecuteOperation::outputTextChanged, this,
+            [&operation](const QString &) { operation.cancelOperation(); }, Qt::DirectConnection);
+        QThread *thread = QThread::create([&] { result = operation.performOperation(); });
+        QSignalSpy finished(thread, &QThread::finished);
+        thread->start();
+        QVERIFY(finished.wait(60000));
+        thread->wait();
+        delete thread;
+    }
     QVERIFY(!result);
     QCOMPARE(operation.errorString(), QString("Program crashed: \"python3 -c %1\"").arg(script));
 }
