@@ -41,7 +41,9 @@ bool LineReplaceOperation::performOperation()
     QString result;
     while (!stream.atEnd()) {
         const QString line = stream.readLine();
-        result += (line.trimmed().startsWith(search) ? replacement : line) + QLatin1Char('\n');
+        // Two appends: one concatenated append would reserve the exact size on every line.
+        result += line.trimmed().startsWith(search) ? replacement : line;
+        result += QLatin1Char('\n');
     }
     file.close();
 
