@@ -2,6 +2,7 @@
 
 #include "fileutils.h"
 #include "globals.h"
+#include "xmlnesting.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -158,7 +159,9 @@ void LocalPackageHub::refresh()
     QString parseMessage;
     int line = 0;
     int column = 0;
-    if (!doc.setContent(&file, false, &parseMessage, &line, &column)) {
+    const QByteArray content = file.readAll();
+    if (!Ombrix::checkXmlNesting(content, &parseMessage, &line, &column)
+        || !doc.setContent(content, false, &parseMessage, &line, &column)) {
         return setReadError(
             ParseError,
             tr("Parse error in %1 at %2, %3: %4")

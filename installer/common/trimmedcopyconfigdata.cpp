@@ -5,6 +5,7 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "settings.h"
+#include "xmlnesting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,8 +123,10 @@ void trimmedCopyConfigData(const QString &source, const QString &target,
 
     QFile targetFile(target);
     openForRead(&targetFile);
+    const QByteArray content = targetFile.readAll();
     QDomDocument document;
-    document.setContent(&targetFile); // a document that does not parse stays empty
+    if (checkXmlNesting(content))
+        document.setContent(content); // a document that does not parse stays empty
     targetFile.close();
 
     for (const QString &tag : elementsToRemoveTags) {

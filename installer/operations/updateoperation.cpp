@@ -3,6 +3,7 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "packagemanagercore.h"
+#include "xmlnesting.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -412,7 +413,8 @@ bool UpdateOperation::fromXml(const QString &xml)
     QString errorMessage;
     int errorLine = 0;
     int errorColumn = 0;
-    if (!doc.setContent(xml, false, &errorMessage, &errorLine, &errorColumn)) {
+    if (!Ombrix::checkXmlNesting(xml, &errorMessage, &errorLine, &errorColumn)
+        || !doc.setContent(xml, false, &errorMessage, &errorLine, &errorColumn)) {
         qCWarning(Ombrix::lcInstallerInstallLog)
             << "Error parsing xml error=" << errorMessage << "line=" << errorLine << "column=" << errorColumn;
         return false;

@@ -220,6 +220,10 @@ void tst_LocalPackageHub::readErrors_data()
         "<Packages>\n    <ApplicationName>Demo</ApplicationName>\n    <Pack")
                                << int(LocalPackageHub::ParseError)
                                << "Parse error in %1 at 3, 10: unexpected end of file";
+    QTest::newRow("nested too deep")
+        << (QByteArray("<Packages>\n") + QByteArray("<Package>").repeated(30000))
+        << int(LocalPackageHub::ParseError)
+        << "Parse error in %1 at 2, 2304: elements nested deeper than 256 levels";
     QTest::newRow("not a file") << QByteArray() << int(LocalPackageHub::CannotOpenError) << "Cannot open %1.";
 }
 

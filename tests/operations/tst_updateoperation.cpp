@@ -376,6 +376,14 @@ void tst_UpdateOperation::savedFormIllFormed()
     QCOMPARE(operation.arguments(), QStringList {"kept"});
     QVERIFY(operation.hasValue("kept"));
 
+    // An argument nested far deeper than any saved form would overflow the stack of the DOM parser.
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Error parsing xml error= \"elements nested deeper than 256 levels\" "
+                         "line= 1 column= 2572");
+    const QString deep = "<operation><arguments>" + QString("<argument>").repeated(30000);
+    QVERIFY(!operation.fromXml(deep));
+    QCOMPARE(operation.arguments(), QStringList {"kept"});
+
     // Well-formed but without anything usable: accepted, and the operation is left empty.
     QVERIFY(operation.fromXml("<other><argument>x</argument></other>"));
     QVERIFY(operation.arguments().isEmpty());

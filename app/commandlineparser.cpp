@@ -1,0 +1,362 @@
+#include "commandlineparser.h"
+
+#include "commandlineparser_p.h"
+#include "globals.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace CommandLineOptions {
+
+const QLatin1String scVerboseShort("d");
+const QLatin1String scVerboseLong("verbose");
+const QLatin1String scFilterPackagesLong("filter-packages");
+const QLatin1String scMessageAutomaticAnswerLong("auto-answer");
+
+const QLatin1String scInstallShort("in");
+const QLatin1String scInstallLong("install");
+const QLatin1String scCheckUpdatesShort("ch");
+const QLatin1String scCheckUpdatesLong("check-updates");
+const QLatin1String scUpdateShort("up");
+const QLatin1String scUpdateLong("update");
+const QLatin1String scRemoveShort("rm");
+const QLatin1String scRemoveLong("remove");
+const QLatin1String scListShort("li");
+const QLatin1String scListLong("list");
+const QLatin1String scSearchShort("se");
+const QLatin1String scSearchLong("search");
+const QLatin1String scCreateOfflineShort("co");
+const QLatin1String scCreateOfflineLong("create-offline");
+const QLatin1String scPurgeShort("pr");
+const QLatin1String scPurgeLong("purge");
+const QLatin1String scClearCacheShort("cc");
+const QLatin1String scClearCacheLong("clear-cache");
+
+const QStringList scCommandLineInterfaceOptions = {
+    scInstallShort, scInstallLong, scCheckUpdatesShort, scCheckUpdatesLong, scUpdateShort, scUpdateLong,
+    scRemoveShort, scRemoveLong, scListShort, scListLong, scSearchShort, scSearchLong,
+    scCreateOfflineShort, scCreateOfflineLong, scPurgeShort, scPurgeLong, scClearCacheShort,
+    scClearCacheLong};
+
+} // namespace CommandLineOptions
+
+using namespace CommandLineOptions;
+
+namespace {
+
+const QString scMask = QStringLiteral("******");
+
+QString commandLine(const char *format, const QString &shortName, const QString &longName)
+{
+    return QCoreApplication::translate("CommandLineParser", format).arg(shortName, longName);
+}
+
+QString buildDescription()
+{
+    const QString indent = QStringLiteral("  ");
+    QString text = QCoreApplication::translate("CommandLineParser",
+        "\nOmbrix supports both GUI and headless mode. The installation operations can be invoked "
+        "with the following commands and options. Note that the options marked with \"CLI\" are "
+        "available in the headless mode only.\n");
+    text += QCoreApplication::translate("CommandLineParser", "\nCommands:\n");
+    text += indent + commandLine("%1, %2 - install default or selected packages - <pkg ...>\n",
+                                 scInstallShort, scInstallLong);
+    text += indent + commandLine("%1, %2 - show available updates information on maintenance tool\n",
+                                 scCheckUpdatesShort, scCheckUpdatesLong);
+    text += indent + commandLine("%1, %2 - update all or selected packages - <pkg ...>\n",
+                                 scUpdateShort, scUpdateLong);
+    text += indent + commandLine("%1, %2 - uninstall packages and their child components - <pkg ...>\n",
+                                 scRemoveShort, scRemoveLong);
+    text += indent + commandLine("%1, %2 - list currently installed packages - <regexp>\n",
+                                 scListShort, scListLong);
+    text += indent + commandLine("%1, %2 - search available packages - <regexp>\n",
+                                 scSearchShort, scSearchLong);
+    text += indent + indent
+        + QCoreApplication::translate("CommandLineParser", "Note: The --%1 option can be used to specify\n")
+              .arg(scFilterPackagesLong);
+    text += indent + indent
+        + QCoreApplication::translate("CommandLineParser", "additional filters for the search operation\n");
+    text += indent + commandLine("%1, %2 - create offline installer from selected packages - <pkg ...>\n",
+                                 scCreateOfflineShort, scCreateOfflineLong);
+    text += indent + commandLine("%1, %2 - clear contents of the local metadata cache\n",
+                                 scClearCacheShort, scClearCacheLong);
+    text += indent + commandLine("%1, %2 - uninstall all packages and remove entire program directory",
+                                 scPurgeShort, scPurgeLong);
+    return text;
+}
+
+const QString &applicationDescription()
+{
+    static const QString description = buildDescription();
+    return description;
+}
+
+QCommandLineOption option(const QStringList &names, const char *help, const QString &valueName = QString())
+{
+    return QCommandLineOption(names, QCoreApplication::translate("CommandLineParser", help), valueName);
+}
+
+QStringList names(const char *shortName, const char *longName)
+{
+    return {QLatin1String(shortName), QLatin1String(longName)};
+}
+
+// The credentials of every URL in text, masked.
+QString maskUrlCredentials(const QString &text)
+{
+    static const QRegularExpression credentials(
+        QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^\\s/?#@]*@"));
+    QString result = text;
+    result.replace(credentials, QLatin1String("\\1") + scMask + QLatin1Char('@'));
+    return result;
+}
+
+} // namespace
+
+CommandLineParser::CommandLineParser()
+    : d(std::make_unique<CommandLineParserPrivate>(this))
+{
+    m_parser.setApplicationDescription(applicationDescription());
+    m_parser.addHelpOption();
+    addOptions();
+    addHiddenOptions();
+    d->addExtensionsOptions();
+    addPositionalArguments();
+}
+
+CommandLineParser::~CommandLineParser() = default;
+
+void CommandLineParser::addOptions()
+{
+    const OptionContextFlags none;
+    const auto add = [this](const QCommandLineOption &option, OptionContextFlags flags) {
+        if (flags)
+            addOptionWithContext(option, flags);
+        else
+            m_parser.addOption(option);
+    };
+
+    add(option(names("v", "version"), "Displays version information."), none);
+    add(QCommandLineOption({scVerboseShort, scVerboseLong},
+                           QCoreApplication::translate("CommandLineParser",
+                               "Verbose mode. Prints out more information. Adding -%1 or --%2 more than "
+                               "once increases verbosity.").arg(scVerboseShort, scVerboseLong)),
+        none);
+    add(QCommandLineOption(names("g", "logging-rules"),
+                           QCoreApplication::translate("CommandLineParser",
+                               "Enables logging according to passed rules. Comma separated logging rules "
+                               "have the following syntax: loggingCategory=true/false. Passing empty "
+                               "logging rules enables all logging categories. The following rules enable "
+                               "a single category: obx.*=false, obx.category=true. The following logging "
+                               "categories are available:\n")
+                               + Ombrix::loggingCategories().join(QLatin1Char('\n')),
+                           QStringLiteral("rules")),
+        none);
+    // Repository URLs may carry credentials: their values never reach the log.
+    add(option(names("ar", "add-repository"),
+               "Add a local or remote repository to the list of user defined repositories.",
+               QStringLiteral("URI,...")),
+        MaskedValue);
+    add(option(names("at", "add-temp-repository"),
+               "Add a local or remote repository to the list of temporary available repositories.",
+               QStringLiteral("URI,...")),
+        MaskedValue);
+    add(option(names("st", "set-temp-repository"),
+               "Set a local or remote repository as temporary repository, it is the only one used during "
+               "fetch.\nNote: URI must be prefixed with the protocol, i.e. file:///, https://, http:// or "
+               "ftp://.",
+               QStringLiteral("URI,...")),
+        MaskedValue);
+    add(option(names("sp", "system-proxy"),
+               "Use system proxy on Windows and Linux. This option has no effect on macOS. (Default)"), none);
+    add(option(names("np", "no-proxy"), "Do not use system proxy."), none);
+    add(option(names("su", "start-updater"),
+               "Start application in updater mode. This will override the internal marker that is used to "
+               "distinguish which kind of binary is currently running."), none);
+    add(option(names("sm", "start-package-manager"),
+               "Start application in package manager mode. This will override the internal marker that is "
+               "used to distinguish which kind of binary is currently running."), none);
+    add(option(names("sr", "start-uninstaller"),
+               "Start application in uninstaller mode. This will override the internal marker that is used "
+               "to distinguish which kind of binary is currently running."), none);
+    add(option(names("t", "root"), "[CLI] Set installation root directory.", QStringLiteral("directory")),
+        CommandLineOnly);
+    add(option(names("oi", "offline-installer-name"),
+               "[CLI] Set custom filename for the generated offline installer. Without this the original "
+               "filename is used with an added \"_offline-yyyy-MM-dd\" suffix.",
+               QStringLiteral("filename")),
+        CommandLineOnly);
+    add(option(names("p", "platform"), "Use the specified platform plugin.", QStringLiteral("plugin")), none);
+    add(option(names("nf", "no-force-installations"),
+               "Allow deselecting components that are marked as forced."), none);
+    add(option(names("nd", "no-default-installations"),
+               "Deselects components that are marked as default."), none);
+    add(option(names("ns", "no-size-checking"),
+               "Disable checking of free space for installation target."), none);
+    add(option(names("sv", "show-virtual-components"),
+               "Show virtual components in installer and package manager."), none);
+    add(option(names("i", "install-compressed-repository"),
+               "Installs VAXO or 7z file. The VAXO (Board Support Package) file must be a .7z file which "
+               "contains a valid repository.",
+               QStringLiteral("URI,...")),
+        none);
+    add(option(names("cl", "create-local-repository"),
+               "Create a local repository inside the installation directory. This option has no effect on "
+               "online installers."), none);
+    add(option(names("fp", "filter-packages"),
+               "[CLI] Comma separated list of additional key-value pair filters used to query packages with "
+               "the search command. The keys can be any of the possible package information elements, like "
+               "\"DisplayName\" and \"Description\".",
+               QStringLiteral("element=regex,...")),
+        CommandLineOnly);
+    add(option(names("cp", "cache-path"),
+               "Sets the path used for local metadata cache. The path must be writable by the current user.",
+               QStringLiteral("path")),
+        none);
+    add(option(names("am", "accept-messages"), "[CLI] Accepts all message queries without user input."),
+        CommandLineOnly);
+    add(option(names("rm", "reject-messages"), "[CLI] Rejects all message queries without user input."),
+        CommandLineOnly);
+    add(option(names("aa", "auto-answer"),
+               "[CLI] Automatically answers the message queries with the message identifier and button "
+               "value. Several identifier=value pairs can be given separated with comma, for example "
+               "--auto-answer message.id=Ok,message.id2=Cancel.",
+               QStringLiteral("identifier=value")),
+        CommandLineOnly);
+    add(option(names("da", "default-answer"),
+               "[CLI] Automatically answers to message queries with their default values."),
+        CommandLineOnly);
+    add(option(names("al", "accept-licenses"), "[CLI] Accepts all licenses without user input."),
+        CommandLineOnly);
+    add(option({QStringLiteral("file-query")},
+               "[CLI] Automatically sets the QFileDialog values getExistingDirectory() or getOpenFileName() "
+               "requested by install script. Several identifier=value pairs can be given separated with "
+               "comma, for example --file-query filedialog.id=C:/Temp,filedialog.id2=C:/Temp2",
+               QStringLiteral("identifier=value")),
+        CommandLineOnly);
+    add(option(names("c", "confirm-command"),
+               "[CLI] Confirms starting of installation, update or removal of components without user "
+               "input."),
+        CommandLineOnly);
+    add(option(names("s", "script"), "Execute the script given as argument.", QStringLiteral("file")), none);
+    // The server's socket name and key grant access to the privileged helper: never logged.
+    add(option(names("ss", "start-server"),
+               "Starts the application as headless process waiting for commands to execute. Mode can be "
+               "DEBUG or PRODUCTION. In DEBUG mode, the option values can be omitted. Note: The server will "
+               "not shutdown on his own, you need to quit the process by hand.",
+               QStringLiteral("mode, socketname, key")),
+        MaskedValue);
+    add(option(names("sc", "start-client"),
+               "Starts the application to debug the client-server communication. If a value is omitted, "
+               "the client will use a default instead. Note: The server process is not started by the "
+               "client application in that case, you need to start it on your own.",
+               QStringLiteral("socketname, key")),
+        MaskedValue);
+    add(option(names("q", "tandrel-port"),
+               "Give a port where Tandrel can connect to. If no port is given, attach to tandrel not done. "
+               "Note: To enable Tandrel support you first need to build OBX with TANDREL_PATH parameter "
+               "where TANDREL_PATH is pointing to your Tandrel installation folder: <path_to_qt>/bin/qmake "
+               "-r TANDREL_PATH=<pat_to_tandrel>",
+               QStringLiteral("port number")),
+        none);
+    add(option(names("mco", "max-concurrent-operations"),
+               "Specifies the maximum number of threads used to perform concurrent operations in the "
+               "unpacking phase of components. Set to a positive number, or 0 (default) to let the "
+               "application determine the ideal thread count from the amount of logical processor cores in "
+               "the system.",
+               QStringLiteral("threads")),
+        none);
+}
+
+void CommandLineParser::addHiddenOptions()
+{
+    const auto hidden = [this](const char *name, const QString &valueName = QString()) {
+        QCommandLineOption option(QLatin1String(name), QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        m_parser.addOption(option);
+    };
+    hidden("cleanup-update", QStringLiteral("path"));
+    hidden("cleanup-update-only", QStringLiteral("path"));
+    hidden("updater");
+    hidden("checkupdates");
+}
+
+void CommandLineParser::addPositionalArguments()
+{
+    m_parser.addPositionalArgument(QStringLiteral("Command"),
+        QCoreApplication::translate("CommandLineParser",
+                                    "Command to be run by installer. Note that this feature may be disabled "
+                                    "by vendor."),
+        QStringLiteral("command"));
+    m_parser.addPositionalArgument(QStringLiteral("Args"),
+        QCoreApplication::translate("CommandLineParser",
+                                    "Extra arguments for command, each separated by space."),
+        QStringLiteral("<args>"));
+    m_parser.addPositionalArgument(QStringLiteral("InstallerValue"),
+        QCoreApplication::translate("CommandLineParser", "Key-value pair to be set internally by the framework."),
+        QStringLiteral("<key=value>"));
+}
+
+bool CommandLineParser::addOptionWithContext(const QCommandLineOption &option, OptionContextFlags flags)
+{
+    if (!m_parser.addOption(option))
+        return false;
+    const QStringList optionNames = option.names();
+    for (const QString &name : optionNames)
+        m_optionContextFlagsNameHash.insert(name, flags);
+    return true;
+}
+
+CommandLineParser::OptionContextFlags CommandLineParser::optionContextFlags(const QString &name) const
+{
+    return m_optionContextFlagsNameHash.value(name);
+}
+
+QStringList CommandLineParser::arguments() const
+{
+    return maskArguments(QCoreApplication::arguments());
+}
+
+QStringList CommandLineParser::maskArguments(const QStringList &args) const
+{
+    QStringList result;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &argument = args.at(i);
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            result.append(maskUrlCredentials(argument));
+            continue;
+        }
+        QString name = argument;
+        while (name.startsWith(QLatin1Char('-')))
+            name.remove(0, 1);
+        const int equals = name.indexOf(QLatin1Char('='));
+        // The inline form "--name=value" carries the value in the same argument.
+        if (equals >= 0 && optionContextFlags(name.left(equals)).testFlag(MaskedValue)) {
+            result.append(argument.left(argument.indexOf(QLatin1Char('=')) + 1) + scMask);
+            continue;
+        }
+        result.append(maskUrlCredentials(argument));
+        if (!optionContextFlags(name).testFlag(MaskedValue) || i + 1 >= args.size())
+            continue;
+        const QString &next = args.at(i + 1);
+        if (!next.isEmpty() && !next.startsWith(QLatin1Char('-'))) {
+            result.append(scMask);
+            ++i;
+        }
+    }
+    return result;
+}
+
+namespace Ombrix {
+
+QStringList checkMutualOptions(const CommandLineParser &parser, const QStringList &options)
+{
+    QStringList set;
+    for (const QString &option : options) {
+        if (parser.isSet(option))
+            set.append(option);
+    }
+    return set.size() > 1 ? set : QStringList();
+}
+
+} // namespace Ombrix

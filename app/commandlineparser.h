@@ -1,0 +1,104 @@
+#ifndef OMBRIX_COMMANDLINEPARSER_H
+#define OMBRIX_COMMANDLINEPARSER_H
+
+#include <QCommandLineParser>
+#include <QFlags>
+#include <QHash>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace CommandLineOptions {
+
+extern const QLatin1String scVerboseShort;
+extern const QLatin1String scVerboseLong;
+extern const QLatin1String scFilterPackagesLong;
+extern const QLatin1String scMessageAutomaticAnswerLong;
+
+extern const QLatin1String scInstallShort;
+extern const QLatin1String scInstallLong;
+extern const QLatin1String scCheckUpdatesShort;
+extern const QLatin1String scCheckUpdatesLong;
+extern const QLatin1String scUpdateShort;
+extern const QLatin1String scUpdateLong;
+extern const QLatin1String scRemoveShort;
+extern const QLatin1String scRemoveLong;
+extern const QLatin1String scListShort;
+extern const QLatin1String scListLong;
+extern const QLatin1String scSearchShort;
+extern const QLatin1String scSearchLong;
+extern const QLatin1String scCreateOfflineShort;
+extern const QLatin1String scCreateOfflineLong;
+extern const QLatin1String scPurgeShort;
+extern const QLatin1String scPurgeLong;
+extern const QLatin1String scClearCacheShort;
+extern const QLatin1String scClearCacheLong;
+
+// The 18 command words, short and long form of each command in turn.
+extern const QStringList scCommandLineInterfaceOptions;
+
+} // namespace CommandLineOptions
+
+class CommandLineParserPrivate;
+
+// The program's one command-line vocabulary: the options, hidden options, positional arguments and the
+// command list of the help text, with a context (command-line only, masked value) per option name.
+// Built whole by its constructor; queries go to the held QCommandLineParser. Never fails; not
+// thread-safe (one parser per reader).
+class CommandLineParser
+{
+public:
+    enum OptionContextFlag {
+        CommandLineOnly = 0x1,
+        MaskedValue = 0x2
+    };
+    Q_DECLARE_FLAGS(OptionContextFlags, OptionContextFlag)
+
+    CommandLineParser();
+    ~CommandLineParser();
+
+    bool addOptionWithContext(const QCommandLineOption &option, OptionContextFlags flags);
+    OptionContextFlags optionContextFlags(const QString &name) const;
+
+    // The process arguments (program path first) with the values of masked options and the
+    // credentials of URLs replaced by "******". Needs an application object.
+    QStringList arguments() const;
+    // The same for any argument list.
+    QStringList maskArguments(const QStringList &args) const;
+
+    bool isSet(const QString &name) const { return m_parser.isSet(name); }
+    QString value(const QString &name) const { return m_parser.value(name); }
+    QStringList values(const QString &name) const { return m_parser.values(name); }
+    QStringList positionalArguments() const { return m_parser.positionalArguments(); }
+    QStringList optionNames() const { return m_parser.optionNames(); }
+    QStringList unknownOptionNames() const { return m_parser.unknownOptionNames(); }
+    QString helpText() const { return m_parser.helpText(); }
+    QString errorText() const { return m_parser.errorText(); }
+    bool parse(const QStringList &arguments) { return m_parser.parse(arguments); }
+
+private:
+    Q_DISABLE_COPY(CommandLineParser)
+    friend class CommandLineParserPrivate;
+
+    void addOptions();
+    void addHiddenOptions();
+    void addPositionalArguments();
+
+    QCommandLineParser m_parser;
+    const std::unique_ptr<CommandLineParserPrivate> d;
+    QHash<QString, OptionContextFlags> m_optionContextFlagsNameHash;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(CommandLineParser::OptionContextFlags)
+
+namespace Ombrix {
+
+// The names of options that are set on parser, in the order of options, when two or more of them
+// are set; otherwise an empty list.
+QStringList checkMutualOptions(const CommandLineParser &parser, const QStringList &options);
+
+} // namespace Ombrix
+
+#endif // OMBRIX_COMMANDLINEPARSER_H

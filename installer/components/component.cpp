@@ -1,0 +1,383 @@
+#include "component.h"
+
+#include "component_p.h"
+#include "errors.h"
+#include "globals.h"
+#include "packagemanagercore.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace Ombrix {
+
+namespace {
+
+const QString scTrue = QStringLiteral("true");
+const QString scFalse = QStringLiteral("false");
+const QString scName = QStringLiteral("Name");
+const QString scDisplayName = QStringLiteral("DisplayName");
+const QString scDefault = QStringLiteral("Default");
+const QString scVirtual = QStringLiteral("Virtual");
+const QString scCheckable = QStringLiteral("Checkable");
+const QString scExpandedByDefault = QStringLiteral("ExpandedByDefault");
+const QString scForcedInstallation = QStringLiteral("ForcedInstallation");
+const QString scAutoDependOn = QStringLiteral("AutoDependOn");
+const QString scLocalDependencies = QStringLiteral("LocalDependencies");
+const QString scDependencies = QStringLiteral("Dependencies");
+const QString scSortingPriority = QStringLiteral("SortingPriority");
+const QString scCurrentState = QStringLiteral("CurrentState");
+const QString scInstalled = QStringLiteral("Installed");
+const QString scUninstalled = QStringLiteral("Uninstalled");
+const QString scInstalledVersion = QStringLiteral("InstalledVersion");
+const QString scUnstable = QStringLiteral("Unstable");
+const QString scEssential = QStringLiteral("Essential");
+const QString scForcedUpdate = QStringLiteral("ForcedUpdate");
+const QString scTreeName = QStringLiteral("TreeName");
+const QString scAutoTreeName = QStringLiteral("AutoTreeName");
+
+bool isTrueInAnyCase(const QString &text)
+{
+    return text.toLower() == scTrue;
+}
+
+QStringList splitList(const QString &text)
+{
+    return text.split(commaRegExp(), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// ComponentPrivate
+
+ComponentPrivate::ComponentPrivate(PackageManagerCore *core, Component *qq)
+    : q(qq)
+    , m_core(core)
+{
+}
+
+ComponentPrivate::~ComponentPrivate()
+{
+    for (const QPointer<QWidget> &widget : qAsConst(m_userInterfaces))
+        delete widget.data();
+}
+
+// Component
+
+bool Component::SortingPriorityGreaterThan::operator()(const Component *lhs,
+                                                       const Component *rhs) const
+{
+    const int lhsPriority = lhs->value(scSortingPriority).toInt();
+    const int rhsPriority = rhs->value(scSortingPriority).toInt();
+    if (lhsPriority != rhsPriority)
+        return lhsPriority > rhsPriority;
+    return lhs->displayName() < rhs->displayName();
+}
+
+Component::Component(PackageManagerCore *core)
+    : d(std::make_unique<ComponentPrivate>(core, this))
+    , m_defaultArchiveTarget(QStringLiteral("@TargetDir@"))
+{
+    setPrivate(d.get());
+    connect(this, &Component::valueChanged, this, &Component::updateModelData);
+    qRegisterMetaType<QList<Component *>>();
+}
+
+Component::~Component()
+{
+    if (d->m_parentComponent)
+        d->m_parentComponent->removeComponent(this);
+    if (!d->m_performed)
+        qDeleteAll(d->m_operations);
+    const QList<Component *> children = d->m_allChildComponents;
+    qDeleteAll(children);
+}
+
+PackageManagerCore *Component::packageManagerCore() const
+{
+    return d->m_core;
+}
+
+void Component::markAsPerformedInstallation()
+{
+    d->m_performed = true;
+}
+
+QString Component::name() const
+{
+    return d->m_componentName;
+}
+
+QString Component::displayName() const
+{
+    return d->m_vars.value(scDisplayName);
+}
+
+QString Component::treeName() const
+{
+    const QString name = d->m_vars.value(scTreeName);
+    if (!name.isEmpty())
+        return name;
+    return d->m_vars.value(scAutoTreeName, this->name());
+}
+
+bool Component::treeNameMoveChildren() const
+{
+    return d->m_treeNameMoveChildren;
+}
+
+bool Component::isVirtual() const
+{
+    return isTrueInAnyCase(d->m_vars.value(scVirtual, scFalse));
+}
+
+bool Component::isEssential() const
+{
+    return isTrueInAnyCase(d->m_vars.value(scEssential, scFalse));
+}
+
+bool Component::forcedInstallation() const
+{
+    return isTrueInAnyCase(d->m_vars.value(scForcedInstallation, scFalse));
+}
+
+bool Component::isDefault() const
+{
+    if (isVirtual())
+        return false;
+    const QString defaultValue = d->m_vars.value(scDefault).toLower();
+    if (defaultValue == QLatin1String("script"))
+        return isDefaultFromScript();
+    return defaultValue == scTrue;
+}
+
+void Component::setValue(const QString &key, const QString &value)
+{
+    QString normalizedValue = d->m_core->replaceVariables(value);
+    if (d->m_vars.value(key) == normalizedValue)
+        return;
+
+    // TODO: the no-default, mode and dependency-index services of the core.
+    if (key == scName) {
+        d->m_componentName = normalizedValue;
+    } else if (key == scCheckable) {
+        setCheckable(isTrueInAnyCase(normalizedValue));
+    } else if (key == scExpandedByDefault) {
+        setExpandedByDefault(isTrueInAnyCase(normalizedValue));
+    } else if (key == scForcedInstallation) {
+        if (value == scTrue) {
+            setCheckable(false);
+            setCheckState(Qt::Checked);
+        }
+    }
+
+    d->m_vars.insert(key, normalizedValue);
+    emit valueChanged(key, normalizedValue);
+}
+
+QString Component::value(const QString &key, const QString &defaultValue) const
+{
+    if (key == scDefault)
+        return isDefault() ? scTrue : scFalse;
+    return d->m_vars.value(key, defaultValue);
+}
+
+void Component::removeValue(const QString &key)
+{
+    d->m_vars.remove(key);
+}
+
+QHash<QString, QString> Component::variables() const
+{
+    return d->m_vars;
+}
+
+void Component::appendComponent(Component *component)
+{
+    if (component->d->m_parentComponent == this)
+        return;
+
+    if (component->isVirtual()) {
+        d->m_allChildComponents.append(component);
+    } else {
+        const QList<Component *> virtualTail = d->m_allChildComponents.mid(d->m_childComponents.count());
+        d->m_childComponents.append(component);
+        std::sort(d->m_childComponents.begin(), d->m_childComponents.end(),
+                  SortingPriorityGreaterThan());
+        d->m_allChildComponents = d->m_childComponents + virtualTail;
+    }
+
+    if (Component *oldParent = component->d->m_parentComponent)
+        oldParent->removeComponent(component);
+    component->d->m_parentComponent = this;
+    setTristate(!d->m_childComponents.isEmpty());
+}
+
+void Component::removeComponent(Component *component)
+{
+    if (component->d->m_parentComponent != this)
+        return;
+    component->d->m_parentComponent = nullptr;
+    d->m_childComponents.removeAll(component);
+    d->m_allChildComponents.removeAll(component);
+}
+
+Component *Component::parentComponent() const
+{
+    return d->m_parentComponent;
+}
+
+QList<Component *> Component::descendantComponents() const
+{
+    QList<Component *> result = d->m_allChildComponents;
+    for (const Component *child : qAsConst(d->m_allChildComponents))
+        result.append(child->descendantComponents());
+    return result;
+}
+
+QStringList Component::dependencies() const
+{
+    return splitList(d->m_vars.value(scDependencies));
+}
+
+QStringList Component::localDependencies() const
+{
+    return splitList(d->m_vars.value(scLocalDependencies));
+}
+
+QStringList Component::autoDependencies() const
+{
+    return splitList(d->m_vars.value(scAutoDependOn));
+}
+
+QStringList Component::currentDependencies() const
+{
+    if (isInstalled() && !updateRequested())
+        return localDependencies();
+    return dependencies();
+}
+
+void Component::addDependency(const QString &newDependency)
+{
+    const QString current = d->m_vars.value(scDependencies);
+    setValue(scDependencies, current.isEmpty() ? newDependency
+                                               : current + QLatin1String(", ") + newDependency);
+}
+
+void Component::addAutoDependOn(const QString &newDependOn)
+{
+    const QString current = d->m_vars.value(scAutoDependOn);
+    setValue(scAutoDependOn, current.isEmpty() ? newDependOn
+                                               : current + QLatin1String(", ") + newDependOn);
+}
+
+bool Component::isAutoDependOn(const QSet<QString> &componentsToInstall) const
+{
+    Q_UNUSED(componentsToInstall)
+    return false;
+}
+
+void Component::setInstalled()
+{
+    setValue(scCurrentState, scInstalled);
+}
+
+bool Component::isInstalled(const QString &version) const
+{
+    if (version.isEmpty())
+        return d->m_vars.value(scCurrentState) == scInstalled;
+    return d->m_vars.value(scInstalledVersion) == version;
+}
+
+bool Component::installationRequested() const
+{
+    return installAction() == Install;
+}
+
+void Component::setUninstalled()
+{
+    setValue(scCurrentState, scUninstalled);
+}
+
+bool Component::isUninstalled() const
+{
+    return d->m_vars.value(scCurrentState) == scUninstalled;
+}
+
+bool Component::uninstallationRequested() const
+{
+    return isInstalled() && !isSelected();
+}
+
+void Component::setUpdateAvailable(bool isUpdateAvailable)
+{
+    d->m_updateIsAvailable = isUpdateAvailable;
+}
+
+bool Component::isUpdateAvailable() const
+{
+    return d->m_updateIsAvailable && !isUnstable();
+}
+
+bool Component::updateRequested() const
+{
+    return d->m_updateIsAvailable && isSelected() && !isUnstable();
+}
+
+bool Component::componentChangeRequested() const
+{
+    return updateRequested() || isSelectedForInstallation() || uninstallationRequested();
+}
+
+bool Component::isForcedUpdate() const
+{
+    return isInstalled() && isTrueInAnyCase(d->m_vars.value(scForcedUpdate, scFalse));
+}
+
+bool Component::isSelected() const
+{
+    return checkState() != Qt::Unchecked;
+}
+
+bool Component::isSelectedForInstallation() const
+{
+    return !isInstalled() && isSelected();
+}
+
+bool Component::isUnstable() const
+{
+    return d->m_vars.value(scUnstable) == scTrue;
+}
+
+void Component::setUnstable(Component::UnstableError error, const QString &errorMessage)
+{
+    markComponentUnstable(error, errorMessage);
+}
+
+void Component::markComponentUnstable(Component::UnstableError error, const QString &errorMessage)
+{
+    Q_UNUSED(error)
+    Q_UNUSED(errorMessage)
+    setValue(scDefault, scFalse);
+    setCheckState(Qt::Unchecked);
+    setValue(scUnstable, scTrue);
+    updateModelData(QStringLiteral("Description"), QString());
+}
+
+QDebug operator<<(QDebug debug, Component *component)
+{
+    const auto text = [](bool value) { return value ? "true" : "false"; };
+    QDebugStateSaver saver(debug);
+    debug.noquote().nospace() << "component: " << component->name() << '\n'
+                              << "\tisSelected: \t" << text(component->isSelected()) << '\n'
+                              << "\tisInstalled: \t" << text(component->isInstalled()) << '\n'
+                              << "\tisUninstalled: \t" << text(component->isUninstalled()) << '\n'
+                              << "\tupdateRequested: \t" << text(component->updateRequested()) << '\n'
+                              << "\tinstallationRequested: \t"
+                              << text(component->installationRequested()) << '\n'
+                              << "\tuninstallationRequested: \t"
+                              << text(component->uninstallationRequested()) << '\n';
+    return debug;
+}
+
+} // namespace Ombrix

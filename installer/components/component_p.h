@@ -1,0 +1,84 @@
+#ifndef OMBRIX_COMPONENT_P_H
+#define OMBRIX_COMPONENT_P_H
+
+#include "component.h"
+
+#include <QHash>
+#include <QJSValue>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+
+namespace Ombrix {
+
+class PackageManagerCore;
+class ScriptEngine;
+
+// The private data of a Component: its value table, tree links, flags and everything loaded from its
+// package. Owned by the component; owns the component's operations until the installation was
+// performed and the UI widgets it registered (deleted with it). Application thread.
+class ComponentPrivate
+{
+public:
+    ComponentPrivate(PackageManagerCore *core, Component *qq);
+    ~ComponentPrivate();
+
+    // The core's engine for component scripts (a component holds no engine of its own).
+    ScriptEngine *scriptEngine() const;
+
+    Component *const q;
+    PackageManagerCore *const m_core;
+    Component *m_parentComponent = nullptr;
+
+    QList<Operation *> m_operations;
+    Operation *m_licenseOperation = nullptr;
+    Operation *m_minimumProgressOperation = nullptr;
+
+    bool m_performed = false;
+    bool m_operationsCreated = false;
+    bool m_autoCreateOperations = true;
+    bool m_operationsCreatedSuccessfully = true;
+    bool m_updateIsAvailable = false;
+    bool m_treeNameMoveChildren = false;
+
+    QString m_componentName;
+    QUrl m_repositoryUrl;
+    QString m_localTempPath;
+
+    QHash<QString, QString> m_vars;
+    // The non-virtual children, sorted with Component::SortingPriorityGreaterThan.
+    QList<Component *> m_childComponents;
+    // m_childComponents followed by the virtual children in the order they were added.
+    QList<Component *> m_allChildComponents;
+
+    // ---- Loading, scripts and operations -------------------------------------------------------
+    // Filled and used by the package loaders, the script hooks and the operation factories
+    // (componentloading.cpp). Members needed there are added in this section.
+    QJSValue m_scriptContext;
+    QJSValue m_postScriptContext;
+
+    QStringList m_downloadableArchives;
+    QString m_downloadableArchivesVariable;
+    QStringList m_stopProcessForUpdateRequests;
+
+    // Object name to loaded widget; the pointer reads null once the widget is gone.
+    QHash<QString, QPointer<QWidget>> m_userInterfaces;
+    // "installScript" and "postLoadScript" to the script file names.
+    QHash<QString, QVariant> m_scripts;
+    // License name to its entry ("file", "priority", "content").
+    QHash<QString, QVariantMap> m_licenses;
+    QList<QPair<QString, bool>> m_pathsForUninstallation;
+    // ---- End of loading, scripts and operations ------------------------------------------------
+
+private:
+    Q_DISABLE_COPY(ComponentPrivate)
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_COMPONENT_P_H

@@ -1,0 +1,142 @@
+#include "commandlineparser.h"
+
+#include <QCoreApplication>
+#include <QtTest>
+
+class tst_CommandLineParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void helpText();
+    void parsing_data();
+    void parsing();
+    void contextFlags_data();
+    void contextFlags();
+    void duplicateOptionKeepsFlags();
+    void maskedArguments_data();
+    void maskedArguments();
+};
+
+void tst_CommandLineParser::helpText()
+{
+    CommandLineParser parser;
+    QString help = parser.helpText();
+    // The usage line names the running program.
+    help.replace(QCoreApplication::arguments().constFirst(), QStringLiteral("ombrixbase"));
+    QFile golden(QFINDTESTDATA("data/help.txt"));
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    QCOMPARE(help, QString::fromUtf8(golden.readAll()));
+    for (const char *hidden : {"cleanup-update", "--updater", "checkupdates"})
+        QVERIFY2(!help.contains(QLatin1String(hidden)), hidden);
+    // The options follow the table's order.
+    QVERIFY(help.indexOf(QLatin1String("--version")) < help.indexOf(QLatin1String("--verbose")));
+    QVERIFY(help.indexOf(QLatin1String("--start-client")) < help.indexOf(QLatin1String("--tandrel-port")));
+}
+
+void tst_CommandLineParser::parsing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("setOptions");
+    QTest::addColumn<QStringList>("unknown");
+    QTest::addColumn<QStringList>("positional");
+
+    QTest::newRow("-ar is two unknown letters") << QStringList{QStringLiteral("-ar"), QStringLiteral("x")}
+        << QStringList() << QStringList{QStringLiteral("a"), QStringLiteral("r")}
+        << QStringList{QStringLiteral("x")};
+    QTest::newRow("--ar adds a repository") << QStringList{QStringLiteral("--ar"), QStringLiteral("x")}
+        << QStringList{QStringLiteral("add-repository")} << QStringList() << QStringList();
+    QTest::newRow("-d and --d") << QStringList{QStringLiteral("-d"), QStringLiteral("--d")}
+        << QStringList{QStringLiteral("verbose")} << QStringList() << QStringList();
+    QTest::newRow("--rm option beside the rm command")
+        << QStringList{QStringLiteral("rm"), QStringLiteral("--rm"), QStringLiteral("pkg")}
+        << QStringList{QStringLiteral("reject-messages")} << QStringList()
+        << QStringList{QStringLiteral("rm"), QStringLiteral("pkg")};
+    QTest::newRow("hidden options parse") << QStringList{QStringLiteral("--updater"), QStringLiteral("--checkupdates")}
+        << QStringList{QStringLiteral("updater"), QStringLiteral("checkupdates")} << QStringList() << QStringList();
+}
+
+void tst_CommandLineParser::parsing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, setOptions);
+    QFETCH(QStringList, unknown);
+    QFETCH(QStringList, positional);
+
+    CommandLineParser parser;
+    arguments.prepend(QStringLiteral("ombrixbase"));
+    const bool parsed = parser.parse(arguments);
+    QCOMPARE(parsed, unknown.isEmpty());
+    QCOMPARE(parser.unknownOptionNames(), unknown);
+    for (const QString &name : qAsConst(setOptions))
+        QVERIFY2(parser.isSet(name), qPrintable(name));
+    if (parsed)
+        QCOMPARE(parser.positionalArguments(), positional);
+}
+
+void tst_CommandLineParser::contextFlags_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("root") << QStringLiteral("root") << int(CommandLineParser::CommandLineOnly);
+    QTest::newRow("t") << QStringLiteral("t") << int(CommandLineParser::CommandLineOnly);
+    QTest::newRow("with dashes") << QStringLiteral("--root") << 0;
+    QTest::newRow("version") << QStringLiteral("version") << 0;
+    QTest::newRow("file-query") << QStringLiteral("file-query") << int(CommandLineParser::CommandLineOnly);
+    QTest::newRow("add-repository") << QStringLiteral("ar") << int(CommandLineParser::MaskedValue);
+    QTest::newRow("start-server") << QStringLiteral("start-server") << int(CommandLineParser::MaskedValue);
+}
+
+void tst_CommandLineParser::contextFlags()
+{
+    QFETCH(QString, name);
+    QFETCH(int, flags);
+    CommandLineParser parser;
+    QCOMPARE(int(parser.optionContextFlags(name)), flags);
+}
+
+void tst_CommandLineParser::duplicateOptionKeepsFlags()
+{
+    CommandLineParser parser;
+    QVERIFY(!parser.addOptionWithContext(QCommandLineOption(QStringLiteral("root")),
+                                         CommandLineParser::MaskedValue));
+    QCOMPARE(int(parser.optionContextFlags(QStringLiteral("root"))), int(CommandLineParser::CommandLineOnly));
+    QVERIFY(parser.addOptionWithContext(QCommandLineOption(QStringLiteral("secret"), QString(),
+                                                           QStringLiteral("v")),
+                                        CommandLineParser::MaskedValue));
+    QCOMPARE(int(parser.optionContextFlags(QStringLiteral("secret"))), int(CommandLineParser::MaskedValue));
+}
+
+void tst_CommandLineParser::maskedArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected");
+    const QString mask = QStringLiteral("******");
+    QTest::newRow("plain") << QStringList{QStringLiteral("-v"), QStringLiteral("in")}
+                           << QStringList{QStringLiteral("-v"), QStringLiteral("in")};
+    QTest::newRow("masked value") << QStringList{QStringLiteral("--ar"), QStringLiteral("http://a/r"), QStringLiteral("in")}
+                                  << QStringList{QStringLiteral("--ar"), mask, QStringLiteral("in")};
+    QTest::newRow("inline masked value") << QStringList{QStringLiteral("--start-client=sock,key")}
+                                         << QStringList{QStringLiteral("--start-client=") + mask};
+    QTest::newRow("followed by an option") << QStringList{QStringLiteral("--ss"), QStringLiteral("-v")}
+                                           << QStringList{QStringLiteral("--ss"), QStringLiteral("-v")};
+    QTest::newRow("last") << QStringList{QStringLiteral("--ss")} << QStringList{QStringLiteral("--ss")};
+    QTest::newRow("url credentials") << QStringList{QStringLiteral("install"), QStringLiteral("--cp"),
+                                                    QStringLiteral("https://user:secret@host/repo")}
+                                     << QStringList{QStringLiteral("install"), QStringLiteral("--cp"),
+                                                    QStringLiteral("https://") + mask + QStringLiteral("@host/repo")};
+}
+
+void tst_CommandLineParser::maskedArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+
+    CommandLineParser parser;
+    QCOMPARE(parser.maskArguments(QStringList{QStringLiteral("prog")} + arguments),
+             QStringList{QStringLiteral("prog")} + expected);
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLineParser)
+
+#include "tst_commandlineparser.moc"

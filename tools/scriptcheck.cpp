@@ -1,0 +1,90 @@
+#include "scriptcheck.h"
+
+#include <QJSEngine>
+#include <QJSValue>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace OmbrixTools {
+
+namespace {
+
+std::atomic<int> s_timeout {30000};
+
+// A bare engine with an empty "installer" object, as the component script engine offers without a
+// package manager core.
+class TestScriptEngine : public QJSEngine
+{
+public:
+    TestScriptEngine() { globalObject().setProperty(QStringLiteral("installer"), newObject()); }
+};
+
+Q_GLOBAL_STATIC(TestScriptEngine, testScriptEngine)
+
+// Interrupts the engine from another thread when the evaluation outlives the time-out; the engine's
+// own thread is blocked in evaluate() meanwhile.
+class Watchdog
+{
+public:
+    Watchdog(QJSEngine *engine, int msecs)
+        : m_thread([this, engine, msecs] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_done.wait_for(lock, std::chrono::milliseconds(msecs), [this] { return m_finished; }))
+                engine->setInterrupted(true);
+        })
+    { }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+} // namespace
+
+void setScriptCheckTimeout(int msecs)
+{
+    s_timeout = msecs;
+}
+
+int scriptCheckTimeout()
+{
+    return s_timeout;
+}
+
+QString checkComponentScript(const QString &program, const QString &fileName)
+{
+    QJSEngine *engine = testScriptEngine();
+    engine->setInterrupted(false);
+    QJSValue result;
+    {
+        const Watchdog watchdog(engine, s_timeout);
+        result = engine->evaluate(program, fileName, 1);
+    }
+    const bool interrupted = engine->isInterrupted();
+    engine->setInterrupted(false);
+    if (interrupted)
+        return QStringLiteral("Script interrupted after %1 ms.").arg(int(s_timeout));
+    if (!result.isError())
+        return QString();
+    const QString text = result.toString();
+    if (text.isEmpty())
+        return QStringLiteral("Unknown error.");
+    return text + QStringLiteral(" on line number: ") + result.property(QStringLiteral("lineNumber")).toString();
+}
+
+} // namespace OmbrixTools
