@@ -1,5 +1,6 @@
 #include "installeroperationutils.h"
 
+#include "adminrightsprovider.h"
 #include "fileutils.h"
 
 #include <QDir>
@@ -57,8 +58,8 @@ bool writeAll(QFile *file, const QString &text, QTextCodec *codec)
 
 bool installsSystemWide()
 {
-    // The privileged helper is not routed here yet: only the process's own rights count.
-    return ::geteuid() == 0;
+    const AdminRightsProvider *rights = AdminRightsProvider::instance();
+    return rights->hasAdminRights() || rights->isActive();
 }
 
 QStringList dataDirectoryCandidates()

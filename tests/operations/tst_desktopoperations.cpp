@@ -1,3 +1,4 @@
+#include "adminrightsprovider.h"
 #include "createdesktopentryoperation.h"
 #include "createshortcutoperation.h"
 #include "installiconsoperation.h"
@@ -126,7 +127,12 @@ void tst_DesktopOperations::entryDirectory()
     }
     const QStringList before = listing(m_sandbox->path());
 
-    // As root the system directory would be tried first; an ordinary user never sees it.
+    // As root the system directory would be tried first; an ordinary user never sees it. The file
+    // permissions are those of nobody too.
+    auto rights = std::make_unique<InProcessAdminRights>();
+    rights->setHasAdminRights(false);
+    AdminRightsProvider::setInstance(std::move(rights));
+    const auto restoreRights = qScopeGuard([] { AdminRightsProvider::setInstance(nullptr); });
     AsNobody nobody(m_sandbox->path());
     if (!nobody.isActive())
         QSKIP("cannot switch to the user nobody");
