@@ -39,7 +39,8 @@ bool canWriteInside(const QString &directory, const QString &probeName)
 QByteArray linkTarget(const QString &path)
 {
     QByteArray target(4096, '\0');
-    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
+    const ssize_t size
+        = ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
     target.resize(size < 0 ? 0 : int(size));
     return target;
 }
@@ -161,8 +162,9 @@ AtomicWriteResult writeTextFileAtomically(const QString &filePath, const QString
         written = false;
         *errorText = file.errorString();
     }
-    if (written && ::rename(QFile::encodeName(file.fileName()).constData(),
-                            QFile::encodeName(path).constData()) != 0) {
+    if (written
+        && ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData())
+            != 0) {
         written = false;
         *errorText = qt_error_string(errno);
     }

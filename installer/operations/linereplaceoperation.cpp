@@ -27,14 +27,16 @@ bool LineReplaceOperation::performOperation()
     const QString &search = args.at(1);
     const QString &replacement = args.at(2);
     if (search.isEmpty()) {
-        setError(InvalidArguments, tr("Invalid argument in %1: Empty search argument is not supported.").arg(name()));
+        setError(InvalidArguments,
+                 tr("Invalid argument in %1: Empty search argument is not supported.").arg(name()));
         return false;
     }
 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        setError(OperationError, tr("Cannot open file \"%1\" for reading: %2")
-                                     .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        setError(OperationError,
+                 tr("Cannot open file \"%1\" for reading: %2")
+                     .arg(QDir::toNativeSeparators(fileName), file.errorString()));
         return false;
     }
     QTextStream stream(&file);
@@ -52,13 +54,15 @@ bool LineReplaceOperation::performOperation()
     case AtomicWriteResult::Written:
         return true;
     case AtomicWriteResult::OpenFailed:
-        setError(OperationError, tr("Cannot open file \"%1\" for writing: %2")
-                                     .arg(QDir::toNativeSeparators(fileName), errorText));
+        setError(
+            OperationError,
+            tr("Cannot open file \"%1\" for writing: %2").arg(QDir::toNativeSeparators(fileName), errorText));
         return false;
     case AtomicWriteResult::WriteFailed:
         break;
     }
-    setError(OperationError, tr("Cannot write to file \"%1\": %2").arg(QDir::toNativeSeparators(fileName), errorText));
+    setError(OperationError,
+             tr("Cannot write to file \"%1\": %2").arg(QDir::toNativeSeparators(fileName), errorText));
     return false;
 }
 

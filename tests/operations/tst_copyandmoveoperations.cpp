@@ -46,23 +46,25 @@ private slots:
 void tst_CopyAndMoveOperations::copyBaseDirectories_data()
 {
     QTest::addColumn<QStringList>("fixture");
-    QTest::addColumn<QStringList>("arguments"); // "@" stands for the temporary directory, also the working one
+    QTest::addColumn<QStringList>(
+        "arguments"); // "@" stands for the temporary directory, also the working one
     QTest::addColumn<QString>("error"); // empty: perform succeeds
     QTest::addColumn<QStringList>("after"); // the tree below "b" after perform
 
-    QTest::newRow("same last name")
-        << QStringList {"a/data/f=1", "a/data/sub/g=2", "b/data/keep=k"} << QStringList {"@/a/data", "@/b/data"}
-        << "" << QStringList {"data/", "data/f=1", "data/keep=k", "data/sub/", "data/sub/g=2"};
-    QTest::newRow("trailing slashes") << QStringList {"a/src/f=1", "b/dst/keep=k"}
-                                      << QStringList {"@/a/src/", "@/b/dst/"} << ""
-                                      << QStringList {"dst/", "dst/f=1", "dst/keep=k"};
+    QTest::newRow("same last name") << QStringList {"a/data/f=1", "a/data/sub/g=2", "b/data/keep=k"}
+                                    << QStringList {"@/a/data", "@/b/data"} << ""
+                                    << QStringList {"data/", "data/f=1", "data/keep=k", "data/sub/",
+                                                    "data/sub/g=2"};
+    QTest::newRow("trailing slashes")
+        << QStringList {"a/src/f=1", "b/dst/keep=k"} << QStringList {"@/a/src/", "@/b/dst/"} << ""
+        << QStringList {"dst/", "dst/f=1", "dst/keep=k"};
     QTest::newRow("relative paths") << QStringList {"a/data/f=1", "b/data/keep=k"}
                                     << QStringList {"a/data", "b/data"} << ""
                                     << QStringList {"data/", "data/f=1", "data/keep=k"};
     // Without "/" both bases are the parents, so the copy goes beside the named target.
     QTest::newRow("no trailing slash")
-        << QStringList {"a/src/f=1", "b/dst/keep=k", "b/src/keep=k"} << QStringList {"@/a/src", "@/b/dst"} << ""
-        << QStringList {"dst/", "dst/keep=k", "src/", "src/f=1", "src/keep=k"};
+        << QStringList {"a/src/f=1", "b/dst/keep=k", "b/src/keep=k"} << QStringList {"@/a/src", "@/b/dst"}
+        << "" << QStringList {"dst/", "dst/keep=k", "src/", "src/f=1", "src/keep=k"};
     QTest::newRow("no trailing slash, no sibling")
         << QStringList {"a/src/f=1", "b/dst/keep=k"} << QStringList {"@/a/src", "@/b/dst"}
         << "Cannot copy file \"@/a/src/f\" to \"@/b/src/f\": " << QStringList {"dst/", "dst/keep=k"};
@@ -110,12 +112,13 @@ void tst_CopyAndMoveOperations::copyBaseDirectories()
 void tst_CopyAndMoveOperations::copyRelocatesLinks()
 {
     QTemporaryDir dir;
-    createEntries(dir.path(), withRoot({"a/data/lib/libx.so.1=x", "a/data/lib/libx.so->@/a/data/lib/libx.so.1",
-                                        "a/data/lib/rel.so->libx.so.1", "usr/lib/liby.so=y",
-                                        "a/data/lib/liby.so->@/usr/lib/liby.so", "a/database/libz.so=z",
-                                        "a/data/lib/libz.so->@/a/database/libz.so", "ab/libw.so=w",
-                                        "a/data/lib/libw.so->@/ab/libw.so", "b/data/"},
-                                       dir.path()));
+    createEntries(dir.path(),
+                  withRoot({"a/data/lib/libx.so.1=x", "a/data/lib/libx.so->@/a/data/lib/libx.so.1",
+                            "a/data/lib/rel.so->libx.so.1", "usr/lib/liby.so=y",
+                            "a/data/lib/liby.so->@/usr/lib/liby.so", "a/database/libz.so=z",
+                            "a/data/lib/libz.so->@/a/database/libz.so", "ab/libw.so=w",
+                            "a/data/lib/libw.so->@/ab/libw.so", "b/data/"},
+                           dir.path()));
     CopyDirectoryOperation operation;
     operation.setArguments({dir.filePath("a/data"), dir.filePath("b/data")});
     QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
@@ -123,9 +126,9 @@ void tst_CopyAndMoveOperations::copyRelocatesLinks()
     // Links below the source base (the parent of a/data) follow the copy; links elsewhere, a look-alike
     // prefix of the base included, do not.
     QCOMPARE(entryTree(dir.filePath("b/data")),
-             withRoot({"lib/", "lib/libw.so->@/ab/libw.so", "lib/libx.so->@/b/data/lib/libx.so.1", "lib/libx.so.1=x",
-                       "lib/liby.so->@/usr/lib/liby.so", "lib/libz.so->@/b/database/libz.so",
-                       "lib/rel.so->@/b/data/lib/libx.so.1"},
+             withRoot({"lib/", "lib/libw.so->@/ab/libw.so", "lib/libx.so->@/b/data/lib/libx.so.1",
+                       "lib/libx.so.1=x", "lib/liby.so->@/usr/lib/liby.so",
+                       "lib/libz.so->@/b/database/libz.so", "lib/rel.so->@/b/data/lib/libx.so.1"},
                       dir.path()));
     QCOMPARE(operation.value("files").toStringList().count(), 6);
     QVERIFY2(operation.undoOperation(), qPrintable(operation.errorString()));
@@ -153,7 +156,10 @@ void tst_CopyAndMoveOperations::copyOverwrite()
     QFETCH(QString, after);
 
     QTemporaryDir dir;
-    createEntries(dir.path(), withRoot(existing << "a/data/f=new" << "b/data/keep=k", dir.path()));
+    createEntries(dir.path(),
+                  withRoot(existing << "a/data/f=new"
+                                    << "b/data/keep=k",
+                           dir.path()));
     const QStringList outside = entryTree(dir.path()).filter(QRegularExpression("^victim"));
     after.replace("@", dir.path());
 
@@ -164,8 +170,9 @@ void tst_CopyAndMoveOperations::copyOverwrite()
     operation.setArguments(arguments);
     QCOMPARE(operation.performOperation(), force);
     if (!force) {
-        QCOMPARE(operation.errorString(), QString("Cannot copy file \"%1\" to \"%2\": Destination file exists")
-                                              .arg(dir.filePath("a/data/f"), dir.filePath("b/data/f")));
+        QCOMPARE(operation.errorString(),
+                 QString("Cannot copy file \"%1\" to \"%2\": Destination file exists")
+                     .arg(dir.filePath("a/data/f"), dir.filePath("b/data/f")));
     }
     const QStringList expected = sorted({"data/", after, "data/keep=k"});
     QCOMPARE(entryTree(dir.filePath("b")), expected);
@@ -186,13 +193,15 @@ void tst_CopyAndMoveOperations::copyInvalidArguments_data()
     QTest::newRow("third argument") << QStringList {"@/a", "@/b", "force"}
                                     << "Invalid argument in CopyDirectory: Third argument needs to be "
                                        "forceOverwrite, if specified.";
-    QTest::newRow("missing source") << QStringList {"@/missing", "@/b"}
-                                    << "Invalid argument in CopyDirectory: Directory \"@/missing\" is invalid.";
-    QTest::newRow("target is a file") << QStringList {"@/a", "@/file"}
-                                      << "Invalid argument in CopyDirectory: Directory \"@/file\" is invalid.";
-    QTest::newRow("one argument") << QStringList {"@/a"}
-                                  << "Invalid arguments in CopyDirectory: 1 arguments given, 2 or 3 arguments "
-                                     "expected in the form: <source> <target> [\"forceOverwrite\"].";
+    QTest::newRow("missing source") << QStringList {
+        "@/missing", "@/b"} << "Invalid argument in CopyDirectory: Directory \"@/missing\" is invalid.";
+    QTest::newRow("target is a file")
+        << QStringList {"@/a", "@/file"}
+        << "Invalid argument in CopyDirectory: Directory \"@/file\" is invalid.";
+    QTest::newRow("one argument")
+        << QStringList {"@/a"}
+        << "Invalid arguments in CopyDirectory: 1 arguments given, 2 or 3 arguments "
+           "expected in the form: <source> <target> [\"forceOverwrite\"].";
 }
 
 void tst_CopyAndMoveOperations::copyInvalidArguments()

@@ -46,31 +46,34 @@ void tst_ReplaceOperations::replace_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("string, every occurrence")
-        << "Replace" << QByteArray("path=/opt/old\nlib=/opt/old/lib\n") << QStringList {"/opt/old", "/opt/new"}
-        << QByteArray("path=/opt/new\nlib=/opt/new/lib\n");
-    QTest::newRow("string mode named") << "Replace" << QByteArray("a.b a.b") << QStringList {"a.b", "c", "string"}
-                                       << QByteArray("c c");
-    QTest::newRow("string, case-sensitive") << "Replace" << QByteArray("Old old") << QStringList {"old", "new", ""}
-                                            << QByteArray("Old new");
+        << "Replace" << QByteArray("path=/opt/old\nlib=/opt/old/lib\n")
+        << QStringList {"/opt/old", "/opt/new"} << QByteArray("path=/opt/new\nlib=/opt/new/lib\n");
+    QTest::newRow("string mode named")
+        << "Replace" << QByteArray("a.b a.b") << QStringList {"a.b", "c", "string"} << QByteArray("c c");
+    QTest::newRow("string, case-sensitive")
+        << "Replace" << QByteArray("Old old") << QStringList {"old", "new", ""} << QByteArray("Old new");
     QTest::newRow("regex with back references")
-        << "Replace" << QByteArray("width=10\nheight=20\n") << QStringList {"(\\w+)=(\\d+)", "\\2:\\1", "regex"}
-        << QByteArray("10:width\n20:height\n");
-    QTest::newRow("regex is not a string") << "Replace" << QByteArray("a.b axb") << QStringList {"a.b", "c", "string"}
-                                           << QByteArray("c axb");
-    QTest::newRow("replace keeps CRLF") << "Replace" << QByteArray("key=old\r\nother=old\r\n")
-                                        << QStringList {"old", "new"} << QByteArray("key=new\r\nother=new\r\n");
-    QTest::newRow("replace empty file") << "Replace" << QByteArray() << QStringList {"old", "new"} << QByteArray();
+        << "Replace" << QByteArray("width=10\nheight=20\n")
+        << QStringList {"(\\w+)=(\\d+)", "\\2:\\1", "regex"} << QByteArray("10:width\n20:height\n");
+    QTest::newRow("regex is not a string")
+        << "Replace" << QByteArray("a.b axb") << QStringList {"a.b", "c", "string"} << QByteArray("c axb");
+    QTest::newRow("replace keeps CRLF")
+        << "Replace" << QByteArray("key=old\r\nother=old\r\n") << QStringList {"old", "new"}
+        << QByteArray("key=new\r\nother=new\r\n");
+    QTest::newRow("replace empty file")
+        << "Replace" << QByteArray() << QStringList {"old", "new"} << QByteArray();
 
     QTest::newRow("line, indented match")
-        << "LineReplace" << QByteArray("[General]\n    Path = /opt/old\nName=x\n") << QStringList {"Path", "Path=/opt/new"}
-        << QByteArray("[General]\nPath=/opt/new\nName=x\n");
+        << "LineReplace" << QByteArray("[General]\n    Path = /opt/old\nName=x\n")
+        << QStringList {"Path", "Path=/opt/new"} << QByteArray("[General]\nPath=/opt/new\nName=x\n");
     QTest::newRow("line, starts with only") << "LineReplace" << QByteArray("xPath=1\nPathway=2\n")
                                             << QStringList {"Path", "P=3"} << QByteArray("xPath=1\nP=3\n");
-    QTest::newRow("line normalises CRLF") << "LineReplace" << QByteArray("a=1\r\nb=2\r\n") << QStringList {"b", "b=3"}
-                                          << QByteArray("a=1\nb=3\n");
-    QTest::newRow("line ends last line") << "LineReplace" << QByteArray("a=1\nb=2") << QStringList {"a", "a=0"}
-                                         << QByteArray("a=0\nb=2\n");
-    QTest::newRow("line empty file") << "LineReplace" << QByteArray() << QStringList {"a", "a=0"} << QByteArray();
+    QTest::newRow("line normalises CRLF") << "LineReplace" << QByteArray("a=1\r\nb=2\r\n")
+                                          << QStringList {"b", "b=3"} << QByteArray("a=1\nb=3\n");
+    QTest::newRow("line ends last line")
+        << "LineReplace" << QByteArray("a=1\nb=2") << QStringList {"a", "a=0"} << QByteArray("a=0\nb=2\n");
+    QTest::newRow("line empty file") << "LineReplace" << QByteArray() << QStringList {"a", "a=0"}
+                                     << QByteArray();
 }
 
 void tst_ReplaceOperations::replace()
@@ -117,23 +120,28 @@ void tst_ReplaceOperations::refused_data()
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("Regex") << "Replace" << QStringList {"@", "a", "b", "Regex"} << 1
-                           << "Current mode argument calling \"Replace\" with arguments \"@; a; b; Regex\" is not "
-                              "supported. Please use string or regex.";
-    QTest::newRow("String") << "Replace" << QStringList {"@", "a", "b", "String"} << 1
-                            << "Current mode argument calling \"Replace\" with arguments \"@; a; b; String\" is not "
-                               "supported. Please use string or regex.";
+    QTest::newRow("Regex")
+        << "Replace" << QStringList {"@", "a", "b", "Regex"} << 1
+        << "Current mode argument calling \"Replace\" with arguments \"@; a; b; Regex\" is not "
+           "supported. Please use string or regex.";
+    QTest::newRow("String")
+        << "Replace" << QStringList {"@", "a", "b", "String"} << 1
+        << "Current mode argument calling \"Replace\" with arguments \"@; a; b; String\" is not "
+           "supported. Please use string or regex.";
     QTest::newRow("empty search before mode")
         << "Replace" << QStringList {"@", "", "b", "Regex"} << 1
         << "Current search argument calling \"Replace\" with empty search argument is not supported.";
-    QTest::newRow("replace count") << "Replace" << QStringList {"@", "a"} << 1
-                                   << "Invalid arguments in Replace: 2 arguments given, 3 or 4 arguments expected.";
+    QTest::newRow("replace count")
+        << "Replace" << QStringList {"@", "a"} << 1
+        << "Invalid arguments in Replace: 2 arguments given, 3 or 4 arguments expected.";
     QTest::newRow("missing file") << "Replace" << QStringList {"@.missing", "a", "b"} << 128
                                   << "Cannot open file \"@.missing\" for reading: No such file or directory";
-    QTest::newRow("line empty search") << "LineReplace" << QStringList {"@", "", "b"} << 1
-                                       << "Invalid argument in LineReplace: Empty search argument is not supported.";
-    QTest::newRow("line count") << "LineReplace" << QStringList {"@", "a", "b", "c"} << 1
-                                << "Invalid arguments in LineReplace: 4 arguments given, exactly 3 arguments expected.";
+    QTest::newRow("line empty search")
+        << "LineReplace" << QStringList {"@", "", "b"} << 1
+        << "Invalid argument in LineReplace: Empty search argument is not supported.";
+    QTest::newRow("line count")
+        << "LineReplace" << QStringList {"@", "a", "b", "c"} << 1
+        << "Invalid arguments in LineReplace: 4 arguments given, exactly 3 arguments expected.";
 }
 
 void tst_ReplaceOperations::refused()
@@ -199,7 +207,8 @@ void tst_ReplaceOperations::fullDiskKeepsFile()
     QVERIFY(writeFixture(path, content));
 
     const std::unique_ptr<UpdateOperation> operation = createOperation(name);
-    operation->setArguments({path, "a", name == QLatin1String("Replace") ? "b" : QString(100, QLatin1Char('b'))});
+    operation->setArguments(
+        {path, "a", name == QLatin1String("Replace") ? "b" : QString(100, QLatin1Char('b'))});
     QVERIFY(!operation->performOperation());
     QCOMPARE(operation->error(), int(UpdateOperation::OperationError));
     QVERIFY2(operation->errorString().startsWith(QString("Cannot write to file \"%1\": ").arg(path)),

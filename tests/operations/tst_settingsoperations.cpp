@@ -70,15 +70,16 @@ void tst_SettingsOperations::settingsArguments_data()
     QTest::addColumn<QString>("message"); // empty: valid
 
     QTest::newRow("remove without value") << QStringList {"path=@/a.ini", "method=remove", "key=k"} << "";
-    QTest::newRow("set without value")
-        << QStringList {"path=@/a.ini", "method=set", "key=k"}
-        << "Missing argument(s) \"value\" calling Settings with arguments \"path=@/a.ini; method=set; key=k\".";
+    QTest::newRow("set without value") << QStringList {"path=@/a.ini", "method=set", "key=k"}
+                                       << "Missing argument(s) \"value\" calling Settings with arguments "
+                                          "\"path=@/a.ini; method=set; key=k\".";
     QTest::newRow("several missing")
         << QStringList {"method=set", "value=v"}
         << "Missing argument(s) \"path; key\" calling Settings with arguments \"method=set; value=v\".";
     QTest::newRow("capital method")
         << QStringList {"path=@/a.ini", "method=Set", "key=k", "value=v"}
-        << "Current method argument calling \"Settings\" with arguments \"path=@/a.ini; method=Set; key=k; value=v\" "
+        << "Current method argument calling \"Settings\" with arguments \"path=@/a.ini; method=Set; key=k; "
+           "value=v\" "
            "is not supported. Please use set, remove, add_array_value, or remove_array_value.";
 }
 
@@ -111,8 +112,8 @@ void tst_SettingsOperations::settingsMethods_data()
     QTest::newRow("set existing removes on undo") << QVariant("old") << "set" << QVariant("v") << none;
     QTest::newRow("remove is not undone") << QVariant("old") << "remove" << none << none;
     QTest::newRow("add to missing") << none << "add_array_value" << QVariant("v") << none;
-    QTest::newRow("add to string") << QVariant("old") << "add_array_value" << QVariant(QStringList {"old", "v"})
-                                   << QVariant("old");
+    QTest::newRow("add to string") << QVariant("old") << "add_array_value"
+                                   << QVariant(QStringList {"old", "v"}) << QVariant("old");
     QTest::newRow("add to list") << QVariant(QStringList {"a", "b"}) << "add_array_value"
                                  << QVariant(QStringList {"a", "b", "v"}) << QVariant(QStringList {"a", "b"});
     QTest::newRow("remove from list") << QVariant(QStringList {"a", "v", "v"}) << "remove_array_value"
@@ -190,10 +191,11 @@ void tst_SettingsOperations::globalArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("two") << QStringList {"key", "value"}
-                         << "Invalid arguments in GlobalConfig: 2 arguments given, 3 to 5 arguments expected.";
-    QTest::newRow("six") << QStringList {"SystemScope", "acme", "editor", "key", "value", "more"}
-                         << "Invalid arguments in GlobalConfig: 6 arguments given, 3 to 5 arguments expected.";
+    QTest::newRow("two") << QStringList {
+        "key", "value"} << "Invalid arguments in GlobalConfig: 2 arguments given, 3 to 5 arguments expected.";
+    QTest::newRow("six")
+        << QStringList {"SystemScope", "acme", "editor", "key", "value", "more"}
+        << "Invalid arguments in GlobalConfig: 6 arguments given, 3 to 5 arguments expected.";
 }
 
 void tst_SettingsOperations::globalArguments()
@@ -221,8 +223,8 @@ void tst_SettingsOperations::globalStores_data()
     QTest::newRow("user") << QStringList {"acme", "editor", "group/key", "v"} << "config/acme/editor.conf";
     QTest::newRow("system scope") << QStringList {"SystemScope", "acme", "editor", "group/key", "v"}
                                   << "system-config/acme/editor.conf";
-    QTest::newRow("other scope word") << QStringList {"systemscope", "acme", "editor", "group/key", "v"}
-                                      << "config/acme/editor.conf";
+    QTest::newRow("other scope word")
+        << QStringList {"systemscope", "acme", "editor", "group/key", "v"} << "config/acme/editor.conf";
 }
 
 void tst_SettingsOperations::globalStores()
