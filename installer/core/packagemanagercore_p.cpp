@@ -6,6 +6,7 @@
 #include "globals.h"
 #include "operationtracer.h"
 #include "packagemanagerproxyfactory.h"
+#include "scriptengine.h"
 #include "settings.h"
 #include "updateoperationfactory.h"
 
@@ -220,15 +221,19 @@ void PackageManagerCorePrivate::handOutProxyFactory()
     ZelUpdater::FileDownloaderFactory::setProxyFactory(q_ptr->proxyFactory());
 }
 
-// Script engines are created by the scripting part once it is available.
+// Both script engines are made on first use, as children of the core.
 
 ScriptEngine *PackageManagerCorePrivate::componentScriptEngine() const
 {
+    if (!m_componentScriptEngine)
+        m_componentScriptEngine = new ScriptEngine(q_ptr);
     return m_componentScriptEngine;
 }
 
 ScriptEngine *PackageManagerCorePrivate::controlScriptEngine() const
 {
+    if (!m_controlScriptEngine)
+        m_controlScriptEngine = new ScriptEngine(q_ptr);
     return m_controlScriptEngine;
 }
 
