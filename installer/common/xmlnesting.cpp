@@ -18,9 +18,9 @@ bool checkNesting(QXmlStreamReader &reader, QString *errorMessage, int *errorLin
             if (++depth <= maxDepth)
                 continue;
             if (errorMessage) {
-                *errorMessage = QCoreApplication::translate("XmlNesting",
-                                                            "elements nested deeper than %1 levels")
-                                    .arg(maxDepth);
+                *errorMessage
+                    = QCoreApplication::translate("XmlNesting", "elements nested deeper than %1 levels")
+                          .arg(maxDepth);
             }
             if (errorLine)
                 *errorLine = int(reader.lineNumber());
@@ -51,8 +51,7 @@ bool checkXmlNesting(const QString &xml, QString *errorMessage, int *errorLine, 
     return checkNesting(reader, errorMessage, errorLine, errorColumn, maxDepth);
 }
 
-bool checkXmlNesting(QIODevice *device, QString *errorMessage, int *errorLine, int *errorColumn,
-                     int maxDepth)
+bool checkXmlNesting(QIODevice *device, QString *errorMessage, int *errorLine, int *errorColumn, int maxDepth)
 {
     const qint64 start = device->pos();
     QXmlStreamReader reader(device);

@@ -1,101 +1,309 @@
 #include "packagemanagercore.h"
 
+#include "adminrightsprovider.h"
+#include "binarycontent.h"
+#include "errors.h"
+#include "globals.h"
+#include "localpackagehub.h"
+#include "loggingutils.h"
 #include "packagemanagercore_p.h"
+#include "packagemanagerproxyfactory.h"
+#include "progresscoordinator.h"
+#include "repository.h"
+#include "settings.h"
 #include "updateoperationfactory.h"
 
+#include <QDir>
+#include <QFont>
+#include <QSet>
+
 namespace Ombrix {
+
+namespace {
+
+void registerCoreMetaTypes()
+{
+    Repository::registerMetaType();
+    qRegisterMetaType<Ombrix::PackageManagerCore::Status>("Ombrix::PackageManagerCore::Status");
+    qRegisterMetaType<Ombrix::PackageManagerCore::WizardPage>("Ombrix::PackageManagerCore::WizardPage");
+}
+
+} // namespace
 
 PackageManagerCore::PackageManagerCore()
     : d_ptr(new PackageManagerCorePrivate(this))
 {
-    qRegisterMetaType<Ombrix::PackageManagerCore::Status>("Ombrix::PackageManagerCore::Status");
+    registerCoreMetaTypes();
 }
 
-PackageManagerCore::~PackageManagerCore() = default;
+PackageManagerCore::PackageManagerCore(qint64 magicmaker, const QList<OperationBlob> &ops,
+                                       const QString &datFileName, const QString &socketName,
+                                       const QString &key, Protocol::Mode mode,
+                                       const QHash<QString, QString> &params, bool commandLineInstance)
+    : d_ptr(new PackageManagerCorePrivate(this, magicmaker, ops, datFileName))
+{
+    setCommandLineInstance(commandLineInstance);
+    registerCoreMetaTypes();
+
+    Q_D(PackageManagerCore);
+    d->initialize(params);
+
+    if (!isUpdater()) {
+        AdminRightsProvider *rights = AdminRightsProvider::instance();
+        rights->init(socketName, key, mode, Protocol::StartAs::SuperUser);
+        rights->setAuthorizationFallbackDisabled(settings().disableAuthorizationFallback());
+    }
+
+    logOperationsSanityCheck();
+
+    connect(this, &PackageManagerCore::metaJobProgress, ProgressCoordinator::instance(),
+            &ProgressCoordinator::printProgressPercentage);
+    connect(this, &PackageManagerCore::metaJobInfoMessage, ProgressCoordinator::instance(),
+            &ProgressCoordinator::printProgressMessage);
+}
+
+PackageManagerCore::~PackageManagerCore()
+{
+    Q_D(PackageManagerCore);
+    const bool canceledInstaller = isInstaller() && status() == Canceled;
+    VerboseWriter *log = VerboseWriter::instance();
+    if (log && !isUninstaller() && !canceledInstaller && d->m_magicBinaryMarker != 0) {
+        const QString logName = value(QStringLiteral("LogFileName"),
+                                      QStringLiteral("InstallationLog.txt"));
+        log->setFileName(QDir(value(QStringLiteral("TargetDir"))).absoluteFilePath(logName));
+        try {
+            PlainVerboseWriterOutput output;
+            log->flush(&output);
+        } catch (...) {
+            // The log is best effort at the end of a run.
+        }
+    }
+    // The engine goes before the helper client, which may still serve its clean-up.
+    const_cast<std::unique_ptr<PackageManagerCorePrivate> &>(d_ptr).reset();
+    if (AdminRightsProvider *rights = AdminRightsProvider::instance()) {
+        rights->setActive(false);
+        rights->shutdown();
+    }
+    resetVirtualComponentsFont();
+}
+
+void PackageManagerCore::logOperationsSanityCheck()
+{
+    Q_D(PackageManagerCore);
+    const QStringList installed = d->m_localPackageHub->packageNames();
+    const QSet<QString> installedSet(installed.cbegin(), installed.cend());
+    QSet<QString> operationComponents;
+    for (Operation *operation : qAsConst(d->m_performedOperationsOld)) {
+        if (operation->hasValue(QStringLiteral("component")))
+            operationComponents.insert(operation->value(QStringLiteral("component")).toString());
+    }
+    const QSet<QString> missing = QSet<QString>(installedSet).subtract(operationComponents);
+    const QSet<QString> orphaned = QSet<QString>(operationComponents).subtract(installedSet);
+    if (missing.isEmpty() && orphaned.isEmpty()) {
+        qCDebug(lcInstallerInstallLog) << "Operations sanity check succeeded.";
+        return;
+    }
+    qCritical() << "Operations missing for installed packages" << missing.values();
+    qCritical() << "Orphaned operations" << orphaned.values();
+    qCritical() << "Your installation seems to be corrupted. Please consider re-installing from scratch, "
+                   "remove the packages from components.xml which operations are missing, "
+                   "or reinstall the packages.";
+}
+
+// Modes
+
+void PackageManagerCore::setInstaller()
+{
+    Q_D(PackageManagerCore);
+    d->m_magicBinaryMarker = InstallerMarker;
+    emit installerBinaryMarkerChanged(d->m_magicBinaryMarker);
+}
+
+void PackageManagerCore::setUninstaller()
+{
+    Q_D(PackageManagerCore);
+    d->m_magicBinaryMarker = UninstallerMarker;
+    emit installerBinaryMarkerChanged(d->m_magicBinaryMarker);
+}
+
+void PackageManagerCore::setUpdater()
+{
+    Q_D(PackageManagerCore);
+    d->m_magicBinaryMarker = UpdaterMarker;
+    d->clearNameCache();
+    emit installerBinaryMarkerChanged(d->m_magicBinaryMarker);
+}
+
+void PackageManagerCore::setPackageManager()
+{
+    Q_D(PackageManagerCore);
+    d->m_magicBinaryMarker = PackageManagerMarker;
+    d->clearNameCache();
+    emit installerBinaryMarkerChanged(d->m_magicBinaryMarker);
+}
+
+void PackageManagerCore::setUserSetBinaryMarker(qint64 magicMarker)
+{
+    Q_D(PackageManagerCore);
+    d->m_magicBinaryMarker = magicMarker;
+    d->m_userSetBinaryMarker = true;
+    emit installerBinaryMarkerChanged(d->m_magicBinaryMarker);
+}
+
+void PackageManagerCore::setOfflineGenerator(bool offlineGenerator)
+{
+    Q_D(PackageManagerCore);
+    if (offlineGenerator)
+        d->m_magicMarkerSupplement = 1;
+    else if (d->m_magicMarkerSupplement == 1)
+        d->m_magicMarkerSupplement = 0;
+}
+
+void PackageManagerCore::setPackageViewer()
+{
+    Q_D(PackageManagerCore);
+    d->m_magicMarkerSupplement = 2;
+}
+
+void PackageManagerCore::setCommandLineInstance(bool commandLineInstance)
+{
+    Q_D(PackageManagerCore);
+    d->m_commandLineInstance = commandLineInstance;
+}
+
+bool PackageManagerCore::isInstaller() const
+{
+    return d_func()->isInstaller();
+}
+
+bool PackageManagerCore::isUninstaller() const
+{
+    return d_func()->isUninstaller();
+}
+
+bool PackageManagerCore::isUpdater() const
+{
+    return d_func()->isUpdater();
+}
+
+bool PackageManagerCore::isPackageManager() const
+{
+    return d_func()->isPackageManager();
+}
+
+bool PackageManagerCore::isOfflineGenerator() const
+{
+    return d_func()->isOfflineGenerator();
+}
+
+bool PackageManagerCore::isPackageViewer() const
+{
+    return d_func()->isPackageViewer();
+}
+
+bool PackageManagerCore::isUserSetBinaryMarker() const
+{
+    return d_func()->m_userSetBinaryMarker;
+}
+
+bool PackageManagerCore::isCommandLineInstance() const
+{
+    return d_func()->m_commandLineInstance;
+}
+
+bool PackageManagerCore::isCommandLineDefaultInstall() const
+{
+    return d_func()->m_defaultInstall;
+}
+
+bool PackageManagerCore::isMaintainer() const
+{
+    return isPackageManager() || isUpdater();
+}
+
+bool PackageManagerCore::isOfflineOnly() const
+{
+    return d_func()->isOfflineOnly();
+}
+
+// Status
 
 PackageManagerCore::Status PackageManagerCore::status() const
 {
-    Q_D(const PackageManagerCore);
-    return d->m_status;
+    return d_func()->m_status;
 }
 
 QString PackageManagerCore::error() const
 {
-    Q_D(const PackageManagerCore);
-    return d->m_error;
+    return d_func()->m_error;
 }
 
-QString PackageManagerCore::value(const QString &key, const QString &defaultValue, int format) const
+bool PackageManagerCore::finishedWithSuccess() const
 {
-    Q_D(const PackageManagerCore);
-    return d->m_data.value(key, defaultValue, format).toString();
+    // A pending maintenance tool says nothing about whether the run succeeded.
+    return status() == Success;
 }
 
-QString PackageManagerCore::key(const QString &value) const
-{
-    Q_D(const PackageManagerCore);
-    return d->m_data.key(value);
-}
-
-bool PackageManagerCore::containsValue(const QString &key) const
-{
-    Q_D(const PackageManagerCore);
-    return d->m_data.contains(key);
-}
-
-void PackageManagerCore::setValue(const QString &key, const QString &value)
+void PackageManagerCore::reset()
 {
     Q_D(PackageManagerCore);
-    const QString normalized = d->replaceVariables(value);
-    if (d->m_data.setValue(key, normalized))
-        emit valueChanged(key, normalized);
+    d->m_completeUninstall = false;
+    d->m_needsHardRestart = false;
+    d->m_status = Unfinished;
+    d->m_ombrixBaseBinaryUnreplaced.clear();
+    d->m_coreCheckedHash.clear();
 }
 
-QStringList PackageManagerCore::variableKeys() const
-{
-    Q_D(const PackageManagerCore);
-    return d->m_data.keys();
-}
-
-QString PackageManagerCore::replaceVariables(const QString &str) const
-{
-    Q_D(const PackageManagerCore);
-    return d->replaceVariables(str);
-}
-
-QByteArray PackageManagerCore::replaceVariables(const QByteArray &str) const
-{
-    Q_D(const PackageManagerCore);
-    return d->replaceVariables(str);
-}
-
-QStringList PackageManagerCore::replaceVariables(const QStringList &str) const
-{
-    Q_D(const PackageManagerCore);
-    QStringList result;
-    result.reserve(str.size());
-    for (const QString &text : str)
-        result.append(d->replaceVariables(text));
-    return result;
-}
-
-const Settings &PackageManagerCore::settings() const
-{
-    Q_D(const PackageManagerCore);
-    return d->m_data.settings();
-}
-
-void PackageManagerCore::addFilesForDelayedDeletion(const QStringList &files)
+void PackageManagerCore::setCanceled()
 {
     Q_D(PackageManagerCore);
-    d->m_filesForDelayedDeletion.append(files);
+    if (!d->m_repoMetaInfoFetched)
+        cancelMetaInfoJob();
+    d->setStatus(Canceled);
 }
 
-QStringList PackageManagerCore::filesForDelayedDeletion() const
+void PackageManagerCore::interrupt()
 {
-    Q_D(const PackageManagerCore);
-    return d->m_filesForDelayedDeletion;
+    setCanceled();
+    emit installationInterrupted();
 }
+
+// Roads
+
+bool PackageManagerCore::runInstaller()
+{
+    return d_func()->runInstaller();
+}
+
+bool PackageManagerCore::runUninstaller()
+{
+    return d_func()->runUninstaller();
+}
+
+bool PackageManagerCore::runPackageUpdater()
+{
+    return d_func()->runPackageUpdater();
+}
+
+bool PackageManagerCore::runOfflineGenerator()
+{
+    return d_func()->runOfflineGenerator();
+}
+
+bool PackageManagerCore::run()
+{
+    if (isOfflineGenerator())
+        return runOfflineGenerator();
+    if (isInstaller())
+        return runInstaller();
+    if (isUninstaller())
+        return runUninstaller();
+    if (isMaintainer())
+        return runPackageUpdater();
+    return false;
+}
+
+// Operations
 
 bool PackageManagerCore::performOperation(const QString &name, const QStringList &arguments)
 {
@@ -118,6 +326,129 @@ bool PackageManagerCore::performOperation(const QString &name, const QStringList
 bool PackageManagerCore::operationExists(const QString &name)
 {
     return ZelUpdater::UpdateOperationFactory::instance().containsProduct(name);
+}
+
+// Maintenance tool
+
+void PackageManagerCore::writeMaintenanceTool()
+{
+    Q_D(PackageManagerCore);
+    if (d->m_disableWriteMaintenanceTool) {
+        qCDebug(lcInstallerInstallLog()) << "Maintenance tool writing disabled.";
+        return;
+    }
+    if (!d->m_needToWriteMaintenanceTool)
+        return;
+    try {
+        d->writeMaintenanceTool(d->m_performedOperationsOld + d->m_performedOperationsCurrentSession);
+        const bool gainedRights = !directoryWritable(d->targetDir()) && gainAdminRights();
+        const bool written = d->m_localPackageHub->writeToDisk();
+        if (gainedRights)
+            dropAdminRights();
+        if (!written)
+            throw Error(d->m_localPackageHub->errorString());
+        d->m_needToWriteMaintenanceTool = false;
+    } catch (const Error &error) {
+        qCritical() << "Error writing Maintenance Tool: " << error.messageText();
+        showWriteError(error.messageText());
+    }
+}
+
+void PackageManagerCore::writeMaintenanceConfigFiles()
+{
+    d_func()->writeMaintenanceConfigFiles();
+}
+
+void PackageManagerCore::disableWriteMaintenanceTool(bool disable)
+{
+    d_func()->m_disableWriteMaintenanceTool = disable;
+}
+
+void PackageManagerCore::commitSessionOperations()
+{
+    Q_D(PackageManagerCore);
+    d->m_performedOperationsOld += d->m_performedOperationsCurrentSession;
+    d->m_performedOperationsCurrentSession.clear();
+}
+
+void PackageManagerCore::networkSettingsChanged()
+{
+    Q_D(PackageManagerCore);
+    cancelMetaInfoJob();
+    d->m_repoFetched = false;
+    d->m_repoMetaInfoFetched = false;
+    d->m_updateSourcesAdded = false;
+
+    if (isMaintainer()) {
+        const bool gainedRights = !directoryWritable(d->targetDir()) && gainAdminRights();
+        try {
+            writeMaintenanceConfigFiles();
+        } catch (...) {
+            if (gainedRights)
+                dropAdminRights();
+            throw;
+        }
+        if (gainedRights)
+            dropAdminRights();
+    }
+    d->handOutProxyFactory();
+    emit coreNetworkSettingsChanged();
+}
+
+// Script engines, GUI object and proxies
+
+ScriptEngine *PackageManagerCore::componentScriptEngine() const
+{
+    return d_func()->componentScriptEngine();
+}
+
+ScriptEngine *PackageManagerCore::controlScriptEngine() const
+{
+    return d_func()->controlScriptEngine();
+}
+
+void PackageManagerCore::setGuiObject(QObject *gui)
+{
+    Q_D(PackageManagerCore);
+    if (gui == d->m_guiObject)
+        return;
+    d->m_guiObject = gui;
+    emit guiObjectChanged(gui);
+}
+
+QObject *PackageManagerCore::guiObject() const
+{
+    return d_func()->m_guiObject;
+}
+
+PackageManagerProxyFactory *PackageManagerCore::proxyFactory() const
+{
+    Q_D(const PackageManagerCore);
+    if (d->m_proxyFactory)
+        return d->m_proxyFactory->clone();
+    return new PackageManagerProxyFactory(this);
+}
+
+void PackageManagerCore::setProxyFactory(PackageManagerProxyFactory *factory)
+{
+    Q_D(PackageManagerCore);
+    d->m_proxyFactory.reset(factory);
+    d->handOutProxyFactory();
+}
+
+void PackageManagerCore::cancelMetaInfoJob()
+{
+    d_func()->cancelMetaInfoJob();
+}
+
+bool PackageManagerCore::clearLocalCache(QString *error)
+{
+    return d_func()->clearLocalCache(error);
+}
+
+bool PackageManagerCore::resetLocalCache(bool init)
+{
+    return d_func()->resetLocalCache(init);
 }
 
 } // namespace Ombrix

@@ -1,24 +1,133 @@
 #include "packagemanagercore_p.h"
 
+#include "adminrightsprovider.h"
+#include "binarycontent.h"
 #include "globals.h"
 #include "operationtracer.h"
+#include "packagemanagerproxyfactory.h"
+#include "settings.h"
+#include "updateoperationfactory.h"
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QDebug>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFutureWatcher>
+#include <QSettings>
+#include <QTemporaryFile>
 #include <QtConcurrent>
 
 namespace Ombrix {
 
 PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core)
     : q_ptr(core)
+    , m_localPackageHub(std::make_shared<ZelUpdater::LocalPackageHub>())
 { }
 
-PackageManagerCorePrivate::~PackageManagerCorePrivate() = default;
+PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core, qint64 magicInstallerMaker,
+                                                     const QList<OperationBlob> &performedOperations,
+                                                     const QString &datFileName)
+    : q_ptr(core)
+    , m_magicBinaryMarker(magicInstallerMaker)
+    , m_hasAdminRightsAtStart(AdminRightsProvider::instance()->hasAdminRights())
+    , m_datFileName(datFileName)
+    , m_localPackageHub(std::make_shared<ZelUpdater::LocalPackageHub>())
+{
+    restoreStoredOperations(performedOperations);
+    connectRoadSignals();
+}
+
+PackageManagerCorePrivate::~PackageManagerCorePrivate()
+{
+    clearAllComponentLists();
+    clearUpdaterComponentLists();
+    clearInstallerCalculator();
+    clearUninstallerCalculator();
+    qDeleteAll(m_ownedOperations);
+    qDeleteAll(m_performedOperationsOld);
+    qDeleteAll(m_performedOperationsCurrentSession);
+}
 
 PackageManagerCorePrivate *PackageManagerCorePrivate::get(PackageManagerCore *core)
 {
     return core->d_func();
+}
+
+void PackageManagerCorePrivate::restoreStoredOperations(const QList<OperationBlob> &operations)
+{
+    ZelUpdater::UpdateOperationFactory &factory = ZelUpdater::UpdateOperationFactory::instance();
+    for (const OperationBlob &blob : operations) {
+        Operation *operation = factory.containsProduct(blob.name) ? factory.create(blob.name, q_ptr)
+                                                                   : nullptr;
+        if (!operation) {
+            qCWarning(lcInstallerInstallLog) << "Failed to load unknown operation" << blob.name;
+            continue;
+        }
+        if (!operation->fromXml(blob.xmlText)) {
+            qCWarning(lcInstallerInstallLog) << "Failed to load XML for operation" << blob.name;
+            delete operation;
+            continue;
+        }
+        m_performedOperationsOld.append(operation);
+    }
+}
+
+void PackageManagerCorePrivate::connectRoadSignals()
+{
+    connect(this, &PackageManagerCorePrivate::installationStarted, q_ptr,
+            &PackageManagerCore::installationStarted);
+    connect(this, &PackageManagerCorePrivate::installationFinished, q_ptr,
+            &PackageManagerCore::installationFinished);
+    connect(this, &PackageManagerCorePrivate::uninstallationStarted, q_ptr,
+            &PackageManagerCore::uninstallationStarted);
+    connect(this, &PackageManagerCorePrivate::uninstallationFinished, q_ptr,
+            &PackageManagerCore::uninstallationFinished);
+    connect(this, &PackageManagerCorePrivate::offlineGenerationStarted, q_ptr,
+            &PackageManagerCore::offlineGenerationStarted);
+    connect(this, &PackageManagerCorePrivate::offlineGenerationFinished, q_ptr,
+            &PackageManagerCore::offlineGenerationFinished);
+}
+
+// Mode and status
+
+bool PackageManagerCorePrivate::isInstaller() const
+{
+    return m_magicBinaryMarker == InstallerMarker;
+}
+
+bool PackageManagerCorePrivate::isUninstaller() const
+{
+    return m_magicBinaryMarker == UninstallerMarker;
+}
+
+bool PackageManagerCorePrivate::isUpdater() const
+{
+    return m_magicBinaryMarker == UpdaterMarker;
+}
+
+bool PackageManagerCorePrivate::isPackageManager() const
+{
+    return m_magicBinaryMarker == PackageManagerMarker;
+}
+
+bool PackageManagerCorePrivate::isOfflineGenerator() const
+{
+    return m_magicMarkerSupplement == 1;
+}
+
+bool PackageManagerCorePrivate::isPackageViewer() const
+{
+    return m_magicMarkerSupplement == 2;
+}
+
+bool PackageManagerCorePrivate::isOfflineOnly() const
+{
+    if (!isInstaller())
+        return false;
+    const QSettings internal(QStringLiteral(":/config/config-internal.ini"), QSettings::IniFormat);
+    return internal.value(QStringLiteral("offlineOnly"), false).toBool();
 }
 
 void PackageManagerCorePrivate::setStatus(int status, const QString &error)
@@ -46,6 +155,114 @@ QByteArray PackageManagerCorePrivate::replaceVariables(const QByteArray &str) co
 {
     return m_data.replaceVariables(str);
 }
+
+// Paths
+
+QString PackageManagerCorePrivate::targetDir() const
+{
+    return q_ptr->value(QStringLiteral("TargetDir"));
+}
+
+QString PackageManagerCorePrivate::configurationFileName() const
+{
+    return q_ptr->value(QStringLiteral("TargetConfigurationFile"), QStringLiteral("components.xml"));
+}
+
+QString PackageManagerCorePrivate::componentsXmlPath() const
+{
+    return QDir::toNativeSeparators(QDir(QDir::cleanPath(targetDir()))
+                                        .absoluteFilePath(configurationFileName()));
+}
+
+QString PackageManagerCorePrivate::installerBinaryPath() const
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+QString PackageManagerCorePrivate::maintenanceToolName() const
+{
+    const QString name = isInstaller() ? m_data.settings().maintenanceToolName()
+                                       : QCoreApplication::applicationName();
+    return QStringLiteral("%1/%2").arg(targetDir(), name);
+}
+
+QString PackageManagerCorePrivate::offlineBinaryName() const
+{
+    const QString defaultName = QCoreApplication::applicationName() + QLatin1String("_offline-")
+            + QDate::currentDate().toString(Qt::ISODate);
+    return QStringLiteral("%1/%2").arg(targetDir(),
+                                       q_ptr->value(QStringLiteral("OfflineBinaryName"), defaultName));
+}
+
+QString PackageManagerCorePrivate::datFileName()
+{
+    if (m_datFileName.isEmpty()) {
+        m_datFileName = targetDir() + QLatin1Char('/') + m_data.settings().maintenanceToolName()
+                + QLatin1String(".dat");
+    }
+    return m_datFileName;
+}
+
+bool PackageManagerCorePrivate::directoryWritable(const QString &path)
+{
+    QTemporaryFile tempFile(path + QLatin1String("/tempFile.XXXXXX"));
+    return tempFile.open() && tempFile.isWritable();
+}
+
+void PackageManagerCorePrivate::handOutProxyFactory()
+{
+    // The downloader registry takes the factory once it exists; until then the copy is dropped.
+    delete q_ptr->proxyFactory();
+}
+
+// Script engines are created by the scripting part once it is available.
+
+ScriptEngine *PackageManagerCorePrivate::componentScriptEngine() const
+{
+    return m_componentScriptEngine;
+}
+
+ScriptEngine *PackageManagerCorePrivate::controlScriptEngine() const
+{
+    return m_controlScriptEngine;
+}
+
+// Process services
+
+bool PackageManagerCorePrivate::isProcessRunning(const QString &name,
+                                                 const QList<ZelUpdater::ProcessInfo> &processes)
+{
+    for (const ZelUpdater::ProcessInfo &process : processes) {
+        if (process.name.isEmpty())
+            continue;
+        const QFileInfo info(process.name);
+        if (process.name == name || info.fileName() == name || info.baseName() == name)
+            return true;
+    }
+    return false;
+}
+
+// Metadata job relays
+
+void PackageManagerCorePrivate::infoMessage(Job *job, const QString &message)
+{
+    Q_UNUSED(job)
+    emit q_ptr->metaJobInfoMessage(message);
+}
+
+void PackageManagerCorePrivate::infoProgress(Job *job, quint64 progress, quint64 total)
+{
+    Q_UNUSED(job)
+    Q_UNUSED(total)
+    emit q_ptr->metaJobProgress(int(progress));
+}
+
+void PackageManagerCorePrivate::totalProgress(quint64 total)
+{
+    emit q_ptr->metaJobTotalProgress(int(total));
+}
+
+// Operations run one by one
 
 bool PackageManagerCorePrivate::performOperationThreaded(Operation *operation, Operation::OperationType type)
 {

@@ -1,15 +1,40 @@
 #ifndef OMBRIX_PACKAGEMANAGERCORE_P_H
 #define OMBRIX_PACKAGEMANAGERCORE_P_H
 
+#include "fileutils.h"
+#include "localpackagehub.h"
 #include "packagemanagercore.h"
 #include "packagemanagercoredata.h"
+#include "packagesource.h"
+#include "sysinfo.h"
 #include "updateoperation.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QStringList>
+
+#include <memory>
+
+class Job;
+
+namespace ZelUpdater {
+class LocalPackageHub;
+class UpdateFinder;
+}
 
 namespace Ombrix {
 
-// The engine behind PackageManagerCore: all state of the run. Owned by the core; application thread.
+class CalculatorBase;
+class InstallerCalculator;
+class UninstallerCalculator;
+
+// The engine behind PackageManagerCore: all state of the run. Owned by the core; application
+// thread, no locks. Its parts live in several files: state and lifecycle here and in
+// packagemanagercore_p.cpp, initialisation, maintenance settings files, and the tree building and
+// roads (packagemanagercore_tree.cpp, packagemanagercore_roads.cpp). Only initialize() and
+// writeMaintenanceConfigFiles() throw (Ombrix::Error).
 class PackageManagerCorePrivate : public QObject
 {
     Q_OBJECT
@@ -17,10 +42,24 @@ class PackageManagerCorePrivate : public QObject
 
 public:
     explicit PackageManagerCorePrivate(PackageManagerCore *core);
+    PackageManagerCorePrivate(PackageManagerCore *core, qint64 magicInstallerMaker,
+                              const QList<OperationBlob> &performedOperations,
+                              const QString &datFileName);
     ~PackageManagerCorePrivate() override;
 
     static PackageManagerCorePrivate *get(PackageManagerCore *core);
 
+    // Initialisation (packagemanagercore_init.cpp)
+    void initialize(const QHash<QString, QString> &params);
+
+    // Mode and status
+    bool isInstaller() const;
+    bool isUninstaller() const;
+    bool isUpdater() const;
+    bool isPackageManager() const;
+    bool isOfflineGenerator() const;
+    bool isPackageViewer() const;
+    bool isOfflineOnly() const;
     // Replaces the error text (an empty one clears it); emits statusChanged only on a change.
     void setStatus(int status, const QString &error = QString());
     bool statusCanceledOrFailed() const;
@@ -28,18 +67,171 @@ public:
     QString replaceVariables(const QString &str) const;
     QByteArray replaceVariables(const QByteArray &str) const;
 
-    // Runs the step on a global pool thread while the caller's thread keeps handling its events.
+    // Paths
+    QString targetDir() const;
+    QString configurationFileName() const;
+    QString componentsXmlPath() const;
+    QString installerBinaryPath() const;
+    QString maintenanceToolName() const;
+    QString offlineBinaryName() const;
+    QString datFileName();
+    static bool directoryWritable(const QString &path);
+
+    // Gives the downloader registry a fresh copy of the core's proxy factory.
+    void handOutProxyFactory();
+
+    ScriptEngine *componentScriptEngine() const;
+    ScriptEngine *controlScriptEngine() const;
+
+    // Maintenance settings files (packagemanagercore_settingsfiles.cpp)
+    void writeMaintenanceConfigFiles();
+    void readMaintenanceConfigFiles(const QString &targetDir);
+    void processFilesForDelayedDeletion();
+
+    // Process services
+    static bool isProcessRunning(const QString &name, const QList<ZelUpdater::ProcessInfo> &processes);
+
+    // Component lists (packagemanagercore_p.cpp)
+    void clearNameCache();
+    void indexDependencies(Component *component);
+    void rebuildDependencyIndex() const;
+
+    // Tree building and selection state (packagemanagercore_tree.cpp)
+    void clearAllComponentLists();
+    void clearUpdaterComponentLists();
+    void cleanUpComponentEnvironment();
+    void commitPendingUnstableComponents();
+    bool buildComponentTree(QHash<QString, Component *> &components, bool loadScript);
+    bool loadComponentScripts(const QList<Component *> &components, bool loadPostLoadScript = false);
+    bool fetchMetaInformationFromRepositories(int type = 0);
+    bool addUpdateResourcesFromRepositories(bool compressedRepository = false);
+    QList<ZelUpdater::Update *> remotePackages();
+    QMap<QString, ZelUpdater::LocalPackage> localInstalledPackages();
+    InstallerCalculator *installerCalculator() const;
+    UninstallerCalculator *uninstallerCalculator() const;
+    void clearInstallerCalculator();
+    void clearUninstallerCalculator();
+    void updateComponentInstallActions();
+    QHash<QString, QPair<Component *, Component *>> &componentsToReplace();
+    QList<Component *> &replacementDependencyComponents();
+    void createLocalDependencyHash(const QString &component, const QString &dependencies);
+    void createAutoDependencyHash(const QString &component, const QString &oldDependencies,
+                                  const QString &newDependencies);
+    void storeCheckState();
+    void restoreCheckState();
+    void setComponentSelection(const QString &id, Qt::CheckState state);
+    void cancelMetaInfoJob();
+    bool clearLocalCache(QString *error);
+    bool resetLocalCache(bool init);
+
+    // Roads (packagemanagercore_roads.cpp)
+    bool runInstaller();
+    bool runUninstaller();
+    bool runPackageUpdater();
+    bool runOfflineGenerator();
+    bool calculateComponentsAndRun();
+    void writeMaintenanceTool(QList<Operation *> operations);
+    QList<Operation *> sortOperationsBasedOnComponentDependencies(const QList<Operation *> &operationList);
     static bool performOperationThreaded(Operation *operation,
                                          Operation::OperationType type = Operation::Perform);
 
     PackageManagerCore *const q_ptr;
+
+    // Mode and status
+    qint64 m_magicBinaryMarker = 0;
+    int m_magicMarkerSupplement = 0;
     PackageManagerCore::Status m_status = PackageManagerCore::Unfinished;
     QString m_error;
+
+    // Flags
+    bool m_needsHardRestart = false;
+    bool m_hasAdminRightsAtStart = false;
+    bool m_commandLineInstance = false;
+    bool m_defaultInstall = false;
+    bool m_userSetBinaryMarker = false;
+    bool m_checkAvailableSpace = true;
+    bool m_completeUninstall = false;
+    bool m_needToWriteMaintenanceTool = false;
+    bool m_dependsOnLocalInstallerBinary = false;
+    bool m_autoAcceptLicenses = false;
+    bool m_disableWriteMaintenanceTool = false;
+    bool m_autoConfirmCommand = false;
+    bool m_foundEssentialUpdate = false;
+    bool m_repoFetched = false;
+    bool m_repoMetaInfoFetched = false;
+    bool m_updateSourcesAdded = false;
+
+    // Paths, names and sources
     PackageManagerCoreData m_data;
+    QString m_datFileName;
+    QString m_ombrixBaseBinaryUnreplaced;
+    QString m_offlineBaseBinaryUnreplaced;
+    QStringList m_offlineGeneratorResourceCollections;
     QStringList m_filesForDelayedDeletion;
+    QStringList m_allowedRunningProcesses;
+    QSet<PackageSource> m_packageSources;
+    QSet<PackageSource> m_compressedPackageSources;
+    std::shared_ptr<ZelUpdater::LocalPackageHub> m_localPackageHub;
+    QHash<QString, QVariantMap> m_licenseItems;
+    QHash<QString, QPair<QString, QString>> m_downloadCredentials;
+    TempPathDeleter m_tmpPathDeleter;
+
+    // Components and dependency maps
+    QList<Component *> m_rootComponents;
+    QList<Component *> m_rootDependencyReplacements;
+    QList<Component *> m_updaterComponents;
+    QList<Component *> m_updaterComponentsDeps;
+    QList<Component *> m_updaterDependencyReplacements;
+    QList<Component *> m_deletedReplacedComponents;
+    QHash<QString, QPair<Component *, Component *>> m_componentsToReplaceAllMode;
+    QHash<QString, QPair<Component *, Component *>> m_componentsToReplaceUpdaterMode;
+    QHash<QString, QStringList> m_componentReplaces;
+    QHash<QString, QPair<QString, QString>> m_pendingUnstableComponents;
+    QHash<Component *, Qt::CheckState> m_coreCheckedHash;
+    QHash<QString, QStringList> m_autoDependencyComponentHash;
+    QHash<QString, QStringList> m_localDependencyComponentHash;
+    QStringList m_localVirtualComponents;
+    QStringList m_componentsWithMismatchedChecksum;
+    mutable QHash<QString, Component *> m_componentByNameHash;
+    // Name of a required component to the components whose "Dependencies" name it; rebuilt from
+    // the component lists when they change, so that dependees() need not scan every component.
+    mutable QHash<QString, QList<Component *>> m_dependeesByName;
+    mutable bool m_dependeesIndexValid = false;
+
+    // Operations
+    QList<Operation *> m_ownedOperations;
+    QList<Operation *> m_performedOperationsOld;
+    QList<Operation *> m_performedOperationsCurrentSession;
+
+    // Owned objects
+    ZelUpdater::UpdateFinder *m_updateFinder = nullptr;
+    mutable InstallerCalculator *m_installerCalculator = nullptr;
+    mutable UninstallerCalculator *m_uninstallerCalculator = nullptr;
+    mutable ScriptEngine *m_componentScriptEngine = nullptr;
+    mutable ScriptEngine *m_controlScriptEngine = nullptr;
+    std::unique_ptr<PackageManagerProxyFactory> m_proxyFactory;
+    mutable ComponentModel *m_defaultModel = nullptr;
+    mutable ComponentModel *m_updaterModel = nullptr;
+    QObject *m_guiObject = nullptr;
+
+signals:
+    void installationStarted();
+    void installationFinished();
+    void uninstallationStarted();
+    void uninstallationFinished();
+    void offlineGenerationStarted();
+    void offlineGenerationFinished();
+
+public slots:
+    void infoMessage(Job *job, const QString &message);
+    void infoProgress(Job *job, quint64 progress, quint64 total);
+    void totalProgress(quint64 total);
 
 private:
     Q_DISABLE_COPY(PackageManagerCorePrivate)
+
+    void restoreStoredOperations(const QList<OperationBlob> &operations);
+    void connectRoadSignals();
 };
 
 // One step of an operation run on its own, traced in the installation log; false for an unknown type.

@@ -87,7 +87,7 @@ QHash<Operation *, bool> ConcurrentOperationRunner::run()
             StepOutcome outcome;
             try {
                 outcome.result = runOperation(operation, type);
-            } catch (const Error &error) {
+            } catch (const Ombrix::Error &error) {
                 outcome.exception = StepOutcome::Library;
                 outcome.message = error.messageText();
             } catch (...) {

@@ -8,12 +8,17 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace Ombrix {
 
 DirectoryGuard::DirectoryGuard(const QString &path)
     : m_path(path)
 {
     m_path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Without a trailing slash, so that the path names a link itself rather than what it points to.
+    if (!m_path.isEmpty())
+        m_path = QDir::cleanPath(m_path);
 }
 
 DirectoryGuard::~DirectoryGuard()
@@ -37,9 +42,14 @@ QStringList DirectoryGuard::tryCreate()
     if (m_path.isEmpty())
         return QStringList();
 
+    // A link at the path itself is never followed: whatever it points to is not the directory the
+    // caller named, and a later user of the path would be led elsewhere.
     const QFileInfo info(m_path);
-    if (info.exists()) {
-        if (info.isDir())
+    struct stat status;
+    if (::lstat(QFile::encodeName(m_path).constData(), &status) == 0) {
+        if (S_ISLNK(status.st_mode))
+            throw Error(tr("Path \"%1\" is a symbolic link.").arg(QDir::toNativeSeparators(m_path)));
+        if (S_ISDIR(status.st_mode))
             return QStringList();
         throw Error(tr("Path \"%1\" exists but is not a directory.").arg(QDir::toNativeSeparators(m_path)));
     }

@@ -8,8 +8,9 @@
 namespace Ombrix {
 
 // Creates a directory with its missing parents and, unless released, takes away again every
-// directory it created that is still empty when the guard ends. tryCreate() throws Ombrix::Error;
-// the destructor never throws.
+// directory it created that is still empty when the guard ends. A path that exists as a symbolic
+// link (to a directory or not) or as anything but a directory is refused. tryCreate() throws
+// Ombrix::Error; the destructor never throws.
 class DirectoryGuard
 {
     Q_DECLARE_TR_FUNCTIONS(DirectoryGuard)

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <archive_entry.h>
@@ -19,6 +20,10 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
 
 namespace Ombrix {
 
@@ -44,18 +49,76 @@ ArchivePtr newReader()
     return reader;
 }
 
-ArchivePtr newDiskWriter()
+// relativePaths: members are written relative to the working directory, which is the target.
+ArchivePtr newDiskWriter(bool relativePaths)
 {
     ArchivePtr writer(archive_write_disk_new(), archive_write_free);
     // Owners are not restored. The secure flags keep every write below the target directory: no
     // ".." anywhere and no writing through a symbolic link, including one the archive made itself.
-    archive_write_disk_set_options(writer.get(),
-                                   ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_ACL
-                                       | ARCHIVE_EXTRACT_FFLAGS | ARCHIVE_EXTRACT_SECURE_SYMLINKS
-                                       | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
+    int options = ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_ACL | ARCHIVE_EXTRACT_FFLAGS
+        | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT;
+    if (relativePaths)
+        options |= ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS;
+    archive_write_disk_set_options(writer.get(), options);
     archive_write_disk_set_standard_lookup(writer.get());
     return writer;
 }
+
+// Makes the target directory the working directory of the calling thread for one extraction, so
+// that members are written by paths relative to it. The symbolic link check of the disk writer then
+// looks at the components of each member's own path only, not at every component of the target as
+// well, and a parent of the target renamed meanwhile does not move the writes. The thread first gets
+// a working directory of its own (once per thread), which other threads do not share; where that is
+// not possible, isActive() is false and the caller writes by absolute paths. The target is entered
+// without following a link at its last component. Throws Ombrix::Error when the target cannot be
+// entered; the destructor returns to the previous working directory and never throws.
+class TargetWorkingDirectory
+{
+public:
+    TargetWorkingDirectory(const QString &target, const char *context)
+    {
+        const int targetDescriptor
+            = ::open(QFile::encodeName(target).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (targetDescriptor < 0)
+            throw enterError(target, context);
+        const auto closeTarget = qScopeGuard([targetDescriptor] { ::close(targetDescriptor); });
+
+        static thread_local const bool ownWorkingDirectory = ::unshare(CLONE_FS) == 0;
+        if (!ownWorkingDirectory)
+            return;
+        m_previous = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (m_previous < 0)
+            return;
+        if (::fchdir(targetDescriptor) != 0) {
+            const Error error = enterError(target, context);
+            ::close(m_previous);
+            m_previous = -1;
+            throw error;
+        }
+    }
+
+    ~TargetWorkingDirectory()
+    {
+        if (m_previous < 0)
+            return;
+        if (::fchdir(m_previous) != 0)
+            qCWarning(lcInstallerInstallLog) << "Cannot return to the working directory:" << strerror(errno);
+        ::close(m_previous);
+    }
+
+    bool isActive() const { return m_previous >= 0; }
+
+private:
+    Q_DISABLE_COPY(TargetWorkingDirectory)
+
+    static Error enterError(const QString &target, const char *context)
+    {
+        return Error(QCoreApplication::translate(context, "Cannot enter directory \"%1\": %2")
+                         .arg(target, QString::fromLocal8Bit(strerror(errno))));
+    }
+
+    int m_previous = -1;
+};
 
 ArchivePtr newDiskReader()
 {
@@ -86,6 +149,25 @@ bool hasParentDirectoryComponent(const QString &path)
             return true;
     }
     return false;
+}
+
+// A member's path below the target, cleaned and without leading slashes: an absolute member is
+// written below the target like any other. Empty when the path names the target itself ("", ".",
+// "./", "/"), which no member may replace.
+QString pathBelowTarget(const QString &storedPath)
+{
+    QString path = QDir::cleanPath(storedPath);
+    int start = 0;
+    while (start < path.size() && path.at(start) == QLatin1Char('/'))
+        ++start;
+    path.remove(0, start);
+    return path == QLatin1String(".") ? QString() : path;
+}
+
+Error entryError(const char *context, const QString &reportedPath, const QString &cause)
+{
+    return Error(QCoreApplication::translate(context, "Cannot write entry \"%1\" to disk: %2")
+                     .arg(reportedPath, cause));
 }
 
 // What an extraction in the caller's thread and one in the worker thread do differently.
@@ -137,15 +219,17 @@ ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, con
     for (const QString &directory : created)
         hooks.entryChanged(directory);
 
-    // Declared after the guard, so that the deferred directory times and permissions are applied
-    // before the guard looks at the directories it created.
-    const ArchivePtr writer = newDiskWriter();
-
     // With secure symbolic links a target reached through a linked parent is refused, so members are
     // written below the resolved directory. They are reported below the path the caller gave.
     QString writeDirPath = QFileInfo(absoluteDirPath).canonicalFilePath();
     if (writeDirPath.isEmpty())
         writeDirPath = absoluteDirPath;
+
+    // Both declared after the guard and the writer after the working directory: the writer applies
+    // the deferred directory times and permissions by relative paths when it is freed, before the
+    // thread leaves the target and before the guard looks at the directories it created.
+    const TargetWorkingDirectory workingDirectory(writeDirPath, hooks.context);
+    const ArchivePtr writer = newDiskWriter(workingDirectory.isActive());
 
     hooks.openReader(reader.get());
 
@@ -170,23 +254,29 @@ ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, con
         const QString storedLink = ArchiveEntryPaths::hardlink(entry);
         const QString reportedPath = dirPath + slash + storedPath;
         if (hasParentDirectoryComponent(storedPath) || hasParentDirectoryComponent(storedLink)) {
-            throw Error(QCoreApplication::translate(hooks.context, "Cannot write entry \"%1\" to disk: %2")
-                            .arg(reportedPath,
-                                 QCoreApplication::translate(
-                                     hooks.context, "Paths with a \"..\" component are not extracted.")));
+            throw entryError(hooks.context, reportedPath,
+                             QCoreApplication::translate(hooks.context,
+                                                         "Paths with a \"..\" component are not extracted."));
+        }
+        const QString path = pathBelowTarget(storedPath);
+        const QString link = pathBelowTarget(storedLink);
+        if (path.isEmpty() || (link.isEmpty() && !storedLink.isEmpty())) {
+            throw entryError(
+                hooks.context, reportedPath,
+                QCoreApplication::translate(
+                    hooks.context, "Entries that name the target directory itself are not extracted."));
         }
 
-        const QString targetPath = writeDirPath + slash + storedPath;
-        ArchiveEntryPaths::setPathname(entry, targetPath);
-        if (!storedLink.isEmpty())
-            ArchiveEntryPaths::setHardlink(entry, writeDirPath + slash + storedLink);
+        const QString targetPath = writeDirPath + slash + path;
+        ArchiveEntryPaths::setPathname(entry, workingDirectory.isActive() ? path : targetPath);
+        if (!link.isEmpty())
+            ArchiveEntryPaths::setHardlink(entry,
+                                           workingDirectory.isActive() ? link : writeDirPath + slash + link);
 
         hooks.entryChanged(reportedPath);
         const QString failure = writeEntry(reader.get(), writer.get(), entry, targetPath);
-        if (!failure.isNull()) {
-            throw Error(QCoreApplication::translate(hooks.context, "Cannot write entry \"%1\" to disk: %2")
-                            .arg(reportedPath, failure));
-        }
+        if (!failure.isNull())
+            throw entryError(hooks.context, reportedPath, failure);
 
         hooks.completedChanged(++completed, totalFiles);
         // Queued calls, a cancel among them, arrive before the next member. The full event

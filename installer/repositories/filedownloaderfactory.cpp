@@ -1,32 +1,78 @@
 #include "filedownloaderfactory.h"
 
+#include "filedownloaderproxyfactory.h"
 #include "globals.h"
+#include "httpdownloader.h"
+#include "localfiledownloader.h"
+#include "resourcefiledownloader.h"
 
 #include <QSslSocket>
 
 namespace ZelUpdater {
 
-namespace {
-
-QStringList registeredSchemes()
+FileDownloaderFactory::FileDownloaderFactory()
 {
-    QStringList schemes {QStringLiteral("file"), QStringLiteral("ftp"), QStringLiteral("http"),
-                         QStringLiteral("resource")};
+    registerProduct<LocalFileDownloader>(QStringLiteral("file"));
+    m_supportedSchemes.append(QStringLiteral("file"));
+    registerProduct<HttpDownloader>(QStringLiteral("ftp"));
+    m_supportedSchemes.append(QStringLiteral("ftp"));
+    registerProduct<HttpDownloader>(QStringLiteral("http"));
+    m_supportedSchemes.append(QStringLiteral("http"));
+    registerProduct<ResourceFileDownloader>(QStringLiteral("resource"));
+    m_supportedSchemes.append(QStringLiteral("resource"));
+
     if (QSslSocket::supportsSsl()) {
-        schemes.append(QStringLiteral("https"));
+        registerProduct<HttpDownloader>(QStringLiteral("https"));
+        m_supportedSchemes.append(QStringLiteral("https"));
     } else {
         qCWarning(Ombrix::lcInstallerInstallLog)
             << "Cannot register file downloader for https protocol: QSslSocket::supportsSsl() returns false";
     }
-    return schemes;
+    m_followRedirects = false;
 }
 
-} // namespace
+FileDownloaderFactory::~FileDownloaderFactory() = default;
+
+FileDownloaderFactory &FileDownloaderFactory::instance()
+{
+    static FileDownloaderFactory factory;
+    return factory;
+}
+
+bool FileDownloaderFactory::followRedirects()
+{
+    return instance().m_followRedirects;
+}
+
+void FileDownloaderFactory::setFollowRedirects(bool follow)
+{
+    instance().m_followRedirects = follow;
+}
+
+void FileDownloaderFactory::setProxyFactory(FileDownloaderProxyFactory *factory)
+{
+    instance().m_proxyFactory.reset(factory);
+}
 
 QStringList FileDownloaderFactory::supportedSchemes()
 {
-    static const QStringList schemes = registeredSchemes();
-    return schemes;
+    return instance().m_supportedSchemes;
+}
+
+bool FileDownloaderFactory::isSupportedScheme(const QString &scheme)
+{
+    return instance().m_supportedSchemes.contains(scheme, Qt::CaseInsensitive);
+}
+
+FileDownloader *FileDownloaderFactory::create(const QString &scheme, QObject *parent) const
+{
+    FileDownloader *downloader = GenericFactory::create(scheme, parent);
+    if (!downloader)
+        return nullptr;
+    downloader->setFollowRedirects(m_followRedirects);
+    if (m_proxyFactory)
+        downloader->setProxyFactory(m_proxyFactory->clone());
+    return downloader;
 }
 
 } // namespace ZelUpdater

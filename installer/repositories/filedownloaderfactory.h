@@ -1,17 +1,51 @@
 #ifndef OMBRIX_FILEDOWNLOADERFACTORY_H
 #define OMBRIX_FILEDOWNLOADERFACTORY_H
 
+#include "genericfactory.h"
+
 #include <QStringList>
+
+#include <memory>
+
+class QObject;
 
 namespace ZelUpdater {
 
-// The registry of file downloaders by URL scheme. For now it only names the schemes it serves.
-class FileDownloaderFactory
+class FileDownloader;
+class FileDownloaderProxyFactory;
+
+// The process-wide registry of file downloaders by URL scheme: "file", "ftp", "http", "resource",
+// and "https" when secure sockets are available. New downloaders get the process-wide follow-redirects
+// setting and a copy of the process-wide proxy factory. Built on first use (thread-safe), destroyed at
+// exit; the settings are changed and read in the main thread only. Never throws.
+class FileDownloaderFactory : public GenericFactory<FileDownloader, QString, QObject *>
 {
 public:
-    // "file", "ftp", "http", "resource", and "https" only when secure sockets are available.
-    // Computed once per process; never fails.
+    static FileDownloaderFactory &instance();
+
+    static bool followRedirects();
+    static void setFollowRedirects(bool follow);
+
+    // Takes ownership; the previous factory is deleted. Downloaders created before keep their copies.
+    static void setProxyFactory(FileDownloaderProxyFactory *factory);
+
+    // The registered schemes in registration order; computed once per process.
     static QStringList supportedSchemes();
+    // Ignores letter case, unlike create().
+    static bool isSupportedScheme(const QString &scheme);
+
+    // A new downloader owned through parent, or null for a scheme that is not registered (exact match).
+    FileDownloader *create(const QString &scheme, QObject *parent = nullptr) const;
+
+    ~FileDownloaderFactory() override;
+
+private:
+    FileDownloaderFactory();
+    Q_DISABLE_COPY(FileDownloaderFactory)
+
+    bool m_followRedirects = false;
+    QStringList m_supportedSchemes;
+    std::unique_ptr<FileDownloaderProxyFactory> m_proxyFactory;
 };
 
 } // namespace ZelUpdater

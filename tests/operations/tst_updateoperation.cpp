@@ -377,8 +377,9 @@ void tst_UpdateOperation::savedFormIllFormed()
     QVERIFY(operation.hasValue("kept"));
 
     // An argument nested far deeper than any saved form would overflow the stack of the DOM parser.
-    QTest::ignoreMessage(QtWarningMsg, "Error parsing xml error= \"elements nested deeper than 256 levels\" "
-                                       "line= 1 column= 2572");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Error parsing xml error= \"elements nested deeper than 256 levels\" "
+                         "line= 1 column= 2572");
     const QString deep = "<operation><arguments>" + QString("<argument>").repeated(30000);
     QVERIFY(!operation.fromXml(deep));
     QCOMPARE(operation.arguments(), QStringList {"kept"});

@@ -43,7 +43,14 @@ tar('symlink-replaced.tar', [('sym', 'x', outside + '/keep.txt'), ('file', 'x', 
 tar('hardlink-absolute.tar', [('hard', 'h', outside + '/keep.txt')])
 tar('hardlink-dotdot.tar', [('hard', 'h', '../outside/keep.txt')])
 tar('hardlink-through-symlink.tar', [('sym', 'lnk', outside), ('hard', 'h', 'lnk/keep.txt'), ('file', 'h', 'evil')])
+tar('dot-symlink.tar', [('sym', '.', outside)])
+tar('dot-file.tar', [('file', '.', 'evil')])
+tar('slash-symlink.tar', [('sym', './', outside)])
+tar('root-symlink.tar', [('sym', '/', outside)])
+tar('root-dot-file.tar', [('file', '//.', 'evil')])
+tar('file-then-dot.tar', [('file', 'ok.txt', 'ok'), ('sym', '.', outside)])
 zip('dotdot.zip', '../zipout.txt', 'evil')
+zip('empty-name.zip', '', 'evil')
 zip('absolute.zip', '/zipabs.txt', 'abs')
 )";
 
@@ -195,18 +202,37 @@ void tst_LibArchiveArchive::hostileArchive_data()
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<bool>("targetRemains"); // something was written before the failure
     QTest::addColumn<QString>("written"); // a path below the target that must exist afterwards
+    QTest::addColumn<QString>("cause"); // the end of the error message; empty: not checked
 
-    QTest::newRow("../outside.txt") << "dotdot.tar" << false << false << "";
-    QTest::newRow("a/../../x") << "nested-dotdot.tar" << false << false << "";
-    QTest::newRow("file, then ..") << "file-then-dotdot.tar" << false << true << "ok.txt";
-    QTest::newRow("absolute path") << "absolute.tar" << true << true << "abs/x.txt";
-    QTest::newRow("symlink out, file through it") << "symlink-escape.tar" << false << true << "lnk";
-    QTest::newRow("symlink out, replaced by a file") << "symlink-replaced.tar" << true << true << "x";
-    QTest::newRow("hard link to an absolute path") << "hardlink-absolute.tar" << false << false << "";
-    QTest::newRow("hard link to ..") << "hardlink-dotdot.tar" << false << false << "";
-    QTest::newRow("hard link through a symlink") << "hardlink-through-symlink.tar" << false << true << "lnk";
-    QTest::newRow("zip ../") << "dotdot.zip" << false << false << "";
-    QTest::newRow("zip absolute path") << "absolute.zip" << true << true << "zipabs.txt";
+    const QString dotDot = "Paths with a \"..\" component are not extracted.";
+    const QString namesTarget = "Entries that name the target directory itself are not extracted.";
+
+    QTest::newRow("../outside.txt") << "dotdot.tar" << false << false << "" << dotDot;
+    QTest::newRow("a/../../x") << "nested-dotdot.tar" << false << false << "" << dotDot;
+    QTest::newRow("file, then ..") << "file-then-dotdot.tar" << false << true << "ok.txt" << dotDot;
+    QTest::newRow("absolute path") << "absolute.tar" << true << true << "abs/x.txt"
+                                   << "";
+    QTest::newRow("symlink out, file through it") << "symlink-escape.tar" << false << true << "lnk"
+                                                  << "";
+    QTest::newRow("symlink out, replaced by a file") << "symlink-replaced.tar" << true << true << "x"
+                                                     << "";
+    QTest::newRow("hard link to an absolute path") << "hardlink-absolute.tar" << false << false << ""
+                                                   << "";
+    QTest::newRow("hard link to ..") << "hardlink-dotdot.tar" << false << false << "" << dotDot;
+    QTest::newRow("hard link through a symlink") << "hardlink-through-symlink.tar" << false << true << "lnk"
+                                                 << "";
+    QTest::newRow("zip ../") << "dotdot.zip" << false << false << "" << dotDot;
+    QTest::newRow("zip absolute path") << "absolute.zip" << true << true << "zipabs.txt"
+                                       << "";
+    // Members that would replace the target itself, so that the next extraction follows them.
+    QTest::newRow("symlink named .") << "dot-symlink.tar" << false << false << "" << namesTarget;
+    QTest::newRow("file named .") << "dot-file.tar" << false << false << "" << namesTarget;
+    QTest::newRow("symlink named ./") << "slash-symlink.tar" << false << false << "" << namesTarget;
+    QTest::newRow("symlink named /") << "root-symlink.tar" << false << false << "" << namesTarget;
+    QTest::newRow("file named //.") << "root-dot-file.tar" << false << false << "" << namesTarget;
+    QTest::newRow("file, then symlink named .")
+        << "file-then-dot.tar" << false << true << "ok.txt" << namesTarget;
+    QTest::newRow("zip empty name") << "empty-name.zip" << false << false << "" << namesTarget;
 }
 
 void tst_LibArchiveArchive::hostileArchive()
@@ -215,6 +241,7 @@ void tst_LibArchiveArchive::hostileArchive()
     QFETCH(bool, succeeds);
     QFETCH(bool, targetRemains);
     QFETCH(QString, written);
+    QFETCH(QString, cause);
 
     QTemporaryDir archives;
     QTemporaryDir root;
@@ -245,6 +272,15 @@ void tst_LibArchiveArchive::hostileArchive()
     if (!succeeds)
         QVERIFY2(handler.errorString().startsWith("Cannot write entry \"" + target + "/"),
                  qPrintable(handler.errorString()));
+    QVERIFY2(cause.isEmpty() || handler.errorString().endsWith(cause), qPrintable(handler.errorString()));
+    QVERIFY(!QFileInfo(target).isSymLink());
+
+    // Whatever the hostile archive left, an ordinary one still lands below the target.
+    LibArchiveArchive ordinary(reference("tar"));
+    QVERIFY(ordinary.open(QIODevice::ReadOnly));
+    QVERIFY2(ordinary.extract(target), qPrintable(ordinary.errorString()));
+    QCOMPARE(outsideOf(root.path()), before);
+    QVERIFY(QFileInfo(target).isDir());
     if (archive == "absolute.tar")
         QVERIFY(entries.last().at(0).toString() == target + "//abs/x.txt");
     if (archive == "symlink-replaced.tar")
@@ -313,7 +349,9 @@ void tst_LibArchiveArchive::targetDirectory_data()
     QTest::newRow("reached through a symlinked parent") << "linked parent"
                                                         << "";
     QTest::newRow("target is a symlink") << "linked target"
-                                         << "";
+                                         << "Path \"%1\" is a symbolic link.";
+    QTest::newRow("target is a dangling symlink") << "dangling link"
+                                                  << "Path \"%1\" is a symbolic link.";
     QTest::newRow("relative path") << "relative"
                                    << "";
     QTest::newRow("target is a file") << "file"
@@ -337,6 +375,9 @@ void tst_LibArchiveArchive::targetDirectory()
         QVERIFY(QFile::link(dir.filePath("real"), dir.filePath("link")));
         target = dir.filePath("link");
         written = dir.filePath("real");
+    } else if (layout == "dangling link") {
+        QVERIFY(QFile::link(dir.filePath("missing"), dir.filePath("link")));
+        target = dir.filePath("link");
     } else if (layout == "relative") {
         target = "real/rel";
         written = dir.filePath("real/rel");
@@ -356,6 +397,9 @@ void tst_LibArchiveArchive::targetDirectory()
     if (!error.isEmpty()) {
         QVERIFY(!extracted);
         QCOMPARE(archive.errorString(), error.arg(target));
+        QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
+        QCOMPARE(QDir(dir.filePath("real")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
         return;
     }
     QVERIFY2(extracted, qPrintable(archive.errorString()));

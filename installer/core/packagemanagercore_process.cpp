@@ -1,0 +1,159 @@
+// Process, file and console services of the core, and the free-space check.
+
+#include "packagemanagercore.h"
+
+#include "diskspacecheck.h"
+#include "errors.h"
+#include "globals.h"
+#include "loggingutils.h"
+#include "packagemanagercore_p.h"
+#include "settings.h"
+#include "sysinfo.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QProcess>
+#include <QTextCodec>
+#include <QTextStream>
+#include <QtConcurrent>
+
+#include <iostream>
+#include <string>
+
+namespace Ombrix {
+
+namespace {
+
+constexpr int StartTimeout = 30000;
+
+QString cleanedPath(const QString &path)
+{
+    return QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
+bool killInPool(const ZelUpdater::ProcessInfo &process)
+{
+    return ZelUpdater::killProcess(process, 30000);
+}
+
+} // namespace
+
+QList<QVariant> PackageManagerCore::execute(const QString &program, const QStringList &arguments,
+                                            const QString &stdIn, const QString &stdInCodec,
+                                            const QString &stdOutCodec) const
+{
+    const QString adjustedProgram = replaceVariables(program);
+    const QStringList adjustedArguments = replaceVariables(arguments);
+    const QString adjustedStdIn = stdIn.isNull() ? QString() : replaceVariables(stdIn);
+
+    QProcess process;
+    process.start(adjustedProgram, adjustedArguments,
+                  adjustedStdIn.isNull() ? QIODevice::ReadOnly : QIODevice::ReadWrite);
+    if (!process.waitForStarted(StartTimeout))
+        return QList<QVariant>();
+
+    if (!adjustedStdIn.isNull()) {
+        QTextCodec *codec = QTextCodec::codecForName(stdInCodec.toLatin1());
+        if (!codec) {
+            process.kill();
+            process.waitForFinished(-1);
+            return QList<QVariant>();
+        }
+        process.write(codec->fromUnicode(adjustedStdIn));
+        process.closeWriteChannel();
+    }
+
+    process.waitForFinished(-1);
+
+    QTextCodec *codec = QTextCodec::codecForName(stdOutCodec.toLatin1());
+    if (!codec)
+        return QList<QVariant>();
+    return {codec->toUnicode(process.readAllStandardOutput()), process.exitCode()};
+}
+
+bool PackageManagerCore::killProcess(const QString &absoluteFilePath) const
+{
+    const QString path = cleanedPath(replaceVariables(absoluteFilePath));
+    const QList<ZelUpdater::ProcessInfo> processes = ZelUpdater::runningProcesses();
+    for (const ZelUpdater::ProcessInfo &process : processes) {
+        if (cleanedPath(process.name) != path)
+            continue;
+        qCDebug(lcInstallerInstallLog).noquote()
+            << QStringLiteral("try to kill process %1 (%2)").arg(path).arg(process.id);
+        QFutureWatcher<bool> watcher;
+        QEventLoop loop;
+        connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        const QFuture<bool> future = QtConcurrent::run(&killInPool, process);
+        watcher.setFuture(future);
+        if (!future.isFinished())
+            loop.exec();
+        qCDebug(lcInstallerInstallLog).noquote() << path << "killed!";
+        return future.result();
+    }
+    return true;
+}
+
+QString PackageManagerCore::readFile(const QString &filePath, const QString &codecName) const
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextCodec *codec = QTextCodec::codecForName(codecName.toLatin1());
+    if (!codec)
+        return QString();
+    QTextStream stream(&file);
+    stream.setCodec(codec);
+    return stream.readAll();
+}
+
+QString PackageManagerCore::readConsoleLine(const QString &title, qint64 maxlen) const
+{
+    if (!isCommandLineInstance())
+        return QString();
+    if (LoggingHandler::instance().outputRedirected()) {
+        throw Error(tr("User input is required but the output device is not associated with a "
+                       "terminal."));
+    }
+    if (!title.isEmpty())
+        qDebug().noquote() << title;
+
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return QString(); // end of input: nothing more will come
+    QString text = QString::fromLocal8Bit(line.c_str(), int(line.size()));
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    if (maxlen > 0 && text.size() > maxlen)
+        text.truncate(int(maxlen));
+    return text;
+}
+
+bool PackageManagerCore::isFileExtensionRegistered(const QString &extension) const
+{
+    // There is no registry of file types here; looking one up would read a file of that name in the
+    // working directory, which says nothing about the system.
+    Q_UNUSED(extension)
+    return false;
+}
+
+bool PackageManagerCore::checkAvailableSpace(QString &message) const
+{
+    Q_D(const PackageManagerCore);
+    DiskSpaceRequest request;
+    request.required = requiredDiskSpace();
+    request.temporary = requiredTemporaryDiskSpace();
+    const bool localRepository = createLocalRepositoryFromBinary() && isInstaller();
+    if (localRepository || isOfflineGenerator())
+        request.localRepositorySize = quint64(QFileInfo(installerBinaryPath()).size());
+    request.checkEnabled = d->m_checkAvailableSpace;
+    if (request.checkEnabled) {
+        request.cacheVolume = ZelUpdater::VolumeInfo::fromPath(settings().localCachePath());
+        request.targetVolume = ZelUpdater::VolumeInfo::fromPath(value(QStringLiteral("TargetDir")));
+    }
+    return checkDiskSpace(request, &message);
+}
+
+} // namespace Ombrix

@@ -1,0 +1,42 @@
+#ifndef OMBRIX_COPYDIRECTORYOPERATION_H
+#define OMBRIX_COPYDIRECTORYOPERATION_H
+
+#include "updateoperation.h"
+
+#include <QObject>
+
+namespace Ombrix {
+
+// "CopyDirectory" source, target [, "forceOverwrite"]: copies a directory tree into an existing
+// directory, below the target's base as the source lies below its own (a path ending in "/" is its
+// own base, any other path has its parent as base). Symbolic links are recreated, pointing into the
+// copy when they pointed into the copied area. Existing files are only replaced with
+// "forceOverwrite", and never written through a link. Every file and link created is recorded in
+// "files" (most recent first, stored even when perform fails), and undo removes them with the
+// directories they leave empty. Reports through the error fields.
+class CopyDirectoryOperation : public QObject, public ZelUpdater::UpdateOperation
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(CopyDirectoryOperation)
+
+public:
+    explicit CopyDirectoryOperation(PackageManagerCore *core = nullptr);
+    ~CopyDirectoryOperation() override;
+
+    void backup() override;
+    bool performOperation() override;
+    bool undoOperation() override;
+    bool testOperation() override;
+
+signals:
+    void outputTextChanged(const QString &progress);
+
+private:
+    bool checkDirectories(const QStringList &args);
+    bool copyEntries(const QString &sourceBase, const QString &targetBase, bool overwrite, QStringList *created);
+    bool copyFile(const QString &source, const QString &destination, bool overwrite);
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_COPYDIRECTORYOPERATION_H

@@ -1,0 +1,37 @@
+#ifndef OMBRIX_CREATEDESKTOPENTRYOPERATION_H
+#define OMBRIX_CREATEDESKTOPENTRYOPERATION_H
+
+#include "updateoperation.h"
+
+#include <QCoreApplication>
+
+namespace Ombrix {
+
+// "CreateDesktopEntry" file name, contents: writes a desktop entry ("[Desktop Entry]" and the given
+// "key=value" lines, mode 0755) into the first usable XDG applications directory, or at an absolute
+// path. An entry it replaces is copied aside in backup and put back by undo. Reports failures through
+// the error fields; undo only logs warnings. The chosen directory is kept in the value "directory",
+// so a later run undoes the same file.
+class CreateDesktopEntryOperation : public ZelUpdater::UpdateOperation
+{
+    Q_DECLARE_TR_FUNCTIONS(Ombrix::CreateDesktopEntryOperation)
+
+public:
+    explicit CreateDesktopEntryOperation(PackageManagerCore *core = nullptr);
+    ~CreateDesktopEntryOperation() override;
+
+    void backup() override;
+    bool performOperation() override;
+    bool undoOperation() override;
+    bool testOperation() override;
+
+    // The entry's absolute path; for a relative name chooses and records the applications directory.
+    QString absoluteFileName();
+
+private:
+    QString m_backupError;
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_CREATEDESKTOPENTRYOPERATION_H

@@ -1,0 +1,159 @@
+#include "createshortcutoperation.h"
+
+#include "errors.h"
+#include "fileutils.h"
+#include "globals.h"
+#include "installeroperationutils.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace Ombrix {
+
+namespace {
+
+QString createdDirsKey()
+{
+    return QStringLiteral("createddirs");
+}
+
+QString backupKey()
+{
+    return QStringLiteral("backupOfExistingShortcut");
+}
+
+// Removes the first entry starting with key from the list and returns the rest of it; a null text
+// when there is none.
+QString takeArgument(const QString &key, QStringList *arguments)
+{
+    for (int i = 0; i < arguments->count(); ++i) {
+        if (arguments->at(i).startsWith(key))
+            return arguments->takeAt(i).mid(key.size());
+    }
+    return QString();
+}
+
+QString usage()
+{
+    return CreateShortcutOperation::tr("<target> <link location> [target arguments] "
+                                       "[\"workingDirectory=...\"] [\"iconPath=...\"] [\"iconId=...\"] "
+                                       "[\"description=...\"]");
+}
+
+} // namespace
+
+CreateShortcutOperation::CreateShortcutOperation(PackageManagerCore *core)
+    : UpdateOperation(core)
+{
+    setName(QStringLiteral("CreateShortcut"));
+}
+
+CreateShortcutOperation::~CreateShortcutOperation() = default;
+
+void CreateShortcutOperation::ensureOptionalArgumentsRead()
+{
+    if (m_optionalArgumentsRead)
+        return;
+    m_optionalArgumentsRead = true;
+    QStringList args = arguments();
+    m_iconId = takeArgument(QStringLiteral("iconId="), &args);
+    m_iconPath = takeArgument(QStringLiteral("iconPath="), &args);
+    m_workingDirectory = takeArgument(QStringLiteral("workingDirectory="), &args);
+    m_description = takeArgument(QStringLiteral("description="), &args);
+    setArguments(args);
+}
+
+QString CreateShortcutOperation::linkLocation() const
+{
+    return QDir::current().absoluteFilePath(parsePerformOperationArguments().value(1));
+}
+
+void CreateShortcutOperation::backup()
+{
+    ensureOptionalArgumentsRead();
+    QStringList createdDirs;
+    QString directory = QFileInfo(linkLocation()).absolutePath();
+    while (!QDir(directory).exists() && directory != QDir::rootPath() && !directory.isEmpty()) {
+        createdDirs.append(directory);
+        directory = directory.left(directory.lastIndexOf(QLatin1Char('/')));
+    }
+    setValue(createdDirsKey(), createdDirs);
+    backupExistingFile();
+}
+
+// Perform removes whatever lies at the link location; undo puts this copy back.
+void CreateShortcutOperation::backupExistingFile()
+{
+    m_backupError.clear();
+    clearValue(backupKey());
+    const QString path = linkLocation();
+    if (parsePerformOperationArguments().count() < 2 || !pathExists(path) || QFileInfo(path).isDir())
+        return;
+    QString errorText;
+    try {
+        setValue(backupKey(), generateTemporaryFileName(path));
+        if (copyPath(path, value(backupKey()).toString(), &errorText))
+            return;
+        errorText = tr("Cannot backup file \"%1\": %2").arg(QDir::toNativeSeparators(path), errorText);
+    } catch (const Ombrix::Error &e) {
+        errorText = e.messageText();
+    }
+    clearValue(backupKey());
+    m_backupError = errorText;
+    setErrorString(errorText);
+}
+
+bool CreateShortcutOperation::performOperation()
+{
+    ensureOptionalArgumentsRead();
+    if (!checkArgumentCount(2, 3, usage()))
+        return false;
+    if (!m_backupError.isEmpty()) {
+        setError(OperationError, m_backupError);
+        return false;
+    }
+
+    const QString path = linkLocation();
+    const QString directory = QFileInfo(path).absolutePath().trimmed();
+    if (!QDir(directory).exists() && !createDirectoryWithParents(directory)) {
+        setError(OperationError, tr("Cannot create directory \"%1\": %2")
+                                     .arg(QDir::toNativeSeparators(directory), qt_error_string(errno)));
+        return false;
+    }
+    QString errorText;
+    if (pathExists(path) && !deleteFileNowOrLater(path, &errorText)) {
+        setError(OperationError,
+                 tr("Failed to overwrite \"%1\": %2").arg(QDir::toNativeSeparators(path), errorText));
+        return false;
+    }
+    return true;
+}
+
+bool CreateShortcutOperation::undoOperation()
+{
+    ensureOptionalArgumentsRead();
+    const QString path = linkLocation();
+    if (!deleteFileNowOrLater(path))
+        qCWarning(lcInstallerInstallLog) << "Cannot delete:" << path;
+
+    const QString backupFile = value(backupKey()).toString();
+    QString errorText;
+    if (!backupFile.isEmpty() && !renamePath(backupFile, path, &errorText))
+        qCWarning(lcInstallerInstallLog) << "Cannot restore the file" << path << ":" << errorText;
+
+    const QStringList createdDirs = value(createdDirsKey()).toStringList();
+    for (const QString &directory : createdDirs) {
+        if (QDir(directory).exists() && !QDir().rmdir(directory))
+            break;
+    }
+    return true;
+}
+
+bool CreateShortcutOperation::testOperation()
+{
+    return true;
+}
+
+} // namespace Ombrix

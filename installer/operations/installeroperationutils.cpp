@@ -1,0 +1,175 @@
+#include "installeroperationutils.h"
+
+#include "fileutils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextCodec>
+#include <QTextStream>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Ombrix {
+
+namespace {
+
+bool lstatPath(const QString &path, struct stat *status)
+{
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), status) == 0;
+}
+
+// Opens probeName inside directory for reading and writing, as the entry itself will be written.
+bool canWriteInside(const QString &directory, const QString &probeName)
+{
+    QFile probe(QDir(directory).filePath(probeName));
+    const bool existed = pathExists(probe.fileName());
+    if (!probe.open(QIODevice::ReadWrite))
+        return false;
+    probe.close();
+    if (!existed)
+        probe.remove();
+    return true;
+}
+
+// The link's content as stored, relative or not.
+QByteArray linkTarget(const QString &path)
+{
+    QByteArray target(4096, '\0');
+    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
+    target.resize(size < 0 ? 0 : int(size));
+    return target;
+}
+
+bool writeAll(QFile *file, const QString &text, QTextCodec *codec)
+{
+    QTextStream stream(file);
+    if (codec)
+        stream.setCodec(codec);
+    stream << text;
+    stream.flush();
+    return stream.status() == QTextStream::Ok && file->error() == QFileDevice::NoError && file->flush();
+}
+
+} // namespace
+
+bool installsSystemWide()
+{
+    // The privileged helper is not routed here yet: only the process's own rights count.
+    return ::geteuid() == 0;
+}
+
+QStringList dataDirectoryCandidates()
+{
+    QStringList candidates;
+    if (installsSystemWide())
+        candidates << QStringLiteral("/usr/local/share");
+    const QString dataHome = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
+    candidates << dataHome.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    candidates << QDir::home().absoluteFilePath(QStringLiteral(".local/share"));
+    return candidates;
+}
+
+QString chooseDataDirectory(const QString &subdirectory, const QString &probeName)
+{
+    QString directory;
+    const QStringList candidates = dataDirectoryCandidates();
+    for (const QString &candidate : candidates) {
+        directory = QDir(candidate).absoluteFilePath(subdirectory);
+        if (!createDirectoryWithParents(directory))
+            continue;
+        if (canWriteInside(directory, probeName))
+            return directory;
+    }
+    createDirectoryWithParents(directory);
+    return directory;
+}
+
+bool pathExists(const QString &path)
+{
+    struct stat status;
+    return lstatPath(path, &status);
+}
+
+bool isSymbolicLink(const QString &path)
+{
+    struct stat status;
+    return lstatPath(path, &status) && S_ISLNK(status.st_mode);
+}
+
+bool copyPath(const QString &source, const QString &destination, QString *errorText)
+{
+    if (isSymbolicLink(source)) {
+        const QByteArray target = linkTarget(source);
+        if (::symlink(target.constData(), QFile::encodeName(destination).constData()) == 0)
+            return true;
+        *errorText = qt_error_string(errno);
+        return false;
+    }
+    QFile file(source);
+    if (file.copy(destination))
+        return true;
+    *errorText = file.errorString();
+    return false;
+}
+
+bool renamePath(const QString &source, const QString &destination, QString *errorText)
+{
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) == 0)
+        return true;
+    *errorText = qt_error_string(errno);
+    return false;
+}
+
+AtomicWriteResult writeTextFileAtomically(const QString &filePath, const QString &text, QTextCodec *codec,
+                                          QString *errorText)
+{
+    // The edit belongs to the file a link points to, as an in-place rewrite would have changed it.
+    const QString canonical = QFileInfo(filePath).canonicalFilePath();
+    const QString path = canonical.isEmpty() ? filePath : canonical;
+    QFile file(path + QLatin1String(".new"));
+    if (pathExists(file.fileName()))
+        QFile::remove(file.fileName());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *errorText = file.errorString();
+        return AtomicWriteResult::OpenFailed;
+    }
+
+    struct stat old;
+    const bool hasOld = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+    bool written = writeAll(&file, text, codec);
+    if (written && hasOld) {
+        // Ownership only matters (and only works) for an administrator writing a user's file.
+        if (::fchown(file.handle(), old.st_uid, old.st_gid) != 0 && ::geteuid() == 0)
+            written = false;
+        if (written && ::fchmod(file.handle(), old.st_mode & 07777) != 0)
+            written = false;
+        if (!written)
+            *errorText = qt_error_string(errno);
+    } else if (!written) {
+        *errorText = file.errorString();
+    }
+    if (written && ::fsync(file.handle()) != 0) {
+        written = false;
+        *errorText = qt_error_string(errno);
+    }
+    file.close();
+    if (written && file.error() != QFileDevice::NoError) {
+        written = false;
+        *errorText = file.errorString();
+    }
+    if (written && ::rename(QFile::encodeName(file.fileName()).constData(),
+                            QFile::encodeName(path).constData()) != 0) {
+        written = false;
+        *errorText = qt_error_string(errno);
+    }
+    if (!written) {
+        file.remove();
+        return AtomicWriteResult::WriteFailed;
+    }
+    return AtomicWriteResult::Written;
+}
+
+} // namespace Ombrix

@@ -1,0 +1,241 @@
+#include "installiconsoperation.h"
+
+#include "errors.h"
+#include "fileutils.h"
+#include "globals.h"
+#include "installeroperationutils.h"
+#include "packagemanagercore.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace Ombrix {
+
+namespace {
+
+QString filesKey()
+{
+    return QStringLiteral("files");
+}
+
+QString backupFilesKey()
+{
+    return QStringLiteral("backupfiles");
+}
+
+QString createdDirectoriesKey()
+{
+    return QStringLiteral("createddirectories");
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// "xy-editor.png" with the prefix "acme" becomes "acme-editor.png", "editor.png" becomes "acme.png".
+QString prefixedPath(const QString &path, const QString &vendorPrefix)
+{
+    const QFileInfo info(path);
+    const QString baseName = info.baseName();
+    const int dash = baseName.indexOf(QLatin1Char('-'));
+    const QString rest = dash < 0 ? QString() : baseName.mid(dash);
+    return info.dir().filePath(vendorPrefix + rest + QLatin1Char('.') + info.completeSuffix());
+}
+
+} // namespace
+
+InstallIconsOperation::InstallIconsOperation(PackageManagerCore *core)
+    : UpdateOperation(core)
+{
+    setName(QStringLiteral("InstallIcons"));
+}
+
+InstallIconsOperation::~InstallIconsOperation() = default;
+
+void InstallIconsOperation::backup() { }
+
+QString InstallIconsOperation::targetDirectory()
+{
+    const QString key = QStringLiteral("directory");
+    if (hasValue(key))
+        return value(key).toString();
+    const QString directory = chooseDataDirectory(QStringLiteral("icons"), QStringLiteral("tmpfile"));
+    setValue(key, directory);
+    return directory;
+}
+
+bool InstallIconsOperation::performOperation()
+{
+    if (!checkArgumentCount(1, 2, tr("<source path> [vendor prefix]")))
+        return false;
+    const QStringList args = parsePerformOperationArguments();
+    const QString source = args.at(0);
+    const QString vendorPrefix = args.value(1);
+    if (source.isEmpty()) {
+        setError(InvalidArguments, tr("Invalid Argument: source directory must not be empty."));
+        return false;
+    }
+
+    const QDir sourceDir(source);
+    const QDir targetDir(targetDirectory());
+    QDirIterator it(source, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        if (isRunAborted())
+            return true;
+        QString destination = targetDir.absoluteFilePath(sourceDir.relativeFilePath(entry));
+        emit outputTextChanged(destination);
+
+        const QFileInfo info = it.fileInfo();
+        if (info.isDir() && !info.isSymLink()) {
+            if (!installDirectory(destination))
+                return false;
+            continue;
+        }
+        if (!vendorPrefix.isEmpty())
+            destination = prefixedPath(destination, vendorPrefix);
+        if (!installFile(entry, destination))
+            return false;
+    }
+    try {
+        removeDirectory(source, true);
+    } catch (const Ombrix::Error &) {
+        // Left-overs of the source tree do no harm.
+    }
+    return true;
+}
+
+bool InstallIconsOperation::isRunAborted() const
+{
+    const PackageManagerCore *core = packageManager();
+    return core && (core->status() == PackageManagerCore::Failure || core->status() == PackageManagerCore::Canceled);
+}
+
+bool InstallIconsOperation::installDirectory(const QString &destination)
+{
+    if (QDir(destination).exists())
+        return true;
+    if (!createDirectoryWithParents(destination)) {
+        setErrorString(tr("Cannot create directory \"%1\": %2").arg(native(destination), qt_error_string(errno)));
+        undoOperation();
+        return false;
+    }
+    appendToValue(createdDirectoriesKey(), QStringList(destination), true);
+    return true;
+}
+
+bool InstallIconsOperation::installFile(const QString &source, const QString &destination)
+{
+    if (pathExists(destination) && !backupExisting(destination))
+        return false;
+
+    QFile sourceFile(source);
+    if (!sourceFile.copy(destination)) {
+        return failAndUndo(OperationError, tr("Failed to copy file \"%1\": %2")
+                                               .arg(native(destination), sourceFile.errorString()));
+    }
+    deleteFileNowOrLater(source);
+    appendToValue(filesKey(), QStringList {source, destination});
+    return true;
+}
+
+// Copies the icon at the destination aside, records the pair and removes the icon.
+bool InstallIconsOperation::backupExisting(const QString &destination)
+{
+    QString backupName;
+    try {
+        backupName = generateTemporaryFileName(destination);
+    } catch (const Ombrix::Error &e) {
+        return failAndUndo(OperationError, tr("Cannot prepare to backup file \"%1\": %2")
+                                               .arg(native(destination), e.messageText()));
+    }
+    QString errorText;
+    if (!copyPath(destination, backupName, &errorText)) {
+        return failAndUndo(OperationError,
+                           tr("Cannot backup file \"%1\": %2").arg(native(destination), errorText));
+    }
+    appendToValue(backupFilesKey(), QStringList {destination, backupName});
+    if (!deleteFileNowOrLater(destination, &errorText)) {
+        return failAndUndo(OperationError,
+                           tr("Failed to overwrite \"%1\": %2").arg(native(destination), errorText));
+    }
+    return true;
+}
+
+bool InstallIconsOperation::failAndUndo(int error, const QString &text)
+{
+    setError(error, text);
+    undoOperation();
+    return false;
+}
+
+void InstallIconsOperation::appendToValue(const QString &name, const QStringList &entries, bool prepend)
+{
+    QStringList list = value(name).toStringList();
+    if (prepend)
+        list = entries + list;
+    else
+        list += entries;
+    setValue(name, list);
+}
+
+bool InstallIconsOperation::undoOperation()
+{
+    QStringList problems;
+    const QStringList files = value(filesKey()).toStringList();
+    for (int i = 0; i + 1 < files.count(); i += 2) {
+        const QString &source = files.at(i);
+        const QString &destination = files.at(i + 1);
+        createDirectoryWithParents(QFileInfo(source).absolutePath());
+        if (!pathExists(destination))
+            continue;
+        QFile file(destination);
+        if (!file.copy(source) || !file.remove()) {
+            problems << QStringLiteral("Cannot move file from \"%1\" to \"%2\": %3)")
+                            .arg(destination, source, file.errorString());
+        }
+    }
+
+    const QStringList backupFiles = value(backupFilesKey()).toStringList();
+    for (int i = 0; i + 1 < backupFiles.count(); i += 2) {
+        const QString &destination = backupFiles.at(i);
+        const QString &backupName = backupFiles.at(i + 1);
+        if (pathExists(destination))
+            deleteFileNowOrLater(destination);
+        QString errorText;
+        if (!copyPath(backupName, destination, &errorText))
+            problems << QStringLiteral("Cannot restore the backup \"%1\" to \"%2\".").arg(backupName, destination);
+        if (!deleteFileNowOrLater(backupName))
+            problems << QStringLiteral("Cannot remove the backup \"%1\".").arg(backupName);
+    }
+
+    const QStringList createdDirectories = value(createdDirectoriesKey()).toStringList();
+    for (const QString &directory : createdDirectories) {
+        const QDir dir(directory);
+        if (dir.exists() && dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            && !QDir().rmdir(directory))
+            problems << QStringLiteral("Cannot remove directory \"%1\".").arg(directory);
+    }
+
+    if (!problems.isEmpty()) {
+        qCWarning(lcInstallerInstallLog).noquote()
+            << "Undo of operation" << QLatin1Char('"') + name() + QLatin1Char('"') << "with arguments"
+            << QLatin1Char('"') + arguments().join(QLatin1String(", ")) + QLatin1Char('"') << "had some problems.";
+        for (const QString &problem : qAsConst(problems))
+            qCWarning(lcInstallerInstallLog).noquote() << problem;
+    }
+    return true;
+}
+
+bool InstallIconsOperation::testOperation()
+{
+    return true;
+}
+
+} // namespace Ombrix

@@ -1,0 +1,73 @@
+#include "linereplaceoperation.h"
+
+#include "installeroperationutils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+namespace Ombrix {
+
+LineReplaceOperation::LineReplaceOperation(PackageManagerCore *core)
+    : UpdateOperation(core)
+{
+    setName(QStringLiteral("LineReplace"));
+}
+
+LineReplaceOperation::~LineReplaceOperation() = default;
+
+void LineReplaceOperation::backup() { }
+
+bool LineReplaceOperation::performOperation()
+{
+    if (!checkArgumentCount(3))
+        return false;
+    const QStringList args = parsePerformOperationArguments();
+    const QString &fileName = args.at(0);
+    const QString &search = args.at(1);
+    const QString &replacement = args.at(2);
+    if (search.isEmpty()) {
+        setError(InvalidArguments, tr("Invalid argument in %1: Empty search argument is not supported.").arg(name()));
+        return false;
+    }
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        setError(OperationError, tr("Cannot open file \"%1\" for reading: %2")
+                                     .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return false;
+    }
+    QTextStream stream(&file);
+    QString result;
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine();
+        result += (line.trimmed().startsWith(search) ? replacement : line) + QLatin1Char('\n');
+    }
+    file.close();
+
+    QString errorText;
+    switch (writeTextFileAtomically(fileName, result, stream.codec(), &errorText)) {
+    case AtomicWriteResult::Written:
+        return true;
+    case AtomicWriteResult::OpenFailed:
+        setError(OperationError, tr("Cannot open file \"%1\" for writing: %2")
+                                     .arg(QDir::toNativeSeparators(fileName), errorText));
+        return false;
+    case AtomicWriteResult::WriteFailed:
+        break;
+    }
+    setError(OperationError, tr("Cannot write to file \"%1\": %2").arg(QDir::toNativeSeparators(fileName), errorText));
+    return false;
+}
+
+bool LineReplaceOperation::undoOperation()
+{
+    return true;
+}
+
+bool LineReplaceOperation::testOperation()
+{
+    return true;
+}
+
+} // namespace Ombrix
