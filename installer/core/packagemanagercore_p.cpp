@@ -6,6 +6,7 @@
 #include "globals.h"
 #include "operationtracer.h"
 #include "packagemanagerproxyfactory.h"
+#include "scriptengine.h"
 #include "settings.h"
 #include "updateoperationfactory.h"
 
@@ -127,8 +128,13 @@ bool PackageManagerCorePrivate::isOfflineOnly() const
 {
     if (!isInstaller())
         return false;
-    const QSettings internal(QStringLiteral(":/config/config-internal.ini"), QSettings::IniFormat);
-    return internal.value(QStringLiteral("offlineOnly"), false).toBool();
+    // Generated installers carry the file in their metadata tree; the old place is still read.
+    for (const char *path : {":/metadata/config/config-internal.ini", ":/config/config-internal.ini"}) {
+        const QSettings internal(QLatin1String(path), QSettings::IniFormat);
+        if (internal.value(QStringLiteral("offlineOnly"), false).toBool())
+            return true;
+    }
+    return false;
 }
 
 void PackageManagerCorePrivate::setStatus(int status, const QString &error)
@@ -215,15 +221,19 @@ void PackageManagerCorePrivate::handOutProxyFactory()
     ZelUpdater::FileDownloaderFactory::setProxyFactory(q_ptr->proxyFactory());
 }
 
-// Script engines are created by the scripting part once it is available.
+// Both script engines are made on first use, as children of the core.
 
 ScriptEngine *PackageManagerCorePrivate::componentScriptEngine() const
 {
+    if (!m_componentScriptEngine)
+        m_componentScriptEngine = new ScriptEngine(q_ptr);
     return m_componentScriptEngine;
 }
 
 ScriptEngine *PackageManagerCorePrivate::controlScriptEngine() const
 {
+    if (!m_controlScriptEngine)
+        m_controlScriptEngine = new ScriptEngine(q_ptr);
     return m_controlScriptEngine;
 }
 
