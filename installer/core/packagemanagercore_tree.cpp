@@ -5,6 +5,7 @@
 
 #include "component.h"
 #include "localpackagehub.h"
+#include "scriptengine.h"
 #include "packagemanagercore_p.h"
 
 namespace Ombrix {
@@ -269,6 +270,8 @@ void PackageManagerCorePrivate::clearUpdaterComponentLists()
 void PackageManagerCorePrivate::cleanUpComponentEnvironment()
 {
     clearNameCache();
+    delete m_componentScriptEngine;
+    m_componentScriptEngine = nullptr;
 }
 
 void PackageManagerCorePrivate::commitPendingUnstableComponents()
