@@ -411,7 +411,8 @@ private:
     static void resetVirtualComponentsFont();
     QWidget *userInterfaceWidget(Component *component, const QString &name) const;
 
-    const std::unique_ptr<PackageManagerCorePrivate> d_ptr;
+    // Not const: the destructor ends the engine before the privileged-helper client.
+    std::unique_ptr<PackageManagerCorePrivate> d_ptr;
     QHash<QString, QString> m_fileDialogAutomaticAnswers;
 };
 
