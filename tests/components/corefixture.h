@@ -126,10 +126,9 @@ private:
     void addInstalledRecord(Ombrix::Component *component)
     {
         Ombrix::PackageManagerCorePrivate::get(&core)->m_localPackageHub->addPackage(
-                component->name(), component->value(QStringLiteral("InstalledVersion")),
-                component->name(), {QString(), false}, QString(), 0, component->localDependencies(),
-                component->autoDependencies(), component->forcedInstallation(),
-                component->isVirtual(), 0, QString(), true, false, QString());
+            component->name(), component->value(QStringLiteral("InstalledVersion")), component->name(),
+            {QString(), false}, QString(), 0, component->localDependencies(), component->autoDependencies(),
+            component->forcedInstallation(), component->isVirtual(), 0, QString(), true, false, QString());
     }
 
     const bool m_updater;

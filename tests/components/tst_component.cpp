@@ -56,18 +56,14 @@ void tst_Component::sortingOrder_data()
     QTest::addColumn<QStringList>("priorities"); // "-" leaves the value out
     QTest::addColumn<QStringList>("displayNames");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("priority then name") << QStringList {"5", "10", "10"}
-                                        << QStringList {"B", "C", "A"}
-                                        << QStringList {"A", "C", "B"};
-    QTest::newRow("missing counts as zero") << QStringList {"-1", "-", "1"}
-                                            << QStringList {"X", "Y", "Z"}
-                                            << QStringList {"Z", "Y", "X"};
-    QTest::newRow("not a number counts as zero") << QStringList {"abc", "-1", "1"}
-                                                 << QStringList {"X", "Y", "Z"}
-                                                 << QStringList {"Z", "X", "Y"};
-    QTest::newRow("names compare by case") << QStringList {"-", "-", "-"}
-                                           << QStringList {"b", "a", "C"}
-                                           << QStringList {"C", "a", "b"};
+    QTest::newRow("priority then name")
+        << QStringList {"5", "10", "10"} << QStringList {"B", "C", "A"} << QStringList {"A", "C", "B"};
+    QTest::newRow("missing counts as zero")
+        << QStringList {"-1", "-", "1"} << QStringList {"X", "Y", "Z"} << QStringList {"Z", "Y", "X"};
+    QTest::newRow("not a number counts as zero")
+        << QStringList {"abc", "-1", "1"} << QStringList {"X", "Y", "Z"} << QStringList {"Z", "X", "Y"};
+    QTest::newRow("names compare by case")
+        << QStringList {"-", "-", "-"} << QStringList {"b", "a", "C"} << QStringList {"C", "a", "b"};
 }
 
 void tst_Component::sortingOrder()
@@ -286,7 +282,7 @@ public:
         ++*m_alive;
     }
     ~CountedOperation() override { --*m_alive; }
-    void backup() override {}
+    void backup() override { }
     bool performOperation() override { return true; }
     bool undoOperation() override { return true; }
     bool testOperation() override { return true; }
@@ -352,9 +348,14 @@ void tst_Component::addDependency_data()
     QTest::addColumn<QString>("value"); // null: absent
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("appended") << "A, B" << "C" << "A, B, C";
-    QTest::newRow("first") << QString() << "C" << "C";
-    QTest::newRow("duplicate kept") << "A, B, C" << "A" << "A, B, C, A";
+    QTest::newRow("appended") << "A, B"
+                              << "C"
+                              << "A, B, C";
+    QTest::newRow("first") << QString() << "C"
+                           << "C";
+    QTest::newRow("duplicate kept") << "A, B, C"
+                                    << "A"
+                                    << "A, B, C, A";
 }
 
 void tst_Component::addDependency()
@@ -444,27 +445,23 @@ void tst_Component::isAutoDependOn_data()
 
     const QString installed = QStringLiteral("CurrentState=Installed");
     QTest::newRow("none") << QStringList() << false << "" << QStringList {"A"} << false;
-    QTest::newRow("one of two") << QStringList {"A", "B"} << false << "A, B" << QStringList {"A"}
-                                << false;
-    QTest::newRow("other one installed") << QStringList {"A", "B[" + installed + "]"} << false
-                                         << "A, B" << QStringList {"A"} << true;
-    QTest::newRow("all installed, none new")
-            << QStringList {"A[" + installed + "]", "B[" + installed + "]"} << false << "A, B"
-            << QStringList() << true;
-    QTest::newRow("names compare by case") << QStringList {"A"} << false << "a" << QStringList {"A"}
-                                           << false;
+    QTest::newRow("one of two") << QStringList {"A", "B"} << false << "A, B" << QStringList {"A"} << false;
+    QTest::newRow("other one installed")
+        << QStringList {"A", "B[" + installed + "]"} << false << "A, B" << QStringList {"A"} << true;
+    QTest::newRow("all installed, none new") << QStringList {"A[" + installed + "]", "B[" + installed + "]"}
+                                             << false << "A, B" << QStringList() << true;
+    QTest::newRow("names compare by case") << QStringList {"A"} << false << "a" << QStringList {"A"} << false;
     QTest::newRow("essential update, plain dependency")
-            << QStringList {"A"} << true << "A" << QStringList {"A"} << false;
+        << QStringList {"A"} << true << "A" << QStringList {"A"} << false;
     QTest::newRow("essential update, essential dependency")
-            << QStringList {"A[Essential=True]"} << true << "A" << QStringList {"A"} << true;
+        << QStringList {"A[Essential=True]"} << true << "A" << QStringList {"A"} << true;
     QTest::newRow("essential update, forced update")
-            << QStringList {"A[ForcedUpdate=true;" + installed + "]"} << true << "A"
-            << QStringList {"A"} << true;
+        << QStringList {"A[ForcedUpdate=true;" + installed + "]"} << true << "A" << QStringList {"A"} << true;
     QTest::newRow("essential update, installed but not new")
-            << QStringList {"A[Essential=true;" + installed + "]", "B[" + installed + "]"} << true
-            << "A, B" << QStringList {"A"} << false;
+        << QStringList {"A[Essential=true;" + installed + "]", "B[" + installed + "]"} << true << "A, B"
+        << QStringList {"A"} << false;
     QTest::newRow("essential update, unknown name")
-            << QStringList() << true << "Ghost" << QStringList {"Ghost"} << false;
+        << QStringList() << true << "Ghost" << QStringList {"Ghost"} << false;
 }
 
 void tst_Component::isAutoDependOn()
@@ -479,8 +476,7 @@ void tst_Component::isAutoDependOn()
     fixture.addAll(components);
     fixture.core.setFoundEssentialUpdate(essentialUpdate);
     Component *component = fixture.add("auto[AutoDependOn=" + autoDependOn + "]");
-    QCOMPARE(component->isAutoDependOn(QSet<QString>(toInstall.cbegin(), toInstall.cend())),
-             expected);
+    QCOMPARE(component->isAutoDependOn(QSet<QString>(toInstall.cbegin(), toInstall.cend())), expected);
 }
 
 void tst_Component::setUnstable_data()
@@ -488,9 +484,12 @@ void tst_Component::setUnstable_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("checkStates"); // of C, P, Q, D after the marking: u or c
 
-    QTest::newRow("installer unchecks") << "installer" << "uuuu";
-    QTest::newRow("package manager keeps installed") << "packagemanager" << "cuuc";
-    QTest::newRow("updater unchecks") << "updater" << "uuuu";
+    QTest::newRow("installer unchecks") << "installer"
+                                        << "uuuu";
+    QTest::newRow("package manager keeps installed") << "packagemanager"
+                                                     << "cuuc";
+    QTest::newRow("updater unchecks") << "updater"
+                                      << "uuuu";
 }
 
 void tst_Component::setUnstable()
@@ -520,11 +519,10 @@ void tst_Component::setUnstable()
     QSignalSpy found(&fixture.core, &PackageManagerCore::unstableComponentFound);
     c->setUnstable(Component::ScriptLoadingFailed, "cannot load");
 
-    QList<QVariantList> expected {
-        {"ScriptLoadingFailed", "cannot load", "C"},
-        {"DepencyToUnstable", "Dependent on unstable component", "P"},
-        {"DescendantOfUnstable", "Descendant of unstable component", "Q"},
-        {"DescendantOfUnstable", "Descendant of unstable component", "D"}};
+    QList<QVariantList> expected {{"ScriptLoadingFailed", "cannot load", "C"},
+                                  {"DepencyToUnstable", "Dependent on unstable component", "P"},
+                                  {"DescendantOfUnstable", "Descendant of unstable component", "Q"},
+                                  {"DescendantOfUnstable", "Descendant of unstable component", "D"}};
     if (mode == "updater")
         expected = expected.mid(0, 2); // no descendants in updater mode
     QCOMPARE(found.count(), expected.count());
