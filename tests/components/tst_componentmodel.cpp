@@ -1,6 +1,7 @@
 #include "component.h"
 #include "componentfixture.h"
 #include "componentmodel.h"
+#include "corefixture.h"
 #include "packagemanagercore.h"
 
 #include <QAbstractItemModelTester>
@@ -65,6 +66,7 @@ private slots:
     void structure();
     void emptyReset();
     void virtualRoots();
+    void virtualStateChange();
     void modelTester();
 };
 
@@ -343,6 +345,23 @@ void tst_ComponentModel::virtualRoots()
     PackageManagerCore::setVirtualComponentsVisible(true);
     model->reset({shown.get(), hidden.get()});
     QCOMPARE(model->rowCount(), 2);
+}
+
+void tst_ComponentModel::virtualStateChange()
+{
+    CoreFixture fixture("installer");
+    Component *root = fixture.add("root");
+    Component *child = makeChild(root, "root.child");
+    auto *model = new ComponentModel(6, &fixture.core);
+    model->reset(fixture.core.components(PackageManagerCore::Root));
+    model->reset(fixture.core.components(PackageManagerCore::Root));
+    QCOMPARE(model->rowCount(model->index(0, 0)), 1);
+
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    child->setValue("Virtual", "true");
+    QCOMPARE(resets.count(), 1); // connected once, however often the model was reset
+    QCOMPARE(model->rowCount(model->index(0, 0)), 0);
+    QCOMPARE(int(model->checkedState()), int(ComponentModel::DefaultChecked | ComponentModel::AllUnchecked));
 }
 
 void tst_ComponentModel::modelTester()
