@@ -15,7 +15,8 @@
 #include <vector>
 
 // A core in a chosen mode with root (in updater mode: updater) components described in a compact form:
-// "Name[Key=Value;Key=Value]". A component whose "CurrentState" is "Installed" is also entered in the
+// "Name[Key=Value;Key=Value]"; the keys "Checked" and "UpdateAvailable" set the check state and the
+// update flag instead of values. A component whose "CurrentState" is "Installed" is also entered in the
 // record of installed packages, with its "LocalDependencies" and "AutoDependOn". The fixture owns the
 // components and takes them out of the core before they go.
 class CoreFixture
@@ -51,7 +52,12 @@ public:
                 values.insert(pair.left(equals), pair.mid(equals + 1));
             }
         }
+        const bool checked = values.take(QStringLiteral("Checked")) == QLatin1String("true");
+        const bool update = values.take(QStringLiteral("UpdateAvailable")) == QLatin1String("true");
         Ombrix::Component *component = makeComponent(&core, name, values);
+        if (checked)
+            component->setCheckState(Qt::Checked);
+        component->setUpdateAvailable(update);
         m_components.emplace_back(component);
         if (m_updater)
             core.appendUpdaterComponent(component);

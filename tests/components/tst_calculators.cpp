@@ -87,6 +87,17 @@ void tst_Calculators::scenarios_data()
         << "packagemanager" << QStringList {"A", "I[" + installed + "]", "C[AutoDependOn=A, I]"} << true
         << true << QStringList {"A"} << true << QStringList {"A", "C"} << QStringList() << QString()
         << QStringList();
+    const QString update = QStringLiteral("InstalledVersion=1.0;UpdateAvailable=true;") + installed;
+    QTest::newRow("updater installs an available update")
+        << "updater" << QStringList {"A[Checked=true;" + update + "]", "B[" + installed + "]"} << true << true
+        << QStringList {"A", "B"} << true << QStringList {"A"} << QStringList() << QString() << QStringList();
+    QTest::newRow("updater follows automatic dependants of requested updates")
+        << "updater" << QStringList {"A[Checked=true;" + update + "]", "C[AutoDependOn=A;" + update + "]"}
+        << true << true << QStringList {"A"} << true << QStringList {"A", "C"} << QStringList() << QString()
+        << QStringList();
+    QTest::newRow("updater ignores automatic dependants of other updates")
+        << "updater" << QStringList {"A[" + update + "]", "C[AutoDependOn=A;" + update + "]"} << true << true
+        << QStringList {"A"} << true << QStringList {"A"} << QStringList() << QString() << QStringList();
     QTest::newRow("empty selection") << "installer" << QStringList {"A"} << true << true << QStringList()
                                      << true << QStringList() << QStringList() << QString() << QStringList();
 
