@@ -2,9 +2,11 @@
 
 #include "adminrightsprovider.h"
 #include "binarycontent.h"
+#include "filedownloaderfactory.h"
 #include "globals.h"
 #include "operationtracer.h"
 #include "packagemanagerproxyfactory.h"
+#include "scriptengine.h"
 #include "settings.h"
 #include "updateoperationfactory.h"
 
@@ -216,19 +218,22 @@ bool PackageManagerCorePrivate::directoryWritable(const QString &path)
 
 void PackageManagerCorePrivate::handOutProxyFactory()
 {
-    // The downloader registry takes the factory once it exists; until then the copy is dropped.
-    delete q_ptr->proxyFactory();
+    ZelUpdater::FileDownloaderFactory::setProxyFactory(q_ptr->proxyFactory());
 }
 
-// Script engines are created by the scripting part once it is available.
+// Both script engines are made on first use, as children of the core.
 
 ScriptEngine *PackageManagerCorePrivate::componentScriptEngine() const
 {
+    if (!m_componentScriptEngine)
+        m_componentScriptEngine = new ScriptEngine(q_ptr);
     return m_componentScriptEngine;
 }
 
 ScriptEngine *PackageManagerCorePrivate::controlScriptEngine() const
 {
+    if (!m_controlScriptEngine)
+        m_controlScriptEngine = new ScriptEngine(q_ptr);
     return m_controlScriptEngine;
 }
 
