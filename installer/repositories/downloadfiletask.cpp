@@ -125,7 +125,9 @@ void Downloader::doDownload()
         if (!startDownload(item))
             break; // later orders are not requested
     }
-    if (m_items.isEmpty() || m_future->isCanceled())
+    if (m_future->isCanceled())
+        endCanceledBatch();
+    else if (m_items.isEmpty())
         endBatch();
 }
 
@@ -149,7 +151,7 @@ QNetworkReply *Downloader::startDownload(const FileTaskItem &item, const QUrl &o
 void Downloader::onReadyRead()
 {
     if (testCanceled()) {
-        endBatch();
+        endCanceledBatch();
         return;
     }
     auto *reply = qobject_cast<QNetworkReply *>(sender());
@@ -200,7 +202,7 @@ bool Downloader::writeAvailable(QNetworkReply *reply, Data &data)
     QByteArray buffer(ReadChunkSize, Qt::Uninitialized);
     while (reply->bytesAvailable() > 0) {
         if (testCanceled()) {
-            endBatch();
+            endCanceledBatch();
             return false;
         }
         const qint64 read = reply->read(buffer.data(), buffer.size());
@@ -272,7 +274,9 @@ void Downloader::onFinished(QNetworkReply *reply)
 
     dropTransfer(reply);
     ++m_finished;
-    if (m_downloads.empty() || m_future->isCanceled())
+    if (m_future->isCanceled())
+        endCanceledBatch();
+    else if (m_downloads.empty())
         endBatch();
 }
 
@@ -393,8 +397,12 @@ void Downloader::onProxyAuthenticationRequired(const QNetworkProxy &proxy, QAuth
 
 void Downloader::onTimeout()
 {
-    if (!testCanceled())
-        return;
+    if (testCanceled())
+        endCanceledBatch();
+}
+
+void Downloader::endCanceledBatch()
+{
     // An earlier failure keeps its text.
     m_future->exceptionStore().setException(TaskException(tr("Network transfers canceled.")));
     endBatch();

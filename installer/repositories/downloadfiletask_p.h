@@ -75,6 +75,7 @@ private:
     void dropTransfer(QNetworkReply *reply);
     void reportFailure(const TaskException &exception);
     void endBatch();
+    void endCanceledBatch();
     bool testCanceled();
 
     QFutureInterface<FileTaskResult> *m_future = nullptr;
