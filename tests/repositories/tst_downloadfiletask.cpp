@@ -25,7 +25,7 @@ struct Outcome
 Outcome run(DownloadFileTask &task, const std::function<void(QFuture<FileTaskResult> &)> &afterStart = {})
 {
     Outcome outcome;
-    // Waits for the finished signal: waiting on a canceled future returns before the task has ended.
+    // Waits for the finished signal, as requesters do.
     QFutureWatcher<FileTaskResult> watcher;
     QSignalSpy finished(&watcher, &QFutureWatcherBase::finished);
     QFuture<FileTaskResult> future = QtConcurrent::run(&DownloadFileTask::doTask, &task);
