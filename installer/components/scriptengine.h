@@ -16,9 +16,9 @@ class PackageManagerCore;
 // Runs the control script and the component scripts: one JavaScript engine with the program's
 // globals ("installer", "gui", "QMessageBox" ...), script files loaded into contexts (the object
 // their constructor builds) and calls of a context's functions. Script text comes from
-// repositories: it is handed to the engine's own fixed loader as a value, never pasted into code,
-// and whatever a script throws (an Error or any other value) fails the load or the call with
-// Ombrix::Error. Its QObject parent is the core it serves (null for an engine that only checks
+// repositories: it enters the loader's wrapper function only once it compiled as one function body
+// on its own, and whatever a script throws (an Error or any other value) fails the load or the call
+// with Ombrix::Error. Its QObject parent is the core it serves (null for an engine that only checks
 // scripts); used only on the thread that made it.
 class ScriptEngine : public QObject
 {
@@ -66,13 +66,15 @@ private:
     // Calls function through the guard: {ok, value} or {ok: false, error} for anything thrown.
     QJSValue guardedCall(const QJSValue &function, const QJSValueList &arguments);
     QString cacheHint() const;
+    static QString loadErrorText(const QString &path, const QJSValue &thrown);
 
     QJSEngine m_engine;
     QHash<QString, QStringList> m_callstack;
     GuiProxy *const m_guiProxy;
     PackageManagerCore *const m_core;
     QJSValue m_guard;
-    QJSValue m_loader;
+    QJSValue m_functionBodyCheck;
+    QJSValue m_syntaxError;
     QJSValue m_findChild;
     QJSValue m_findChildren;
 };

@@ -158,6 +158,8 @@ private slots:
     void throws_data();
     void throws();
     void loadInContext();
+    void wrapperCannotBeLeft_data();
+    void wrapperCannotBeLeft();
     void injectionLiteral();
     void wrappedObjects();
     void guiWithoutWizard();
@@ -364,6 +366,29 @@ void tst_ScriptEngine::loadInContext()
              QStringLiteral("Cannot open script file at %1: No such file or directory").arg(missing));
     QVERIFY(errorOf([&] { engine.loadInContext(QStringLiteral("Component; x"), script); })
                 .startsWith(QLatin1String("Invalid script context name")));
+}
+
+void tst_ScriptEngine::wrapperCannotBeLeft_data()
+{
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("closes the wrapper") << QByteArray("function Component() { }\n}); this.escaped = 1; (function() {");
+    QTest::newRow("comment swallows the end") << QByteArray("function Component() { }\nthis.escaped = 1;\n/*");
+    QTest::newRow("string swallows the end") << QByteArray("function Component() { }\nthis.escaped = 1;\n'");
+    QTest::newRow("closes and calls") << QByteArray("}})(); this.escaped = 1; ((function() {{");
+}
+
+void tst_ScriptEngine::wrapperCannotBeLeft()
+{
+    QFETCH(QByteArray, text);
+
+    QTemporaryDir dir;
+    const QString script = writeScript(dir, QStringLiteral("script.qs"), text);
+    ScriptEngine engine;
+    const QString error = errorOf([&] { engine.loadInContext(QStringLiteral("Component"), script); });
+    QVERIFY2(error.startsWith(QStringLiteral("Exception while loading the component script \"%1\": SyntaxError")
+                                  .arg(QDir::toNativeSeparators(script))), qPrintable(error));
+    QCOMPARE(engine.evaluate(QStringLiteral("typeof escaped")).toString(), QStringLiteral("undefined"));
 }
 
 void tst_ScriptEngine::injectionLiteral()
