@@ -1,18 +1,13 @@
 #include "buildutils.h"
 
+#include "compareversion.h"
 #include "errors.h"
 #include "xmlnesting.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
-
-#if __has_include("compareversion.h")
-#include "compareversion.h"
-#define OMBRIX_HAVE_COMPAREVERSION 1
-#endif
 
 namespace OmbrixTools {
 
@@ -52,50 +47,10 @@ bool parseXmlFile(const QString &path, QDomDocument *document)
     return parseXml(file.readAll(), document);
 }
 
-#ifndef OMBRIX_HAVE_COMPAREVERSION
-namespace {
-
-// Used until the repositories' own comparison is available: numbers compare as numbers, anything else
-// as text, and an extra numeric part is newer while an extra word part is older.
-int fallbackCompareVersion(const QString &first, const QString &second)
-{
-    if (first == second)
-        return 0;
-    static const QRegularExpression separator(QStringLiteral("\\.|-|_"));
-    const QStringList left = first.split(separator);
-    const QStringList right = second.split(separator);
-    for (int i = 0; i < left.size(); ++i) {
-        bool leftNumeric = false;
-        const qlonglong leftNumber = left.at(i).toLongLong(&leftNumeric);
-        if (i >= right.size())
-            return leftNumeric ? 1 : -1;
-        bool rightNumeric = false;
-        const qlonglong rightNumber = right.at(i).toLongLong(&rightNumeric);
-        if (leftNumeric && rightNumeric) {
-            if (leftNumber != rightNumber)
-                return leftNumber < rightNumber ? -1 : 1;
-        } else if (const int text = left.at(i).compare(right.at(i))) {
-            return text < 0 ? -1 : 1;
-        }
-    }
-    if (right.size() > left.size()) {
-        bool numeric = false;
-        right.at(left.size()).toLongLong(&numeric);
-        return numeric ? -1 : 1;
-    }
-    return 0;
-}
-
-} // namespace
-#endif
 
 int compareVersions(const QString &first, const QString &second)
 {
-#ifdef OMBRIX_HAVE_COMPAREVERSION
     return ZelUpdater::compareVersion(first, second);
-#else
-    return fallbackCompareVersion(first, second);
-#endif
 }
 
 bool processArgumentsContain(const QString &word)

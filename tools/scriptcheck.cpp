@@ -73,7 +73,10 @@ QString checkComponentScript(const QString &program, const QString &fileName)
     QJSValue result;
     {
         const Watchdog watchdog(engine, s_timeout);
-        result = engine->evaluate(program, fileName, 1);
+        // A thrown value that is no Error object would come back as a plain value; turn it into one.
+        result = engine->evaluate(QStringLiteral("try { ") + program
+                                      + QStringLiteral("\n} catch (e) { throw (e instanceof Error) ? e : new Error(String(e)); }"),
+                                  fileName, 1);
     }
     const bool interrupted = engine->isInterrupted();
     engine->setInterrupted(false);
