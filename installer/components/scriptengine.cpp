@@ -213,7 +213,33 @@ QJSValue ScriptEngine::newArray(uint length)
 
 QJSValue ScriptEngine::evaluate(const QString &program, const QString &fileName, int lineNumber)
 {
-    return m_engine.evaluate(program, fileName, lineNumber);
+    ++m_scriptDepth;
+    const QJSValue result = m_engine.evaluate(program, fileName, lineNumber);
+    --m_scriptDepth;
+    return result;
+}
+
+ScriptEngine::NativeCallGuard::NativeCallGuard(ScriptEngine *engine)
+    : m_engine(engine)
+{
+    if (!m_engine)
+        return;
+    m_savedMark = m_engine->m_nativeMark;
+    m_calledByScript = m_engine->m_scriptDepth > m_engine->m_nativeMark;
+    m_engine->m_nativeMark = m_engine->m_scriptDepth;
+}
+
+ScriptEngine::NativeCallGuard::~NativeCallGuard()
+{
+    if (m_engine)
+        m_engine->m_nativeMark = m_savedMark;
+}
+
+void ScriptEngine::NativeCallGuard::forward(const Error &error) const
+{
+    if (!m_calledByScript)
+        error.raise();
+    m_engine->m_engine.throwError(error.messageText());
 }
 
 QJSValue ScriptEngine::globalObject() const
@@ -320,7 +346,10 @@ QJSValue ScriptEngine::guardedCall(const QJSValue &function, const QJSValueList 
     QJSValue argumentArray = m_engine.newArray(uint(arguments.size()));
     for (int i = 0; i < arguments.size(); ++i)
         argumentArray.setProperty(quint32(i), arguments.at(i));
-    return m_guard.call({function, m_engine.globalObject(), argumentArray});
+    ++m_scriptDepth;
+    const QJSValue outcome = m_guard.call({function, m_engine.globalObject(), argumentArray});
+    --m_scriptDepth;
+    return outcome;
 }
 
 QString ScriptEngine::cacheHint() const

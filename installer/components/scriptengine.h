@@ -10,6 +10,7 @@
 
 namespace Ombrix {
 
+class Error;
 class GuiProxy;
 class PackageManagerCore;
 
@@ -51,6 +52,24 @@ public:
     QJSValue callScriptMethod(const QJSValue &scriptContext, const QString &methodName,
                               const QJSValueList &arguments = QJSValueList());
 
+    // Put at the start of a C++ member that scripts may call and that may throw: when a script of
+    // this engine called it directly, forward() hands an Ombrix::Error to that script as a script
+    // error (an exception must not unwind through the script engine); when C++ called it, also
+    // through other such members, forward() throws the error on. The engine may be null.
+    class NativeCallGuard
+    {
+    public:
+        explicit NativeCallGuard(ScriptEngine *engine);
+        ~NativeCallGuard();
+        void forward(const Error &error) const;
+
+    private:
+        Q_DISABLE_COPY(NativeCallGuard)
+        ScriptEngine *const m_engine;
+        int m_savedMark = 0;
+        bool m_calledByScript = false;
+    };
+
     // The program text of a JavaScript string literal holding text: every character but letters,
     // digits, blanks and a few marks is escaped, so no name can end the literal.
     static QString quotedStringLiteral(const QString &text);
@@ -77,6 +96,8 @@ private:
     QJSValue m_syntaxError;
     QJSValue m_findChild;
     QJSValue m_findChildren;
+    int m_scriptDepth = 0; // scripts running that this engine called, nested
+    int m_nativeMark = 0; // the script depth at which the innermost guarded C++ member runs
 };
 
 } // namespace Ombrix
