@@ -11,9 +11,9 @@
 # warm-up; the script prints the medians and the ratio. The member count is passed to extractbench
 # (an installation knows it from its backup pass), so both tools read the archive once.
 # The archives are kept in OMBRIX_BENCH_DATA (default build-bench/extract-data) for the next run.
-# OMBRIX_BENCH_TARGET sets the extraction target (default: a scratch directory of benchlib.sh). Every
-# member is written below the absolute target and the secure-symlink check opens each component of
-# that path, so a deeper target costs more per member than bsdtar, which writes relative to it.
+# OMBRIX_BENCH_TARGET sets the extraction target. The default lies five components deep
+# (/var/tmp/ombrix-bench.XXXXXX/opt/Product, on disk like a real installation), whatever the
+# location of the build, so that figures taken in different checkouts compare.
 set -euo pipefail
 source "$(dirname "$0")/benchlib.sh"
 
@@ -86,7 +86,13 @@ EOF
   touch "$data/done"
 fi
 
-target=${OMBRIX_BENCH_TARGET:-"$work/target"}
+if [ -n "${OMBRIX_BENCH_TARGET:-}" ]; then
+  target=$OMBRIX_BENCH_TARGET
+else
+  target_base=$(mktemp -d /var/tmp/ombrix-bench.XXXXXX)
+  trap 'rm -rf "$work" "$target_base"' EXIT
+  target="$target_base/opt/Product"
+fi
 now() { date +%s%N; }
 
 # One timed extraction into an empty target; prints seconds.

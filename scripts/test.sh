@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test build (Debug, AddressSanitizer + UndefinedBehaviorSanitizer,
-# warnings as errors) and runs every test.
+# warnings as errors) and runs every test, then replays the fuzz corpora through the fuzz targets
+# (their own clang build, see scripts/fuzz.sh).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,3 +22,5 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DOMBRIX_BUILD_TESTS=ON
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+bash "$root/scripts/fuzz.sh" --replay

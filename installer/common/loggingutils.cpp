@@ -153,6 +153,11 @@ QString LoggingHandler::loggingRules(bool headless, const QString &optionRules, 
     return rules;
 }
 
+void LoggingHandler::printUpdateInformation(const QList<Component *> &components) const
+{
+    Q_UNUSED(components)
+}
+
 LoggingHandler::VerbosityLevel &operator++(LoggingHandler::VerbosityLevel &level, int)
 {
     level = LoggingHandler::VerbosityLevel(qMin(int(level) + 1, int(LoggingHandler::Detailed)));

@@ -11,6 +11,8 @@
 
 namespace Ombrix {
 
+class Component;
+
 // The process-wide message handler: formats every message into one log line, hands it to the
 // installation log buffer and prints it on standard output. Keeps the verbosity level.
 class LoggingHandler
@@ -35,6 +37,9 @@ public:
     // The process-wide filter rules of the logging categories for one start of the program.
     // optionRules is the value of the logging-rules option; a null text means it was not given.
     static QString loggingRules(bool headless, const QString &optionRules, VerbosityLevel level);
+
+    // The machine-readable listing of the components with updates, on standard output.
+    void printUpdateInformation(const QList<Component *> &components) const;
 
 private:
     LoggingHandler();

@@ -14,6 +14,9 @@
 #include <QUuid>
 #include <QXmlStreamReader>
 
+#include <cmath>
+#include <limits>
+
 namespace Ombrix {
 
 namespace {
@@ -86,16 +89,26 @@ const QString scUninstallerIniFile = QStringLiteral("UninstallerIniFile");
 
 const QString scInstallerIcon = QStringLiteral(":/installer");
 
+// A number of font units in pixels; 0, like any length that is not a number, when the result is no
+// int (1e10em, nan, inf).
+int fontUnitsToInt(const QString &number, int unitPixels)
+{
+    const double pixels = number.toDouble() * unitPixels;
+    if (!(std::fabs(pixels) < double(std::numeric_limits<int>::max())))
+        return 0;
+    return qRound(pixels);
+}
+
 int lengthToInt(const QVariant &variant)
 {
     QString length = variant.toString().trimmed();
     if (length.endsWith(QLatin1String("em"), Qt::CaseInsensitive)) {
         length.chop(2);
-        return qRound(length.toDouble() * QFontMetrics(QGuiApplication::font()).height());
+        return fontUnitsToInt(length, QFontMetrics(QGuiApplication::font()).height());
     }
     if (length.endsWith(QLatin1String("ex"), Qt::CaseInsensitive)) {
         length.chop(2);
-        return qRound(length.toDouble() * QFontMetrics(QGuiApplication::font()).xHeight());
+        return fontUnitsToInt(length, QFontMetrics(QGuiApplication::font()).xHeight());
     }
     if (length.endsWith(QLatin1String("px"), Qt::CaseInsensitive))
         length.chop(2);

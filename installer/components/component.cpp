@@ -3,9 +3,11 @@
 #include "component_p.h"
 #include "errors.h"
 #include "globals.h"
+#include "localpackagehub.h"
 #include "packagemanagercore.h"
 
 #include <QDebug>
+#include <QMetaEnum>
 
 #include <algorithm>
 
@@ -58,6 +60,11 @@ ComponentPrivate::ComponentPrivate(PackageManagerCore *core, Component *qq)
 
 ComponentPrivate::~ComponentPrivate()
 {
+    const QStringList names = m_userInterfaces.keys();
+    for (const QString &name : names) {
+        m_core->removeWizardPage(q, name);
+        m_core->removeWizardPageItem(q, name);
+    }
     for (const QPointer<QWidget> &widget : qAsConst(m_userInterfaces))
         delete widget.data();
 }
@@ -154,21 +161,30 @@ bool Component::isDefault() const
 void Component::setValue(const QString &key, const QString &value)
 {
     QString normalizedValue = d->m_core->replaceVariables(value);
-    if (d->m_vars.value(key) == normalizedValue)
+    const QString previousValue = d->m_vars.value(key);
+    if (previousValue == normalizedValue)
         return;
 
-    // TODO: the no-default, mode and dependency-index services of the core.
-    if (key == scName) {
+    if (key == scDefault) {
+        if (PackageManagerCore::noDefaultInstallation())
+            normalizedValue = scFalse;
+    } else if (key == scName) {
         d->m_componentName = normalizedValue;
     } else if (key == scCheckable) {
-        setCheckable(isTrueInAnyCase(normalizedValue));
+        setCheckable(isTrueInAnyCase(normalizedValue) || d->m_core->isUpdater());
     } else if (key == scExpandedByDefault) {
         setExpandedByDefault(isTrueInAnyCase(normalizedValue));
     } else if (key == scForcedInstallation) {
-        if (value == scTrue) {
+        // Only the exact text locks the item; "True" is stored but leaves it selectable.
+        if (value == scTrue && !d->m_core->isUpdater()
+            && !PackageManagerCore::noForceInstallation()) {
             setCheckable(false);
             setCheckState(Qt::Checked);
         }
+    } else if (key == scAutoDependOn) {
+        d->m_core->createAutoDependencyHash(name(), previousValue, normalizedValue);
+    } else if (key == scLocalDependencies) {
+        d->m_core->createLocalDependencyHash(name(), normalizedValue);
     }
 
     d->m_vars.insert(key, normalizedValue);
@@ -194,13 +210,17 @@ QHash<QString, QString> Component::variables() const
 
 void Component::appendComponent(Component *component)
 {
+    if (d->m_core->isUpdater())
+        throw Error(tr("Components cannot have children in updater mode."));
+    // Appending to the current parent again would take the child out of both lists below.
     if (component->d->m_parentComponent == this)
         return;
 
     if (component->isVirtual()) {
         d->m_allChildComponents.append(component);
     } else {
-        const QList<Component *> virtualTail = d->m_allChildComponents.mid(d->m_childComponents.count());
+        const QList<Component *> virtualTail =
+                d->m_allChildComponents.mid(d->m_childComponents.count());
         d->m_childComponents.append(component);
         std::sort(d->m_childComponents.begin(), d->m_childComponents.end(),
                   SortingPriorityGreaterThan());
@@ -229,6 +249,8 @@ Component *Component::parentComponent() const
 
 QList<Component *> Component::descendantComponents() const
 {
+    if (d->m_core->isUpdater())
+        return QList<Component *>();
     QList<Component *> result = d->m_allChildComponents;
     for (const Component *child : qAsConst(d->m_allChildComponents))
         result.append(child->descendantComponents());
@@ -273,8 +295,32 @@ void Component::addAutoDependOn(const QString &newDependOn)
 
 bool Component::isAutoDependOn(const QSet<QString> &componentsToInstall) const
 {
-    Q_UNUSED(componentsToInstall)
-    return false;
+    const QStringList autoDependOnList = autoDependencies();
+    if (autoDependOnList.isEmpty())
+        return false;
+
+    if (d->m_core->foundEssentialUpdate()) {
+        for (const QString &name : autoDependOnList) {
+            if (!componentsToInstall.contains(name))
+                return false;
+        }
+        const QSet<QString> names(autoDependOnList.cbegin(), autoDependOnList.cend());
+        for (const QString &name : names) {
+            const Component *component =
+                    d->m_core->componentByName(PackageManagerCore::checkableName(name));
+            if (component && (component->isEssential() || component->isForcedUpdate()))
+                return true;
+        }
+        return false;
+    }
+
+    // Looked up per name rather than merged into one set: the installed record may be large.
+    const QMap<QString, ZelUpdater::LocalPackage> installed = d->m_core->localInstalledPackages();
+    for (const QString &name : autoDependOnList) {
+        if (!componentsToInstall.contains(name) && !installed.contains(name))
+            return false;
+    }
+    return true;
 }
 
 void Component::setInstalled()
@@ -306,6 +352,8 @@ bool Component::isUninstalled() const
 
 bool Component::uninstallationRequested() const
 {
+    if (d->m_core->isUpdater())
+        return false;
     return isInstalled() && !isSelected();
 }
 
@@ -351,16 +399,30 @@ bool Component::isUnstable() const
 
 void Component::setUnstable(Component::UnstableError error, const QString &errorMessage)
 {
+    const QList<Component *> dependants = d->m_core->dependees(this);
     markComponentUnstable(error, errorMessage);
+    const QString dependantMessage = QStringLiteral("Dependent on unstable component");
+    const QString descendantMessage = QStringLiteral("Descendant of unstable component");
+    for (Component *dependant : dependants) {
+        dependant->markComponentUnstable(DepencyToUnstable, dependantMessage);
+        for (Component *descendant : dependant->descendantComponents())
+            descendant->markComponentUnstable(DescendantOfUnstable, descendantMessage);
+    }
+    for (Component *descendant : descendantComponents())
+        descendant->markComponentUnstable(DescendantOfUnstable, descendantMessage);
 }
 
 void Component::markComponentUnstable(Component::UnstableError error, const QString &errorMessage)
 {
-    Q_UNUSED(error)
-    Q_UNUSED(errorMessage)
+    PackageManagerCore *core = d->m_core;
     setValue(scDefault, scFalse);
-    setCheckState(Qt::Unchecked);
+    // An installed component keeps its selection where unchecking it would mean removing it.
+    if (core->isInstaller() || !isInstalled() || core->isUpdater())
+        setCheckState(Qt::Unchecked);
     setValue(scUnstable, scTrue);
+    emit core->unstableComponentFound(
+            QString::fromLatin1(QMetaEnum::fromType<UnstableError>().valueToKey(error)),
+            errorMessage, name());
     updateModelData(QStringLiteral("Description"), QString());
 }
 

@@ -73,6 +73,17 @@ public:
     // License name to its entry ("file", "priority", "content").
     QHash<QString, QVariantMap> m_licenses;
     QList<QPair<QString, bool>> m_pathsForUninstallation;
+
+    // The directory of the component's metadata files, ending in "/".
+    QString metadataDirectory() const;
+    // The license file in the first user interface language that has one, else the file itself.
+    QString translatedLicenseFile(const QString &directory, const QString &fileName) const;
+    QString toolTip() const;
+    // Made through the registry with no placeholders replaced; appended to the operations. Null
+    // (with a warning) when the name is not registered.
+    Operation *createAutomaticOperation(const QString &name);
+    // A ".sha1" file beside the file it checks.
+    static bool isChecksumBesideItsFile(const QString &path);
     // ---- End of loading, scripts and operations ------------------------------------------------
 
 private:

@@ -3,38 +3,247 @@
 #include "component.h"
 #include "component_p.h"
 
+#include "archivefactory.h"
+#include "errors.h"
+#include "fileutils.h"
+#include "globals.h"
+#include "localpackagehub.h"
+#include "messageboxhandler.h"
+#include "packagemanagercore.h"
+#include "scriptengine.h"
+#include "settings.h"
+#include "update.h"
+#include "updateoperationfactory.h"
+#include "utils.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFont>
+#include <QLocale>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QUiLoader>
 #include <QWidget>
+
+#include <memory>
 
 namespace Ombrix {
 
+namespace {
+
+const QString scTrue = QStringLiteral("true");
+const QString scFalse = QStringLiteral("false");
+const QString scVersion = QStringLiteral("Version");
+const QString scDescription = QStringLiteral("Description");
+const QString scUpdateText = QStringLiteral("UpdateText");
+const QString scUncompressedSize = QStringLiteral("UncompressedSize");
+const QString scUncompressedSizeSum = QStringLiteral("UncompressedSizeSum");
+const QString scDependencies = QStringLiteral("Dependencies");
+const QString scInstallScript = QStringLiteral("installScript");
+const QString scPostLoadScript = QStringLiteral("postLoadScript");
+const QString scComponent = QStringLiteral("component");
+const QString scExtract = QStringLiteral("Extract");
+const QString scInstallerScheme = QStringLiteral("installer://");
+
+// The process-wide loader of user interface files, made on first use.
+QUiLoader *uiLoader()
+{
+    static QPointer<QUiLoader> loader;
+    if (!loader) {
+        loader = new QUiLoader(QCoreApplication::instance());
+        loader->setTranslationEnabled(true);
+        loader->setLanguageChangeEnabled(true);
+    }
+    return loader;
+}
+
+// A license file named by an index must be one plain file name in the metadata directory.
+bool isBareFileName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1String(".."))
+        && QFileInfo(name).fileName() == name;
+}
+
+} // namespace
+
 // Loading from package metadata.
+
+QString ComponentPrivate::metadataDirectory() const
+{
+    return m_localTempPath + QLatin1Char('/') + m_componentName + QLatin1Char('/');
+}
 
 void Component::loadDataFromPackage(const ZelUpdater::Update &update)
 {
-    Q_UNUSED(update)
+    static const char *const firstKeys[] = {"Name", "DisplayName", "Description", "Default", "AutoDependOn",
+        "CompressedSize", "UncompressedSize", "Version", "inheritVersionFrom", "Dependencies",
+        "DownloadableArchives", "Virtual", "SortingPriority", "Essential", "ForcedUpdate", "UpdateText",
+        "NewComponent", "RequiresAdminRights"};
+    for (const char *key : firstKeys)
+        setValue(QLatin1String(key), update.data(QLatin1String(key)).toString());
+    d->m_scripts = update.data(QStringLiteral("Script")).toHash();
+    for (const char *key : {"Replaces", "ReleaseDate", "Checkable", "ExpandedByDefault"})
+        setValue(QLatin1String(key), update.data(QLatin1String(key)).toString());
+
+    QString forced = update.data(QStringLiteral("ForcedInstallation"), scFalse).toString().toLower();
+    if (PackageManagerCore::noForceInstallation())
+        forced = scFalse;
+    setValue(QStringLiteral("ForcedInstallation"), forced);
+    setValue(QStringLiteral("ContentSha1"), update.data(QStringLiteral("ContentSha1")).toString());
+    // An index without a checksum setting (or with an empty one) keeps the check on.
+    QString checkSha1 = update.data(QStringLiteral("CheckSha1CheckSum"), scTrue).toString().toLower();
+    if (checkSha1.isEmpty())
+        checkSha1 = scTrue;
+    setValue(QStringLiteral("CheckSha1CheckSum"), checkSha1);
+
+    const QVariant treeName = update.data(QStringLiteral("TreeName"));
+    const auto treeNamePair = treeName.canConvert<QPair<QString, bool>>()
+        ? treeName.value<QPair<QString, bool>>() : qMakePair(QString(), false);
+    setValue(QStringLiteral("TreeName"), treeNamePair.first);
+    d->m_treeNameMoveChildren = treeNamePair.second;
+
+    if (d->m_core->isPackageViewer())
+        return;
+
+    setLocalTempPath(pathFromUrl(update.packageSource().url));
+    const QString directory = d->metadataDirectory();
+    const QStringList uis =
+        update.data(QStringLiteral("UserInterfaces")).toString().split(commaRegExp(), Qt::SkipEmptyParts);
+    if (!uis.isEmpty())
+        loadUserInterfaces(QDir(directory), uis);
+    const QStringList qms =
+        update.data(QStringLiteral("Translations")).toString().split(commaRegExp(), Qt::SkipEmptyParts);
+    if (!qms.isEmpty())
+        loadTranslations(QDir(directory), qms);
+    const QHash<QString, QVariant> licenseHash = update.data(QStringLiteral("Licenses")).toHash();
+    if (!licenseHash.isEmpty())
+        loadLicenses(directory, licenseHash);
+
+    const QVariant operations = update.data(QStringLiteral("Operations"));
+    if (operations.canConvert<QList<QPair<QString, QVariant>>>())
+        m_operationsData = operations.value<QList<QPair<QString, QVariant>>>();
 }
 
 void Component::loadDataFromPackage(const ZelUpdater::LocalPackage &package)
 {
-    Q_UNUSED(package)
+    setValue(QStringLiteral("Name"), package.name);
+    setValue(QStringLiteral("DisplayName"), package.title);
+    setValue(scDescription, package.description);
+    setValue(scVersion, package.version);
+    setValue(QStringLiteral("inheritVersionFrom"), package.inheritVersionFrom);
+    setValue(QStringLiteral("InstalledVersion"), package.version);
+    setValue(QStringLiteral("LastUpdateDate"), package.lastUpdateDate.toString(Qt::TextDate));
+    setValue(QStringLiteral("InstallDate"), package.installDate.toString(Qt::TextDate));
+    setValue(scUncompressedSize, QString::number(package.uncompressedSize));
+    setValue(scDependencies, package.dependencies.join(QLatin1String(", ")));
+    setValue(QStringLiteral("AutoDependOn"), package.autoDependOn.join(QLatin1String(", ")));
+    setValue(QStringLiteral("SortingPriority"), QString::number(package.sortingPriority));
+    setValue(QStringLiteral("ForcedInstallation"), package.forcedInstallation ? scTrue : scFalse);
+    setValue(QStringLiteral("Virtual"), package.isVirtual ? scTrue : scFalse);
+    setValue(QStringLiteral("CurrentState"), QStringLiteral("Installed"));
+    setValue(QStringLiteral("Checkable"), package.checkable ? scTrue : scFalse);
+    setValue(QStringLiteral("ExpandedByDefault"), package.expandedByDefault ? scTrue : scFalse);
+    setValue(QStringLiteral("ContentSha1"), package.contentSha1);
+    setValue(QStringLiteral("TreeName"), package.treeName.first);
+    d->m_treeNameMoveChildren = package.treeName.second;
+    setValue(QStringLiteral("LocalDependencies"), value(scDependencies));
 }
 
 void Component::loadUserInterfaces(const QDir &directory, const QStringList &patterns)
 {
-    Q_UNUSED(directory)
-    Q_UNUSED(patterns)
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+
+    QDirIterator it(directory.path(), patterns, QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw Error(tr("Cannot open the requested UI file \"%1\": %2.\n\n%3 \"%4\"")
+                            .arg(it.fileName(), file.errorString(),
+                                 tr("This may be solved by restarting the application after clearing the cache from:"),
+                                 d->m_core->settings().localCachePath()));
+        }
+        QWidget *widget = uiLoader()->load(&file, nullptr);
+        if (!widget) {
+            throw Error(tr("Cannot load the requested UI file \"%1\": %2.\n\n%3 \"%4\"")
+                            .arg(it.fileName(), uiLoader()->errorString(),
+                                 tr("This may be solved by restarting the application after clearing the cache from:"),
+                                 d->m_core->settings().localCachePath()));
+        }
+        if (ScriptEngine *engine = d->scriptEngine())
+            engine->newQObject(widget, true);
+        delete d->m_userInterfaces.value(widget->objectName()).data();
+        d->m_userInterfaces.insert(widget->objectName(), widget);
+    }
 }
 
 void Component::loadTranslations(const QDir &directory, const QStringList &patterns)
 {
-    Q_UNUSED(directory)
-    Q_UNUSED(patterns)
+    const QStringList configured = d->m_core->settings().translations();
+    const QStringList uiLanguages = QLocale().uiLanguages();
+    const QString uiLanguage = uiLanguages.value(0, QStringLiteral("en"));
+
+    QDirIterator it(directory.path(), patterns, QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString base = it.fileName().section(QLatin1Char('.'), 0, 0);
+        bool chosen = false;
+        if (configured.isEmpty()) {
+            chosen = uiLanguage.startsWith(base, Qt::CaseInsensitive);
+        } else {
+            for (const QString &entry : configured)
+                chosen = chosen || entry.startsWith(QLatin1String("obx_") + base, Qt::CaseInsensitive);
+        }
+        if (!chosen)
+            continue;
+        std::unique_ptr<QTranslator> translator(new QTranslator(this));
+        if (translator->load(path))
+            QCoreApplication::installTranslator(translator.release());
+    }
 }
 
 void Component::loadLicenses(const QString &directory, const QHash<QString, QVariant> &licenses)
 {
-    Q_UNUSED(directory)
-    Q_UNUSED(licenses)
+    for (auto it = licenses.cbegin(); it != licenses.cend(); ++it) {
+        QVariantMap license = it.value().toMap();
+        const QString fileName = license.value(QStringLiteral("file")).toString();
+        const QString defaultPath = directory + fileName;
+        const QString hint =
+            tr("This may be solved by restarting the application after clearing the cache from:");
+        // The name comes from a repository index: it may name nothing outside the metadata directory.
+        if (!isBareFileName(fileName)) {
+            throw Error(tr("Cannot open the requested license file \"%1\": %2.\n\n%3 \"%4\"")
+                            .arg(defaultPath, tr("The license file name is not a plain file name"), hint,
+                                 d->m_core->settings().localCachePath()));
+        }
+
+        QFile file(d->translatedLicenseFile(directory, fileName));
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw Error(tr("Cannot open the requested license file \"%1\": %2.\n\n%3 \"%4\"")
+                            .arg(file.fileName(), file.errorString(), hint,
+                                 d->m_core->settings().localCachePath()));
+        }
+        license.insert(QStringLiteral("content"), QString::fromUtf8(file.readAll()));
+        d->m_licenses.insert(it.key(), license);
+    }
+}
+
+QString ComponentPrivate::translatedLicenseFile(const QString &directory, const QString &fileName) const
+{
+    const QString base = fileName.section(QLatin1Char('.'), 0, 0);
+    const QString suffix = fileName.section(QLatin1Char('.'), 1);
+    const QStringList uiLanguages = QLocale().uiLanguages();
+    for (const QString &language : uiLanguages) {
+        if (QLocale(language).language() == QLocale::English)
+            break;
+        for (const QString &candidate : localeCandidates(language)) {
+            const QString path = QStringLiteral("%1%2_%3.%4").arg(directory, base, candidate, suffix);
+            if (QFileInfo::exists(path))
+                return path;
+        }
+    }
+    return directory + fileName;
 }
 
 QWidget *Component::userInterface(const QString &name) const
@@ -54,18 +263,75 @@ QHash<QString, QVariantMap> Component::licenses() const
 
 void Component::updateModelData(const QString &key, const QString &value)
 {
-    Q_UNUSED(key)
-    Q_UNUSED(value)
+    if (key == QLatin1String("Virtual")) {
+        setData(value.toLower() == scTrue ? PackageManagerCore::virtualComponentsFont() : QFont(), Qt::FontRole);
+        if (Component *parent = d->m_parentComponent) {
+            parent->removeComponent(this);
+            parent->appendComponent(this);
+        }
+        emit virtualStateChanged();
+    } else if (key == QLatin1String("DisplayName")) {
+        setData(value, Qt::DisplayRole);
+    } else if (key == QLatin1String("DisplayVersion")) {
+        setData(value, InstalledVersionRole);
+    } else if (key == QLatin1String("RemoteDisplayVersion")) {
+        setData(value, NewVersionRole);
+    } else if (key == QLatin1String("ReleaseDate")) {
+        setData(value, ReleaseDateRole);
+    } else if (key == scUncompressedSize) {
+        setData(humanReadableSize(this->value(scUncompressedSizeSum).toLongLong(), 2), SizeRole);
+    } else if (key == scUpdateText || key == scDescription) {
+        setData(d->toolTip(), Qt::ToolTipRole);
+    }
+}
+
+QString ComponentPrivate::toolTip() const
+{
+    QString tip;
+    const QString updateText = m_vars.value(scUpdateText);
+    if (m_core->isUpdater() && !updateText.isEmpty()) {
+        tip = m_vars.value(scDescription) + QLatin1String("<br><br>") + Component::tr("Update Info: ")
+            + updateText;
+    } else {
+        tip = QStringLiteral("<html><body>%1</body></html>").arg(m_vars.value(scDescription));
+    }
+    if (q->isUnstable()) {
+        tip += QLatin1String("<br>")
+            + Component::tr("There was an error loading the selected component. This component cannot be installed.");
+    }
+    static const QRegularExpression externalLink(QStringLiteral("{external-link}='(.*?)'"));
+    return tip.replace(externalLink, QStringLiteral("<a href=\"\\1\">\\1</a>"));
 }
 
 quint64 Component::updateUncompressedSize()
 {
-    return 0;
+    quint64 size = 0;
+    const bool sized = installAction() == ComponentModelHelper::Install
+        || installAction() == ComponentModelHelper::KeepInstalled;
+    if (sized)
+        size = value(scUncompressedSize).toULongLong();
+    for (Component *child : qAsConst(d->m_allChildComponents))
+        size += child->updateUncompressedSize();
+
+    setValue(scUncompressedSizeSum, QString::number(size));
+    if (size != 0 || sized)
+        setData(humanReadableSize(qint64(size), 2), SizeRole);
+    else
+        setData(QVariant(), SizeRole);
+    return size;
 }
 
 QStringList Component::archives() const
 {
-    return QStringList();
+    const QString archivesDirectory = QStringLiteral("installer://%1/").arg(name());
+    const QString version = value(scVersion);
+    QStringList result;
+    const QStringList entries = QDir(archivesDirectory).entryList();
+    for (const QString &entry : entries) {
+        if (entry.contains(version))
+            result.append(archivesDirectory + entry);
+    }
+    return result;
 }
 
 void Component::addDownloadableArchives(const QString &archives)
@@ -75,16 +341,20 @@ void Component::addDownloadableArchives(const QString &archives)
 
 void Component::addDownloadableArchive(const QString &path)
 {
-    Q_UNUSED(path)
+    qCDebug(lcDeveloperBuild) << "addDownloadable" << path;
+    d->m_downloadableArchives.append(value(scVersion) + path);
 }
 
 void Component::removeDownloadableArchive(const QString &path)
 {
-    Q_UNUSED(path)
+    d->m_downloadableArchives.removeAll(path);
 }
 
 QStringList Component::downloadableArchives()
 {
+    const QStringList parts = d->m_downloadableArchivesVariable.split(commaRegExp(), Qt::SkipEmptyParts);
+    for (const QString &part : parts)
+        addDownloadableArchive(part);
     return d->m_downloadableArchives;
 }
 
@@ -117,38 +387,77 @@ void Component::setLocalTempPath(const QString &tempPath)
 
 ScriptEngine *ComponentPrivate::scriptEngine() const
 {
-    return nullptr;
+    return m_core->componentScriptEngine();
 }
 
 void Component::loadComponentScript(bool postLoad)
 {
-    Q_UNUSED(postLoad)
+    const QString fileName = d->m_scripts.value(postLoad ? scPostLoadScript : scInstallScript).toString();
+    if (d->m_localTempPath.isEmpty() || fileName.isEmpty())
+        return;
+    evaluateComponentScript(QStringLiteral("%1/%2/%3").arg(d->m_localTempPath, name(), fileName), postLoad);
 }
 
 void Component::evaluateComponentScript(const QString &fileName, bool postLoad)
 {
-    Q_UNUSED(fileName)
-    Q_UNUSED(postLoad)
+    // The name comes from a repository index: it goes into the program text only as a string literal.
+    const QString injection = QLatin1String("var component = installer.componentByName(")
+        + ScriptEngine::quotedStringLiteral(name()) + QLatin1String("); component.name;");
+    try {
+        const QJSValue context = d->scriptEngine()->loadInContext(QStringLiteral("Component"), fileName, injection);
+        if (postLoad)
+            d->m_postScriptContext = context;
+        else
+            d->m_scriptContext = context;
+    } catch (const Error &error) {
+        qCWarning(lcDeveloperBuild).noquote() << error.messageText();
+        setUnstable(ScriptLoadingFailed, error.messageText());
+        if (!d->m_core->settings().allowUnstableComponents() || postLoad)
+            throw Error(error.messageText());
+    }
+    emit loaded();
+    languageChanged();
 }
 
 QJSValue Component::callScriptMethod(const QString &methodName, const QList<QJSValue> &arguments) const
 {
-    Q_UNUSED(methodName)
-    Q_UNUSED(arguments)
-    return QJSValue();
+    ScriptEngine *engine = d->scriptEngine();
+    if (!engine)
+        return QJSValue();
+    const bool postLoadDefinesIt = !d->m_postScriptContext.isUndefined()
+        && d->m_postScriptContext.property(methodName).isCallable();
+    return engine->callScriptMethod(postLoadDefinesIt ? d->m_postScriptContext : d->m_scriptContext,
+                                    methodName, arguments);
 }
 
 bool Component::isDefaultFromScript() const
 {
-    return false;
+    QJSValue result;
+    try {
+        result = callScriptMethod(QStringLiteral("isDefault"));
+    } catch (const Error &error) {
+        MessageBoxHandler::critical(MessageBoxHandler::currentBestSuitParent(), QStringLiteral("isDefaultError"),
+                                    QObject::tr("Cannot resolve isDefault in %1").arg(name()),
+                                    error.messageText(), QMessageBox::Ok);
+        return false;
+    }
+    if (result.isError()) {
+        const QString text = result.toString();
+        qCWarning(lcDeveloperBuild).noquote() << "Value from script is not valid."
+                                              << (text.isEmpty() ? QStringLiteral("Unknown error.") : text);
+        return false;
+    }
+    return result.toBool();
 }
 
 void Component::beginInstallation()
 {
+    callScriptMethod(QStringLiteral("beginInstallation"));
 }
 
 void Component::languageChanged()
 {
+    callScriptMethod(QStringLiteral("retranslateUi"));
 }
 
 void Component::setValidatorCallbackName(const QString &name)
@@ -158,37 +467,132 @@ void Component::setValidatorCallbackName(const QString &name)
 
 bool Component::validatePage()
 {
-    return true;
+    if (m_validatorCallbackName.isEmpty())
+        return true;
+    return callScriptMethod(m_validatorCallbackName).toBool();
 }
 
 // Operations.
 
 QList<Operation *> Component::operations(Operation::OperationGroups groups)
 {
-    Q_UNUSED(groups)
-    return d->m_operations;
+    if (d->m_autoCreateOperations && !d->m_operationsCreated) {
+        createOperations();
+        if (!d->m_minimumProgressOperation) {
+            d->m_minimumProgressOperation = d->createAutomaticOperation(QStringLiteral("MinimumProgress"));
+        }
+        if (!d->m_licenses.isEmpty() && !d->m_licenseOperation) {
+            d->m_licenseOperation = d->createAutomaticOperation(QStringLiteral("License"));
+            if (d->m_licenseOperation) {
+                QVariantMap texts;
+                for (const QVariantMap &license : qAsConst(d->m_licenses)) {
+                    texts.insert(license.value(QStringLiteral("file")).toString(),
+                                 license.value(QStringLiteral("content")));
+                }
+                d->m_licenseOperation->setValue(QStringLiteral("licenses"), texts);
+            }
+        }
+    }
+
+    QList<Operation *> result;
+    for (Operation *operation : qAsConst(d->m_operations)) {
+        const int group = operation->group();
+        const bool passes = group == 0 ? groups == 0 : (group & ~int(groups)) == 0;
+        if (passes)
+            result.append(operation);
+    }
+    return result;
+}
+
+Operation *ComponentPrivate::createAutomaticOperation(const QString &name)
+{
+    Operation *operation = ZelUpdater::UpdateOperationFactory::instance().create(name, m_core);
+    if (!operation) {
+        qCWarning(lcInstallerInstallLog).noquote() << "Operation" << name << "is not registered.";
+        return nullptr;
+    }
+    operation->setValue(scComponent, m_componentName);
+    m_operations.append(operation);
+    return operation;
 }
 
 void Component::createOperations()
 {
-    d->m_operationsCreated = true;
+    // Set whatever the hook does, also when it throws: a second request must not run it again.
+    struct MarkCreated
+    {
+        ComponentPrivate *d;
+        ~MarkCreated() { d->m_operationsCreated = true; }
+    } markCreated {d.get()};
+
+    if (!callScriptMethod(QStringLiteral("createOperations")).isUndefined())
+        return;
+    loadXMLExtractOperations();
+    const QStringList archiveList = archives();
+    for (const QString &archive : archiveList)
+        createOperationsForArchive(archive);
+    loadXMLOperations();
+}
+
+bool ComponentPrivate::isChecksumBesideItsFile(const QString &path)
+{
+    return path.endsWith(QLatin1String(".sha1")) && QFileInfo::exists(path.left(path.size() - 5));
 }
 
 void Component::createOperationsForArchive(const QString &archive)
 {
-    Q_UNUSED(archive)
+    if (ComponentPrivate::isChecksumBesideItsFile(archive))
+        return;
+    if (!callScriptMethod(QStringLiteral("createOperationsForArchive"), {archive}).isUndefined())
+        return;
+
+    std::unique_ptr<AbstractArchive> archiveFile(ArchiveFactory::instance().create(archive));
+    if (archiveFile && archiveFile->open(QIODevice::ReadOnly) && archiveFile->isSupported()) {
+        archiveFile->close();
+        addOperation(scExtract, {archive, m_archivesTargets.value(archive, m_defaultArchiveTarget)});
+        return;
+    }
+    createOperationsForPath(archive);
 }
 
 void Component::createOperationsForPath(const QString &path)
 {
-    Q_UNUSED(path)
+    if (ComponentPrivate::isChecksumBesideItsFile(path))
+        return;
+    if (!callScriptMethod(QStringLiteral("createOperationsForPath"), {path}).isUndefined())
+        return;
+
+    const QString target = QStringLiteral("@TargetDir@%1").arg(path.mid(scInstallerScheme.size() + name().size()));
+    const QFileInfo info(path);
+    if (info.isFile()) {
+        addOperation(QStringLiteral("Copy"), {path, target});
+    } else if (info.isDir()) {
+        QCoreApplication::processEvents();
+        addOperation(QStringLiteral("Mkdir"), {target});
+        QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (it.hasNext())
+            createOperationsForPath(it.next());
+    }
 }
 
 Operation *Component::createOperation(const QString &operationName, const QStringList &parameters)
 {
-    Q_UNUSED(operationName)
-    Q_UNUSED(parameters)
-    return nullptr;
+    Operation *operation = ZelUpdater::UpdateOperationFactory::instance().create(operationName, d->m_core);
+    if (!operation) {
+        const QMessageBox::StandardButton answer = MessageBoxHandler::critical(
+            MessageBoxHandler::currentBestSuitParent(), QStringLiteral("OperationDoesNotExistError"), tr("Error"),
+            tr("Error: Operation %1 does not exist.").arg(operationName), QMessageBox::Abort | QMessageBox::Ignore,
+            QMessageBox::Abort);
+        if (answer == QMessageBox::Abort)
+            d->m_operationsCreatedSuccessfully = false;
+        return nullptr;
+    }
+    if (operation->name() == QLatin1String("Delete"))
+        operation->setValue(QStringLiteral("performUndo"), false);
+    operation->setArguments(operation->requiresUnreplacedVariables() ? parameters
+                                                                      : d->m_core->replaceVariables(parameters));
+    operation->setValue(scComponent, name());
+    return operation;
 }
 
 Operation *Component::createOperation(const QString &operationName, const QString &parameter1,
@@ -209,6 +613,8 @@ Operation *Component::createOperation(const QString &operationName, const QStrin
 
 void Component::addOperation(Operation *operation)
 {
+    // The privileged helper has no client in this program yet, so no operation is marked for it
+    // here; addElevatedOperation marks its operations itself.
     d->m_operations.append(operation);
 }
 
@@ -260,17 +666,49 @@ bool Component::addElevatedOperation(const QJSValue &operation, const QJSValue &
 
 bool Component::addOperationFromScript(const QList<QJSValue> &arguments, bool elevated)
 {
-    Q_UNUSED(arguments)
-    Q_UNUSED(elevated)
-    return false;
+    // Arguments a script left out arrive as undefined.
+    int count = arguments.size();
+    while (count > 0 && arguments.at(count - 1).isUndefined())
+        --count;
+    if (count < 2)
+        return false;
+
+    QStringList parameters;
+    for (int i = 1; i < count; ++i) {
+        const QJSValue &argument = arguments.at(i);
+        if (argument.isArray()) {
+            const int length = argument.property(QStringLiteral("length")).toInt();
+            for (int j = 0; j < length; ++j)
+                parameters.append(argument.property(quint32(j)).toString());
+        } else {
+            parameters.append(argument.toString());
+        }
+    }
+    const QString name = arguments.first().toString();
+    return elevated ? addElevatedOperation(name, parameters) : addOperation(name, parameters);
 }
 
 void Component::loadXMLExtractOperations()
 {
+    for (const auto &operation : qAsConst(m_operationsData)) {
+        if (operation.first != scExtract)
+            continue;
+        const QStringList arguments = operation.second.toStringList();
+        if (arguments.size() == 2) {
+            m_archivesTargets.insert(QStringLiteral("installer://%1/%2").arg(name(), value(scVersion) + arguments.at(1)),
+                                     arguments.at(0));
+        } else if (arguments.size() == 1) {
+            m_defaultArchiveTarget = arguments.at(0);
+        }
+    }
 }
 
 void Component::loadXMLOperations()
 {
+    for (const auto &operation : qAsConst(m_operationsData)) {
+        if (operation.first != scExtract)
+            addOperation(operation.first, operation.second.toStringList());
+    }
 }
 
 bool Component::operationsCreatedSuccessfully() const

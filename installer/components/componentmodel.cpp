@@ -3,7 +3,40 @@
 #include "component.h"
 #include "packagemanagercore.h"
 
+#include <QColor>
+#include <QIcon>
+#include <QMap>
+
 namespace Ombrix {
+
+namespace {
+
+// The icons of the install actions, loaded once per process on the first request.
+class IconCache
+{
+public:
+    IconCache()
+    {
+        m_icons.insert(ComponentModelHelper::Install, QIcon(QStringLiteral(":/install.png")));
+        m_icons.insert(ComponentModelHelper::Uninstall, QIcon(QStringLiteral(":/uninstall.png")));
+        m_icons.insert(ComponentModelHelper::KeepInstalled,
+                       QIcon(QStringLiteral(":/keepinstalled.png")));
+        m_icons.insert(ComponentModelHelper::KeepUninstalled,
+                       QIcon(QStringLiteral(":/keepuninstalled.png")));
+    }
+
+    QIcon icon(ComponentModelHelper::InstallAction action) const { return m_icons.value(action); }
+
+private:
+    QHash<int, QIcon> m_icons;
+};
+
+Q_GLOBAL_STATIC(IconCache, iconCache)
+
+constexpr Qt::ItemFlags defaultItemFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
+        | Qt::ItemIsEnabled;
+
+} // namespace
 
 ComponentModel::ComponentModel(int columns, PackageManagerCore *core)
     : QAbstractItemModel(core)
@@ -19,27 +52,47 @@ ComponentModel::~ComponentModel() = default;
 
 Qt::ItemFlags ComponentModel::flags(const QModelIndex &index) const
 {
-    Q_UNUSED(index)
-    return Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (const Component *component = componentFromIndex(index))
+        return component->flags();
+    return defaultItemFlags;
 }
 
 QModelIndex ComponentModel::index(int row, int column, const QModelIndex &parent) const
 {
-    Q_UNUSED(row)
-    Q_UNUSED(column)
-    Q_UNUSED(parent)
+    if (parent.isValid()) {
+        if (row < 0 || row >= rowCount(parent) || column < 0 || column >= columnCount())
+            return QModelIndex();
+        if (const Component *parentComponent = componentFromIndex(parent)) {
+            if (Component *child = parentComponent->childAt(row))
+                return createIndex(row, column, child);
+        }
+        return QModelIndex();
+    }
+    if (row >= 0 && row < m_rootComponentList.count())
+        return createIndex(row, column, m_rootComponentList.at(row));
     return QModelIndex();
 }
 
 QModelIndex ComponentModel::parent(const QModelIndex &child) const
 {
-    Q_UNUSED(child)
+    if (const Component *component = componentFromIndex(child)) {
+        if (const Component *parentComponent = component->parentComponent())
+            return indexFromComponentName(parentComponent->treeName());
+    }
     return QModelIndex();
 }
 
 int ComponentModel::rowCount(const QModelIndex &parent) const
 {
-    Q_UNUSED(parent)
+    if (!parent.isValid())
+        return m_rootComponentList.count();
+    // Only the first column has children, as views and proxies expect of a tree model.
+    if (parent.column() > 0)
+        return 0;
+    if (const Component *component = componentFromIndex(parent))
+        return component->childCount();
     return 0;
 }
 
@@ -51,17 +104,80 @@ int ComponentModel::columnCount(const QModelIndex &parent) const
 
 QVariant ComponentModel::data(const QModelIndex &index, int role) const
 {
-    Q_UNUSED(index)
-    Q_UNUSED(role)
-    return QVariant();
+    const Component *component = componentFromIndex(index);
+    if (!component)
+        return QVariant();
+
+    const int column = index.column();
+    if (column > 0 && role == Qt::CheckStateRole)
+        return QVariant();
+
+    if (column == 1) {
+        if (role == Qt::DecorationRole)
+            return iconCache()->icon(component->installAction());
+        if (role == Qt::ToolTipRole) {
+            switch (component->installAction()) {
+            case ComponentModelHelper::Install:
+                return tr("Component is marked for installation.");
+            case ComponentModelHelper::Uninstall:
+                return tr("Component is marked for uninstallation.");
+            case ComponentModelHelper::KeepInstalled:
+                return tr("Component is installed.");
+            case ComponentModelHelper::KeepUninstalled:
+                return tr("Component is not installed.");
+            default:
+                return QString();
+            }
+        }
+        return QVariant();
+    }
+
+    if (column > 1) {
+        if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole)
+            return component->data(Qt::UserRole + column);
+    }
+
+    if (role == Qt::CheckStateRole) {
+        if (!component->isCheckable() || component->isUnstable())
+            return QVariant();
+        if (!m_core->isUpdater() && !component->autoDependencies().isEmpty())
+            return QVariant();
+    }
+    if (role == ComponentModelHelper::ExpandedByDefaultRole)
+        return component->isExpandedByDefault();
+    if (role == Qt::ForegroundRole && component->isUnstable())
+        return QColor(Qt::darkGray);
+    return component->data(role);
 }
 
 bool ComponentModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    Q_UNUSED(index)
-    Q_UNUSED(value)
-    Q_UNUSED(role)
-    return false;
+    Component *component = componentFromIndex(index);
+    if (!component)
+        return false;
+
+    if (role != Qt::CheckStateRole) {
+        component->setData(value, role);
+        emit dataChanged(index, index);
+        return true;
+    }
+    if (index.column() != 0)
+        return false;
+
+    ComponentSet components {component};
+    const QList<Component *> descendants = component->childItems();
+    for (Component *descendant : descendants)
+        components.insert(descendant);
+
+    Qt::CheckState state = Qt::CheckState(value.toInt());
+    if (state == Qt::PartiallyChecked)
+        state = component->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+
+    const QSet<QModelIndex> changed = updateCheckedState(components, state);
+    for (const QModelIndex &changedIndex : changed)
+        emit dataChanged(changedIndex, changedIndex);
+    updateAndEmitModelState();
+    return true;
 }
 
 QVariant ComponentModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -117,6 +233,14 @@ ComponentModel::ModelState ComponentModel::checkedState() const
 
 QModelIndex ComponentModel::indexFromComponentName(const QString &name) const
 {
+    if (m_indexByNameCache.isEmpty()) {
+        for (int row = 0; row < m_rootComponentList.count(); ++row) {
+            Component *component = m_rootComponentList.at(row);
+            const QModelIndex rootIndex = index(row, 0);
+            m_indexByNameCache.insert(component->treeName(), rootIndex);
+            collectComponents(component, rootIndex);
+        }
+    }
     return m_indexByNameCache.value(name);
 }
 
@@ -134,55 +258,180 @@ void ComponentModel::reset()
 
 void ComponentModel::reset(const QList<Component *> &rootComponents)
 {
-    Q_UNUSED(rootComponents)
+    beginResetModel();
+
+    m_uncheckable.clear();
+    m_indexByNameCache.clear();
+    m_rootComponentList.clear();
+    m_modelState = rootComponents.isEmpty() ? ModelState(QFlag(-1)) : ModelState(DefaultChecked);
+
+    m_initialCheckedState.clear();
+    m_initialCheckedState.insert(Qt::Checked, ComponentSet());
+    m_initialCheckedState.insert(Qt::Unchecked, ComponentSet());
+    m_initialCheckedState.insert(Qt::PartiallyChecked, ComponentSet());
+    m_currentCheckedState = m_initialCheckedState;
+
+    const bool showVirtual = m_core->isUpdater() || PackageManagerCore::virtualComponentsVisible();
+    for (Component *component : rootComponents) {
+        connect(component, &Component::virtualStateChanged, this,
+                &ComponentModel::onVirtualStateChanged, Qt::UniqueConnection);
+        if (!component->isVirtual() || showVirtual)
+            m_rootComponentList.append(component);
+    }
+
+    endResetModel();
+    postModelReset();
 }
 
 void ComponentModel::setCheckedState(ModelStateFlag state)
 {
-    Q_UNUSED(state)
+    switch (state) {
+    case AllChecked:
+        updateCheckedState(m_currentCheckedState.value(Qt::Unchecked), Qt::Checked);
+        break;
+    case AllUnchecked:
+        updateCheckedState(m_currentCheckedState.value(Qt::Checked), Qt::Unchecked);
+        break;
+    case DefaultChecked:
+        updateCheckedState(m_currentCheckedState.value(Qt::Checked), Qt::Unchecked);
+        updateCheckedState(m_initialCheckedState.value(Qt::Checked), Qt::Checked);
+        break;
+    default:
+        break;
+    }
+    updateAndEmitModelState();
 }
 
 void ComponentModel::onVirtualStateChanged()
 {
+    reset(m_core->components(PackageManagerCore::Root));
 }
 
 void ComponentModel::postModelReset()
 {
+    QList<Component *> components = m_rootComponentList;
+    if (!m_core->isUpdater()) {
+        for (const Component *root : qAsConst(m_rootComponentList))
+            components.append(root->childItems());
+    }
+
+    ComponentSet checkedComponents;
+    for (Component *component : qAsConst(components)) {
+        if (component->checkState() == Qt::Checked)
+            checkedComponents.insert(component);
+        connect(component, &Component::virtualStateChanged, this,
+                &ComponentModel::onVirtualStateChanged, Qt::UniqueConnection);
+    }
+    updateCheckedState(checkedComponents, Qt::Checked);
+
+    for (Component *component : qAsConst(components)) {
+        if (!component->isCheckable())
+            m_uncheckable.insert(component);
+        m_initialCheckedState[component->checkState()].insert(component);
+    }
+    m_currentCheckedState = m_initialCheckedState;
+    updateAndEmitModelState();
 }
 
 void ComponentModel::updateAndEmitModelState()
 {
+    if (m_rootComponentList.isEmpty()) {
+        m_modelState = ModelState(QFlag(-1));
+        return;
+    }
+
+    m_modelState = m_currentCheckedState == m_initialCheckedState ? ModelState(DefaultChecked)
+                                                                  : ModelState(PartialSelection);
+    const bool noneChecked = checked().isEmpty() && partially().isEmpty();
+    const bool noneUnchecked = unchecked().isEmpty() && partially().isEmpty();
+    if (noneChecked) {
+        m_modelState &= ~ModelState(PartialSelection);
+        m_modelState |= AllUnchecked;
+    }
+    if (noneUnchecked) {
+        m_modelState &= ~ModelState(PartialSelection);
+        m_modelState |= AllChecked;
+    }
+    emit checkStateChanged(m_modelState);
 }
 
 void ComponentModel::collectComponents(Component *const component, const QModelIndex &parent) const
 {
-    Q_UNUSED(component)
-    Q_UNUSED(parent)
+    for (int row = 0; row < component->childCount(); ++row) {
+        Component *child = component->childAt(row);
+        const QModelIndex childIndex = index(row, 0, parent);
+        m_indexByNameCache.insert(child->treeName(), childIndex);
+        collectComponents(child, childIndex);
+    }
 }
 
 QSet<QModelIndex> ComponentModel::updateCheckedState(const ComponentSet &components,
                                                      Qt::CheckState state)
 {
-    Q_UNUSED(components)
-    Q_UNUSED(state)
-    return QSet<QModelIndex>();
+    // A tree name extends its parent's, so the reversed name order visits children first.
+    QMap<QString, Component *> affected;
+    for (Component *component : components) {
+        for (Component *walk = component; walk && !affected.contains(walk->treeName());
+             walk = walk->parentComponent()) {
+            affected.insert(walk->treeName(), walk);
+        }
+    }
+
+    QSet<QModelIndex> changed;
+    const QList<Component *> ordered = affected.values();
+    for (auto it = ordered.crbegin(); it != ordered.crend(); ++it) {
+        Component *component = *it;
+        if (!followsCheckRules(component))
+            continue;
+        const Qt::CheckState newState =
+                component->isTristate() ? stateFromChildren(component) : state;
+        if (component->checkState() == newState)
+            continue;
+        component->setCheckState(newState);
+        changed.insert(indexFromComponentName(component->treeName()));
+        m_currentCheckedState[Qt::Checked].remove(component);
+        m_currentCheckedState[Qt::Unchecked].remove(component);
+        m_currentCheckedState[Qt::PartiallyChecked].remove(component);
+        m_currentCheckedState[newState].insert(component);
+    }
+    return changed;
 }
 
-bool ComponentModel::isTouchable(Component *component) const
+bool ComponentModel::followsCheckRules(Component *component) const
 {
-    Q_UNUSED(component)
-    return false;
+    // Metadata may make an item uncheckable and still let it follow its parent; a forced
+    // installation keeps its state.
+    if (!component->isCheckable()
+        && component->value(QStringLiteral("Checkable"), QStringLiteral("true")).toLower()
+                != QLatin1String("false")) {
+        return false;
+    }
+    if (!component->isEnabled() || component->isUnstable())
+        return false;
+    return m_core->isUpdater() || component->autoDependencies().isEmpty();
 }
 
 Qt::CheckState ComponentModel::stateFromChildren(Component *component) const
 {
-    Q_UNUSED(component)
-    return Qt::Unchecked;
-}
-
-void ComponentModel::connectVirtualStateChanged(Component *component)
-{
-    Q_UNUSED(component)
+    const int count = component->childCount();
+    if (count == 0)
+        return Qt::PartiallyChecked;
+    int checkedCount = 0;
+    int uncheckedCount = 0;
+    for (int row = 0; row < count; ++row) {
+        const Qt::CheckState childState = component->childAt(row)->checkState();
+        if (childState == Qt::Checked)
+            ++checkedCount;
+        else if (childState == Qt::Unchecked)
+            ++uncheckedCount;
+        else
+            return Qt::PartiallyChecked;
+    }
+    if (checkedCount == count)
+        return Qt::Checked;
+    if (uncheckedCount == count)
+        return Qt::Unchecked;
+    return Qt::PartiallyChecked;
 }
 
 } // namespace Ombrix

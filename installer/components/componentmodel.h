@@ -81,9 +81,8 @@ private:
     void updateAndEmitModelState();
     void collectComponents(Component *const component, const QModelIndex &parent) const;
     QSet<QModelIndex> updateCheckedState(const ComponentSet &components, Qt::CheckState state);
-    bool isTouchable(Component *component) const;
+    bool followsCheckRules(Component *component) const;
     Qt::CheckState stateFromChildren(Component *component) const;
-    void connectVirtualStateChanged(Component *component);
 
     PackageManagerCore *const m_core;
     ModelState m_modelState;
@@ -93,7 +92,6 @@ private:
     CheckStateTable m_initialCheckedState;
     CheckStateTable m_currentCheckedState;
     mutable QHash<QString, QPersistentModelIndex> m_indexByNameCache;
-    ComponentSet m_connected;
 };
 
 } // namespace Ombrix

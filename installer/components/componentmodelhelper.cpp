@@ -2,6 +2,7 @@
 
 #include "component.h"
 #include "component_p.h"
+#include "packagemanagercore.h"
 
 namespace Ombrix {
 
@@ -175,7 +176,8 @@ const QList<Component *> &ComponentModelHelper::visibleChildren() const
     static const QList<Component *> none;
     if (!m_componentPrivate)
         return none;
-    return m_componentPrivate->m_childComponents;
+    return PackageManagerCore::virtualComponentsVisible() ? m_componentPrivate->m_allChildComponents
+                                                          : m_componentPrivate->m_childComponents;
 }
 
 } // namespace Ombrix

@@ -1,10 +1,32 @@
 #include "installercalculator.h"
 
 #include "component.h"
+#include "globals.h"
+#include "packagemanagercore.h"
+#include "settings.h"
+#include "compareversion.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace Ombrix {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("InstallerCalculator", text);
+}
+
+// "<=2.0" and ">2.0" compare as "2.0"; the operator plays no part in whether a newer version is needed.
+QString strippedVersion(const QString &requirement)
+{
+    static const QRegularExpression operatorPrefix(QStringLiteral("^([<=>]+)(.*)$"));
+    const QRegularExpressionMatch match = operatorPrefix.match(requirement);
+    return match.hasMatch() ? match.captured(2) : requirement;
+}
+
+} // namespace
 
 InstallerCalculator::InstallerCalculator(PackageManagerCore *core,
                                          const QHash<QString, QStringList> &autoDependencyHash)
@@ -17,42 +39,160 @@ InstallerCalculator::~InstallerCalculator() = default;
 
 bool InstallerCalculator::solve(const QList<Component *> &components)
 {
-    Q_UNUSED(components)
+    if (components.isEmpty())
+        return true;
+
+    QList<Component *> withDependencies;
+    for (Component *component : components) {
+        if (!component)
+            continue;
+        if (m_toInstallComponentIds.contains(component->name())) {
+            fail(recursionError(component), false);
+            return false;
+        }
+        if (component->currentDependencies().isEmpty())
+            addComponentForInstall(component);
+        else
+            withDependencies.append(component);
+    }
+
+    for (Component *component : qAsConst(withDependencies)) {
+        if (!solveComponent(component))
+            return false;
+    }
+
+    const QList<Component *> autoDependencies = autodependencyComponents();
+    if (!autoDependencies.isEmpty())
+        return solve(autoDependencies);
     return true;
 }
 
 QString InstallerCalculator::resolutionText(Component *component) const
 {
-    Q_UNUSED(component)
-    return QString();
+    switch (resolutionType(component)) {
+    case UserSelected:
+        return translated("Selected components without dependencies:");
+    case DependencyOf:
+        return translated("Components added as dependency for \"%1\":")
+                .arg(referencedComponent(component));
+    case AutoDependency:
+        return translated("Components added as automatic dependencies:");
+    case DependenciesResolved:
+        return translated("Components that have resolved dependencies:");
+    default:
+        return QString();
+    }
 }
 
 bool InstallerCalculator::solveComponent(Component *component, const QString &version)
 {
-    Q_UNUSED(component)
-    Q_UNUSED(version)
+    QString requiredVersion = version;
+    const QStringList dependencies = component->currentDependencies();
+    for (const QString &dependencyText : dependencies) {
+        Component *dependency = m_core->componentByName(dependencyText);
+        if (!dependency) {
+            const QString message = translated("Cannot find missing dependency \"%1\" for \"%2\".")
+                                            .arg(dependencyText, component->name());
+            fail(message, false);
+            if (!m_core->settings().allowUnstableComponents())
+                return false;
+            component->setUnstable(Component::MissingDependency, message);
+            continue;
+        }
+
+        QString name;
+        QString requirement;
+        PackageManagerCore::parseNameAndVersion(dependencyText, &name, &requirement);
+        const QString installedVersion = dependency->value(QStringLiteral("InstalledVersion"));
+        bool needsNewerVersion = false;
+        if (!requirement.isEmpty() && !installedVersion.isEmpty()) {
+            const QString wanted = strippedVersion(requirement);
+            if (ZelUpdater::compareVersion(wanted, strippedVersion(installedVersion)) > 0) {
+                needsNewerVersion = true;
+                requiredVersion = wanted;
+            }
+        }
+
+        const bool follow = !dependency->isInstalled() || dependency->updateRequested()
+                || needsNewerVersion;
+        if (!follow || m_toInstallComponentIds.contains(dependency->name())
+            || m_toInstallComponentIds.contains(component->name())) {
+            continue;
+        }
+
+        QSet<Component *> &visited = m_visitedComponentDependencyHash[component];
+        if (visited.contains(dependency)) {
+            fail(recursionError(component), true);
+            return false;
+        }
+        visited.insert(dependency);
+        insertResolution(dependency, DependencyOf, component->name());
+        if (!solveComponent(dependency, requiredVersion))
+            return false;
+    }
+
+    if (!m_toInstallComponentIds.contains(component->name())) {
+        addComponentForInstall(component, requiredVersion);
+        insertResolution(component, DependenciesResolved);
+    }
     return true;
 }
 
 QString InstallerCalculator::recursionError(Component *component) const
 {
-    Q_UNUSED(component)
-    return QString();
+    return translated("Recursion detected, component \"%1\" already added with reason: \"%2\"")
+            .arg(component->name(), resolutionText(component));
 }
 
 void InstallerCalculator::addComponentForInstall(Component *component, const QString &version)
 {
-    Q_UNUSED(component)
-    Q_UNUSED(version)
+    if (!m_allComponentsSet.contains(component)) {
+        m_allComponents.append(component);
+        m_allComponentsSet.insert(component);
+    }
+    if (!component->isInstalled(version)
+        || (m_core->isUpdater() && component->isUpdateAvailable())) {
+        appendResolved(component);
+        m_toInstallComponentIds.insert(component->name());
+    }
 }
 
 QList<Component *> InstallerCalculator::autodependencyComponents()
 {
-    return QList<Component *>();
+    const bool updater = m_core->isUpdater();
+    QList<Component *> found;
+    QSet<Component *> foundSet;
+    for (Component *candidate : qAsConst(m_allComponents)) {
+        const auto it = m_autoDependencyComponentHash.constFind(candidate->name());
+        if (it == m_autoDependencyComponentHash.constEnd())
+            continue;
+        if (updater && !candidate->updateRequested())
+            continue;
+        for (const QString &name : it.value()) {
+            if (m_toInstallComponentIds.contains(name))
+                continue;
+            Component *component = m_core->componentByName(PackageManagerCore::checkableName(name));
+            if (!component)
+                continue;
+            if (component->isInstalled() && (!updater || !component->isUpdateAvailable()))
+                continue;
+            if (m_toInstallComponentIds.contains(component->name()) || foundSet.contains(component))
+                continue;
+            if (component->isAutoDependOn(m_toInstallComponentIds)) {
+                found.append(component);
+                foundSet.insert(component);
+                insertResolution(component, AutoDependency);
+            }
+        }
+    }
+    m_allComponents.clear();
+    m_allComponentsSet.clear();
+    return found;
 }
 
 void InstallerCalculator::fail(const QString &message, bool replace)
 {
+    qCWarning(lcInstallerInstallLog).noquote() << message;
     if (replace)
         m_errorMessage = message;
     else

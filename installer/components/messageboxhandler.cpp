@@ -1,5 +1,6 @@
 #include "messageboxhandler.h"
 
+#include "consoleproxy.h"
 #include "globals.h"
 #include "loggingutils.h"
 
@@ -9,8 +10,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace Ombrix {
 
@@ -61,24 +60,6 @@ QString answerOptions(QMessageBox::StandardButtons buttons)
 bool isGraphicalRun()
 {
     return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
-}
-
-// One line of standard input without its line end; false at the end of input.
-bool readConsoleLine(QString *line)
-{
-    char *buffer = nullptr;
-    size_t size = 0;
-    const ssize_t length = ::getline(&buffer, &size, stdin);
-    if (length < 0) {
-        std::free(buffer);
-        return false;
-    }
-    QByteArray bytes(buffer, int(length));
-    std::free(buffer);
-    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        bytes.chop(1);
-    *line = QString::fromLocal8Bit(bytes);
-    return true;
 }
 
 QMessageBox::Icon iconOf(MessageBoxHandler::MessageType type)
@@ -285,7 +266,7 @@ QMessageBox::StandardButton MessageBoxHandler::consoleAnswer(QMessageBox::Standa
 {
     const QMetaEnum standardButtons = standardButtonsEnum();
     QString line;
-    while (readConsoleLine(&line)) {
+    while (ConsoleProxy::readLine(&line)) {
         bool known = false;
         const int value = standardButtons.keyToValue(QString(QLatin1String("QMessageBox::") + line).toLatin1(),
                                                      &known);

@@ -4,6 +4,7 @@
 #include "calculatorbase.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 namespace Ombrix {
@@ -34,12 +35,15 @@ protected:
 
 private:
     Component *componentOfRun(const QString &name);
+    bool isBeingInstalled(Component *component);
 
     const QHash<QString, QStringList> m_autoDependencyComponentHash;
     const QHash<QString, QStringList> m_localDependencyComponentHash;
     const QStringList m_localVirtualComponents;
     QHash<QString, Component *> m_componentsByName; // filled on first use
     bool m_componentsByNameFilled = false;
+    QSet<Component *> m_componentsToInstall; // filled on first use
+    bool m_componentsToInstallFilled = false;
 };
 
 } // namespace Ombrix

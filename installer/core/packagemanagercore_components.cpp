@@ -2,31 +2,86 @@
 
 #include "packagemanagercore.h"
 
+#include "component.h"
 #include "globals.h"
+#include "localpackagehub.h"
+#include "messageboxhandler.h"
 #include "packagemanagercore_p.h"
 
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace Ombrix {
 
+namespace {
+
+bool matches(const Component *component, const QString &name, const QString &requirement)
+{
+    return !name.isEmpty() && component->name() == name
+        && (requirement.isEmpty()
+            || PackageManagerCore::versionMatches(component->value(QStringLiteral("Version")), requirement));
+}
+
+} // namespace
+
 QList<Component *> PackageManagerCore::components(ComponentTypes mask, const QString &regexp) const
 {
-    Q_UNUSED(mask)
-    Q_UNUSED(regexp)
-    return QList<Component *>();
+    Q_D(const PackageManagerCore);
+    const bool updater = isUpdater();
+    QList<Component *> result;
+    if (mask.testFlag(Root))
+        result += updater ? d->m_updaterComponents : d->m_rootComponents;
+    if (mask.testFlag(Replacements))
+        result += updater ? d->m_updaterDependencyReplacements : d->m_rootDependencyReplacements;
+    if (updater) {
+        if (mask.testFlag(Dependencies))
+            result += d->m_updaterComponentsDeps;
+    } else if (mask.testFlag(Descendants)) {
+        for (Component *component : d->m_rootComponents)
+            result += component->descendantComponents();
+    }
+
+    if (!regexp.isEmpty()) {
+        const QRegularExpression expression(regexp);
+        QList<Component *> filtered;
+        for (Component *component : qAsConst(result)) {
+            if (expression.match(component->name()).hasMatch())
+                filtered.append(component);
+        }
+        result = filtered;
+    }
+    return result;
 }
 
 Component *PackageManagerCore::componentByName(const QString &identifier) const
 {
-    Q_UNUSED(identifier)
-    return nullptr;
+    Q_D(const PackageManagerCore);
+    if (identifier.isEmpty())
+        return nullptr;
+    if (d->m_componentByNameHash.isEmpty()) {
+        const QList<Component *> all = components(AllNoReplacements);
+        for (Component *component : all)
+            d->m_componentByNameHash.insert(component->name(), component);
+    }
+    QString name;
+    QString requirement;
+    parseNameAndVersion(identifier, &name, &requirement);
+    Component *component = d->m_componentByNameHash.value(name);
+    return component && matches(component, name, requirement) ? component : nullptr;
 }
 
 Component *PackageManagerCore::componentByName(const QString &identifier,
                                                const QList<Component *> &components)
 {
-    Q_UNUSED(identifier)
-    Q_UNUSED(components)
+    if (identifier.isEmpty())
+        return nullptr;
+    QString name;
+    QString requirement;
+    parseNameAndVersion(identifier, &name, &requirement);
+    for (Component *component : components) {
+        if (matches(component, name, requirement))
+            return component;
+    }
     return nullptr;
 }
 
@@ -92,49 +147,83 @@ void PackageManagerCore::appendUpdaterComponent(Component *component)
 
 QList<Component *> PackageManagerCore::dependees(const Component *component) const
 {
-    Q_UNUSED(component)
-    return QList<Component *>();
+    Q_D(const PackageManagerCore);
+    QList<Component *> result;
+    if (!component)
+        return result;
+    const QList<PackageManagerCorePrivate::Dependant> dependants = d->dependantsOf(component->name());
+    for (const PackageManagerCorePrivate::Dependant &dependant : dependants) {
+        if (matches(component, component->name(), dependant.requirement))
+            result.append(dependant.component);
+    }
+    return result;
 }
 
 QStringList PackageManagerCore::localDependenciesToComponent(const Component *component) const
 {
-    Q_UNUSED(component)
-    return QStringList();
+    QStringList result;
+    if (!component)
+        return result;
+    const QMap<QString, ZelUpdater::LocalPackage> installed
+        = const_cast<PackageManagerCore *>(this)->localInstalledPackages();
+    for (const ZelUpdater::LocalPackage &package : installed) {
+        for (const QString &dependency : package.dependencies) {
+            QString name;
+            QString requirement;
+            parseNameAndVersion(dependency, &name, &requirement);
+            if (matches(component, name, requirement))
+                result.append(package.name);
+        }
+    }
+    return result;
 }
 
 bool PackageManagerCore::isDependencyForRequestedComponent(const Component *component) const
 {
-    Q_UNUSED(component)
+    Q_D(const PackageManagerCore);
+    if (!component || !(isUpdater() || isPackageManager()))
+        return false;
+    const QList<PackageManagerCorePrivate::Dependant> dependants = d->dependantsOf(component->name());
+    for (const PackageManagerCorePrivate::Dependant &dependant : dependants) {
+        Component *requester = dependant.component;
+        if (!requester->isSelected() || requester->isInstalled() != isUpdater())
+            continue;
+        if (matches(component, component->name(), dependant.requirement))
+            return true;
+    }
     return false;
 }
 
 QWidget *PackageManagerCore::userInterfaceWidget(Component *component, const QString &name) const
 {
-    Q_UNUSED(component)
-    Q_UNUSED(name)
-    return nullptr;
+    return component ? component->userInterface(name) : nullptr;
 }
 
 void PackageManagerCore::languageChanged()
 {
+    const QList<Component *> all = components(All);
+    for (Component *component : all)
+        component->languageChanged();
 }
 
 void PackageManagerCore::autoAcceptMessageBoxes()
 {
+    MessageBoxHandler::instance()->setDefaultAction(MessageBoxHandler::AutoAccept);
 }
 
 void PackageManagerCore::autoRejectMessageBoxes()
 {
+    MessageBoxHandler::instance()->setDefaultAction(MessageBoxHandler::AutoReject);
 }
 
 void PackageManagerCore::acceptMessageBoxDefaultButton()
 {
+    MessageBoxHandler::instance()->setDefaultAction(MessageBoxHandler::UseDefaultButton);
 }
 
 void PackageManagerCore::setMessageBoxAutomaticAnswer(const QString &identifier, int button)
 {
-    Q_UNUSED(identifier)
-    Q_UNUSED(button)
+    MessageBoxHandler::instance()->setAutomaticAnswer(identifier, QMessageBox::StandardButton(button));
 }
 
 void PackageManagerCore::showWriteError(const QString &text)
@@ -146,12 +235,12 @@ void PackageManagerCore::showWriteError(const QString &text)
 int PackageManagerCore::askUser(BoxKind kind, const QString &identifier, const QString &title,
                                 const QString &text, int buttons, int defaultButton) const
 {
-    Q_UNUSED(kind)
-    Q_UNUSED(identifier)
-    Q_UNUSED(title)
-    Q_UNUSED(text)
-    Q_UNUSED(buttons)
-    return defaultButton;
+    QWidget *parent = MessageBoxHandler::currentBestSuitParent();
+    const auto standardButtons = QMessageBox::StandardButtons(buttons);
+    const auto standardDefault = QMessageBox::StandardButton(defaultButton);
+    if (kind == BoxKind::Critical)
+        return MessageBoxHandler::critical(parent, identifier, title, text, standardButtons, standardDefault);
+    return MessageBoxHandler::warning(parent, identifier, title, text, standardButtons, standardDefault);
 }
 
 // Engine side of the component lists
@@ -162,16 +251,36 @@ void PackageManagerCorePrivate::clearNameCache()
     m_dependeesIndexValid = false;
 }
 
-void PackageManagerCorePrivate::indexDependencies(Component *component)
+QList<PackageManagerCorePrivate::Dependant> PackageManagerCorePrivate::dependantsOf(const QString &name) const
 {
-    Q_UNUSED(component)
-    m_dependeesIndexValid = false;
+    if (!m_dependeesIndexValid)
+        rebuildDependencyIndex();
+    return m_dependeesByName.value(name);
 }
 
 void PackageManagerCorePrivate::rebuildDependencyIndex() const
 {
     m_dependeesByName.clear();
+    const QList<Component *> all = q_ptr->components(PackageManagerCore::All);
+    for (Component *component : all) {
+        // A script may change the dependencies later; the index then starts over.
+        connect(component, &Component::valueChanged, this, &PackageManagerCorePrivate::componentValueChanged,
+                Qt::UniqueConnection);
+        const QStringList requirements = component->dependencies();
+        for (const QString &requirement : requirements) {
+            QString name;
+            QString version;
+            PackageManagerCore::parseNameAndVersion(requirement, &name, &version);
+            m_dependeesByName[name].append({component, version});
+        }
+    }
     m_dependeesIndexValid = true;
+}
+
+void PackageManagerCorePrivate::componentValueChanged(const QString &key)
+{
+    if (key == QLatin1String("Dependencies"))
+        m_dependeesIndexValid = false;
 }
 
 } // namespace Ombrix

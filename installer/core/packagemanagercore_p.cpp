@@ -2,9 +2,11 @@
 
 #include "adminrightsprovider.h"
 #include "binarycontent.h"
+#include "filedownloaderfactory.h"
 #include "globals.h"
 #include "operationtracer.h"
 #include "packagemanagerproxyfactory.h"
+#include "scriptengine.h"
 #include "settings.h"
 #include "updateoperationfactory.h"
 
@@ -126,8 +128,13 @@ bool PackageManagerCorePrivate::isOfflineOnly() const
 {
     if (!isInstaller())
         return false;
-    const QSettings internal(QStringLiteral(":/config/config-internal.ini"), QSettings::IniFormat);
-    return internal.value(QStringLiteral("offlineOnly"), false).toBool();
+    // Generated installers carry the file in their metadata tree; the old place is still read.
+    for (const char *path : {":/metadata/config/config-internal.ini", ":/config/config-internal.ini"}) {
+        const QSettings internal(QLatin1String(path), QSettings::IniFormat);
+        if (internal.value(QStringLiteral("offlineOnly"), false).toBool())
+            return true;
+    }
+    return false;
 }
 
 void PackageManagerCorePrivate::setStatus(int status, const QString &error)
@@ -211,19 +218,22 @@ bool PackageManagerCorePrivate::directoryWritable(const QString &path)
 
 void PackageManagerCorePrivate::handOutProxyFactory()
 {
-    // The downloader registry takes the factory once it exists; until then the copy is dropped.
-    delete q_ptr->proxyFactory();
+    ZelUpdater::FileDownloaderFactory::setProxyFactory(q_ptr->proxyFactory());
 }
 
-// Script engines are created by the scripting part once it is available.
+// Both script engines are made on first use, as children of the core.
 
 ScriptEngine *PackageManagerCorePrivate::componentScriptEngine() const
 {
+    if (!m_componentScriptEngine)
+        m_componentScriptEngine = new ScriptEngine(q_ptr);
     return m_componentScriptEngine;
 }
 
 ScriptEngine *PackageManagerCorePrivate::controlScriptEngine() const
 {
+    if (!m_controlScriptEngine)
+        m_controlScriptEngine = new ScriptEngine(q_ptr);
     return m_controlScriptEngine;
 }
 

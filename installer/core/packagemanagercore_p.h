@@ -93,8 +93,14 @@ public:
 
     // Component lists (packagemanagercore_p.cpp)
     void clearNameCache();
-    void indexDependencies(Component *component);
-    void rebuildDependencyIndex() const;
+    // A component whose "Dependencies" name a required component, with the version requirement.
+    struct Dependant
+    {
+        Component *component;
+        QString requirement;
+    };
+    // The dependants of the component called name, in component order, from an index by name.
+    QList<Dependant> dependantsOf(const QString &name) const;
 
     // Tree building and selection state (packagemanagercore_tree.cpp)
     void clearAllComponentLists();
@@ -195,7 +201,7 @@ public:
     mutable QHash<QString, Component *> m_componentByNameHash;
     // Name of a required component to the components whose "Dependencies" name it; rebuilt from
     // the component lists when they change, so that dependees() need not scan every component.
-    mutable QHash<QString, QList<Component *>> m_dependeesByName;
+    mutable QHash<QString, QList<Dependant>> m_dependeesByName;
     mutable bool m_dependeesIndexValid = false;
 
     // Operations
@@ -229,6 +235,9 @@ public slots:
 
 private:
     Q_DISABLE_COPY(PackageManagerCorePrivate)
+
+    void rebuildDependencyIndex() const;
+    void componentValueChanged(const QString &key);
 
     void restoreStoredOperations(const QList<OperationBlob> &operations);
     void connectRoadSignals();

@@ -2,6 +2,7 @@
 
 #include "packagemanagercore.h"
 
+#include "compareversion.h"
 #include "globals.h"
 #include "localpackagehub.h"
 #include "loggingutils.h"
@@ -28,30 +29,6 @@ bool sCreateLocalRepositoryFromBinary = false;
 int sMaxConcurrentOperations = 0;
 QFont *sVirtualComponentsFont = nullptr;
 QMutex globalVirtualComponentsFontMutex;
-
-// Orders two version texts segment by segment (numbers numerically, other text as text); the
-// repositories part offers the shared comparison once it is in place.
-int compareVersionTexts(const QString &lhs, const QString &rhs)
-{
-    static const QRegularExpression separators(QStringLiteral("[.-]"));
-    const QStringList left = lhs.split(separators);
-    const QStringList right = rhs.split(separators);
-    for (int i = 0; i < qMax(left.size(), right.size()); ++i) {
-        const QString a = left.value(i, QStringLiteral("0"));
-        const QString b = right.value(i, QStringLiteral("0"));
-        bool aNumber = false;
-        bool bNumber = false;
-        const qulonglong x = a.toULongLong(&aNumber);
-        const qulonglong y = b.toULongLong(&bNumber);
-        if (aNumber && bNumber) {
-            if (x != y)
-                return x < y ? -1 : 1;
-        } else if (const int c = a.compare(b)) {
-            return c < 0 ? -1 : 1;
-        }
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -151,7 +128,7 @@ bool PackageManagerCore::versionMatches(const QString &version, const QString &r
     const bool allowMore = comparator.contains(QLatin1Char('>'));
     if (allowEqual && version == required)
         return true;
-    const int comparison = compareVersionTexts(required, version);
+    const int comparison = ZelUpdater::compareVersion(required, version);
     return (allowLess && comparison > 0) || (allowMore && comparison < 0);
 }
 

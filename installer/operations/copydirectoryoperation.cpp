@@ -41,8 +41,7 @@ class AutoPush
 public:
     explicit AutoPush(ZelUpdater::UpdateOperation *operation)
         : m_operation(operation)
-    {
-    }
+    { }
     ~AutoPush() { m_operation->setValue(QStringLiteral("files"), m_files); }
     AutoPush(const AutoPush &) = delete;
     AutoPush &operator=(const AutoPush &) = delete;
@@ -73,7 +72,8 @@ bool CopyDirectoryOperation::performOperation()
     const QStringList args = parsePerformOperationArguments();
     if (args.count() == 3 && args.at(2) != forceOverwrite()) {
         setError(InvalidArguments,
-                 tr("Invalid argument in %1: Third argument needs to be forceOverwrite, if specified.").arg(name()));
+                 tr("Invalid argument in %1: Third argument needs to be forceOverwrite, if specified.")
+                     .arg(name()));
         return false;
     }
     if (!checkDirectories(args))
@@ -88,8 +88,9 @@ bool CopyDirectoryOperation::checkDirectories(const QStringList &args)
 {
     for (int i = 0; i < 2; ++i) {
         if (!QFileInfo(args.at(i)).isDir()) {
-            setError(InvalidArguments, tr("Invalid argument in %1: Directory \"%2\" is invalid.")
-                                           .arg(name(), QDir::toNativeSeparators(absolute(args.at(i)))));
+            setError(InvalidArguments,
+                     tr("Invalid argument in %1: Directory \"%2\" is invalid.")
+                         .arg(name(), QDir::toNativeSeparators(absolute(args.at(i)))));
             return false;
         }
     }
@@ -135,7 +136,8 @@ bool CopyDirectoryOperation::copyEntries(const QString &sourceBase, const QStrin
 bool CopyDirectoryOperation::copyFile(const QString &source, const QString &destination, bool overwrite)
 {
     if (overwrite && pathExists(destination) && !deleteFileNowOrLater(destination)) {
-        setError(OperationError, tr("Failed to overwrite \"%1\".").arg(QDir::toNativeSeparators(destination)));
+        setError(OperationError,
+                 tr("Failed to overwrite \"%1\".").arg(QDir::toNativeSeparators(destination)));
         return false;
     }
     QFile file(source);
@@ -145,8 +147,9 @@ bool CopyDirectoryOperation::copyFile(const QString &source, const QString &dest
         const QString reason = file.error() == QFileDevice::NoError
             ? QCoreApplication::translate("QFile", "Destination file exists")
             : file.errorString();
-        setError(OperationError, tr("Cannot copy file \"%1\" to \"%2\": %3")
-                                     .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(destination), reason));
+        setError(OperationError,
+                 tr("Cannot copy file \"%1\" to \"%2\": %3")
+                     .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(destination), reason));
         return false;
     }
     return true;

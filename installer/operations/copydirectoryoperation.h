@@ -14,7 +14,9 @@ namespace Ombrix {
 // "forceOverwrite", and never written through a link. Every file and link created is recorded in
 // "files" (most recent first, stored even when perform fails), and undo removes them with the
 // directories they leave empty. Reports through the error fields.
-class CopyDirectoryOperation : public QObject, public ZelUpdater::UpdateOperation
+class CopyDirectoryOperation
+    : public QObject
+    , public ZelUpdater::UpdateOperation
 {
     Q_OBJECT
     Q_DISABLE_COPY(CopyDirectoryOperation)
@@ -33,7 +35,8 @@ signals:
 
 private:
     bool checkDirectories(const QStringList &args);
-    bool copyEntries(const QString &sourceBase, const QString &targetBase, bool overwrite, QStringList *created);
+    bool copyEntries(const QString &sourceBase, const QString &targetBase, bool overwrite,
+                     QStringList *created);
     bool copyFile(const QString &source, const QString &destination, bool overwrite);
 };
 

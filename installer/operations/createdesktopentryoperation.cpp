@@ -94,14 +94,16 @@ bool CreateDesktopEntryOperation::performOperation()
     // Created afresh, so nothing planted at the path after the removal is written through.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        setError(OperationError, tr("Cannot write desktop entry to \"%1\".").arg(QDir::toNativeSeparators(path)));
+        setError(OperationError,
+                 tr("Cannot write desktop entry to \"%1\".").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     setDefaultFilePermissions(&file, Executable);
 
     const QByteArray contents = entryContents(arguments().value(1));
     if (file.write(contents) != contents.size() || !file.flush()) {
-        setError(OperationError, tr("Cannot write desktop entry to \"%1\".").arg(QDir::toNativeSeparators(path)));
+        setError(OperationError,
+                 tr("Cannot write desktop entry to \"%1\".").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     return true;

@@ -25,8 +25,9 @@ bool CreateLinkOperation::performOperation()
     const QString &linkPath = args.at(0);
     const QString &targetPath = args.at(1);
     if (!Link::create(linkPath, targetPath).exists()) {
-        setError(OperationError, tr("Cannot create link from \"%1\" to \"%2\".")
-                                     .arg(QDir::toNativeSeparators(linkPath), QDir::toNativeSeparators(targetPath)));
+        setError(OperationError,
+                 tr("Cannot create link from \"%1\" to \"%2\".")
+                     .arg(QDir::toNativeSeparators(linkPath), QDir::toNativeSeparators(targetPath)));
         return false;
     }
     return true;
@@ -41,8 +42,9 @@ bool CreateLinkOperation::undoOperation()
     if (!link.exists())
         return true;
     if (!link.remove()) {
-        setError(OperationError, tr("Cannot remove link from \"%1\" to \"%2\".")
-                                     .arg(QDir::toNativeSeparators(linkPath), QDir::toNativeSeparators(targetPath)));
+        setError(OperationError,
+                 tr("Cannot remove link from \"%1\" to \"%2\".")
+                     .arg(QDir::toNativeSeparators(linkPath), QDir::toNativeSeparators(targetPath)));
         return false;
     }
     return !pathExists(linkPath);

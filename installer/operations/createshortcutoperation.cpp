@@ -118,8 +118,9 @@ bool CreateShortcutOperation::performOperation()
     const QString path = linkLocation();
     const QString directory = QFileInfo(path).absolutePath().trimmed();
     if (!QDir(directory).exists() && !createDirectoryWithParents(directory)) {
-        setError(OperationError, tr("Cannot create directory \"%1\": %2")
-                                     .arg(QDir::toNativeSeparators(directory), qt_error_string(errno)));
+        setError(OperationError,
+                 tr("Cannot create directory \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(directory), qt_error_string(errno)));
         return false;
     }
     QString errorText;

@@ -1,5 +1,6 @@
 #include "installeroperationutils.h"
 
+#include "adminrightsprovider.h"
 #include "fileutils.h"
 
 #include <QDir>
@@ -38,7 +39,8 @@ bool canWriteInside(const QString &directory, const QString &probeName)
 QByteArray linkTarget(const QString &path)
 {
     QByteArray target(4096, '\0');
-    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
+    const ssize_t size
+        = ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
     target.resize(size < 0 ? 0 : int(size));
     return target;
 }
@@ -57,8 +59,8 @@ bool writeAll(QFile *file, const QString &text, QTextCodec *codec)
 
 bool installsSystemWide()
 {
-    // The privileged helper is not routed here yet: only the process's own rights count.
-    return ::geteuid() == 0;
+    const AdminRightsProvider *rights = AdminRightsProvider::instance();
+    return rights->hasAdminRights() || rights->isActive();
 }
 
 QStringList dataDirectoryCandidates()
@@ -160,8 +162,9 @@ AtomicWriteResult writeTextFileAtomically(const QString &filePath, const QString
         written = false;
         *errorText = file.errorString();
     }
-    if (written && ::rename(QFile::encodeName(file.fileName()).constData(),
-                            QFile::encodeName(path).constData()) != 0) {
+    if (written
+        && ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData())
+            != 0) {
         written = false;
         *errorText = qt_error_string(errno);
     }

@@ -11,7 +11,8 @@ namespace Ombrix {
 // Small helpers shared by the installer operations that write into the user's desktop and into
 // installed files. None of them throws.
 
-// True while this process writes system-wide: it has administrator rights.
+// True while this process writes system-wide: it has administrator rights, or the privileged helper
+// works for it.
 bool installsSystemWide();
 
 // The data directories searched for a place to write, in order: "/usr/local/share" when installing

@@ -114,7 +114,8 @@ bool InstallIconsOperation::performOperation()
 bool InstallIconsOperation::isRunAborted() const
 {
     const PackageManagerCore *core = packageManager();
-    return core && (core->status() == PackageManagerCore::Failure || core->status() == PackageManagerCore::Canceled);
+    return core
+        && (core->status() == PackageManagerCore::Failure || core->status() == PackageManagerCore::Canceled);
 }
 
 bool InstallIconsOperation::installDirectory(const QString &destination)
@@ -122,7 +123,8 @@ bool InstallIconsOperation::installDirectory(const QString &destination)
     if (QDir(destination).exists())
         return true;
     if (!createDirectoryWithParents(destination)) {
-        setErrorString(tr("Cannot create directory \"%1\": %2").arg(native(destination), qt_error_string(errno)));
+        setErrorString(
+            tr("Cannot create directory \"%1\": %2").arg(native(destination), qt_error_string(errno)));
         undoOperation();
         return false;
     }
@@ -137,8 +139,9 @@ bool InstallIconsOperation::installFile(const QString &source, const QString &de
 
     QFile sourceFile(source);
     if (!sourceFile.copy(destination)) {
-        return failAndUndo(OperationError, tr("Failed to copy file \"%1\": %2")
-                                               .arg(native(destination), sourceFile.errorString()));
+        return failAndUndo(
+            OperationError,
+            tr("Failed to copy file \"%1\": %2").arg(native(destination), sourceFile.errorString()));
     }
     deleteFileNowOrLater(source);
     appendToValue(filesKey(), QStringList {source, destination});
@@ -152,8 +155,9 @@ bool InstallIconsOperation::backupExisting(const QString &destination)
     try {
         backupName = generateTemporaryFileName(destination);
     } catch (const Ombrix::Error &e) {
-        return failAndUndo(OperationError, tr("Cannot prepare to backup file \"%1\": %2")
-                                               .arg(native(destination), e.messageText()));
+        return failAndUndo(
+            OperationError,
+            tr("Cannot prepare to backup file \"%1\": %2").arg(native(destination), e.messageText()));
     }
     QString errorText;
     if (!copyPath(destination, backupName, &errorText)) {
@@ -210,7 +214,8 @@ bool InstallIconsOperation::undoOperation()
             deleteFileNowOrLater(destination);
         QString errorText;
         if (!copyPath(backupName, destination, &errorText))
-            problems << QStringLiteral("Cannot restore the backup \"%1\" to \"%2\".").arg(backupName, destination);
+            problems
+                << QStringLiteral("Cannot restore the backup \"%1\" to \"%2\".").arg(backupName, destination);
         if (!deleteFileNowOrLater(backupName))
             problems << QStringLiteral("Cannot remove the backup \"%1\".").arg(backupName);
     }
@@ -226,7 +231,8 @@ bool InstallIconsOperation::undoOperation()
     if (!problems.isEmpty()) {
         qCWarning(lcInstallerInstallLog).noquote()
             << "Undo of operation" << QLatin1Char('"') + name() + QLatin1Char('"') << "with arguments"
-            << QLatin1Char('"') + arguments().join(QLatin1String(", ")) + QLatin1Char('"') << "had some problems.";
+            << QLatin1Char('"') + arguments().join(QLatin1String(", ")) + QLatin1Char('"')
+            << "had some problems.";
         for (const QString &problem : qAsConst(problems))
             qCWarning(lcInstallerInstallLog).noquote() << problem;
     }

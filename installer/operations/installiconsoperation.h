@@ -14,7 +14,9 @@ namespace Ombrix {
 // back, restores replaced icons and removes created directories. Perform reports failures through the
 // error fields; undo only logs warnings. Stops early, with success, when the core's run is canceled
 // or failed.
-class InstallIconsOperation : public QObject, public ZelUpdater::UpdateOperation
+class InstallIconsOperation
+    : public QObject
+    , public ZelUpdater::UpdateOperation
 {
     Q_OBJECT
     Q_DISABLE_COPY(InstallIconsOperation)

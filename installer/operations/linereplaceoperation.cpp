@@ -27,21 +27,25 @@ bool LineReplaceOperation::performOperation()
     const QString &search = args.at(1);
     const QString &replacement = args.at(2);
     if (search.isEmpty()) {
-        setError(InvalidArguments, tr("Invalid argument in %1: Empty search argument is not supported.").arg(name()));
+        setError(InvalidArguments,
+                 tr("Invalid argument in %1: Empty search argument is not supported.").arg(name()));
         return false;
     }
 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        setError(OperationError, tr("Cannot open file \"%1\" for reading: %2")
-                                     .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        setError(OperationError,
+                 tr("Cannot open file \"%1\" for reading: %2")
+                     .arg(QDir::toNativeSeparators(fileName), file.errorString()));
         return false;
     }
     QTextStream stream(&file);
     QString result;
     while (!stream.atEnd()) {
         const QString line = stream.readLine();
-        result += (line.trimmed().startsWith(search) ? replacement : line) + QLatin1Char('\n');
+        // Two appends: one concatenated append would reserve the exact size on every line.
+        result += line.trimmed().startsWith(search) ? replacement : line;
+        result += QLatin1Char('\n');
     }
     file.close();
 
@@ -50,13 +54,15 @@ bool LineReplaceOperation::performOperation()
     case AtomicWriteResult::Written:
         return true;
     case AtomicWriteResult::OpenFailed:
-        setError(OperationError, tr("Cannot open file \"%1\" for writing: %2")
-                                     .arg(QDir::toNativeSeparators(fileName), errorText));
+        setError(
+            OperationError,
+            tr("Cannot open file \"%1\" for writing: %2").arg(QDir::toNativeSeparators(fileName), errorText));
         return false;
     case AtomicWriteResult::WriteFailed:
         break;
     }
-    setError(OperationError, tr("Cannot write to file \"%1\": %2").arg(QDir::toNativeSeparators(fileName), errorText));
+    setError(OperationError,
+             tr("Cannot write to file \"%1\": %2").arg(QDir::toNativeSeparators(fileName), errorText));
     return false;
 }
 

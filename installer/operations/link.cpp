@@ -21,8 +21,7 @@ QString absolute(const QString &path)
 
 Link::Link(const QString &path)
     : m_path(path)
-{
-}
+{ }
 
 Link Link::create(const QString &linkPath, const QString &targetPath)
 {
@@ -38,7 +37,8 @@ Link Link::create(const QString &linkPath, const QString &targetPath)
 Link createLnSymlink(const QString &linkPath, const QString &targetPath)
 {
     // symlink() fails on anything already at the path, a link included, and never follows it.
-    const int result = ::symlink(absolute(targetPath).toUtf8().constData(), absolute(linkPath).toUtf8().constData());
+    const int result
+        = ::symlink(absolute(targetPath).toUtf8().constData(), absolute(linkPath).toUtf8().constData());
     if (result != 0) {
         qCWarning(Ombrix::lcInstallerInstallLog)
             << "Cannot create a symlink from" << linkPath << "to" << targetPath << ":" << result;

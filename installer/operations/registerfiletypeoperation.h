@@ -9,7 +9,9 @@ namespace Ombrix {
 
 // "RegisterFileType": known by its name, but file types cannot be registered on this system, so
 // perform and undo always fail with a fixed text.
-class RegisterFileTypeOperation : public QObject, public ZelUpdater::UpdateOperation
+class RegisterFileTypeOperation
+    : public QObject
+    , public ZelUpdater::UpdateOperation
 {
     Q_OBJECT
     Q_DISABLE_COPY(RegisterFileTypeOperation)

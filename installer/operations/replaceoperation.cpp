@@ -20,8 +20,8 @@ QString replaced(QString text, const QString &search, const QString &replacement
     const QRegularExpression expression(search);
     if (!expression.isValid()) {
         // Matches nothing, as before; the log shows why the file did not change.
-        qCWarning(lcInstallerInstallLog) << "Invalid regular expression" << search << ":"
-                                         << expression.errorString();
+        qCWarning(lcInstallerInstallLog)
+            << "Invalid regular expression" << search << ":" << expression.errorString();
         return text;
     }
     return text.replace(expression, replacement);
@@ -49,20 +49,23 @@ bool ReplaceOperation::performOperation()
     const QString mode = args.value(3).isEmpty() ? QStringLiteral("string") : args.at(3);
     if (search.isEmpty()) {
         setError(InvalidArguments,
-                 tr("Current search argument calling \"%1\" with empty search argument is not supported.").arg(name()));
+                 tr("Current search argument calling \"%1\" with empty search argument is not supported.")
+                     .arg(name()));
         return false;
     }
     if (mode != QLatin1String("string") && mode != QLatin1String("regex")) {
-        setError(InvalidArguments, tr("Current mode argument calling \"%1\" with arguments \"%2\" is not supported. "
-                                      "Please use string or regex.")
-                                       .arg(name(), args.join(QLatin1String("; "))));
+        setError(InvalidArguments,
+                 tr("Current mode argument calling \"%1\" with arguments \"%2\" is not supported. "
+                    "Please use string or regex.")
+                     .arg(name(), args.join(QLatin1String("; "))));
         return false;
     }
 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(OperationError, tr("Cannot open file \"%1\" for reading: %2")
-                                     .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        setError(OperationError,
+                 tr("Cannot open file \"%1\" for reading: %2")
+                     .arg(QDir::toNativeSeparators(fileName), file.errorString()));
         return false;
     }
     QTextStream stream(&file);
@@ -75,13 +78,15 @@ bool ReplaceOperation::performOperation()
     case AtomicWriteResult::Written:
         return true;
     case AtomicWriteResult::OpenFailed:
-        setError(OperationError, tr("Cannot open file \"%1\" for writing: %2")
-                                     .arg(QDir::toNativeSeparators(fileName), errorText));
+        setError(
+            OperationError,
+            tr("Cannot open file \"%1\" for writing: %2").arg(QDir::toNativeSeparators(fileName), errorText));
         return false;
     case AtomicWriteResult::WriteFailed:
         break;
     }
-    setError(OperationError, tr("Cannot write to file \"%1\": %2").arg(QDir::toNativeSeparators(fileName), errorText));
+    setError(OperationError,
+             tr("Cannot write to file \"%1\": %2").arg(QDir::toNativeSeparators(fileName), errorText));
     return false;
 }
 

@@ -64,16 +64,19 @@ bool SettingsOperation::checkArguments()
         missing << QStringLiteral("value");
     const QString allArguments = arguments().join(QLatin1String("; "));
     if (!missing.isEmpty()) {
-        setError(InvalidArguments, tr("Missing argument(s) \"%1\" calling %2 with arguments \"%3\".")
-                                       .arg(missing.join(QLatin1String("; ")), name(), allArguments));
+        setError(InvalidArguments,
+                 tr("Missing argument(s) \"%1\" calling %2 with arguments \"%3\".")
+                     .arg(missing.join(QLatin1String("; ")), name(), allArguments));
         return false;
     }
-    static const QStringList methods = {QStringLiteral("set"), QStringLiteral("remove"),
-                                        QStringLiteral("add_array_value"), QStringLiteral("remove_array_value")};
+    static const QStringList methods
+        = {QStringLiteral("set"), QStringLiteral("remove"), QStringLiteral("add_array_value"),
+           QStringLiteral("remove_array_value")};
     if (!methods.contains(method)) {
-        setError(InvalidArguments, tr("Current method argument calling \"%1\" with arguments \"%2\" is not "
-                                      "supported. Please use set, remove, add_array_value, or remove_array_value.")
-                                       .arg(name(), allArguments));
+        setError(InvalidArguments,
+                 tr("Current method argument calling \"%1\" with arguments \"%2\" is not "
+                    "supported. Please use set, remove, add_array_value, or remove_array_value.")
+                     .arg(name(), allArguments));
         return false;
     }
     return true;

@@ -34,23 +34,26 @@ bool SimpleMoveFileOperation::performOperation()
     const QString &source = args.at(0);
     const QString &target = args.at(1);
     if (source.isEmpty() || target.isEmpty()) {
-        setError(OperationError, tr("None of the arguments can be empty: source \"%1\", target \"%2\".")
-                                     .arg(native(source), native(target)));
+        setError(OperationError,
+                 tr("None of the arguments can be empty: source \"%1\", target \"%2\".")
+                     .arg(native(source), native(target)));
         return false;
     }
 
     // A link at the target, dangling or not, is removed itself: a move across file systems copies,
     // and that copy must not be written to wherever the link points.
     if (pathExists(target) && !QFile::remove(target)) {
-        setError(OperationError,
-                 tr("Cannot move file from \"%1\" to \"%2\", because the target path exists and is not removable.")
-                     .arg(native(source), native(target)));
+        setError(
+            OperationError,
+            tr("Cannot move file from \"%1\" to \"%2\", because the target path exists and is not removable.")
+                .arg(native(source), native(target)));
         return false;
     }
     QFile file(source);
     if (!file.rename(target)) {
         setError(OperationError,
-                 tr("Cannot move file \"%1\" to \"%2\": %3").arg(native(source), native(target), file.errorString()));
+                 tr("Cannot move file \"%1\" to \"%2\": %3")
+                     .arg(native(source), native(target), file.errorString()));
         return false;
     }
     emit outputTextChanged(tr("Moving file \"%1\" to \"%2\".").arg(native(source), native(target)));

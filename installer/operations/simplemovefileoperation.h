@@ -10,7 +10,9 @@ namespace Ombrix {
 // "SimpleMoveFile" source, target: renames a file, replacing (and not keeping) whatever lies at the
 // target, a link itself rather than what it points to; undo renames it back. Reports through the
 // error fields; undo never fails.
-class SimpleMoveFileOperation : public QObject, public ZelUpdater::UpdateOperation
+class SimpleMoveFileOperation
+    : public QObject
+    , public ZelUpdater::UpdateOperation
 {
     Q_OBJECT
     Q_DISABLE_COPY(SimpleMoveFileOperation)

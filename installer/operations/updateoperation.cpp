@@ -3,6 +3,7 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "packagemanagercore.h"
+#include "savedvalue.h"
 #include "xmlnesting.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,31 @@ QString escaped(const QString &text, bool attribute)
         }
     }
     return result;
+}
+
+// Whether bytes survive the text form: UTF-8 that XML can hold and that the reader does not drop as
+// white space only.
+bool isPlainText(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes || (!text.isEmpty() && text.trimmed().isEmpty()))
+        return false;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xfffe || u == 0xffff)
+            return false;
+    }
+    return true;
+}
+
+// Whether a value goes in the text form rather than the stream form.
+bool hasTextForm(const QVariant &variant)
+{
+    if (variant.type() == QVariant::List || variant.type() == QVariant::StringList)
+        return false;
+    if (variant.type() == QVariant::ByteArray)
+        return isPlainText(variant.toByteArray());
+    return variant.canConvert<QString>();
 }
 
 void writeElement(const QDomElement &element, int level, QString *out)
@@ -383,8 +409,7 @@ QDomDocument UpdateOperation::toXml()
         element.setAttribute(QStringLiteral("type"), QLatin1String(variant.typeName()));
 
         QString text;
-        if (variant.type() != QVariant::List && variant.type() != QVariant::StringList
-            && variant.canConvert<QString>()) {
+        if (hasTextForm(variant)) {
             text = Ombrix::replacePath(variant.toString(), target, Ombrix::scRelocatable, true);
         } else {
             QVariant stored = variant;
@@ -422,6 +447,43 @@ bool UpdateOperation::fromXml(const QString &xml)
     return fromXml(doc);
 }
 
+namespace {
+
+// Decodes the text of a saved value; false when it is damaged.
+bool readSavedValue(const QDomElement &element, const QString &directory, QVariant *value)
+{
+    const QString typeName = element.attribute(QStringLiteral("type"));
+    const QString text = element.text();
+    const int type = typeName.isEmpty() ? int(QMetaType::UnknownType) : QMetaType::type(typeName.toLatin1());
+
+    // A byte array that is not plain text is saved in the stream form; its text never decodes as one.
+    if (type == QMetaType::QByteArray
+        && Ombrix::readSavedVariant(QByteArray::fromBase64(text.toLatin1()), value)
+        && value->type() == QVariant::ByteArray) {
+        return true;
+    }
+
+    QVariant variant(text);
+    if (type == QMetaType::QStringList || type == QMetaType::QVariantList || !variant.convert(type)) {
+        // An empty text (an invalid date, say) holds no value; any other must decode completely.
+        variant = QVariant();
+        if (!text.isEmpty() && !Ombrix::readSavedVariant(QByteArray::fromBase64(text.toLatin1()), &variant))
+            return false;
+        if (type == QMetaType::QStringList) {
+            QStringList list = variant.toStringList();
+            for (QString &entry : list)
+                entry = Ombrix::replacePath(entry, Ombrix::scRelocatable, directory, true);
+            variant = list;
+        }
+    } else if (type == QMetaType::QString) {
+        variant = Ombrix::replacePath(text, Ombrix::scRelocatable, directory, true);
+    }
+    *value = variant;
+    return true;
+}
+
+} // namespace
+
 bool UpdateOperation::fromXml(const QDomDocument &doc)
 {
     QString directory = QCoreApplication::applicationDirPath();
@@ -443,38 +505,24 @@ bool UpdateOperation::fromXml(const QDomDocument &doc)
         }
         args.append(Ombrix::replacePath(text, Ombrix::scRelocatable, directory, clean));
     }
-    m_arguments = args;
 
-    m_values.clear();
+    QVariantMap values;
     const QDomElement valuesElement = root.firstChildElement(QStringLiteral("values"));
     for (QDomNode node = valuesElement.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QDomElement element = node.toElement();
         if (element.isNull() || element.tagName() != QLatin1String("value"))
             continue;
         const QString name = element.attribute(QStringLiteral("name"));
-        const QString typeName = element.attribute(QStringLiteral("type"));
-        const QString text = element.text();
-        const int type
-            = typeName.isEmpty() ? int(QMetaType::UnknownType) : QMetaType::type(typeName.toLatin1());
-
-        QVariant variant(text);
-        if (type == QMetaType::QStringList || type == QMetaType::QVariantList || !variant.convert(type)) {
-            QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
-            QDataStream stream(&bytes, QIODevice::ReadOnly);
-            stream.setVersion(QDataStream::Qt_5_15);
-            variant = QVariant();
-            stream >> variant;
-            if (type == QMetaType::QStringList) {
-                QStringList list = variant.toStringList();
-                for (QString &entry : list)
-                    entry = Ombrix::replacePath(entry, Ombrix::scRelocatable, directory, true);
-                variant = list;
-            }
-        } else if (type == QMetaType::QString) {
-            variant = Ombrix::replacePath(text, Ombrix::scRelocatable, directory, true);
+        QVariant variant;
+        if (!readSavedValue(element, directory, &variant)) {
+            qCWarning(Ombrix::lcInstallerInstallLog) << "Damaged value" << name << "in operation" << m_name;
+            return false;
         }
-        m_values.insert(name, variant);
+        values.insert(name, variant);
     }
+
+    m_arguments = args;
+    m_values = values;
     return true;
 }
 

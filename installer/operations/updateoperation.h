@@ -41,6 +41,8 @@ public:
     virtual QDomDocument toXml();
     // Replaces arguments and values; false (and nothing changed) for text that is not well-formed XML.
     virtual bool fromXml(const QString &xml);
+    // False when a value is damaged (its stream form does not decode); the operation is then left
+    // unchanged.
     virtual bool fromXml(const QDomDocument &doc);
     virtual quint64 sizeHint();
 

@@ -200,7 +200,21 @@ void BinaryContent::readBinaryContent(QFile *file, QList<OperationBlob> *operati
         const qint64 indexStart = layout.collectionIndexRange.start();
         if (!file->seek(indexStart))
             throw Error(contentTr(SeekIndexMessage).arg(indexStart));
-        manager->read(file, layout.payloadStart);
+        ResourceCollectionManager stored;
+        stored.read(file, layout.payloadStart);
+        // The trailer alone describes the meta resources; an index entry of that name would silently
+        // take their place, so the payload is damaged.
+        const QList<ResourceCollection> collections = stored.collections();
+        for (const ResourceCollection &collection : collections) {
+            if (collection.name() == MetaCollectionName) {
+                throw Error(
+                    QCoreApplication::translate(
+                        "BinaryContent", "Damaged resource collection index at %1: the name %2 is reserved.")
+                        .arg(indexStart)
+                        .arg(QString::fromLatin1(MetaCollectionName)));
+            }
+            manager->insertCollection(collection);
+        }
     }
 
     if (marker)

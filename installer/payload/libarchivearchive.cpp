@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "fileguard.h"
 #include "globals.h"
+#include "targetworkingdirectory.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,10 +21,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-
-#include <fcntl.h>
-#include <sched.h>
-#include <unistd.h>
 
 namespace Ombrix {
 
@@ -63,62 +60,6 @@ ArchivePtr newDiskWriter(bool relativePaths)
     archive_write_disk_set_standard_lookup(writer.get());
     return writer;
 }
-
-// Makes the target directory the working directory of the calling thread for one extraction, so
-// that members are written by paths relative to it. The symbolic link check of the disk writer then
-// looks at the components of each member's own path only, not at every component of the target as
-// well, and a parent of the target renamed meanwhile does not move the writes. The thread first gets
-// a working directory of its own (once per thread), which other threads do not share; where that is
-// not possible, isActive() is false and the caller writes by absolute paths. The target is entered
-// without following a link at its last component. Throws Ombrix::Error when the target cannot be
-// entered; the destructor returns to the previous working directory and never throws.
-class TargetWorkingDirectory
-{
-public:
-    TargetWorkingDirectory(const QString &target, const char *context)
-    {
-        const int targetDescriptor
-            = ::open(QFile::encodeName(target).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (targetDescriptor < 0)
-            throw enterError(target, context);
-        const auto closeTarget = qScopeGuard([targetDescriptor] { ::close(targetDescriptor); });
-
-        static thread_local const bool ownWorkingDirectory = ::unshare(CLONE_FS) == 0;
-        if (!ownWorkingDirectory)
-            return;
-        m_previous = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (m_previous < 0)
-            return;
-        if (::fchdir(targetDescriptor) != 0) {
-            const Error error = enterError(target, context);
-            ::close(m_previous);
-            m_previous = -1;
-            throw error;
-        }
-    }
-
-    ~TargetWorkingDirectory()
-    {
-        if (m_previous < 0)
-            return;
-        if (::fchdir(m_previous) != 0)
-            qCWarning(lcInstallerInstallLog) << "Cannot return to the working directory:" << strerror(errno);
-        ::close(m_previous);
-    }
-
-    bool isActive() const { return m_previous >= 0; }
-
-private:
-    Q_DISABLE_COPY(TargetWorkingDirectory)
-
-    static Error enterError(const QString &target, const char *context)
-    {
-        return Error(QCoreApplication::translate(context, "Cannot enter directory \"%1\": %2")
-                         .arg(target, QString::fromLocal8Bit(strerror(errno))));
-    }
-
-    int m_previous = -1;
-};
 
 ArchivePtr newDiskReader()
 {
@@ -228,7 +169,7 @@ ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, con
     // Both declared after the guard and the writer after the working directory: the writer applies
     // the deferred directory times and permissions by relative paths when it is freed, before the
     // thread leaves the target and before the guard looks at the directories it created.
-    const TargetWorkingDirectory workingDirectory(writeDirPath, hooks.context);
+    TargetWorkingDirectory workingDirectory(writeDirPath, hooks.context);
     const ArchivePtr writer = newDiskWriter(workingDirectory.isActive());
 
     hooks.openReader(reader.get());
@@ -260,33 +201,43 @@ ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, con
         }
         const QString path = pathBelowTarget(storedPath);
         const QString link = pathBelowTarget(storedLink);
-        if (path.isEmpty() || (link.isEmpty() && !storedLink.isEmpty())) {
+        const bool namesTarget = path.isEmpty() || (link.isEmpty() && !storedLink.isEmpty());
+        // The "./" of an archive made from a directory's contents stands for the target, which exists
+        // as a directory already; anything else there would replace it.
+        const bool isTargetDirectory
+            = namesTarget && storedLink.isEmpty() && archive_entry_filetype(entry) == AE_IFDIR;
+        if (namesTarget && !isTargetDirectory) {
             throw entryError(
                 hooks.context, reportedPath,
                 QCoreApplication::translate(
                     hooks.context, "Entries that name the target directory itself are not extracted."));
         }
 
-        const QString targetPath = writeDirPath + slash + path;
-        ArchiveEntryPaths::setPathname(entry, workingDirectory.isActive() ? path : targetPath);
-        if (!link.isEmpty())
-            ArchiveEntryPaths::setHardlink(entry,
-                                           workingDirectory.isActive() ? link : writeDirPath + slash + link);
-
-        hooks.entryChanged(reportedPath);
-        const QString failure = writeEntry(reader.get(), writer.get(), entry, targetPath);
-        if (!failure.isNull())
-            throw entryError(hooks.context, reportedPath, failure);
-
-        hooks.completedChanged(++completed, totalFiles);
-        // Queued calls, a cancel among them, arrive before the next member. The full event
-        // processing polls the thread's sources, which costs more than a small member's write, so
-        // it runs at most every EventInterval ms: often enough for a user interface to stay live.
-        QCoreApplication::sendPostedEvents();
-        if (eventClock.hasExpired(EventInterval)) {
-            QCoreApplication::processEvents();
-            eventClock.restart();
+        // Slots and events of this thread run in the caller's working directory.
+        workingDirectory.runOutside([&] { hooks.entryChanged(reportedPath); });
+        if (!isTargetDirectory) {
+            const QString targetPath = writeDirPath + slash + path;
+            const bool relative = workingDirectory.isActive();
+            ArchiveEntryPaths::setPathname(entry, relative ? path : targetPath);
+            if (!link.isEmpty())
+                ArchiveEntryPaths::setHardlink(entry, relative ? link : writeDirPath + slash + link);
+            const QString failure = writeEntry(reader.get(), writer.get(), entry, targetPath);
+            if (!failure.isNull())
+                throw entryError(hooks.context, reportedPath, failure);
         }
+
+        workingDirectory.runOutside([&] {
+            hooks.completedChanged(++completed, totalFiles);
+            // Queued calls, a cancel among them, arrive before the next member. The full event
+            // processing polls the thread's sources, which costs more than a small member's write,
+            // so it runs at most every EventInterval ms: often enough for a user interface to stay
+            // live.
+            QCoreApplication::sendPostedEvents();
+            if (eventClock.hasExpired(EventInterval)) {
+                QCoreApplication::processEvents();
+                eventClock.restart();
+            }
+        });
     }
 
     guard.release();

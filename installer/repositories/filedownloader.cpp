@@ -57,7 +57,9 @@ public:
 FileDownloader::FileDownloader(const QString &scheme, QObject *parent)
     : QObject(parent)
     , d(new Private(scheme))
-{ }
+{
+    qRegisterMetaType<QAuthenticator>("QAuthenticator");
+}
 
 FileDownloader::~FileDownloader() = default;
 

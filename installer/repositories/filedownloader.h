@@ -1,6 +1,8 @@
 #ifndef OMBRIX_FILEDOWNLOADER_H
 #define OMBRIX_FILEDOWNLOADER_H
 
+#include "networkmetatypes.h"
+
 #include <QAuthenticator>
 #include <QObject>
 #include <QUrl>

@@ -509,9 +509,13 @@ void HttpDownloader::onAuthenticationRequired(QNetworkReply *reply, QAuthenticat
     const QAuthenticator stored = isSameOrigin(p->requestUrl, url()) ? this->authenticator() : QAuthenticator();
     if (p->authAttempts == 0) {
         p->authAttempts = 1;
-        authenticator->setUser(stored.user());
-        authenticator->setPassword(stored.password());
-        return;
+        // Empty credentials leave the challenge unanswered in the network layer, so the question to the
+        // user follows at once.
+        if (!stored.user().isEmpty()) {
+            authenticator->setUser(stored.user());
+            authenticator->setPassword(stored.password());
+            return;
+        }
     }
     if (p->authAttempts > 1)
         return;

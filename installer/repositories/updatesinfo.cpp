@@ -2,6 +2,7 @@
 #include "updatesinfo_p.h"
 
 #include "globals.h"
+#include "xmlnesting.h"
 
 #include <QFile>
 #include <QLocale>
@@ -51,6 +52,11 @@ void UpdatesInfoData::parseFile(const QString &updateFile)
         return;
     }
 
+    QString nestingError;
+    if (!Ombrix::checkXmlNesting(&file, &nestingError)) {
+        setInvalidContentError(nestingError);
+        return;
+    }
     QXmlStreamReader reader(&file);
     if (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("Updates")) {

@@ -547,6 +547,12 @@ void tst_Settings::lengths_data()
     QTest::newRow("percent") << QByteArray("50%") << 0;
     QTest::newRow("fraction of pixels") << QByteArray("640.5") << 0;
     QTest::newRow("word em") << QByteArray("wideem") << 0;
+    // Beyond the range of int: invalid, not a wrapped or undefined conversion.
+    QTest::newRow("1e10em") << QByteArray("1e10em") << 0;
+    QTest::newRow("-1e10ex") << QByteArray("-1e10ex") << 0;
+    QTest::newRow("nan em") << QByteArray("nanem") << 0;
+    QTest::newRow("inf em") << QByteArray("infem") << 0;
+    QTest::newRow("px beyond int") << QByteArray("99999999999px") << 0;
 }
 
 void tst_Settings::lengths()

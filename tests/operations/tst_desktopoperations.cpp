@@ -1,5 +1,7 @@
+#include "adminrightsprovider.h"
 #include "createdesktopentryoperation.h"
 #include "createshortcutoperation.h"
+#include "installeroperationutils.h"
 #include "installiconsoperation.h"
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
@@ -54,6 +56,8 @@ private slots:
     void init();
     void cleanup();
 
+    void dataDirectoryCandidates_data();
+    void dataDirectoryCandidates();
     void entryDirectory_data();
     void entryDirectory();
     void absoluteEntryPath();
@@ -91,6 +95,34 @@ void tst_DesktopOperations::cleanup()
     m_sandbox.reset();
 }
 
+void tst_DesktopOperations::dataDirectoryCandidates_data()
+{
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<bool>("helperActive");
+    QTest::addColumn<QStringList>("expected"); // "@" stands for the sandbox
+
+    const QStringList user {"@/a", "@/b", "@/home/.local/share"};
+    QTest::newRow("user") << false << false << user;
+    QTest::newRow("administrator") << true << false << QStringList("/usr/local/share") + user;
+    QTest::newRow("privileged helper") << false << true << QStringList("/usr/local/share") + user;
+}
+
+void tst_DesktopOperations::dataDirectoryCandidates()
+{
+    QFETCH(bool, admin);
+    QFETCH(bool, helperActive);
+    QFETCH(QStringList, expected);
+
+    auto rights = std::make_unique<InProcessAdminRights>();
+    rights->setHasAdminRights(admin);
+    rights->setCanElevate(true);
+    rights->setActive(helperActive);
+    AdminRightsProvider::setInstance(std::move(rights));
+    const auto restoreRights = qScopeGuard([] { AdminRightsProvider::setInstance(nullptr); });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_sandbox->path() + "/a::" + m_sandbox->path() + "/b:"));
+    QCOMPARE(Ombrix::dataDirectoryCandidates(), expected.replaceInStrings("@", m_sandbox->path()));
+}
+
 void tst_DesktopOperations::entryDirectory_data()
 {
     QTest::addColumn<QString>("dataHome"); // XDG_DATA_HOME, "@" standing for the sandbox; null: unset
@@ -126,7 +158,12 @@ void tst_DesktopOperations::entryDirectory()
     }
     const QStringList before = listing(m_sandbox->path());
 
-    // As root the system directory would be tried first; an ordinary user never sees it.
+    // As root the system directory would be tried first; an ordinary user never sees it. The file
+    // permissions are those of nobody too.
+    auto rights = std::make_unique<InProcessAdminRights>();
+    rights->setHasAdminRights(false);
+    AdminRightsProvider::setInstance(std::move(rights));
+    const auto restoreRights = qScopeGuard([] { AdminRightsProvider::setInstance(nullptr); });
     AsNobody nobody(m_sandbox->path());
     if (!nobody.isActive())
         QSKIP("cannot switch to the user nobody");
@@ -168,8 +205,10 @@ void tst_DesktopOperations::entryContents_data()
     QTest::newRow("two lines") << "Name=Editor\nType=Application"
                                << QByteArray("[Desktop Entry]\nName=Editor\nType=Application\n");
     QTest::newRow("trailing newline") << "Name=Editor\n" << QByteArray("[Desktop Entry]\nName=Editor\n\n");
-    QTest::newRow("utf-8") << QString::fromUtf8("Name=\xc3\x89" "diteur")
-                           << QByteArray("[Desktop Entry]\nName=\xc3\x89" "diteur\n");
+    QTest::newRow("utf-8") << QString::fromUtf8("Name=\xc3\x89"
+                                                "diteur")
+                           << QByteArray("[Desktop Entry]\nName=\xc3\x89"
+                                         "diteur\n");
 }
 
 void tst_DesktopOperations::entryContents()
@@ -330,7 +369,8 @@ void tst_DesktopOperations::shortcutDirectories()
     operation.setArguments({"/usr/bin/editor", link});
     operation.backup();
     QCOMPARE(operation.value("createddirs").toStringList(),
-             QStringList({m_sandbox->path("menu/acme/tools"), m_sandbox->path("menu/acme"), m_sandbox->path("menu")}));
+             QStringList({m_sandbox->path("menu/acme/tools"), m_sandbox->path("menu/acme"),
+                          m_sandbox->path("menu")}));
     QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
     QVERIFY(QFileInfo(m_sandbox->path("menu/acme/tools")).isDir());
     QVERIFY(!QFileInfo::exists(link));
@@ -364,12 +404,18 @@ void tst_DesktopOperations::iconNames_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("destination"); // below the icons directory
 
-    QTest::newRow("prefix replaces up to the dash")
-        << "hicolor/48x48/apps/xy-editor.png" << "acme" << "hicolor/48x48/apps/acme-editor.png";
-    QTest::newRow("no dash") << "hicolor/48x48/apps/editor.png" << "acme" << "hicolor/48x48/apps/acme.png";
-    QTest::newRow("complete suffix") << "hicolor/scalable/mimetypes/xy-doc-x.svg.gz" << "acme"
+    QTest::newRow("prefix replaces up to the dash") << "hicolor/48x48/apps/xy-editor.png"
+                                                    << "acme"
+                                                    << "hicolor/48x48/apps/acme-editor.png";
+    QTest::newRow("no dash") << "hicolor/48x48/apps/editor.png"
+                             << "acme"
+                             << "hicolor/48x48/apps/acme.png";
+    QTest::newRow("complete suffix") << "hicolor/scalable/mimetypes/xy-doc-x.svg.gz"
+                                     << "acme"
                                      << "hicolor/scalable/mimetypes/acme-doc-x.svg.gz";
-    QTest::newRow("no prefix") << "hicolor/48x48/apps/xy-editor.png" << "" << "hicolor/48x48/apps/xy-editor.png";
+    QTest::newRow("no prefix") << "hicolor/48x48/apps/xy-editor.png"
+                               << ""
+                               << "hicolor/48x48/apps/xy-editor.png";
 }
 
 void tst_DesktopOperations::iconNames()

@@ -17,7 +17,8 @@ namespace {
 QString linkContent(const QString &path)
 {
     QByteArray target(4096, '\0');
-    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
+    const ssize_t size
+        = ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
     return size < 0 ? QString() : QFile::decodeName(target.left(int(size)));
 }
 
@@ -60,9 +61,15 @@ void tst_LinkOperations::createLink_data()
     QTest::addColumn<QString>("targetPath");
     QTest::addColumn<QString>("content"); // "@" stands for the temporary directory
 
-    QTest::newRow("missing parents") << "a/b/c/libx.so" << "@/lib/libx.so.1" << "@/lib/libx.so.1";
-    QTest::newRow("relative target") << "bin/lib/libx.so" << "../lib/libx.so" << "@/../lib/libx.so";
-    QTest::newRow("dangling") << "bin/tool" << "@/missing/tool" << "@/missing/tool";
+    QTest::newRow("missing parents") << "a/b/c/libx.so"
+                                     << "@/lib/libx.so.1"
+                                     << "@/lib/libx.so.1";
+    QTest::newRow("relative target") << "bin/lib/libx.so"
+                                     << "../lib/libx.so"
+                                     << "@/../lib/libx.so";
+    QTest::newRow("dangling") << "bin/tool"
+                              << "@/missing/tool"
+                              << "@/missing/tool";
 }
 
 void tst_LinkOperations::createLink()
@@ -112,8 +119,9 @@ void tst_LinkOperations::fileAtLinkPathRefused()
     QCOMPARE(operation.error(), int(UpdateOperation::OperationError));
     QCOMPARE(operation.errorString(),
              QString("Cannot create link from \"%1\" to \"%2\".").arg(link, dir.filePath("libx.so.1")));
-    QCOMPARE(capture.messages(), QStringList(QString("Cannot create a symlink from \"%1\" to \"%2\" : -1")
-                                                 .arg(link, dir.filePath("libx.so.1"))));
+    QCOMPARE(capture.messages(),
+             QStringList(QString("Cannot create a symlink from \"%1\" to \"%2\" : -1")
+                             .arg(link, dir.filePath("libx.so.1"))));
     QCOMPARE(readAll(link), QByteArray("a file"));
 }
 

@@ -20,6 +20,24 @@ void setStatus(PackageManagerCore *core, PackageManagerCore::Status status)
     PackageManagerCorePrivate::get(core)->setStatus(status);
 }
 
+// A saved operation whose one value holds the given stream bytes.
+QString savedWithValue(const QString &type, const QByteArray &stream)
+{
+    return "<operation><arguments><argument>new</argument></arguments><values><value name=\"v\" type=\""
+        + type + "\">" + QString::fromLatin1(stream.toBase64()) + "</value></values></operation>";
+}
+
+// The stream form's head of a variant: its type and a cleared null flag.
+QByteArray variantHead(quint32 type)
+{
+    return QByteArray::fromHex(QByteArray::number(type, 16).rightJustified(8, '0') + "00");
+}
+
+QByteArray number32(quint32 n)
+{
+    return QByteArray::fromHex(QByteArray::number(n, 16).rightJustified(8, '0'));
+}
+
 } // namespace
 
 class tst_UpdateOperation : public QObject
@@ -44,6 +62,10 @@ private slots:
     void savedFormRelocation_data();
     void savedFormRelocation();
     void savedFormIllFormed();
+    void savedValueRoundTrip_data();
+    void savedValueRoundTrip();
+    void savedValueDamaged_data();
+    void savedValueDamaged();
 };
 
 void tst_UpdateOperation::argumentSplit_data()
@@ -388,6 +410,91 @@ void tst_UpdateOperation::savedFormIllFormed()
     QVERIFY(operation.fromXml("<other><argument>x</argument></other>"));
     QVERIFY(operation.arguments().isEmpty());
     QVERIFY(!operation.hasValue("kept"));
+}
+
+void tst_UpdateOperation::savedValueRoundTrip_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text"); // the element's text; empty: not checked
+
+    QTest::newRow("binary bytes") << QVariant(QByteArray("\x00\x01\xff", 3)) << "AAAADAAAAAADAAH/";
+    QTest::newRow("white space bytes") << QVariant(QByteArray("  ")) << "";
+    QTest::newRow("text bytes") << QVariant(QByteArray("plain text")) << "plain text";
+    QTest::newRow("empty bytes") << QVariant(QByteArray("")) << "";
+    QTest::newRow("numbers") << QVariant(QVariantList {1, 2u, qlonglong(-3), qulonglong(4), 2.5, true}) << "";
+    QTest::newRow("nested map") << QVariant(
+        QVariantMap {{"a", QVariantList {QString("x"), QStringList {"y", ""}, QByteArray("\x00", 1)}},
+                     {"b", QVariantMap {{"c", QVariant()}}}})
+                                << "";
+    QTest::newRow("empty string list") << QVariant(QStringList()) << "";
+}
+
+void tst_UpdateOperation::savedValueRoundTrip()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+
+    TestOperation operation;
+    operation.setValue("v", value);
+    const QDomDocument saved = operation.toXml();
+    if (!text.isEmpty())
+        QCOMPARE(saved.documentElement().firstChildElement("values").firstChildElement("value").text(), text);
+
+    TestOperation restored;
+    QVERIFY(restored.fromXml(ZelUpdater::documentText(saved)));
+    QCOMPARE(restored.value("v").type(), value.type());
+    QCOMPARE(restored.value("v"), value);
+}
+
+void tst_UpdateOperation::savedValueDamaged_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("stream");
+
+    QByteArray deepList;
+    for (int i = 0; i < 30000; ++i)
+        deepList += variantHead(QMetaType::QVariantList) + number32(1);
+    deepList += variantHead(QMetaType::Int) + number32(7);
+
+    QTest::newRow("list count 0x10000000")
+        << "QVariantList" << variantHead(QMetaType::QVariantList) + number32(0x10000000);
+    QTest::newRow("string list count beyond the data")
+        << "QStringList" << variantHead(QMetaType::QStringList) + number32(0x7fffffff) + number32(0);
+    QTest::newRow("map count beyond the data")
+        << "QVariantMap" << variantHead(QMetaType::QVariantMap) + number32(0x10000000) + QByteArray(16, 'a');
+    QTest::newRow("string longer than the data") << "QVariantList"
+                                                 << variantHead(QMetaType::QVariantList) + number32(1)
+            + variantHead(QMetaType::QString) + number32(4096);
+    QTest::newRow("odd string length")
+        << "QStringList" << variantHead(QMetaType::QStringList) + number32(1) + number32(1) + "x";
+    QTest::newRow("bytes longer than the data") << "QVariantList"
+                                                << variantHead(QMetaType::QVariantList) + number32(1)
+            + variantHead(QMetaType::QByteArray) + number32(0x7ffffff0) + "abc";
+    QTest::newRow("list nested 30000 deep") << "QVariantList" << deepList;
+    QTest::newRow("type never saved") << "QVariantList"
+                                      << variantHead(QMetaType::QVariantList) + number32(1)
+            + variantHead(QMetaType::QDateTime) + QByteArray(13, '\0');
+    QTest::newRow("user type") << "QVariantList"
+                               << variantHead(QMetaType::QVariantList) + number32(1)
+            + variantHead(QMetaType::User) + number32(5) + QByteArray("QUrl", 5) + number32(0);
+    QTest::newRow("trailing bytes") << "QStringList"
+                                    << variantHead(QMetaType::QStringList) + number32(0) + "x";
+    QTest::newRow("truncated") << "QVariantList" << variantHead(QMetaType::QVariantList).left(3);
+}
+
+void tst_UpdateOperation::savedValueDamaged()
+{
+    QFETCH(QString, type);
+    QFETCH(QByteArray, stream);
+
+    TestOperation operation;
+    operation.setArguments({"kept"});
+    operation.setValue("kept", 1);
+    QTest::ignoreMessage(QtWarningMsg, "Damaged value \"v\" in operation \"Fake\"");
+    QVERIFY(!operation.fromXml(savedWithValue(type, stream)));
+    QCOMPARE(operation.arguments(), QStringList {"kept"});
+    QCOMPARE(operation.value("kept"), QVariant(1));
+    QVERIFY(!operation.hasValue("v"));
 }
 
 QTEST_GUILESS_MAIN(tst_UpdateOperation)

@@ -48,7 +48,8 @@ private:
         qputenv(name, QFile::encodeName(m_dir.filePath(relative)));
     }
 
-    struct Saved {
+    struct Saved
+    {
         const char *name;
         QByteArray value;
         bool wasSet;

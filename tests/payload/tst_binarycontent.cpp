@@ -323,6 +323,20 @@ void tst_BinaryContent::damaged_data()
     QTest::newRow("collection count 2^40")
         << withInt64(base, index, qint64(1) << 40)
         << QString("Read failed after %1 bytes: Unknown error").arg(end - index - 8);
+
+    // An index entry named like the meta resources would take the place of those the trailer gives.
+    ResourceCollection reserved("QResourceX");
+    reserved.appendResource(resourceFile(dir.filePath("b.7z"), "abc"));
+    const QString shadowing = dir.filePath("shadowing");
+    writePayload(shadowing, QByteArray(ExecutableSize, 'e'), {}, managerWith({metaResources, reserved}),
+                 InstallerMarker, ExecutableCookie);
+    QByteArray renamed = readAll(shadowing);
+    QCOMPARE(renamed.count("QResourceX"), 1);
+    renamed.replace("QResourceX", "QResources");
+    QTest::newRow("index entry named QResources")
+        << renamed
+        << QString("Damaged resource collection index at %1: the name QResources is reserved.")
+               .arg(layoutOf(shadowing, ExecutableCookie).collectionIndexRange.start());
 }
 
 void tst_BinaryContent::damaged()

@@ -25,6 +25,9 @@ def tar(name, members):
                 data = arg.encode()
                 info.size = len(data)
                 t.addfile(info, io.BytesIO(data))
+            elif kind == 'dir':
+                info.type = tarfile.DIRTYPE
+                t.addfile(info)
             else:
                 info.type = tarfile.SYMTYPE if kind == 'sym' else tarfile.LNKTYPE
                 info.linkname = arg
@@ -45,6 +48,7 @@ tar('hardlink-dotdot.tar', [('hard', 'h', '../outside/keep.txt')])
 tar('hardlink-through-symlink.tar', [('sym', 'lnk', outside), ('hard', 'h', 'lnk/keep.txt'), ('file', 'h', 'evil')])
 tar('dot-symlink.tar', [('sym', '.', outside)])
 tar('dot-file.tar', [('file', '.', 'evil')])
+tar('dot-directory.tar', [('dir', './', None), ('file', './in.txt', 'in')])
 tar('slash-symlink.tar', [('sym', './', outside)])
 tar('root-symlink.tar', [('sym', '/', outside)])
 tar('root-dot-file.tar', [('file', '//.', 'evil')])
@@ -227,6 +231,8 @@ void tst_LibArchiveArchive::hostileArchive_data()
     // Members that would replace the target itself, so that the next extraction follows them.
     QTest::newRow("symlink named .") << "dot-symlink.tar" << false << false << "" << namesTarget;
     QTest::newRow("file named .") << "dot-file.tar" << false << false << "" << namesTarget;
+    QTest::newRow("directory named ./") << "dot-directory.tar" << true << true << "in.txt"
+                                        << "";
     QTest::newRow("symlink named ./") << "slash-symlink.tar" << false << false << "" << namesTarget;
     QTest::newRow("symlink named /") << "root-symlink.tar" << false << false << "" << namesTarget;
     QTest::newRow("file named //.") << "root-dot-file.tar" << false << false << "" << namesTarget;
@@ -392,8 +398,19 @@ void tst_LibArchiveArchive::targetDirectory()
     const QString workingDirectory = QDir::currentPath();
     if (layout == "relative")
         QVERIFY(QDir::setCurrent(dir.path()));
+    // Slots of the extracting thread run in the caller's working directory, which the extraction
+    // leaves as it was.
+    const QString callerDirectory = QDir::currentPath();
+    QStringList seenDirectories;
+    connect(&archive, &AbstractArchive::currentEntryChanged, this,
+            [&seenDirectories] { seenDirectories.append(QDir::currentPath()); });
+    connect(&archive, &AbstractArchive::completedChanged, this,
+            [&seenDirectories] { seenDirectories.append(QDir::currentPath()); });
     const bool extracted = archive.extract(target);
+    QCOMPARE(QDir::currentPath(), callerDirectory);
     QDir::setCurrent(workingDirectory);
+    seenDirectories.removeDuplicates();
+    QVERIFY(seenDirectories.isEmpty() || seenDirectories == QStringList {callerDirectory});
     if (!error.isEmpty()) {
         QVERIFY(!extracted);
         QCOMPARE(archive.errorString(), error.arg(target));

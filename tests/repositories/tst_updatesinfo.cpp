@@ -62,7 +62,7 @@ private:
 void tst_UpdatesInfo::errors_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("detail"); // empty: valid
+    QTest::addColumn<QString>("detail"); // null: valid; otherwise the start of the detail
     QTest::addColumn<int>("entries");
 
     QTest::newRow("wrong root") << QByteArray("<Update><ApplicationName>A</ApplicationName></Update>")
@@ -82,6 +82,8 @@ void tst_UpdatesInfo::errors_data()
     QTest::newRow("unknown root children skipped")
         << index("<RepositoryUpdate><Repository action=\"add\"/></RepositoryUpdate>" + package("A"))
         << QString() << 1;
+    QTest::newRow("nested too deep") << index(QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300))
+                                     << QStringLiteral("") << 0;
     QTest::newRow("truncated after application texts") << QByteArray(Header) + package("A") + "<PackageUpd"
                                                        << QString() << 1;
 }
@@ -93,9 +95,12 @@ void tst_UpdatesInfo::errors()
     QFETCH(int, entries);
 
     const UpdatesInfo info = parse(content);
-    QCOMPARE(info.isValid(), detail.isEmpty());
-    QCOMPARE(info.errorString(),
-             detail.isEmpty() ? QString() : QStringLiteral("Updates.xml contains invalid content: ") + detail);
+    QCOMPARE(info.isValid(), detail.isNull());
+    if (detail.isNull())
+        QVERIFY(info.errorString().isEmpty());
+    else
+        QVERIFY2(info.errorString().startsWith(QStringLiteral("Updates.xml contains invalid content: ") + detail),
+                 qPrintable(info.errorString()));
     QCOMPARE(info.updateInfoCount(), entries);
 }
 

@@ -1,0 +1,91 @@
+#include "payloadlocator.h"
+
+#include "binarycontent.h"
+#include "errors.h"
+#include "fileio.h"
+#include "globals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool isMaintenanceTool(const QString &binaryFile)
+{
+    QFile file(binaryFile);
+    Ombrix::openForRead(&file);
+    const qint64 cookiePosition = Ombrix::BinaryContent::findMagicCookie(&file, Ombrix::ExecutableCookie);
+    if (!file.seek(cookiePosition - int(sizeof(qint64))))
+        return false;
+    return Ombrix::retrieveInt64(&file) == Ombrix::UninstallerMarker;
+}
+
+// A fallback data file is outside input to a process that may run as root: only a regular file of
+// the executable's owner that nobody else can write qualifies.
+bool isTrustedDataFile(const QString &path, uid_t owner)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISREG(info.st_mode) && info.st_uid == owner && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool carriesMaintenanceMarker(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    try {
+        Ombrix::BinaryContent::findMagicCookie(&file, quint64(Ombrix::UninstallerMarker));
+        return true;
+    } catch (const Ombrix::Error &) {
+        return false;
+    }
+}
+
+QString fallbackDataFile(const QDir &directory, uid_t owner)
+{
+    const QFileInfoList candidates = directory.entryInfoList({QStringLiteral("*.dat")},
+                                                             QDir::Files | QDir::NoSymLinks | QDir::Hidden,
+                                                             QDir::NoSort);
+    for (const QFileInfo &candidate : candidates) {
+        const QString path = candidate.absoluteFilePath();
+        if (candidate.fileName().endsWith(QLatin1String("installer.dat")) || !isTrustedDataFile(path, owner))
+            continue;
+        if (carriesMaintenanceMarker(path)) {
+            qCDebug(Ombrix::lcInstallerInstallLog).noquote() << "Using data file" << path;
+            return path;
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+namespace PayloadLocator {
+
+QString binaryFile(const QString &executable)
+{
+    const QString dat = QFileInfo(executable).absoluteDir().filePath(QStringLiteral("installer.dat"));
+    return QFileInfo::exists(dat) ? dat : executable;
+}
+
+QString datFile(const QString &binaryFile, const QString &applicationName)
+{
+    if (!isMaintenanceTool(binaryFile))
+        return QString();
+    const QDir directory = QFileInfo(binaryFile).absoluteDir();
+    const QString named = directory.filePath(applicationName + QLatin1String(".dat"));
+    if (QFileInfo::exists(named))
+        return named;
+    struct stat info;
+    if (::stat(QFile::encodeName(binaryFile).constData(), &info) != 0)
+        return named;
+    const QString fallback = fallbackDataFile(directory, info.st_uid);
+    return fallback.isEmpty() ? named : fallback;
+}
+
+} // namespace PayloadLocator

@@ -1,0 +1,21 @@
+#ifndef OMBRIX_PAYLOADLOCATOR_H
+#define OMBRIX_PAYLOADLOCATOR_H
+
+#include <QString>
+
+// Finds where a start's payload lives: "installer.dat" beside the executable or the executable itself,
+// and for a maintenance tool its separate data file. Reading errors are thrown as Ombrix::Error; a
+// missing data file is returned by name, so that opening it reports the error.
+namespace PayloadLocator {
+
+// "installer.dat" in the executable's directory when it exists, else the executable.
+QString binaryFile(const QString &executable);
+
+// The maintenance tool's data file for binaryFile, or an empty text when binaryFile is not a
+// maintenance tool. applicationName names the expected "<name>.dat"; when it is missing, the first
+// other qualifying ".dat" file of the directory that carries the maintenance marker is taken.
+QString datFile(const QString &binaryFile, const QString &applicationName);
+
+} // namespace PayloadLocator
+
+#endif // OMBRIX_PAYLOADLOCATOR_H

@@ -1,0 +1,137 @@
+#ifndef OMBRIX_SDKAPP_H
+#define OMBRIX_SDKAPP_H
+
+#include "binarycontent.h"
+#include "binaryformat.h"
+#include "binaryformatenginehandler.h"
+#include "commandlineparser.h"
+#include "errors.h"
+#include "fileio.h"
+#include "globals.h"
+#include "packagemanagercore.h"
+#include "payloadlocator.h"
+#include "runoncechecker.h"
+#include "settings.h"
+#include "startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QUuid>
+
+#include <exception>
+
+// The application object of every start over the application class T (QApplication for the
+// graphical run, QCoreApplication for the headless one): finds and reads the payload, registers its
+// resources, creates the run's one core and applies the command line. Holds the single-instance
+// lock and the registered resource bytes; the subclass deletes the core. Main thread. init() returns
+// false with a message for the user's own errors and throws Ombrix::Error for payload errors.
+template <typename T>
+class SDKApp : public T
+{
+public:
+    SDKApp(int &argc, char **argv)
+        : T(argc, argv)
+        , m_runCheck(QDir::tempPath() + QLatin1Char('/') + T::applicationName() + QLatin1String("1234865.lock"))
+    {
+        m_parser.parse(T::arguments());
+    }
+
+    ~SDKApp() override { StartUp::unregisterMetaResources(m_resourceMappings); }
+
+    bool init(QString &errorMessage)
+    {
+        const QString dataFile = PayloadLocator::datFile(binaryFile(), T::applicationName());
+        const bool isDataFile = !dataFile.isEmpty();
+        QFile payload(isDataFile ? dataFile : binaryFile());
+        Ombrix::openForRead(&payload);
+        QList<Ombrix::OperationBlob> operations;
+        Ombrix::ResourceCollectionManager collections;
+        qint64 marker = 0;
+        Ombrix::BinaryContent::readBinaryContent(&payload, &operations, &collections, &marker,
+                                                 isDataFile ? Ombrix::DataFileCookie : Ombrix::ExecutableCookie);
+        if (marker != Ombrix::InstallerMarker)
+            payload.close();
+
+        const bool headless = isHeadless();
+        QLoggingCategory::setFilterRules(StartUp::loggingRules(m_parser, headless));
+        qCDebug(Ombrix::lcInstallerInstallLog).noquote()
+            << QLatin1String("Arguments: ") + m_parser.arguments().join(QLatin1String(", "));
+        if (!headless)
+            StartUp::warnAboutCommandLineOnlyOptions(m_parser);
+        StartUp::dumpResourceTree();
+        m_resourceMappings = StartUp::registerMetaResources(collections.collectionByName("QResources"));
+        Ombrix::BinaryFormatEngineHandler::instance()->registerResources(collections.collections());
+
+        createCore(marker, operations, dataFile, headless);
+        QLocale language(QLocale::English);
+        if (!headless)
+            language = StartUp::loadTranslations(this, m_core->settings().translations());
+        if (m_runCheck.isRunning(RunOnceChecker::ConditionLockFile)
+            && m_runCheck.isRunning(RunOnceChecker::ConditionProcessList)) {
+            errorMessage = QObject::tr("Another %1 instance is already running. Wait until it finishes, "
+                                       "close it, or restart your system.").arg(T::applicationName());
+            return false;
+        }
+        errorMessage = StartUp::applySettings(m_parser, m_core);
+        if (!errorMessage.isEmpty())
+            return false;
+        m_core->setValue(QStringLiteral("UILanguage"), language.name());
+        emit m_core->defaultTranslationsLoadedForLanguage(language.language());
+        return true;
+    }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return T::notify(receiver, event);
+        } catch (const Ombrix::Error &error) {
+            qFatal("Exception thrown: %s", qPrintable(error.messageText()));
+        } catch (const std::exception &error) {
+            qFatal("Exception thrown: %s", error.what());
+        } catch (...) {
+            qFatal("Unknown exception caught.");
+        }
+        return false;
+    }
+
+    QString binaryFile() const { return PayloadLocator::binaryFile(T::applicationFilePath()); }
+    QString controlScript() const { return StartUp::controlScript(m_parser, m_core); }
+
+protected:
+    Ombrix::PackageManagerCore *m_core = nullptr;
+    CommandLineParser m_parser;
+
+private:
+    bool isHeadless() const
+    {
+        const QStringList positional = m_parser.positionalArguments();
+        for (const QString &word : positional) {
+            if (CommandLineOptions::scCommandLineInterfaceOptions.contains(word))
+                return true;
+        }
+        return m_parser.isSet(QStringLiteral("checkupdates"));
+    }
+
+    void createCore(qint64 marker, const QList<Ombrix::OperationBlob> &operations, const QString &dataFile,
+                    bool headless)
+    {
+        QString socketName = QUuid::createUuid().toString();
+        QString key = QUuid::createUuid().toString();
+        Ombrix::Protocol::Mode mode = Ombrix::Protocol::Mode::Production;
+        if (m_parser.isSet(QStringLiteral("start-client"))) {
+            // No built-in key: a debug client must be given the socket and the key of its server.
+            const QStringList parts = m_parser.value(QStringLiteral("start-client")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            socketName = parts.value(0, QStringLiteral("obx_srv"));
+            key = parts.value(1);
+            mode = Ombrix::Protocol::Mode::Debug;
+        }
+        m_core = new Ombrix::PackageManagerCore(marker, operations, dataFile, socketName, key, mode,
+                                                StartUp::userArguments(m_parser), headless);
+    }
+
+    QList<QByteArray> m_resourceMappings;
+    RunOnceChecker m_runCheck;
+};
+
+#endif // OMBRIX_SDKAPP_H

@@ -1,0 +1,58 @@
+#include "fuzzsupport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace FuzzSupport {
+
+namespace {
+
+QTemporaryDir *scratch = nullptr;
+
+void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) { }
+
+} // namespace
+
+void initialize(int *argc, char ***argv, bool gui)
+{
+    qInstallMessageHandler(dropMessage);
+    if (gui) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(*argc, *argv);
+    } else {
+        new QCoreApplication(*argc, *argv);
+    }
+    scratch = new QTemporaryDir();
+    if (!scratch->isValid())
+        fail("no scratch directory", scratch->errorString());
+    std::atexit([] { delete scratch; });
+}
+
+QString scratchDirectory()
+{
+    return scratch->path();
+}
+
+QString writeScratchFile(const QString &name, const uint8_t *data, size_t size)
+{
+    const QString path = scratch->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size)) {
+        fail("cannot write the input", file.errorString());
+    }
+    return path;
+}
+
+void fail(const char *what, const QString &detail)
+{
+    std::fprintf(stderr, "==FUZZ== %s: %s\n", what, qPrintable(detail));
+    std::abort();
+}
+
+} // namespace FuzzSupport

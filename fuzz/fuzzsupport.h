@@ -1,0 +1,28 @@
+#ifndef OMBRIX_FUZZSUPPORT_H
+#define OMBRIX_FUZZSUPPORT_H
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace FuzzSupport {
+
+// Starts the Qt application the readers expect (a graphical one on the offscreen platform when gui
+// is true, for font metrics), silences Qt's messages, and makes a scratch directory for the process.
+// Call once, from LLVMFuzzerInitialize.
+void initialize(int *argc, char ***argv, bool gui = false);
+
+// The scratch directory, removed when the process ends.
+QString scratchDirectory();
+
+// Writes data to the named file in the scratch directory and returns its path; aborts on failure.
+QString writeScratchFile(const QString &name, const uint8_t *data, size_t size);
+
+// Ends the process with a report on stderr: the fuzzer keeps the input as a crash.
+[[noreturn]] void fail(const char *what, const QString &detail);
+
+} // namespace FuzzSupport
+
+#endif // OMBRIX_FUZZSUPPORT_H

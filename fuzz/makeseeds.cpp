@@ -1,0 +1,222 @@
+// Writes the seed corpus of every fuzz target with the project's own writers:
+//   makeseeds OUTPUT_DIRECTORY
+// Each target gets OUTPUT_DIRECTORY/<target>/ with a few small, valid inputs.
+#include "binarycontent.h"
+#include "binaryformat.h"
+#include "errors.h"
+#include "fileio.h"
+#include "libarchivearchive.h"
+#include "localpackagehub.h"
+#include "updateoperation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace Ombrix;
+
+namespace {
+
+QString output;
+
+QString seedPath(const char *target, const QString &name)
+{
+    const QString directory = output + QLatin1Char('/') + QLatin1String(target);
+    QDir().mkpath(directory);
+    return directory + QLatin1Char('/') + name;
+}
+
+void writeSeed(const char *target, const QString &name, const QByteArray &data)
+{
+    QFile file(seedPath(target, name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        throw Error(QStringLiteral("Cannot write seed %1: %2").arg(file.fileName(), file.errorString()));
+}
+
+class SeedOperation : public ZelUpdater::UpdateOperation
+{
+public:
+    explicit SeedOperation(const QString &name)
+        : UpdateOperation(nullptr)
+    {
+        setName(name);
+    }
+    void backup() override { }
+    bool performOperation() override { return true; }
+    bool undoOperation() override { return true; }
+    bool testOperation() override { return true; }
+};
+
+void payloadSeeds(const QString &scratch)
+{
+    const QString metaPath = scratch + QStringLiteral("/meta.rcc");
+    const QString dataPath = scratch + QStringLiteral("/data.7z");
+    for (const QString &path : {metaPath, dataPath}) {
+        QFile file(path);
+        openForWrite(&file);
+        file.write("resource bytes of " + QFile::encodeName(path));
+    }
+
+    ResourceCollection meta(QByteArrayLiteral("QResources"));
+    meta.appendResource(QSharedPointer<Resource>::create(metaPath));
+    ResourceCollection component(QByteArrayLiteral("org.example.component"));
+    component.appendResource(QSharedPointer<Resource>::create(dataPath));
+    // Ten letters like the meta resources' name, so that a regression input can take that name.
+    ResourceCollection other(QByteArrayLiteral("QResourceX"));
+    other.appendResource(QSharedPointer<Resource>::create(dataPath));
+    ResourceCollectionManager manager;
+    manager.insertCollection(meta);
+    manager.insertCollection(component);
+    manager.insertCollection(other);
+    const QList<OperationBlob> operations {
+        OperationBlob(QStringLiteral("Mkdir"),
+                      QStringLiteral("<operation><arguments><argument>/x</argument>"
+                                     "</arguments></operation>")),
+        OperationBlob(QStringLiteral("Copy"), QString())};
+
+    const struct
+    {
+        const char *name;
+        quint64 cookie;
+        QByteArray prefix;
+    } kinds[]
+        = {{"installer", ExecutableCookie, QByteArray(64, 'e')}, {"datafile", DataFileCookie, QByteArray()}};
+    for (const auto &kind : kinds) {
+        QFile file(seedPath("payload", QLatin1String(kind.name)));
+        openForWrite(&file);
+        file.write(kind.prefix);
+        BinaryContent::writeBinaryContent(&file, operations, manager, 0x12023233, kind.cookie);
+    }
+}
+
+void recordSeeds()
+{
+    QFile file(seedPath("records", QStringLiteral("records")));
+    openForWrite(&file);
+    const auto kind = [&file](char k) { file.putChar(k); };
+    kind(0);
+    appendInt64(&file, 42);
+    kind(1);
+    appendInt64Range(&file, Range<qint64>::fromStartAndLength(16, 32));
+    kind(2);
+    appendByteArray(&file, QByteArrayLiteral("bytes"));
+    kind(3);
+    appendString(&file, QStringLiteral("text \u00e4"));
+    kind(4);
+    appendInt64(&file, 3);
+    file.write("abc");
+    kind(5);
+    appendInt64(&file, 2);
+    appendInt64(&file, 1);
+}
+
+void settingsSeeds()
+{
+    // The reader's mode comes first: 0 strict, 1 relaxed.
+    const QByteArray config = QByteArrayLiteral(
+        "<?xml version=\"1.0\"?>\n<Installer>\n <Name>Demo</Name>\n <Version>1.0</Version>\n"
+        " <Title>Demo Installer</Title>\n <TargetDir>@HomeDir@/Demo</TargetDir>\n"
+        " <WizardDefaultWidth>40em</WizardDefaultWidth>\n <WizardDefaultHeight>30ex</WizardDefaultHeight>\n"
+        " <WizardMinimumWidth>640px</WizardMinimumWidth>\n <WizardMinimumHeight>480</WizardMinimumHeight>\n"
+        " <RunProgramArguments><Argument>--start</Argument></RunProgramArguments>\n"
+        " <ProductImages><ProductImage><Image>a.png</Image><Url>https://example.com</Url></ProductImage>"
+        "</ProductImages>\n"
+        " <RemoteRepositories><Repository><Url>https://example.com/repo</Url><Enabled>1</Enabled>"
+        "<Username>user</Username><Password>secret</Password><DisplayName>Main</DisplayName></Repository>"
+        "</RemoteRepositories>\n"
+        " <RepositoryCategories><RemoteRepositories><DisplayName>Extra</DisplayName><Preselected>true"
+        "</Preselected><Repository><Url>https://example.com/extra</Url></Repository></RemoteRepositories>"
+        "</RepositoryCategories>\n"
+        " <Translations><Translation>de_DE</Translation></Translations>\n"
+        "</Installer>\n");
+    writeSeed("settings", QStringLiteral("strict"), '\0' + config);
+    writeSeed("settings", QStringLiteral("relaxed"), '\1' + config);
+}
+
+void localPackageHubSeeds()
+{
+    const QString path = seedPath("localpackagehub", QStringLiteral("components.xml"));
+    ZelUpdater::LocalPackageHub hub;
+    hub.setFileName(path);
+    hub.setApplicationName(QStringLiteral("Demo"));
+    hub.setApplicationVersion(QStringLiteral("1.0"));
+    hub.addPackage(QStringLiteral("org.example.a"), QStringLiteral("1.0-1"), QStringLiteral("A"),
+                   qMakePair(QStringLiteral("tree.a"), true), QStringLiteral("Component A"), 10,
+                   {QStringLiteral("org.example.b")}, {QStringLiteral("org.example.c")}, false, false, 12345,
+                   QString(), true, false, QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709"));
+    hub.addPackage(QStringLiteral("org.example.b"), QStringLiteral("2.0"), QStringLiteral("B"),
+                   qMakePair(QString(), false), QString(), 0, {}, {}, true, true, 0, QStringLiteral("a"),
+                   false, true, QString());
+    if (!hub.writeToDisk())
+        throw Error(hub.errorString());
+}
+
+void savedOperationSeeds()
+{
+    SeedOperation plain(QStringLiteral("Copy"));
+    plain.setArguments({QStringLiteral("/opt/app/a"), QStringLiteral("/opt/app/b"),
+                        QStringLiteral("UNDOOPERATION"), QStringLiteral("x")});
+    plain.setValue(QStringLiteral("text"), QStringLiteral("a&b<c>"));
+    plain.setValue(QStringLiteral("flag"), true);
+    plain.setValue(QStringLiteral("count"), 7);
+    plain.setValue(QStringLiteral("big"), qulonglong(1) << 40);
+    plain.setValue(QStringLiteral("ratio"), 0.5);
+    plain.setValue(QStringLiteral("bytes"), QByteArray("\x00\x01\xff", 3));
+    plain.setValue(QStringLiteral("files"), QStringList {QStringLiteral("a"), QStringLiteral("b")});
+    plain.setValue(QStringLiteral("list"), QVariantList {1, QStringLiteral("x"), QVariantList {2.5}});
+    plain.setValue(QStringLiteral("map"),
+                   QVariantMap {{QStringLiteral("k"), QStringList {QStringLiteral("v")}}});
+    writeSeed("savedoperation", QStringLiteral("values"), ZelUpdater::documentText(plain.toXml()).toUtf8());
+
+    SeedOperation execute(QStringLiteral("Execute"));
+    execute.setArguments({QStringLiteral("@RELOCATABLE_PATH@\\bin\\tool"), QStringLiteral("--flag")});
+    writeSeed("savedoperation", QStringLiteral("execute"),
+              ZelUpdater::documentText(execute.toXml()).toUtf8());
+}
+
+void archiveSeeds(const QString &scratch)
+{
+    const QString source = scratch + QStringLiteral("/tree");
+    QDir().mkpath(source + QStringLiteral("/dir/sub"));
+    for (const QString &name : {QStringLiteral("/dir/a.txt"), QStringLiteral("/dir/sub/b.txt")}) {
+        QFile file(source + name);
+        openForWrite(&file);
+        file.write("some text\n");
+    }
+    QFile::link(QStringLiteral("a.txt"), source + QStringLiteral("/dir/link"));
+
+    for (const char *suffix : {"tar", "tar.gz", "tar.bz2", "tar.xz", "zip", "7z"}) {
+        const QString path = seedPath("archive", QStringLiteral("tree.") + QLatin1String(suffix));
+        LibArchiveArchive archive(path);
+        if (!archive.create({source + QStringLiteral("/dir")}))
+            throw Error(archive.errorString());
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Usage: makeseeds OUTPUT_DIRECTORY\n");
+        return 2;
+    }
+    output = QFile::decodeName(argv[1]);
+    try {
+        QTemporaryDir scratch;
+        payloadSeeds(scratch.path());
+        recordSeeds();
+        settingsSeeds();
+        localPackageHubSeeds();
+        savedOperationSeeds();
+        archiveSeeds(scratch.path());
+    } catch (const Error &error) {
+        std::fprintf(stderr, "makeseeds: %s\n", qPrintable(error.messageText()));
+        return 1;
+    }
+    return 0;
+}

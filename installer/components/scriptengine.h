@@ -1,0 +1,82 @@
+#ifndef OMBRIX_SCRIPTENGINE_H
+#define OMBRIX_SCRIPTENGINE_H
+
+#include <QHash>
+#include <QJSEngine>
+#include <QJSValue>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace Ombrix {
+
+class GuiProxy;
+class PackageManagerCore;
+
+// Runs the control script and the component scripts: one JavaScript engine with the program's
+// globals ("installer", "gui", "QMessageBox" ...), script files loaded into contexts (the object
+// their constructor builds) and calls of a context's functions. Script text comes from
+// repositories: it is handed to the engine's own fixed loader as a value, never pasted into code,
+// and whatever a script throws (an Error or any other value) fails the load or the call with
+// Ombrix::Error. Its QObject parent is the core it serves (null for an engine that only checks
+// scripts); used only on the thread that made it.
+class ScriptEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScriptEngine(PackageManagerCore *core = nullptr);
+    ~ScriptEngine() override;
+
+    // Wraps a program object for scripts (null for a null object); with createProperties its named
+    // children become properties, recursively, and it gets findChild and findChildren functions.
+    QJSValue newQObject(QObject *object, bool createProperties = false);
+    QJSValue newArray(uint length = 0);
+    // Evaluates in the global scope; returns the result, or what the program threw.
+    QJSValue evaluate(const QString &program, const QString &fileName = QString(), int lineNumber = 1);
+    QJSValue globalObject() const;
+
+    // Publishes an object under its object name (nothing for a null object or an empty name).
+    void addToGlobalObject(QObject *object);
+    void removeFromGlobalObject(QObject *object);
+
+    // Runs the file inside a function of its own after the injected program text, and returns a
+    // new object made by the file's function named context, carrying a fresh "Uuid". Throws
+    // Ombrix::Error when the file cannot be read, fails to parse or throws anything.
+    QJSValue loadInContext(const QString &context, const QString &fileName,
+                           const QString &scriptInjection = QString());
+    // Calls the context's function methodName with the global object as this. Undefined when there
+    // is no such function or it (or one whose name extends it) runs innermost in this context; null
+    // when it returned nothing. Throws Ombrix::Error when the function throws anything.
+    QJSValue callScriptMethod(const QJSValue &scriptContext, const QString &methodName,
+                              const QJSValueList &arguments = QJSValueList());
+
+    // The program text of a JavaScript string literal holding text: every character but letters,
+    // digits, blanks and a few marks is escaped, so no name can end the literal.
+    static QString quotedStringLiteral(const QString &text);
+
+private slots:
+    void setGuiQObject(QObject *guiQObject);
+
+private:
+    Q_DISABLE_COPY(ScriptEngine)
+
+    void installGlobals();
+    QJSValue enumeratorArray(const QMetaObject &metaObject, const char *enumerator);
+    // Calls function through the guard: {ok, value} or {ok: false, error} for anything thrown.
+    QJSValue guardedCall(const QJSValue &function, const QJSValueList &arguments);
+    QString cacheHint() const;
+
+    QJSEngine m_engine;
+    QHash<QString, QStringList> m_callstack;
+    GuiProxy *const m_guiProxy;
+    PackageManagerCore *const m_core;
+    QJSValue m_guard;
+    QJSValue m_loader;
+    QJSValue m_findChild;
+    QJSValue m_findChildren;
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_SCRIPTENGINE_H

@@ -1,0 +1,610 @@
+#include "extractarchiveoperation.h"
+
+#include "archivefactory.h"
+#include "extractarchiveoperation_p.h"
+#include "fileguard.h"
+#include "fileutils.h"
+#include "globals.h"
+#include "loggingutils.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace Ombrix {
+
+namespace {
+
+const QString Files = QStringLiteral("files");
+const QString SizeHint = QStringLiteral("sizeHint");
+const QString ResourcesDirectory = QStringLiteral("installerResources");
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The file type of the path itself, links not followed; 0 when there is nothing.
+mode_t fileType(const QString &path)
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return status.st_mode & S_IFMT;
+}
+
+bool pathExists(const QString &path)
+{
+    return fileType(path) != 0;
+}
+
+bool renamePath(const QString &from, const QString &to, QString *errorText)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    *errorText = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+QString absoluteCleanPath(const QString &path)
+{
+    return QDir::cleanPath(QDir::root().absoluteFilePath(path));
+}
+
+// Both cleaned and absolute. A directory is not inside itself; /opt/app is not inside /opt/ap.
+bool isInside(const QString &path, const QString &directory)
+{
+    if (directory == QLatin1String("/"))
+        return path.size() > 1 && path.startsWith(directory);
+    return path.size() > directory.size() + 1 && path.startsWith(directory)
+        && path.at(directory.size()) == QLatin1Char('/');
+}
+
+bool hasParentDirectoryComponent(const QString &path)
+{
+    const QVector<QStringRef> parts = path.splitRef(QLatin1Char('/'));
+    return std::any_of(parts.cbegin(), parts.cend(),
+                       [](const QStringRef &part) { return part == QLatin1String(".."); });
+}
+
+// The archive name's section at the index as one plain path segment.
+QString plainSection(const QString &archivePath, int index)
+{
+    const QString section = archivePath.split(QLatin1Char('/'), Qt::SkipEmptyParts).value(index);
+    if (section.isEmpty() || section == QLatin1String(".") || section == QLatin1String("..")
+        || section.contains(QLatin1Char('\\'))) {
+        return QStringLiteral("_");
+    }
+    return section;
+}
+
+// Whether an existing file could be in the way of an entry: only in a directory with content.
+bool mayHoldFiles(const QString &directory)
+{
+    QDirIterator it(directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return it.hasNext();
+}
+
+} // namespace
+
+// -- ExtractArchiveCallback
+
+QStringList ExtractArchiveCallback::files() const
+{
+    QStringList result;
+    result.reserve(m_files.size());
+    std::copy(m_files.crbegin(), m_files.crend(), std::back_inserter(result));
+    return result;
+}
+
+void ExtractArchiveCallback::onCurrentEntryChanged(const QString &filename)
+{
+    m_files.append(native(filename));
+}
+
+void ExtractArchiveCallback::onCompletedChanged(qulonglong completed, qulonglong total)
+{
+    // Without a count there is no fraction to report.
+    if (total == 0 || total == UnknownEntryCount)
+        return;
+    const double progress = double(completed) / double(total) * 0.9 + 0.1;
+    const int percentage = qRound(100 * progress);
+    if (percentage > m_lastPercentage) {
+        m_lastPercentage = percentage;
+        emit progressChanged(progress);
+    }
+}
+
+// -- ExtractArchiveWorker
+
+ExtractArchiveWorker::ExtractArchiveWorker(const QString &archivePath, const QString &targetDir,
+                                           quint64 totalEntries, ExtractArchiveCallback *callback)
+    : m_archivePath(archivePath)
+    , m_targetDir(targetDir)
+    , m_totalEntries(totalEntries)
+    , m_callback(callback)
+{ }
+
+ExtractArchiveWorker::~ExtractArchiveWorker() = default;
+
+void ExtractArchiveWorker::run()
+{
+    const char *context = "Ombrix::ExtractArchiveOperation::Worker";
+    m_archive.reset(ArchiveFactory::instance().create(m_archivePath));
+    if (!m_archive) {
+        emit finished(false,
+                      QCoreApplication::translate(
+                          context, "Could not create handler object for archive \"%1\": \"%2\".")
+                          .arg(m_archivePath, QLatin1String(Q_FUNC_INFO)));
+        return;
+    }
+    connect(m_archive.get(), &AbstractArchive::currentEntryChanged, m_callback,
+            &ExtractArchiveCallback::onCurrentEntryChanged);
+    connect(m_archive.get(), &AbstractArchive::completedChanged, m_callback,
+            &ExtractArchiveCallback::onCompletedChanged);
+
+    if (!m_archive->open(QIODevice::ReadOnly)) {
+        emit finished(false,
+                      QCoreApplication::translate(context, "Cannot open archive \"%1\" for reading: %2")
+                          .arg(m_archivePath, m_archive->errorString()));
+        return;
+    }
+    if (!m_archive->extract(m_targetDir, m_totalEntries)) {
+        emit finished(false,
+                      QCoreApplication::translate(context, "Error while extracting archive \"%1\": %2")
+                          .arg(m_archivePath, m_archive->errorString()));
+        return;
+    }
+    emit finished(true, QString());
+}
+
+void ExtractArchiveWorker::onStatusChanged(PackageManagerCore::Status status)
+{
+    if (m_archive && (status == PackageManagerCore::Failure || status == PackageManagerCore::Canceled))
+        m_archive->cancel();
+}
+
+// -- ExtractArchiveReceiver
+
+void ExtractArchiveReceiver::workerFinished(bool ok, const QString &msg)
+{
+    success = ok;
+    errorString = msg;
+    emit finished();
+}
+
+// -- WorkerThread
+
+WorkerThread::WorkerThread(ExtractArchiveOperation *operation, const QStringList &files,
+                           const QString &targetDir, QObject *parent)
+    : QThread(parent)
+    , m_files(files)
+    , m_targetDir(targetDir)
+    , m_operation(operation)
+{
+    setObjectName(QStringLiteral("ExtractArchive"));
+}
+
+void WorkerThread::run()
+{
+    const bool detailed = LoggingHandler::instance().verboseLevel() == LoggingHandler::Detailed;
+    QStringList directories;
+    for (int i = 0; i < m_files.count(); ++i) {
+        const QString &file = m_files.at(i);
+        if (detailed)
+            emit currentFileChanged(native(file));
+        emit progressChanged(double(i + 1) / double(m_files.count()));
+
+        const QString path = QDir::cleanPath(QDir::fromNativeSeparators(file));
+        if (QDir::isRelativePath(path))
+            continue;
+        const mode_t type = fileType(path);
+        if (type == 0)
+            continue;
+        if (isInside(path, m_targetDir)) {
+            if (hasLinkBelowTarget(path)) {
+                qCWarning(lcInstallerInstallLog()) << "Not removing" << path << "which lies behind a link.";
+                continue;
+            }
+            if (type == S_IFDIR)
+                directories.append(path);
+            else
+                m_operation->deleteFileNowOrLater(path);
+        } else if (type == S_IFDIR && (path == m_targetDir || isInside(m_targetDir, path))) {
+            // The directories that extraction created for the target: removed only when empty.
+            directories.append(path);
+        } else {
+            qCWarning(lcInstallerInstallLog()) << "Not removing" << path << "outside of" << m_targetDir;
+        }
+    }
+
+    std::sort(directories.begin(), directories.end(), [](const QString &lhs, const QString &rhs) {
+        const int lhsDepth = lhs.split(QLatin1Char('/'), Qt::SkipEmptyParts).count();
+        const int rhsDepth = rhs.split(QLatin1Char('/'), Qt::SkipEmptyParts).count();
+        return lhsDepth != rhsDepth ? lhsDepth > rhsDepth : lhs < rhs;
+    });
+    for (const QString &directory : qAsConst(directories)) {
+        removeSystemGeneratedFiles(directory);
+        QDir().rmdir(directory);
+    }
+}
+
+// Whether a directory between the target directory and the path is a link.
+bool WorkerThread::hasLinkBelowTarget(const QString &path)
+{
+    const QStringList parts = path.mid(m_targetDir.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString directory = m_targetDir;
+    for (int i = 0; i < parts.count() - 1; ++i) {
+        directory += QLatin1Char('/') + parts.at(i);
+        auto it = m_linkedDirectories.find(directory);
+        if (it == m_linkedDirectories.end())
+            it = m_linkedDirectories.insert(directory, fileType(directory) != S_IFDIR);
+        if (it.value())
+            return true;
+    }
+    return false;
+}
+
+// -- ExtractArchiveOperation
+
+ExtractArchiveOperation::ExtractArchiveOperation(PackageManagerCore *core)
+    : UpdateOperation(core)
+{
+    setName(QStringLiteral("Extract"));
+    setGroup(Operation::Unpack);
+}
+
+ExtractArchiveOperation::~ExtractArchiveOperation()
+{
+    // A kept extraction no longer needs the replaced files; one that never completed gives them back.
+    if (m_performed)
+        deleteBackups();
+    else
+        restoreBackups();
+}
+
+void ExtractArchiveOperation::backup()
+{
+    if (!checkArgumentCount(2))
+        return;
+    const QStringList args = arguments();
+    const QString archivePath = args.at(0);
+    const QString targetDir = args.at(1);
+
+    const std::unique_ptr<AbstractArchive> archive(ArchiveFactory::instance().create(archivePath));
+    if (!archive) {
+        setError(OperationError,
+                 tr("Unsupported archive \"%1\": no handler registered for file suffix \"%2\".")
+                     .arg(archivePath, QFileInfo(archivePath).suffix()));
+        return;
+    }
+    if (!archive->open(QIODevice::ReadOnly) || !archive->isSupported()) {
+        setError(OperationError,
+                 tr("Cannot open archive \"%1\" for reading: %2").arg(archivePath, archive->errorString()));
+        return;
+    }
+
+    // Listing costs a full decompression of most archives: skip it where nothing can be replaced.
+    m_totalEntries = 0;
+    m_refusal.clear();
+    if (mayHoldFiles(targetDir)) {
+        const QVector<ArchiveEntry> entries = archive->list();
+        if (entries.isEmpty()) {
+            setError(OperationError,
+                     tr("Error while reading contents of archive \"%1\": %2")
+                         .arg(archivePath, archive->errorString()));
+            return;
+        }
+        if (!backupEntries(entries, targetDir)) {
+            m_refusal = errorString();
+            restoreBackups();
+            return;
+        }
+        m_totalEntries = quint64(entries.count());
+    }
+    emit progressChanged(0.1);
+}
+
+bool ExtractArchiveOperation::backupEntries(const QVector<ArchiveEntry> &entries, const QString &targetDir)
+{
+    const QString target = absoluteCleanPath(targetDir);
+    QStringList links;
+    for (const ArchiveEntry &entry : entries) {
+        const QString path = target + QLatin1Char('/') + entry.path;
+        const bool throughLink = std::any_of(links.cbegin(), links.cend(),
+                                             [&path](const QString &link) { return isInside(path, link); });
+        if (hasParentDirectoryComponent(entry.path) || entry.path.startsWith(QLatin1Char('/')) || throughLink
+            || !isInside(QDir::cleanPath(path), target)) {
+            setError(OperationError,
+                     tr("Cannot extract \"%1\": it would be written outside of \"%2\".")
+                         .arg(entry.path, native(targetDir)));
+            return false;
+        }
+        const QString cleanPath = QDir::cleanPath(path);
+        if (entry.isSymbolicLink)
+            links.append(cleanPath);
+
+        // An existing link on the way would make the file land elsewhere.
+        const QStringList parts = cleanPath.mid(target.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString directory = target;
+        for (int i = 0; i < parts.count() - 1; ++i) {
+            directory += QLatin1Char('/') + parts.at(i);
+            if (fileType(directory) == S_IFLNK) {
+                setError(OperationError,
+                         tr("Cannot extract \"%1\": it would be written outside of \"%2\".")
+                             .arg(entry.path, native(targetDir)));
+                return false;
+            }
+        }
+        // A directory entry replaces a file of its name too.
+        prepareForFile(cleanPath);
+    }
+    return true;
+}
+
+QString ExtractArchiveOperation::generateBackupName(const QString &path)
+{
+    const QString base = path + QLatin1String(".tmpUpdate");
+    QString name = base;
+    for (int i = 0; pathExists(name); ++i)
+        name = base + QStringLiteral(".%1").arg(i);
+    return name;
+}
+
+bool ExtractArchiveOperation::prepareForFile(const QString &path)
+{
+    const mode_t type = fileType(path);
+    if (type == 0 || type == S_IFDIR)
+        return true;
+
+    const FileGuardLocker locker(path, FileGuard::globalObject());
+    const QString backupName = generateBackupName(path);
+    QString errorText;
+    if (renamePath(path, backupName, &errorText) || !pathExists(path)) {
+        m_backupFiles.append(qMakePair(path, backupName));
+        return true;
+    }
+    qCritical("Cannot rename %s to %s: %s", qUtf8Printable(path), qUtf8Printable(backupName),
+              qUtf8Printable(errorText));
+    return false;
+}
+
+bool ExtractArchiveOperation::performOperation()
+{
+    if (!checkArgumentCount(2))
+        return false;
+    const QStringList args = arguments();
+    const QString archivePath = args.at(0);
+    const QString targetDir = args.at(1);
+    if (!m_refusal.isEmpty()) {
+        setError(OperationError, m_refusal);
+        return false;
+    }
+
+    ExtractArchiveReceiver receiver;
+    ExtractArchiveCallback callback;
+    connect(&callback, &ExtractArchiveCallback::progressChanged, this,
+            &ExtractArchiveOperation::progressChanged);
+
+    auto *worker = new ExtractArchiveWorker(archivePath, targetDir,
+                                            m_totalEntries ? m_totalEntries : UnknownEntryCount, &callback);
+    connect(worker, &ExtractArchiveWorker::finished, &receiver, &ExtractArchiveReceiver::workerFinished,
+            Qt::QueuedConnection);
+    if (PackageManagerCore *core = packageManager())
+        connect(core, &PackageManagerCore::statusChanged, worker, &ExtractArchiveWorker::onStatusChanged);
+
+    emit outputTextChanged(tr("Extracting \"%1\"").arg(QFileInfo(archivePath).fileName()));
+
+    QEventLoop loop;
+    QThread thread;
+    worker->moveToThread(&thread);
+    connect(&thread, &QThread::started, worker, &ExtractArchiveWorker::run);
+    connect(&receiver, &ExtractArchiveReceiver::finished, &thread, &QThread::quit);
+    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(&thread, &QThread::finished, &loop, &QEventLoop::quit);
+    thread.start(QThread::InheritPriority);
+    loop.exec();
+    thread.wait();
+
+    writeDataFile(callback.files());
+    if (!receiver.success) {
+        setError(OperationError, receiver.errorString);
+        return false;
+    }
+    m_performed = true;
+    return true;
+}
+
+void ExtractArchiveOperation::writeDataFile(const QStringList &entries)
+{
+    const QStringList args = arguments();
+    const QString target
+        = packageManager() ? packageManager()->value(QStringLiteral("TargetDir")) : args.at(1);
+    const QString archivePath = args.at(0);
+    const QString resourcesDir = target + QLatin1Char('/') + ResourcesDirectory;
+    const QString componentDir = resourcesDir + QLatin1Char('/') + plainSection(archivePath, 1);
+    QString archiveName = plainSection(archivePath, 2);
+    const int dot = archiveName.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        archiveName.truncate(dot);
+
+    QDir().mkpath(componentDir);
+    setDefaultFilePermissions(resourcesDir, Executable);
+    setDefaultFilePermissions(componentDir, Executable);
+    QFile file(componentDir + QLatin1Char('/') + archiveName + QLatin1String(".txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qCWarning(lcInstallerInstallLog()).noquote() << QLatin1String("Cannot open file for writing ")
+                + file.fileName() + QLatin1Char(':') + file.errorString();
+        return;
+    }
+    setDefaultFilePermissions(&file, NonExecutable);
+
+    // An archive that brings the maintenance tool's new base binary leaves nothing for undo.
+    QString baseBinary;
+    if (const PackageManagerCore *core = packageManager())
+        baseBinary = native(core->replaceVariables(core->ombrixBaseBinary()));
+    const bool bringsBaseBinary = !baseBinary.isEmpty()
+        && std::any_of(entries.cbegin(), entries.cend(),
+                       [&baseBinary](const QString &entry) { return entry.startsWith(baseBinary); });
+
+    QDataStream stream(&file);
+    if (bringsBaseBinary) {
+        stream << quint32(0);
+    } else {
+        stream << quint32(entries.count());
+        for (const QString &entry : entries)
+            stream << replacePath(entry, target, scRelocatable, true);
+    }
+    setValue(Files, file.fileName());
+    file.close();
+}
+
+bool ExtractArchiveOperation::undoOperation()
+{
+    const QStringList args = arguments();
+    const QVariant files = value(Files);
+    QString target = args.value(1);
+    if (PackageManagerCore *core = packageManager())
+        target = core->value(QStringLiteral("TargetDir"));
+
+    QStringList list;
+    const bool fromRecord = files.type() != QVariant::StringList;
+    if (fromRecord)
+        readDataFileContents(target, &list);
+    else
+        list = files.toStringList();
+
+    if (!args.value(1).isEmpty())
+        startUndoProcess(list);
+    restoreBackups();
+    m_performed = false;
+
+    if (fromRecord)
+        deleteDataFile(m_relocatedDataFileName);
+    QDir().rmdir(target + QLatin1Char('/') + ResourcesDirectory);
+    removeCreatedTargetDirectories(list);
+    return true;
+}
+
+// The record lives inside the target directory, so the directories that extraction created for the
+// target can only go once the record has gone.
+void ExtractArchiveOperation::removeCreatedTargetDirectories(const QStringList &files)
+{
+    const QString targetDir = absoluteCleanPath(arguments().value(1));
+    QStringList directories;
+    for (const QString &file : files) {
+        const QString path = QDir::cleanPath(QDir::fromNativeSeparators(file));
+        if (path == targetDir || isInside(targetDir, path))
+            directories.append(path);
+    }
+    std::sort(directories.begin(), directories.end(),
+              [](const QString &lhs, const QString &rhs) { return lhs.size() > rhs.size(); });
+    for (const QString &directory : qAsConst(directories))
+        QDir().rmdir(directory);
+}
+
+bool ExtractArchiveOperation::readDataFileContents(const QString &targetDir, QStringList *list)
+{
+    m_relocatedDataFileName = replacePath(value(Files).toString(), scRelocatable, targetDir, true);
+    QFile file(m_relocatedDataFileName);
+    if (!isInside(absoluteCleanPath(m_relocatedDataFileName),
+                  absoluteCleanPath(targetDir + QLatin1Char('/') + ResourcesDirectory))
+        || !file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcInstallerInstallLog()).noquote() << QLatin1String("Cannot open file ") + file.fileName()
+                + QLatin1String(" for reading:") + file.errorString()
+                + QLatin1String(". Component is already uninstalled ")
+                + QLatin1String("or file is manually deleted.");
+        m_relocatedDataFileName.clear();
+        return false;
+    }
+    QDataStream stream(&file);
+    stream >> *list;
+    if (stream.status() != QDataStream::Ok)
+        list->clear();
+    for (QString &entry : *list)
+        entry = replacePath(entry, scRelocatable, targetDir, true);
+    return true;
+}
+
+void ExtractArchiveOperation::deleteDataFile(const QString &path)
+{
+    if (path.isEmpty()) {
+        qCWarning(lcInstallerInstallLog()).noquote()
+            << QLatin1String(Q_FUNC_INFO) << QLatin1String("data file name cannot be empty.");
+        return;
+    }
+    QFile file(path);
+    if (!file.remove()) {
+        qCWarning(lcInstallerInstallLog()).noquote()
+            << QLatin1String("Cannot remove data file") << file.fileName();
+        return;
+    }
+    const QDir directory = QFileInfo(path).dir();
+    if (directory.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        QDir().rmdir(directory.absolutePath());
+}
+
+void ExtractArchiveOperation::startUndoProcess(const QStringList &files)
+{
+    WorkerThread *const thread = new WorkerThread(this, files, absoluteCleanPath(arguments().value(1)));
+    connect(thread, &WorkerThread::currentFileChanged, this, &ExtractArchiveOperation::outputTextChanged);
+    connect(thread, &WorkerThread::progressChanged, this, &ExtractArchiveOperation::progressChanged);
+
+    emit outputTextChanged(
+        tr("Removing files extracted from \"%1\"").arg(QFileInfo(arguments().value(0)).fileName()));
+    QEventLoop loop;
+    connect(thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    thread->start();
+    loop.exec();
+    thread->wait();
+    thread->deleteLater();
+}
+
+void ExtractArchiveOperation::restoreBackups()
+{
+    for (auto it = m_backupFiles.crbegin(); it != m_backupFiles.crend(); ++it) {
+        QString errorText;
+        if (pathExists(it->first)) {
+            qCWarning(lcInstallerInstallLog()) << "Cannot restore" << it->first << "from" << it->second
+                                               << "while something else is in its place.";
+        } else if (!renamePath(it->second, it->first, &errorText)) {
+            qCWarning(lcInstallerInstallLog())
+                << "Cannot restore" << it->first << "from" << it->second << ":" << errorText;
+        }
+    }
+    m_backupFiles.clear();
+}
+
+void ExtractArchiveOperation::deleteBackups()
+{
+    for (const auto &backupFile : qAsConst(m_backupFiles))
+        deleteFileNowOrLater(backupFile.second);
+    m_backupFiles.clear();
+}
+
+bool ExtractArchiveOperation::testOperation()
+{
+    return true;
+}
+
+quint64 ExtractArchiveOperation::sizeHint()
+{
+    if (!checkArgumentCount(2))
+        return Operation::sizeHint();
+    if (hasValue(SizeHint))
+        return value(SizeHint).toString().toULongLong();
+    const quint64 size = quint64(QFileInfo(arguments().at(0)).size());
+    setValue(SizeHint, QString::number(size));
+    return size;
+}
+
+} // namespace Ombrix

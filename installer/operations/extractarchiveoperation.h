@@ -1,0 +1,66 @@
+#ifndef OMBRIX_EXTRACTARCHIVEOPERATION_H
+#define OMBRIX_EXTRACTARCHIVEOPERATION_H
+
+#include "updateoperation.h"
+
+#include <QObject>
+#include <QPair>
+#include <QVector>
+
+namespace Ombrix {
+
+struct ArchiveEntry;
+
+// "Extract" archive, directory: unpacks one archive into a directory and makes that reversible.
+// Backup moves aside the files the archive will replace (refusing an archive whose entries would
+// land outside the directory); perform extracts on a worker thread while the calling thread waits
+// in a local event loop, and writes a record of every extracted path below the target directory's
+// "installerResources"; undo deletes what the record lists inside the directory (never through a
+// link) and puts the moved-aside files back. The moved-aside files are deleted only once perform has
+// succeeded and the operation is destroyed without being undone, which is when its run is kept.
+// Returns false with an error; never throws.
+class ExtractArchiveOperation
+    : public QObject
+    , public Operation
+{
+    Q_OBJECT
+
+public:
+    explicit ExtractArchiveOperation(PackageManagerCore *core = nullptr);
+    ~ExtractArchiveOperation() override;
+
+    void backup() override;
+    bool performOperation() override;
+    bool undoOperation() override;
+    bool testOperation() override;
+    quint64 sizeHint() override;
+
+    // The path with ".tmpUpdate" appended, or with ".tmpUpdate.0", ".1", ... when that exists.
+    static QString generateBackupName(const QString &path);
+    // Moves an existing file (or link) at the path aside; true when nothing is left in the way.
+    bool prepareForFile(const QString &path);
+
+signals:
+    void outputTextChanged(const QString &progress);
+    void progressChanged(double progress);
+
+private:
+    bool backupEntries(const QVector<ArchiveEntry> &entries, const QString &targetDir);
+    void writeDataFile(const QStringList &entries);
+    bool readDataFileContents(const QString &targetDir, QStringList *list);
+    void deleteDataFile(const QString &path);
+    void startUndoProcess(const QStringList &files);
+    void removeCreatedTargetDirectories(const QStringList &files);
+    void restoreBackups();
+    void deleteBackups();
+
+    QString m_relocatedDataFileName;
+    QVector<QPair<QString, QString>> m_backupFiles; // (former path, backup path)
+    quint64 m_totalEntries = 0; // 0: not counted
+    bool m_performed = false;
+    QString m_refusal; // why backup refused the archive's entries
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_EXTRACTARCHIVEOPERATION_H

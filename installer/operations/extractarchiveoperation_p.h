@@ -1,0 +1,115 @@
+#ifndef OMBRIX_EXTRACTARCHIVEOPERATION_P_H
+#define OMBRIX_EXTRACTARCHIVEOPERATION_P_H
+
+#include "abstractarchive.h"
+#include "packagemanagercore.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <limits>
+#include <memory>
+
+namespace Ombrix {
+
+class ExtractArchiveOperation;
+
+// The entry count handed to the extraction when the archive was not listed beforehand.
+constexpr quint64 UnknownEntryCount = std::numeric_limits<quint64>::max();
+
+// Collects the extracted paths and turns the extraction's counts into progress. Lives on the thread
+// that performs the operation; the extraction's signals reach it queued.
+class ExtractArchiveCallback : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The extracted paths, the most recent first.
+    QStringList files() const;
+
+public slots:
+    void onCurrentEntryChanged(const QString &filename);
+    void onCompletedChanged(qulonglong completed, qulonglong total);
+
+signals:
+    void progressChanged(double progress);
+
+private:
+    QStringList m_files; // in extraction order
+    int m_lastPercentage = 0;
+};
+
+// Extracts one archive on the thread it was moved to and reports the outcome once through finished().
+// Owns the archive handler, which it creates on that thread.
+class ExtractArchiveWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    ExtractArchiveWorker(const QString &archivePath, const QString &targetDir, quint64 totalEntries,
+                         ExtractArchiveCallback *callback);
+    ~ExtractArchiveWorker() override;
+
+public slots:
+    void run();
+    void onStatusChanged(Ombrix::PackageManagerCore::Status status);
+
+signals:
+    void finished(bool success, const QString &errorString);
+
+private:
+    const QString m_archivePath;
+    const QString m_targetDir;
+    const quint64 m_totalEntries;
+    std::unique_ptr<AbstractArchive> m_archive;
+    ExtractArchiveCallback *const m_callback;
+};
+
+// Receives the worker's outcome on the performing thread.
+class ExtractArchiveReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool success = false;
+    QString errorString;
+
+public slots:
+    void workerFinished(bool ok, const QString &msg);
+
+signals:
+    void finished();
+};
+
+// Removes the paths an extraction recorded: files and links at once, then the directories that are
+// empty, deepest first. Only paths inside the extraction directory are touched, none below a link;
+// a directory above it is only removed when empty.
+class WorkerThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    WorkerThread(ExtractArchiveOperation *operation, const QStringList &files, const QString &targetDir,
+                 QObject *parent = nullptr);
+
+signals:
+    void currentFileChanged(const QString &filename);
+    void progressChanged(double progress);
+
+protected:
+    void run() override;
+
+private:
+    bool hasLinkBelowTarget(const QString &path);
+
+    const QStringList m_files;
+    const QString m_targetDir;
+    ExtractArchiveOperation *const m_operation;
+    QHash<QString, bool> m_linkedDirectories;
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_EXTRACTARCHIVEOPERATION_P_H

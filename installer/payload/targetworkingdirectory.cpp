@@ -1,0 +1,77 @@
+#include "targetworkingdirectory.h"
+
+#include "errors.h"
+#include "globals.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
+namespace Ombrix {
+
+namespace {
+
+Error enterError(const QString &target, const char *context)
+{
+    return Error(QCoreApplication::translate(context, "Cannot enter directory \"%1\": %2")
+                     .arg(target, QString::fromLocal8Bit(strerror(errno))));
+}
+
+} // namespace
+
+TargetWorkingDirectory::TargetWorkingDirectory(const QString &target, const char *context)
+    : m_target(target)
+    , m_context(context)
+{
+    m_targetDescriptor
+        = ::open(QFile::encodeName(target).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (m_targetDescriptor < 0)
+        throw enterError(target, context);
+
+    static thread_local const bool ownWorkingDirectory = ::unshare(CLONE_FS) == 0;
+    if (ownWorkingDirectory)
+        m_previous = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_previous >= 0 && ::fchdir(m_targetDescriptor) != 0) {
+        const Error error = enterError(target, context);
+        ::close(m_previous);
+        ::close(m_targetDescriptor);
+        throw error;
+    }
+}
+
+TargetWorkingDirectory::~TargetWorkingDirectory()
+{
+    if (m_previous >= 0) {
+        if (::fchdir(m_previous) != 0)
+            qCWarning(lcInstallerInstallLog) << "Cannot return to the working directory:" << strerror(errno);
+        ::close(m_previous);
+    }
+    ::close(m_targetDescriptor);
+}
+
+void TargetWorkingDirectory::runOutside(const std::function<void()> &function)
+{
+    if (m_previous < 0) {
+        function();
+        return;
+    }
+    if (::fchdir(m_previous) != 0)
+        throw enterError(QStringLiteral("."), m_context);
+    const auto reenter = qScopeGuard([this] {
+        // The disk writer applies its deferred directory times and modes by relative paths when it is
+        // freed; run anywhere but in the target, that would change whatever has those names there.
+        if (::fchdir(m_targetDescriptor) != 0)
+            qFatal("Cannot enter the extraction target %s again: %s", qPrintable(m_target), strerror(errno));
+    });
+    function();
+}
+
+} // namespace Ombrix

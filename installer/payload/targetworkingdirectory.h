@@ -1,0 +1,46 @@
+#ifndef OMBRIX_TARGETWORKINGDIRECTORY_H
+#define OMBRIX_TARGETWORKINGDIRECTORY_H
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace Ombrix {
+
+// Makes an extraction's target directory the working directory of the calling thread while the
+// object lives, so that members are written by paths relative to it: the symbolic link check of the
+// disk writer then looks at the components of each member's own path only, not at every component
+// of the target as well, and a parent of the target renamed meanwhile does not move the writes.
+// The thread first gets a working directory of its own (once per thread; other threads keep sharing
+// the process's), so no other thread sees the change. Where that is not possible, isActive() is false
+// and the caller writes by absolute paths. The target is entered without following a link at its
+// last component. The constructor throws Ombrix::Error when the target cannot be entered; the
+// destructor returns to the previous working directory and never throws.
+class TargetWorkingDirectory
+{
+public:
+    // context: the translation context of the error message.
+    TargetWorkingDirectory(const QString &target, const char *context);
+    ~TargetWorkingDirectory();
+
+    bool isActive() const { return m_previous >= 0; }
+
+    // Runs function in the previous working directory, then enters the target again: slots and
+    // events of the extracting thread may resolve relative paths of the caller. Throws
+    // Ombrix::Error when the previous directory cannot be entered; ends the process when the target,
+    // held open, cannot be entered again (the writer's deferred changes would go astray).
+    void runOutside(const std::function<void()> &function);
+
+private:
+    Q_DISABLE_COPY(TargetWorkingDirectory)
+
+    QString m_target;
+    const char *m_context;
+    int m_targetDescriptor = -1;
+    int m_previous = -1;
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_TARGETWORKINGDIRECTORY_H

@@ -1,0 +1,162 @@
+#include "commandlineinterface.h"
+#include "installerfixture.h"
+
+#include <QProcess>
+#include <QtTest>
+
+// The headless commands as users run them: an installer or maintenance tool made from the built
+// executable with a small payload, started as a child process.
+class tst_CommandLineInterface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refusals_data();
+    void refusals();
+    void packageFilters();
+    void maskedArgumentsInLog();
+
+private:
+    struct Result { int exitCode; QString output; };
+    Result run(const QString &program, const QStringList &arguments) const;
+    QString makeInstaller(const QString &name, const QByteArray &config);
+    QString makeMaintenanceTool(const QString &name);
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_home;
+};
+
+void tst_CommandLineInterface::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+tst_CommandLineInterface::Result tst_CommandLineInterface::run(const QString &program,
+                                                              const QStringList &arguments) const
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return {-1, QStringLiteral("<timeout>")};
+    if (process.exitStatus() != QProcess::NormalExit)
+        return {-2, QString::fromLocal8Bit(process.readAll())};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
+}
+
+QString tst_CommandLineInterface::makeInstaller(const QString &name, const QByteArray &config)
+{
+    // Without remote repositories an installer is offline-only, as the generator marks it.
+    const QByteArray meta = InstallerFixture::compileMetaResource(
+        {{QStringLiteral("installer-config/config.xml"), config},
+         {QStringLiteral("config/config-internal.ini"), QByteArray("[General]\nofflineOnly=true\n")}},
+        QStringLiteral(OMBRIX_RCC));
+    const QString path = m_dir.filePath(name);
+    if (meta.isEmpty() || !InstallerFixture::make(path, QStringLiteral(OMBRIX_BASE_BINARY), meta, Ombrix::InstallerMarker))
+        return QString();
+    return path;
+}
+
+QString tst_CommandLineInterface::makeMaintenanceTool(const QString &name)
+{
+    const QByteArray meta = InstallerFixture::compileMetaResource(
+        {{QStringLiteral("installer-config/config.xml"), InstallerFixture::config()}}, QStringLiteral(OMBRIX_RCC));
+    QDir().mkpath(m_dir.filePath(name));
+    const QString tool = m_dir.filePath(name + QLatin1Char('/') + name);
+    const QByteArray stub; // the tool carries only the maintenance marker; its data file the rest
+    if (meta.isEmpty()
+        || !InstallerFixture::make(tool, QStringLiteral(OMBRIX_BASE_BINARY), meta, Ombrix::UninstallerMarker)
+        || !InstallerFixture::make(tool + QLatin1String(".dat"), QString(), meta, Ombrix::UninstallerMarker,
+                                   Ombrix::DataFileCookie)) {
+        return QString();
+    }
+    return tool;
+}
+
+void tst_CommandLineInterface::refusals_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString installer = QStringLiteral("installer");
+    QTest::newRow("list in installer") << installer << QStringList{QStringLiteral("li")}
+                                       << QStringLiteral("Cannot list installed packages with installer.");
+    QTest::newRow("check-updates in installer") << installer << QStringList{QStringLiteral("check-updates")}
+                                                << QStringLiteral("Cannot check updates with installer.");
+    QTest::newRow("update in installer") << installer << QStringList{QStringLiteral("up")}
+                                         << QStringLiteral("Cannot update packages with installer.");
+    QTest::newRow("remove in installer") << installer << QStringList{QStringLiteral("rm"), QStringLiteral("a")}
+                                         << QStringLiteral("Cannot uninstall packages with installer.");
+    QTest::newRow("purge in installer") << installer << QStringList{QStringLiteral("pr")}
+                                        << QStringLiteral("Cannot uninstall packages with installer.");
+    QTest::newRow("create-offline from offline installer") << installer << QStringList{QStringLiteral("co")}
+        << QStringLiteral("Offline installer can only be created with an online installer.");
+    QTest::newRow("default install in maintenance tool") << QStringLiteral("tool") << QStringList{QStringLiteral("in")}
+        << QStringLiteral("Cannot perform default installation with maintenance tool.");
+    QTest::newRow("disabled by vendor") << QStringLiteral("disabled") << QStringList{QStringLiteral("se")}
+        << QStringLiteral("Command line interface support disabled from installer configuration by vendor!");
+    QTest::newRow("bad automatic answer") << installer
+        << QStringList{QStringLiteral("li"), QStringLiteral("--aa"), QStringLiteral("id1=Yes,id2=Maybe")}
+        << QStringLiteral("Invalid button value QMessageBox::Maybe ");
+    QTest::newRow("empty repository list") << installer
+        << QStringList{QStringLiteral("li"), QStringLiteral("--ar"), QStringLiteral(",,")}
+        << QStringLiteral("Empty repository list for option 'addRepository'.");
+    QTest::newRow("installer as updater") << installer << QStringList{QStringLiteral("li"), QStringLiteral("--su")}
+                                          << QStringLiteral("Cannot start installer binary as updater.");
+    QTest::newRow("bad concurrency") << installer
+        << QStringList{QStringLiteral("li"), QStringLiteral("--mco"), QStringLiteral("2x")}
+        << QStringLiteral("Invalid value for 'max-concurrent-operations'.");
+}
+
+void tst_CommandLineInterface::refusals()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QString program;
+    if (kind == QLatin1String("tool"))
+        program = makeMaintenanceTool(QStringLiteral("tool"));
+    else if (kind == QLatin1String("disabled"))
+        program = makeInstaller(kind, InstallerFixture::config("<DisableCommandLineInterface>true</DisableCommandLineInterface>\n"));
+    else
+        program = makeInstaller(kind, InstallerFixture::config());
+    QVERIFY(!program.isEmpty());
+
+    const Result result = run(program, arguments);
+    QVERIFY2(result.exitCode == 1, qPrintable(result.output));
+    QVERIFY2(result.output.contains(message), qPrintable(result.output));
+}
+
+void tst_CommandLineInterface::packageFilters()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring unknown entry \"bad\".*")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring unknown entry \"a=b=c\".*")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring unknown entry \"=x\".*")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring unknown entry \"y=\".*")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring unknown entry \"\".*")));
+    const QHash<QString, QString> filters = CommandLineInterface::parsePackageFilters(
+        QStringLiteral("DisplayName=Qt.*, Version = 1\\.0 ,bad,a=b=c,=x,y=,"));
+    QCOMPARE(filters.size(), 2);
+    QCOMPARE(filters.value(QStringLiteral("DisplayName")), QStringLiteral("Qt.*"));
+    QCOMPARE(filters.value(QStringLiteral("Version")), QStringLiteral("1\\.0"));
+}
+
+void tst_CommandLineInterface::maskedArgumentsInLog()
+{
+    const QString program = makeInstaller(QStringLiteral("masked"), InstallerFixture::config());
+    const Result result = run(program, {QStringLiteral("li"), QStringLiteral("--ar"),
+                                        QStringLiteral("https://user:secret@example.com/repo")});
+    QVERIFY2(result.output.contains(QLatin1String("Arguments: ")), qPrintable(result.output));
+    QVERIFY2(result.output.contains(QLatin1String("--ar, ******")), qPrintable(result.output));
+    QVERIFY2(!result.output.contains(QLatin1String("secret")), qPrintable(result.output));
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLineInterface)
+
+#include "tst_commandlineinterface.moc"

@@ -1,0 +1,527 @@
+#include "../payload/archivetestutils.h"
+#include "binaryformatenginehandler.h"
+#include "extractarchiveoperation.h"
+#include "packagemanagercore.h"
+#include "packagemanagercore_p.h"
+#include "updateoperation.h"
+
+#include <QDataStream>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Ombrix;
+using ArchiveTest::writeFile;
+
+namespace {
+
+// The tree below root; directory times are left out, they change whenever an entry comes or goes.
+QMap<QString, ArchiveTest::Node> snapshot(const QString &root)
+{
+    QMap<QString, ArchiveTest::Node> nodes = ArchiveTest::snapshot(root);
+    for (ArchiveTest::Node &node : nodes) {
+        if (node.type == 'd')
+            node.mtime = 0;
+    }
+    return nodes;
+}
+
+// Runs python3 with a script that writes one archive.
+bool python(const QString &script)
+{
+    return ArchiveTest::run("python3", {"-c", script});
+}
+
+QString component(const QString &resource)
+{
+    return resource.section('/', 2, 2);
+}
+
+// The record bytes as the data stream writes a string list, built by hand.
+QByteArray recordBytes(const QStringList &entries)
+{
+    QByteArray bytes;
+    const auto appendInt = [&bytes](quint32 value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.append(char((value >> shift) & 0xff));
+    };
+    appendInt(quint32(entries.size()));
+    for (const QString &entry : entries) {
+        appendInt(quint32(entry.size() * 2));
+        for (const QChar c : entry) {
+            bytes.append(char(c.unicode() >> 8));
+            bytes.append(char(c.unicode() & 0xff));
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+class tst_ExtractArchiveOperation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void extractAndUndo_data();
+    void extractAndUndo();
+    void backupNames();
+    void failedExtractionIsUndone();
+    void recordFile();
+    void undoAfterMovingTheTree();
+    void baseBinaryLeavesEmptyRecord();
+    void hostileArchive_data();
+    void hostileArchive();
+    void undoStaysInsideTarget();
+    void cancelRecordsPartialOutput();
+    void refusedArchives_data();
+    void refusedArchives();
+
+private:
+    // An archive of the named paths below m_source (no recursion), registered as
+    // "installer://comp/<name>".
+    QString makeArchive(const QString &name, const QStringList &paths);
+    QString resourceFor(const QString &name, const QString &path);
+
+    QTemporaryDir m_dir;
+    QString m_source;
+    int m_archiveCount = 0;
+};
+
+void tst_ExtractArchiveOperation::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_source = m_dir.filePath("source");
+    QVERIFY(writeFile(m_source + "/a.txt", "new a\n"));
+    QVERIFY(writeFile(m_source + "/dir/b.txt", "b\n"));
+    QVERIFY(writeFile(m_source + "/dir/sub/c.txt", "c\n"));
+    QVERIFY(writeFile(m_source + "/g.txt", "g\n"));
+}
+
+QString tst_ExtractArchiveOperation::resourceFor(const QString &name, const QString &path)
+{
+    // A name registered again would still find its first file: every archive gets its own component.
+    const QString resource = QString("installer://comp%1/").arg(++m_archiveCount) + name;
+    BinaryFormatEngineHandler::instance()->registerResource(resource, path);
+    return resource;
+}
+
+QString tst_ExtractArchiveOperation::makeArchive(const QString &name, const QStringList &paths)
+{
+    const QString path = m_dir.filePath("archives/" + name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    const QString suffix = name.mid(name.indexOf('.') + 1);
+    if (!ArchiveTest::run("bsdtar",
+                          QStringList {"-c", "-n", "-f", path} + ArchiveTest::bsdtarCreateOptions(suffix)
+                              + QStringList {"-C", m_source} + paths)) {
+        return QString();
+    }
+    return resourceFor(name, path);
+}
+
+void tst_ExtractArchiveOperation::extractAndUndo_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("emptyTarget");
+    QTest::newRow("7z") << "7z" << false;
+    QTest::newRow("tar.gz") << "tar.gz" << false;
+    QTest::newRow("zip") << "zip" << false;
+    QTest::newRow("7z, new target") << "7z" << true;
+    QTest::newRow("tar.gz, new target") << "tar.gz" << true;
+}
+
+// Perform then undo leaves the target as it was, a file the archive replaced included.
+void tst_ExtractArchiveOperation::extractAndUndo()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, emptyTarget);
+    const QString archive
+        = makeArchive("data." + suffix, {"a.txt", "dir", "dir/b.txt", "dir/sub", "dir/sub/c.txt"});
+    QVERIFY(!archive.isEmpty());
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(emptyTarget ? "new/target" : "target");
+    if (!emptyTarget) {
+        QVERIFY(writeFile(target + "/a.txt", "old a\n"));
+        QVERIFY(writeFile(target + "/keep.txt", "keep\n"));
+        ArchiveTest::setTimeAndMode(target + "/a.txt", 1400000000, 0600);
+    }
+    const auto before = snapshot(dir.path());
+
+    PackageManagerCore core;
+    core.setValue("TargetDir", target);
+    ExtractArchiveOperation operation(&core);
+    operation.setArguments({archive, target});
+    QSignalSpy progress(&operation, &ExtractArchiveOperation::progressChanged);
+
+    operation.backup();
+    QVERIFY2(operation.error() == Operation::NoError, qPrintable(operation.errorString()));
+    QCOMPARE(progress.last().first().toDouble(), 0.1);
+    QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
+    QCOMPARE(readAll(target + "/a.txt"), QByteArray("new a\n"));
+    QCOMPARE(readAll(target + "/dir/sub/c.txt"), QByteArray("c\n"));
+    const QString record = target + "/installerResources/" + component(archive) + "/"
+        + QString("data." + suffix).section('.', 0, -2) + ".txt";
+    QCOMPARE(operation.value("files").toString(), record);
+    QVERIFY(QFile::exists(record));
+    QCOMPARE(operation.sizeHint(), quint64(QFileInfo(archive).size()));
+
+    QVERIFY(operation.undoOperation());
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+// An existing file moves aside to the first free backup name; the backup goes once the operation is
+// kept after a successful perform.
+void tst_ExtractArchiveOperation::backupNames()
+{
+    const QString archive = makeArchive("names.tar.gz", {"a.txt"});
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(writeFile(target + "/a.txt", "old a\n"));
+    QVERIFY(writeFile(target + "/a.txt.tmpUpdate", "x\n"));
+    QVERIFY(writeFile(target + "/a.txt.tmpUpdate.0", "y\n"));
+    QCOMPARE(ExtractArchiveOperation::generateBackupName(target + "/a.txt"), target + "/a.txt.tmpUpdate.1");
+
+    PackageManagerCore core;
+    core.setValue("TargetDir", target);
+    {
+        ExtractArchiveOperation operation(&core);
+        operation.setArguments({archive, target});
+        operation.backup();
+        QCOMPARE(readAll(target + "/a.txt.tmpUpdate.1"), QByteArray("old a\n"));
+        QVERIFY(!QFile::exists(target + "/a.txt"));
+        QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
+        QVERIFY(QFile::exists(target + "/a.txt.tmpUpdate.1"));
+    }
+    QVERIFY(!QFile::exists(target + "/a.txt.tmpUpdate.1"));
+    QCOMPARE(readAll(target + "/a.txt"), QByteArray("new a\n"));
+    QCOMPARE(readAll(target + "/a.txt.tmpUpdate"), QByteArray("x\n"));
+
+    // An operation that never performed gives the moved file back when it goes.
+    QVERIFY(writeFile(target + "/a.txt", "old again\n"));
+    {
+        ExtractArchiveOperation operation(&core);
+        operation.setArguments({archive, target});
+        operation.backup();
+        QVERIFY(!QFile::exists(target + "/a.txt"));
+    }
+    QCOMPARE(readAll(target + "/a.txt"), QByteArray("old again\n"));
+}
+
+// A zip whose second member fails its checksum: listing works, extraction fails half-way, and undo
+// (the rollback) restores both replaced files.
+void tst_ExtractArchiveOperation::failedExtractionIsUndone()
+{
+    const QString path = m_dir.filePath("archives/badcrc.zip");
+    QVERIFY(python(QString("import zipfile\n"
+                           "z = zipfile.ZipFile('%1', 'w', zipfile.ZIP_STORED)\n"
+                           "z.writestr('a.txt', 'new a\\n')\n"
+                           "z.writestr('b.txt', 'BROKENDATA' * 100)\n"
+                           "z.close()\n"
+                           "d = bytearray(open('%1', 'rb').read())\n"
+                           "i = d.find(b'BROKENDATA')\n"
+                           "d[i + 500] ^= 0xff\n"
+                           "open('%1', 'wb').write(d)\n")
+                       .arg(path)));
+    const QString archive = resourceFor("badcrc.zip", path);
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(writeFile(target + "/a.txt", "old a\n"));
+    QVERIFY(writeFile(target + "/b.txt", "old b\n"));
+    const auto before = snapshot(dir.path());
+
+    PackageManagerCore core;
+    core.setValue("TargetDir", target);
+    ExtractArchiveOperation operation(&core);
+    operation.setArguments({archive, target});
+    operation.backup();
+    QCOMPARE(operation.error(), int(Operation::NoError));
+    QVERIFY(!operation.performOperation());
+    QCOMPARE(operation.error(), int(Operation::OperationError));
+    QVERIFY2(
+        operation.errorString().startsWith(QString("Error while extracting archive \"%1\": ").arg(archive)),
+        qPrintable(operation.errorString()));
+    QVERIFY(operation.hasValue("files"));
+
+    QVERIFY(operation.undoOperation());
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+void tst_ExtractArchiveOperation::recordFile()
+{
+    const QString archive = makeArchive("record.tar", {"dir", "dir/b.txt", "g.txt"});
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+
+    PackageManagerCore core;
+    core.setValue("TargetDir", target);
+    ExtractArchiveOperation operation(&core);
+    operation.setArguments({archive, target});
+    operation.backup();
+    QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
+
+    const QString record = target + "/installerResources/" + component(archive) + "/record.txt";
+    QCOMPARE(
+        readAll(record),
+        recordBytes({"@RELOCATABLE_PATH@/g.txt", "@RELOCATABLE_PATH@/dir/b.txt", "@RELOCATABLE_PATH@/dir"}));
+    QCOMPARE(QFileInfo(record).permissions() & 0x7777, QFileDevice::Permissions(0x6644));
+    QCOMPARE(QFileInfo(target + "/installerResources").permissions() & 0x7777,
+             QFileDevice::Permissions(0x7755));
+
+    // Extracted outside the target directory: recorded with absolute paths.
+    QTemporaryDir elsewhere;
+    ExtractArchiveOperation outside(&core);
+    outside.setArguments({archive, elsewhere.path()});
+    outside.backup();
+    QVERIFY2(outside.performOperation(), qPrintable(outside.errorString()));
+    QCOMPARE(
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(readAll(record).mid(4).constData())).size(), 0);
+    QCOMPARE(readAll(record),
+             recordBytes(
+                 {elsewhere.filePath("g.txt"), elsewhere.filePath("dir/b.txt"), elsewhere.filePath("dir/")}));
+    QVERIFY(outside.undoOperation());
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+}
+
+// The saved operation follows the installation to a new place.
+void tst_ExtractArchiveOperation::undoAfterMovingTheTree()
+{
+    const QString archive = makeArchive("moved.7z", {"a.txt", "dir", "dir/sub", "dir/sub/c.txt"});
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first");
+    const QString second = dir.filePath("second");
+    QVERIFY(writeFile(first + "/keep.txt", "keep\n"));
+
+    QString saved;
+    {
+        PackageManagerCore core;
+        core.setValue("TargetDir", first);
+        ExtractArchiveOperation operation(&core);
+        operation.setArguments({archive, first});
+        operation.backup();
+        QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
+        saved = ZelUpdater::documentText(operation.toXml());
+    }
+    QVERIFY(QDir().rename(first, second));
+
+    PackageManagerCore core;
+    core.setValue("TargetDir", second);
+    // A maintenance tool in the moved directory restores both with its own location.
+    const QString record = scRelocatable + "/installerResources/" + component(archive) + "/moved.txt";
+    QVERIFY(saved.contains(record));
+    ExtractArchiveOperation restored(&core);
+    restored.setArguments({archive, second});
+    restored.setValue("files", record);
+    QVERIFY(restored.undoOperation());
+    QCOMPARE(QDir(second).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"keep.txt"});
+}
+
+// An archive that brings the maintenance tool's new base binary records nothing for undo.
+void tst_ExtractArchiveOperation::baseBinaryLeavesEmptyRecord()
+{
+    const QString archive = makeArchive("base.7z", {"g.txt"});
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+    PackageManagerCore core;
+    core.setValue("TargetDir", target);
+    core.setOmbrixBaseBinary("@TargetDir@/g.txt");
+    ExtractArchiveOperation operation(&core);
+    operation.setArguments({archive, target});
+    operation.backup();
+    QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
+    const QString record = target + "/installerResources/" + component(archive) + "/base.txt";
+    QCOMPARE(readAll(record), recordBytes({}));
+    QVERIFY(operation.undoOperation());
+    QVERIFY(QFile::exists(target + "/g.txt"));
+    QVERIFY(!QFile::exists(record));
+}
+
+void tst_ExtractArchiveOperation::hostileArchive_data()
+{
+    QTest::addColumn<QString>("script"); // %1 archive, %2 the outside directory
+    QTest::addColumn<bool>("emptyTarget");
+    QTest::addColumn<bool>("linkInTarget");
+
+    const QString dotdot = "import tarfile, io # %2\n"
+                           "t = tarfile.open('%1', 'w')\n"
+                           "for name in ['a.txt', '../outside/victim.txt']:\n"
+                           "    data = b'evil\\n'\n"
+                           "    info = tarfile.TarInfo(name); info.size = len(data)\n"
+                           "    t.addfile(info, io.BytesIO(data))\n"
+                           "t.close()\n";
+    const QString absolute = "import tarfile, io\n"
+                             "t = tarfile.open('%1', 'w')\n"
+                             "data = b'evil\\n'\n"
+                             "info = tarfile.TarInfo('%2/victim.txt'); info.size = len(data)\n"
+                             "t.addfile(info, io.BytesIO(data))\n"
+                             "t.close()\n";
+    const QString linkThenFile
+        = "import tarfile, io\n"
+          "t = tarfile.open('%1', 'w')\n"
+          "link = tarfile.TarInfo('lnk'); link.type = tarfile.SYMTYPE; link.linkname = '%2'\n"
+          "t.addfile(link)\n"
+          "data = b'evil\\n'\n"
+          "info = tarfile.TarInfo('lnk/victim.txt'); info.size = len(data)\n"
+          "t.addfile(info, io.BytesIO(data))\n"
+          "t.close()\n";
+    const QString throughLink = "import tarfile, io # %2\n"
+                                "t = tarfile.open('%1', 'w')\n"
+                                "data = b'evil\\n'\n"
+                                "info = tarfile.TarInfo('lnk/victim.txt'); info.size = len(data)\n"
+                                "t.addfile(info, io.BytesIO(data))\n"
+                                "t.close()\n";
+    QTest::newRow("dot-dot") << dotdot << false << false;
+    QTest::newRow("dot-dot, new target") << dotdot << true << false;
+    QTest::newRow("absolute") << absolute << false << false;
+    QTest::newRow("link then file") << linkThenFile << false << false;
+    QTest::newRow("link then file, new target") << linkThenFile << true << false;
+    QTest::newRow("existing link in target") << throughLink << false << true;
+}
+
+// Nothing outside the target changes in any step, and the target is as before after undo.
+void tst_ExtractArchiveOperation::hostileArchive()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, emptyTarget);
+    QFETCH(bool, linkInTarget);
+
+    QTemporaryDir dir;
+    const QString outside = dir.filePath("outside");
+    const QString target = dir.filePath("target");
+    QVERIFY(writeFile(outside + "/victim.txt", "precious\n"));
+    QVERIFY(QDir().mkpath(target));
+    if (!emptyTarget)
+        QVERIFY(writeFile(target + "/a.txt", "old a\n"));
+    if (linkInTarget)
+        QVERIFY(QFile::link(outside, target + "/lnk"));
+    const QString path
+        = m_dir.filePath(QString("archives/hostile-%1.tar").arg(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(python(script.arg(path, outside)));
+    const QString archive = resourceFor(QFileInfo(path).fileName(), path);
+    const auto outsideBefore = snapshot(outside);
+    const auto targetBefore = snapshot(target);
+
+    PackageManagerCore core;
+    core.setValue("TargetDir", target);
+    ExtractArchiveOperation operation(&core);
+    operation.setArguments({archive, target});
+    operation.backup();
+    if (!emptyTarget) {
+        QCOMPARE(operation.error(), int(Operation::OperationError));
+        QVERIFY2(operation.errorString().contains("outside"), qPrintable(operation.errorString()));
+    }
+    QCOMPARE(snapshot(outside), outsideBefore);
+    operation.performOperation();
+    QCOMPARE(snapshot(outside), outsideBefore);
+    QVERIFY(operation.undoOperation());
+    QCOMPARE(snapshot(outside), outsideBefore);
+    QCOMPARE(snapshot(target), targetBefore);
+}
+
+// A record that names paths outside the target or behind a link removes none of them.
+void tst_ExtractArchiveOperation::undoStaysInsideTarget()
+{
+    QTemporaryDir dir;
+    const QString outside = dir.filePath("outside");
+    const QString target = dir.filePath("target");
+    QVERIFY(writeFile(outside + "/victim.txt", "precious\n"));
+    QVERIFY(writeFile(outside + "/sub/inner.txt", "precious\n"));
+    QVERIFY(writeFile(dir.filePath("targetsibling/x.txt"), "precious\n"));
+    QVERIFY(writeFile(target + "/mine.txt", "mine\n"));
+    QVERIFY(QFile::link(outside, target + "/lnk"));
+    const auto before = snapshot(dir.path());
+
+    ExtractArchiveOperation operation;
+    operation.setArguments({m_dir.filePath("archives/none.7z"), target});
+    operation.setValue("files",
+                       QStringList {outside + "/victim.txt", target + "/../outside/victim.txt",
+                                    target + "/lnk/sub/inner.txt", target + "/lnk/sub",
+                                    dir.filePath("targetsibling/x.txt"), target + "sibling/x.txt",
+                                    target + "/mine.txt", target + "/lnk"});
+    QVERIFY(operation.undoOperation());
+
+    auto expected = before;
+    expected.remove("target/mine.txt");
+    expected.remove("target/lnk");
+    QCOMPARE(snapshot(dir.path()), expected);
+}
+
+void tst_ExtractArchiveOperation::cancelRecordsPartialOutput()
+{
+    QStringList names {"many"};
+    for (int i = 0; i < 1000; ++i) {
+        const QString name = QString("many/file%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+        QVERIFY(writeFile(m_source + '/' + name, QByteArray(512, 'm')));
+        names.append(name);
+    }
+    const QString archive = makeArchive("many.tar.gz", names);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(writeFile(target + "/keep.txt", "keep\n"));
+    const auto before = snapshot(dir.path());
+
+    PackageManagerCore core;
+    core.setValue("TargetDir", target);
+    ExtractArchiveOperation operation(&core);
+    operation.setArguments({archive, target});
+    connect(&operation, &ExtractArchiveOperation::progressChanged, &core, [&core](double progress) {
+        if (progress > 0.1 && core.status() != PackageManagerCore::Canceled)
+            PackageManagerCorePrivate::get(&core)->setStatus(PackageManagerCore::Canceled);
+    });
+    operation.backup();
+    QVERIFY(!operation.performOperation());
+    QVERIFY2(
+        operation.errorString().startsWith(QString("Error while extracting archive \"%1\": ").arg(archive)),
+        qPrintable(operation.errorString()));
+
+    QFile record(target + "/installerResources/" + component(archive) + "/many.tar.txt");
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    QDataStream stream(&record);
+    QStringList recorded;
+    stream >> recorded;
+    record.close();
+    QVERIFY(recorded.size() > 0);
+    QVERIFY2(recorded.size() < names.size() - 1, qPrintable(QString::number(recorded.size())));
+
+    QVERIFY(operation.undoOperation());
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+void tst_ExtractArchiveOperation::refusedArchives_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // %1 the archive name
+    QTest::newRow("unknown suffix")
+        << "data.unknown"
+        << "Unsupported archive \"%1\": no handler registered for file suffix \"unknown\".";
+    QTest::newRow("missing archive") << "missing.7z"
+                                     << "Cannot open archive \"%1\" for reading: ";
+}
+
+void tst_ExtractArchiveOperation::refusedArchives()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    const QString archive = "installer://nothing/" + name;
+    QTemporaryDir dir;
+    ExtractArchiveOperation operation;
+    operation.setArguments({archive, dir.path()});
+    operation.backup();
+    QCOMPARE(operation.error(), int(Operation::OperationError));
+    QVERIFY2(operation.errorString().startsWith(expected.arg(archive)), qPrintable(operation.errorString()));
+
+    ExtractArchiveOperation wrongCount;
+    wrongCount.setArguments({archive});
+    QCOMPARE(wrongCount.sizeHint(), quint64(1));
+    QVERIFY(!wrongCount.performOperation());
+    QCOMPARE(wrongCount.error(), int(Operation::InvalidArguments));
+}
+
+QTEST_GUILESS_MAIN(tst_ExtractArchiveOperation)
+
+#include "tst_extractarchiveoperation.moc"
