@@ -35,13 +35,18 @@ std::unique_ptr<Ombrix::AbstractArchive> archiveFor(const QString &path, const Q
     return archive;
 }
 
-// True when every member lies below "{name}/", or, for an empty name, below some plain first segment.
+// True when every member lies below "{name}/", or, for an empty name (an archive of several
+// components), below some directory named by a plain segment.
 bool membersStayBelow(const QVector<Ombrix::ArchiveEntry> &entries, const QString &name)
 {
     for (const Ombrix::ArchiveEntry &entry : entries) {
         const QString path = QDir::cleanPath(entry.path);
         const QString first = path.section(QLatin1Char('/'), 0, 0);
-        if (QDir::isAbsolutePath(path) || !isPlainSegment(first) || (!name.isEmpty() && first != name))
+        if (QDir::isAbsolutePath(path) || !isPlainSegment(first))
+            return false;
+        if (!name.isEmpty() && first != name)
+            return false;
+        if (name.isEmpty() && first == path && !entry.isDirectory)
             return false;
     }
     return true;
@@ -60,8 +65,9 @@ void extractMetadataArchive(const QString &archivePath, const QString &name, con
     if (!membersStayBelow(archive->list(), name)) {
         throw Ombrix::Error(QStringLiteral("Could not extract archive \"%1\": %2")
                                 .arg(QDir::toNativeSeparators(archivePath),
-                                     QStringLiteral("The archive holds entries outside the directory \"%1/\".")
-                                         .arg(name)));
+                                     name.isEmpty() ? QStringLiteral("The archive holds entries outside its component directories.")
+                                                    : QStringLiteral("The archive holds entries outside the directory \"%1/\".")
+                                                          .arg(name)));
     }
     if (!archive->extract(target)) {
         throw Ombrix::Error(QStringLiteral("Could not extract archive \"%1\": %2")

@@ -98,16 +98,22 @@ void tst_OfflineMetadata::repositoryComponents()
 void tst_OfflineMetadata::hostileMetadataArchive_data()
 {
     QTest::addColumn<QString>("member");
-    QTest::newRow("another component") << QStringLiteral("B/installscript.qs");
-    QTest::newRow("parent directory") << QStringLiteral("../evil.txt");
-    QTest::newRow("absolute") << QStringLiteral("/tmp/ombrix-evil.txt");
-    QTest::newRow("inside, then up") << QStringLiteral("A/../../evil.txt");
-    QTest::newRow("at the top") << QStringLiteral("evil.txt");
+    QTest::addColumn<bool>("unified"); // one archive for all components, or A's own
+    QTest::newRow("another component") << QStringLiteral("B/installscript.qs") << false;
+    QTest::newRow("parent directory") << QStringLiteral("../evil.txt") << false;
+    QTest::newRow("absolute") << QStringLiteral("/tmp/ombrix-evil.txt") << false;
+    QTest::newRow("inside, then up") << QStringLiteral("A/../../evil.txt") << false;
+    QTest::newRow("at the top") << QStringLiteral("evil.txt") << false;
+    QTest::newRow("unified, parent directory") << QStringLiteral("../evil.txt") << true;
+    QTest::newRow("unified, inside, then up") << QStringLiteral("B/../../evil.txt") << true;
+    QTest::newRow("unified, absolute") << QStringLiteral("/tmp/ombrix-evil.txt") << true;
+    QTest::newRow("unified, file at the top") << QStringLiteral("Updates.xml") << true;
 }
 
 void tst_OfflineMetadata::hostileMetadataArchive()
 {
     QFETCH(QString, member);
+    QFETCH(bool, unified);
 
     QTemporaryDir dir;
     const QString archive = dir.filePath(QStringLiteral("repo/A/1.0meta.zip"));
@@ -122,16 +128,20 @@ void tst_OfflineMetadata::hostileMetadataArchive()
     a.name = QStringLiteral("A");
     a.version = QStringLiteral("1.0");
     a.directory = dir.filePath(QStringLiteral("repo/A"));
-    a.metadataArchive = archive;
+    if (!unified)
+        a.metadataArchive = archive;
     a.updateElement = QStringLiteral("<PackageUpdate><Name>A</Name></PackageUpdate>");
     const QString target = dir.filePath(QStringLiteral("work/target"));
     try {
-        copyMetaData(target, dir.filePath(QStringLiteral("data")), {a}, QStringLiteral("App"), QStringLiteral("1.0"), {});
+        copyMetaData(target, dir.filePath(QStringLiteral("data")), {a}, QStringLiteral("App"), QStringLiteral("1.0"),
+                     unified ? QStringList(archive) : QStringList());
         QFAIL("the archive was taken");
     } catch (const Ombrix::Error &error) {
         QVERIFY2(error.messageText().startsWith(QStringLiteral("Could not extract archive")), qPrintable(error.messageText()));
     }
-    QVERIFY(QDir(target).isEmpty());
+    QVERIFY(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .filter(QRegularExpression(QStringLiteral("^(?!A$)"))).isEmpty());
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("/Updates.xml")));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("work/evil.txt"))));
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/ombrix-evil.txt")));
 }
