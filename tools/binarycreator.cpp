@@ -116,19 +116,15 @@ struct WorkDirectories
     QString resources;
 };
 
-// The generation between the checks and the clean-up; throws what its steps throw.
-int generate(BinaryCreatorArgs &args, const WorkDirectories &work, Input *input)
+// The packages of the repositories, then those of the package directories with their data archives
+// written into the data directory; the repositories' unified metadata archives go to unifiedArchives.
+PackageInfoVector collectInstallerPackages(BinaryCreatorArgs &args, const QString &dataDirectory,
+                                           QStringList *unifiedArchives)
 {
-    const QString &metadataDirectory = work.metadata;
-    const QString &dataDirectory = work.data;
-    const Ombrix::Settings settings = Ombrix::Settings::fromFileAndPrefix(
-        args.configFile, QFileInfo(args.configFile).absolutePath(), Ombrix::Settings::Strict);
-
     PackageInfoVector packages;
-    QStringList unifiedArchives;
     if (!args.repositoryDirectories.isEmpty()) {
         packages += createListOfRepositoryPackages(args.repositoryDirectories, &args.packageFilter, args.filterType);
-        unifiedArchives = unifiedMetadataArchives(args.repositoryDirectories);
+        *unifiedArchives = unifiedMetadataArchives(args.repositoryDirectories);
     }
     if (!args.packageDirectories.isEmpty()) {
         PackageInfoVector fromDirectories = createListOfPackages(args.packageDirectories, &args.packageFilter,
@@ -137,7 +133,19 @@ int generate(BinaryCreatorArgs &args, const WorkDirectories &work, Input *input)
                           args.compressionLevel);
         packages += fromDirectories;
     }
-    copyMetaData(metadataDirectory, dataDirectory, packages, settings.applicationName(), settings.version(),
+    return packages;
+}
+
+// The generation between the checks and the clean-up; throws what its steps throw.
+int generate(BinaryCreatorArgs &args, const WorkDirectories &work, Input *input)
+{
+    const QString &metadataDirectory = work.metadata;
+    const Ombrix::Settings settings = Ombrix::Settings::fromFileAndPrefix(
+        args.configFile, QFileInfo(args.configFile).absolutePath(), Ombrix::Settings::Strict);
+
+    QStringList unifiedArchives;
+    const PackageInfoVector packages = collectInstallerPackages(args, work.data, &unifiedArchives);
+    copyMetaData(metadataDirectory, work.data, packages, settings.applicationName(), settings.version(),
                  unifiedArchives);
     copyConfigData(args.configFile, metadataDirectory + QLatin1String("/installer-config"));
 

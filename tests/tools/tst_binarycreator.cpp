@@ -28,6 +28,7 @@ private slots:
     void installerFromRepositories();
     void compileResourceOnly();
     void failureKeepsOldOutput();
+    void noTemporaryDirectory();
 
 private:
     // A private temporary location, so that the test can see that nothing is left behind there.
@@ -282,6 +283,21 @@ void tst_BinaryCreator::failureKeepsOldOutput()
     QCOMPARE(createBinary(args, message), 1);
     QVERIFY(message.isEmpty());
     QCOMPARE(readAll(args.outputPath), QByteArray("old installer"));
+}
+
+void tst_BinaryCreator::noTemporaryDirectory()
+{
+    QTemporaryDir dir;
+    const BinaryCreatorArgs args = validArgs(dir.path());
+    QVERIFY(writeTree(dir.filePath(QStringLiteral("not-a-directory")), "x"));
+    qputenv("TMPDIR", QFile::encodeName(dir.filePath(QStringLiteral("not-a-directory"))));
+    QString message;
+    const int result = createBinary(args, message);
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+    QCOMPARE(result, 1);
+    QVERIFY(message.isEmpty());
+    QVERIFY(!QFileInfo::exists(args.outputPath));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("base"), QStringLiteral("not-a-directory")}));
 }
 
 QTEST_GUILESS_MAIN(tst_BinaryCreator)
