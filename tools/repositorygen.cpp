@@ -85,6 +85,53 @@ QStringList filesMatching(const QString &directory, const QStringList &patterns)
     return result;
 }
 
+// Renames a file into the repository, replacing an old one in one step.
+void replaceFile(const QString &source, const QString &target)
+{
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+        throw Ombrix::Error(QStringLiteral("Cannot move file \"%1\" to \"%2\": %3")
+                                .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target),
+                                     QString::fromLocal8Bit(strerror(errno))));
+    }
+}
+
+// Moves the new metadata into the repository: the component directories first, then the unified
+// archive, and the index last, each renamed over its old file, so the old index stays in use until
+// everything it will name is in place. Old indexes and unified archives are removed afterwards.
+void publishMetadata(const QString &metadataDirectory, const QString &repositoryDirectory)
+{
+    // A fresh private directory in the repository, on its file system, holds the top-level files
+    // while the component directories move.
+    QTemporaryDir hold(repositoryDirectory + QLatin1String("/.metadata-XXXXXX"));
+    if (!hold.isValid())
+        throw Ombrix::Error(QStringLiteral("Cannot create a temporary directory: %1").arg(hold.errorString()));
+    const QStringList topLevel = QDir(metadataDirectory).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    for (const QString &file : topLevel) {
+        QFile source(metadataDirectory + QLatin1Char('/') + file);
+        if (!source.rename(hold.filePath(file))) {
+            throw Ombrix::Error(QStringLiteral("Cannot move file \"%1\" to \"%2\".")
+                                    .arg(QDir::toNativeSeparators(source.fileName()),
+                                         QDir::toNativeSeparators(hold.filePath(file))));
+        }
+    }
+    Ombrix::moveDirectoryContents(metadataDirectory, repositoryDirectory);
+
+    const QString index = QStringLiteral("Updates.xml");
+    for (const QString &file : topLevel) {
+        if (file != index)
+            replaceFile(hold.filePath(file), repositoryDirectory + QLatin1Char('/') + file);
+    }
+    if (topLevel.contains(index))
+        replaceFile(hold.filePath(index), repositoryDirectory + QLatin1Char('/') + index);
+
+    const QStringList oldMetadata = filesMatching(repositoryDirectory,
+                                                  {QStringLiteral("Updates*.xml"), QStringLiteral("*_meta.7z")});
+    for (const QString &file : oldMetadata) {
+        if (!topLevel.contains(QFileInfo(file).fileName()))
+            QFile::remove(file);
+    }
+}
+
 } // namespace
 
 void printRepositoryGenOptions()
@@ -273,11 +320,7 @@ void createRepository(const RepositoryInfo &info, PackageInfoVector *packages, c
     compressMetaDirectories(tmpMetaDir, existingUnified, versionMapping, createComponentMetadata,
                             createUnifiedMetadata);
 
-    const QStringList oldMetadata = filesMatching(info.repositoryDirectory,
-                                                  {QStringLiteral("Updates*.xml"), QStringLiteral("*_meta.7z")});
-    for (const QString &file : oldMetadata)
-        QFile::remove(file);
-    Ombrix::moveDirectoryContents(tmpMetaDir, info.repositoryDirectory);
+    publishMetadata(tmpMetaDir, info.repositoryDirectory);
 }
 
 } // namespace OmbrixTools

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "offlinemetadata.h"
+#include "packagedirectories.h"
 #include "repositorygen.h"
 #include "repositorypackages.h"
 #include "updatesinfo.h"
@@ -22,6 +23,7 @@ private slots:
     void createRepository_data();
     void createRepository();
     void updateUnifiedRepository();
+    void failedUpdateKeepsIndex();
     void filterNewComponents();
     void missingUnifiedArchive();
 
@@ -164,6 +166,30 @@ void tst_RepositoryGen::updateUnifiedRepository()
     QCOMPARE(read.at(1).name, QStringLiteral("A")); // the entry written last comes last
     QCOMPARE(read.at(1).version, QStringLiteral("1.1"));
     QCOMPARE(existingUniteMeta7z(repository), archives.first());
+}
+
+void tst_RepositoryGen::failedUpdateKeepsIndex()
+{
+    QTemporaryDir dir;
+    const QString packages = dir.filePath(QStringLiteral("packages"));
+    writePackages(packages, QStringLiteral("1.0"));
+    const QString repository = dir.filePath(QStringLiteral("repository"));
+    create(packages, repository, dir.filePath(QStringLiteral("meta1")), true, true);
+    const QByteArray index = readAll(repository + QStringLiteral("/Updates.xml"));
+    const QStringList before = QDir(repository).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    // Without the collection step the old component metadata is still there, so moving the new one
+    // in fails: the old index and unified archive must stay as they were.
+    RepositoryInfo info;
+    info.packageDirectories << packages;
+    info.repositoryDirectory = repository;
+    PackageInfoVector components = createListOfPackages(info.packageDirectories, nullptr, Exclude, {});
+    QVERIFY_EXCEPTION_THROWN(OmbrixTools::createRepository(info, &components, dir.filePath(QStringLiteral("meta2")),
+                                                           true, true, QStringLiteral("7z"),
+                                                           Ombrix::AbstractArchive::Normal),
+                             Ombrix::Error);
+    QCOMPARE(readAll(repository + QStringLiteral("/Updates.xml")), index);
+    QCOMPARE(QDir(repository).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
 
 void tst_RepositoryGen::filterNewComponents()
