@@ -99,8 +99,8 @@ QByteArray RCCFileInfo::storedData(QString *errorMessage)
         data = QByteArray(""); // an empty file is stored, not an error
 
     if (m_compressLevel != 0 && !data.isEmpty()) {
-        const QByteArray compressed = qCompress(reinterpret_cast<const uchar *>(data.constData()),
-                                                data.size(), m_compressLevel);
+        const QByteArray compressed
+            = qCompress(reinterpret_cast<const uchar *>(data.constData()), data.size(), m_compressLevel);
         const int ratio = int((data.size() - compressed.size()) * 100.0 / data.size());
         if (ratio >= m_compressThreshold) {
             data = compressed;
@@ -321,7 +321,8 @@ bool RCCResourceLibrary::writeDataBlobs()
     qint64 offset = 0;
     for (int begin = 0; begin < files.size();) {
         int end = begin;
-        for (qint64 bytes = 0; end < files.size() && end - begin < batchFiles && (end == begin || bytes < batchBytes); ++end)
+        for (qint64 bytes = 0;
+             end < files.size() && end - begin < batchFiles && (end == begin || bytes < batchBytes); ++end)
             bytes += files.at(end)->m_fileInfo.size();
         QVector<QByteArray> data(end - begin);
         QVector<QString> errors(end - begin);

@@ -82,9 +82,10 @@ QString checkComponentScript(const QString &program, const QString &fileName)
     {
         const Watchdog watchdog(engine, s_timeout);
         // A thrown value that is no Error object would come back as a plain value; turn it into one.
-        result = scriptEngine->evaluate(QStringLiteral("try { ") + program
-                                      + QStringLiteral("\n} catch (e) { throw (e instanceof Error) ? e : new Error(String(e)); }"),
-                                  fileName, 1);
+        result = scriptEngine->evaluate(
+            QStringLiteral("try { ") + program
+                + QStringLiteral("\n} catch (e) { throw (e instanceof Error) ? e : new Error(String(e)); }"),
+            fileName, 1);
     }
     const bool interrupted = engine->isInterrupted();
     engine->setInterrupted(false);
@@ -95,7 +96,8 @@ QString checkComponentScript(const QString &program, const QString &fileName)
     const QString text = result.toString();
     if (text.isEmpty())
         return QStringLiteral("Unknown error.");
-    return text + QStringLiteral(" on line number: ") + result.property(QStringLiteral("lineNumber")).toString();
+    return text + QStringLiteral(" on line number: ")
+        + result.property(QStringLiteral("lineNumber")).toString();
 }
 
 } // namespace OmbrixTools
