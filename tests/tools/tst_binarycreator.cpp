@@ -27,6 +27,7 @@ private slots:
     void installerFromRepositories_data();
     void installerFromRepositories();
     void compileResourceOnly();
+    void maintenanceTool();
     void failureKeepsOldOutput();
     void noTemporaryDirectory();
 
@@ -281,6 +282,27 @@ void tst_BinaryCreator::compileResourceOnly()
     QVERIFY(QFileInfo::exists(QStringLiteral(":/update/config/config-internal.ini")));
     QVERIFY(QResource::unregisterResource(dir.filePath(QStringLiteral("out/update.rcc")),
                                           QStringLiteral("/update")));
+}
+
+void tst_BinaryCreator::maintenanceTool()
+{
+    QTemporaryDir dir;
+    BinaryCreatorArgs args
+        = validArgs(dir.path(), "    <MaintenanceToolName>uninstall</MaintenanceToolName>\n");
+    args.outputPath.clear();
+    args.repositoryDirectories.clear();
+    args.createMaintenanceTool = true;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.filePath(QStringLiteral("out"))));
+    QString message;
+    const int result = createBinary(args, message);
+    QDir::setCurrent(before);
+    QCOMPARE(result, 0);
+    const QByteArray written = readAll(dir.filePath(QStringLiteral("out/uninstall")));
+    const QByteArray base = readAll(args.baseExecutable);
+    QCOMPARE(written.size(), base.size() + 48);
+    QCOMPARE(written.left(10), base.left(10));
+    QCOMPARE(written.right(16).toHex(), QByteArray("3432021200000000f868d6991c0a63c2"));
 }
 
 void tst_BinaryCreator::failureKeepsOldOutput()
