@@ -79,6 +79,7 @@ void DownloadArchivesJob::doStart()
 void DownloadArchivesJob::doCancel()
 {
     m_canceled = true;
+    m_finished = true; // Job::cancel() emits the finish
     if (m_downloader)
         m_downloader->cancelDownload();
 }
