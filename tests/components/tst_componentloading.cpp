@@ -110,16 +110,19 @@ Component *loadedComponent(PackageManagerCore *core, const ZelUpdater::Update &u
     return component;
 }
 
-// Runs in a re-launched copy of this binary as a console application.
+// Runs in a re-launched copy of this binary as a console application, with the user interface
+// languages of its environment: loads the fixture with one more license translation "de-DE".
 int loadHeadless(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     MetadataRepository repository;
+    writeFile(repository.metadataDirectory() + QLatin1String("/license_de-DE.txt"), "de-DE\n");
     PackageManagerCore core;
     Component *component = loadedComponent(&core, repository.update());
-    std::printf("interfaces %d, page %s, licenses %d\n", int(component->userInterfaces().size()),
+    std::printf("interfaces %d, page %s, license %s", int(component->userInterfaces().size()),
                 component->userInterface(QStringLiteral("ToolPage")) ? "loaded" : "none",
-                int(component->licenses().size()));
+                component->licenses().value(QStringLiteral("Tool License")).value(QStringLiteral("content"))
+                    .toString().toUtf8().constData());
     return 0;
 }
 
@@ -139,7 +142,8 @@ private slots:
     void licenseLanguage();
     void licenseName_data();
     void licenseName();
-    void headlessLoadsNoUserInterface();
+    void headlessLoad_data();
+    void headlessLoad();
     void installedRecord();
     void scriptFailures_data();
     void scriptFailures();
@@ -297,14 +301,33 @@ void tst_ComponentLoading::licenseName()
     QVERIFY(component->licenses().isEmpty());
 }
 
-void tst_ComponentLoading::headlessLoadsNoUserInterface()
+void tst_ComponentLoading::headlessLoad_data()
 {
+    QTest::addColumn<QString>("languages"); // the LANGUAGE list of the environment
+    QTest::addColumn<QByteArray>("license");
+
+    QTest::newRow("de-DE, then English") << "de_DE:en_US" << QByteArray("de-DE");
+    QTest::newRow("de, then English") << "de:en_US" << QByteArray("Deutsche Lizenz");
+    QTest::newRow("English, then de-DE") << "en_US:de_DE" << QByteArray("Default license");
+}
+
+void tst_ComponentLoading::headlessLoad()
+{
+    QFETCH(QString, languages);
+    QFETCH(QByteArray, license);
+
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), languages);
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(), {QLatin1String(HeadlessRole)});
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(process.readAllStandardOutput(), QByteArray("interfaces 0, page none, licenses 1\n"));
+    QCOMPARE(process.readAllStandardOutput(), "interfaces 0, page none, license " + license + "\n");
 }
 
 void tst_ComponentLoading::installedRecord()
