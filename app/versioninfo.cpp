@@ -14,9 +14,10 @@
 
 // 32 bytes in the executable's read-only data. The installer assembly overwrites the marker with the
 // time it created the installer ("yyyy-MM-dd - HH:mm:ss", NUL-padded); the marker itself never parses
-// as a date. Kept referenced so the linker keeps it.
+// as a date. It is the assembly's 21-character search text (OMBRIX_CREATION_TIME_MARKER in
+// tools/installerassembly.h) followed by NUL bytes. Kept referenced so the linker keeps it.
 extern const char PLACEHOLDER[32];
-const char PLACEHOLDER[32] = "OMBRIX_CREATION_TIME_MARKER__";
+const char PLACEHOLDER[32] = "OBX-CREATION-TIME-MRK";
 
 namespace VersionInfo {
 
