@@ -1,5 +1,7 @@
 #include "versioninfo.h"
 
+#include "installerassembly.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -14,10 +16,9 @@
 
 // 32 bytes in the executable's read-only data. The installer assembly overwrites the marker with the
 // time it created the installer ("yyyy-MM-dd - HH:mm:ss", NUL-padded); the marker itself never parses
-// as a date. It is the assembly's 21-character search text (OMBRIX_CREATION_TIME_MARKER in
-// tools/installerassembly.h) followed by NUL bytes. Kept referenced so the linker keeps it.
+// as a date. Kept referenced so the linker keeps it.
 extern const char PLACEHOLDER[32];
-const char PLACEHOLDER[32] = "OBX-CREATION-TIME-MRK";
+const char PLACEHOLDER[32] = OMBRIX_CREATION_TIME_MARKER;
 
 namespace VersionInfo {
 
@@ -31,7 +32,12 @@ QStringList buildLines()
 
 QString creationTime()
 {
-    const QString text = QString::fromLatin1(PLACEHOLDER, int(qstrnlen(PLACEHOLDER, sizeof(PLACEHOLDER))));
+    // Read through a volatile pointer: the bytes must stay in the data, where the assembly patches them.
+    const volatile char *placeholder = PLACEHOLDER;
+    QByteArray bytes;
+    for (int i = 0; i < int(sizeof(PLACEHOLDER)) && placeholder[i]; ++i)
+        bytes.append(placeholder[i]);
+    const QString text = QString::fromLatin1(bytes);
     const QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd - HH:mm:ss"));
     return time.isValid() ? text : QString();
 }
