@@ -189,11 +189,6 @@ bool PackageManagerCore::loadComponentScripts(const QList<Component *> &componen
     return d_func()->loadComponentScripts(components, loadPostLoadScript);
 }
 
-void PackageManagerCore::listInstalledPackages(const QString &regexp)
-{
-    Q_UNUSED(regexp)
-}
-
 bool PackageManagerCore::listAvailablePackages(const QString &regexp, const QHash<QString, QString> &filters)
 {
     Q_UNUSED(regexp)
