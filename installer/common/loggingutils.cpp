@@ -1,6 +1,9 @@
 #include "loggingutils.h"
 
+#include "component.h"
 #include "fileutils.h"
+#include "localpackagehub.h"
+#include "update.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,6 +11,7 @@
 #include <QFileInfo>
 #include <QGlobalStatic>
 #include <QTextCodec>
+#include <QXmlStreamWriter>
 
 #include <cstdio>
 #include <unistd.h>
@@ -153,9 +157,131 @@ QString LoggingHandler::loggingRules(bool headless, const QString &optionRules, 
     return rules;
 }
 
+namespace {
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// Starts a listing document with its root element.
+void startListing(QXmlStreamWriter &writer, const QString &root)
+{
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(root);
+}
+
+void printListing(QXmlStreamWriter &writer, QString &text)
+{
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+}
+
+// The text form of a package value; values without one (tables) give an empty text.
+QString packageText(const ZelUpdater::Update *package, const QString &key)
+{
+    const QVariant value = package->data(key);
+    return value.canConvert<QString>() ? value.toString() : QString();
+}
+
+void writeTreeName(QXmlStreamWriter &writer, const QVariant &value)
+{
+    const QPair<QString, bool> treeName = value.canConvert<QPair<QString, bool>>()
+        ? value.value<QPair<QString, bool>>()
+        : QPair<QString, bool>(QString(), false);
+    writer.writeAttribute(QStringLiteral("treeName"), treeName.first);
+    writer.writeAttribute(QStringLiteral("moveChildren"), boolText(treeName.second));
+}
+
+void writeDetailedLocalPackage(QXmlStreamWriter &writer, const ZelUpdater::LocalPackage &package)
+{
+    writer.writeAttribute(QStringLiteral("description"), package.description);
+    writer.writeAttribute(QStringLiteral("sortingPriority"), QString::number(package.sortingPriority));
+    writer.writeAttribute(QStringLiteral("treeName"), package.treeName.first);
+    writer.writeAttribute(QStringLiteral("moveChildren"), boolText(package.treeName.second));
+    writer.writeAttribute(QStringLiteral("dependencies"), package.dependencies.join(QLatin1Char(',')));
+    writer.writeAttribute(QStringLiteral("autoDependencies"), package.autoDependOn.join(QLatin1Char(',')));
+    writer.writeAttribute(QStringLiteral("virtual"), boolText(package.isVirtual));
+    writer.writeAttribute(QStringLiteral("forcedInstallation"), boolText(package.forcedInstallation));
+    writer.writeAttribute(QStringLiteral("checkable"), boolText(package.checkable));
+    writer.writeAttribute(QStringLiteral("uncompressedSize"), QString::number(package.uncompressedSize));
+    writer.writeAttribute(QStringLiteral("installDate"), package.installDate.toString(Qt::TextDate));
+    writer.writeAttribute(QStringLiteral("lastUpdateDate"), package.lastUpdateDate.toString(Qt::TextDate));
+}
+
+void writeDetailedPackage(QXmlStreamWriter &writer, const ZelUpdater::Update *package)
+{
+    writer.writeAttribute(QStringLiteral("description"), packageText(package, QStringLiteral("Description")));
+    writeTreeName(writer, package->data(QStringLiteral("TreeName")));
+    static const QList<QPair<const char *, const char *>> attributes = {
+        {"dependencies", "Dependencies"}, {"autoDependencies", "AutoDependOn"}, {"virtual", "Virtual"},
+        {"forcedInstallation", "ForcedInstallation"}, {"checkable", "Checkable"}, {"default", "Default"},
+        {"essential", "Essential"}, {"forcedUpdate", "ForcedUpdate"}, {"compressedsize", "CompressedSize"},
+        {"uncompressedsize", "UncompressedSize"}, {"releaseDate", "ReleaseDate"},
+        {"downloadableArchives", "DownloadableArchives"}, {"licenses", "Licenses"}, {"script", "script"},
+        {"sortingPriority", "SortingPriority"}, {"replaces", "Replaces"},
+        {"requiresAdminRights", "RequiresAdminRights"}};
+    for (const auto &attribute : attributes) {
+        writer.writeAttribute(QLatin1String(attribute.first), packageText(package, QLatin1String(attribute.second)));
+    }
+}
+
+} // namespace
+
 void LoggingHandler::printUpdateInformation(const QList<Component *> &components) const
 {
-    Q_UNUSED(components)
+    QString text;
+    QXmlStreamWriter writer(&text);
+    startListing(writer, QStringLiteral("updates"));
+    for (const Component *component : components) {
+        writer.writeStartElement(QStringLiteral("update"));
+        writer.writeAttribute(QStringLiteral("name"), component->value(QStringLiteral("DisplayName")));
+        writer.writeAttribute(QStringLiteral("version"), component->value(QStringLiteral("Version")));
+        writer.writeAttribute(QStringLiteral("size"), component->value(QStringLiteral("UncompressedSize")));
+        writer.writeAttribute(QStringLiteral("id"), component->value(QStringLiteral("Name")));
+        writer.writeEndElement();
+    }
+    printListing(writer, text);
+}
+
+void LoggingHandler::printLocalPackageInformation(const QList<ZelUpdater::LocalPackage> &packages) const
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    startListing(writer, QStringLiteral("localpackages"));
+    for (const ZelUpdater::LocalPackage &package : packages) {
+        writer.writeStartElement(QStringLiteral("package"));
+        writer.writeAttribute(QStringLiteral("name"), package.name);
+        writer.writeAttribute(QStringLiteral("displayname"), package.title);
+        writer.writeAttribute(QStringLiteral("version"), package.version);
+        if (verboseLevel() == Detailed)
+            writeDetailedLocalPackage(writer, package);
+        writer.writeEndElement();
+    }
+    printListing(writer, text);
+}
+
+void LoggingHandler::printPackageInformation(const QList<ZelUpdater::Update *> &packages,
+                                             const QMap<QString, ZelUpdater::LocalPackage> &installed) const
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    startListing(writer, QStringLiteral("availablepackages"));
+    for (const ZelUpdater::Update *package : packages) {
+        const QString name = packageText(package, QStringLiteral("Name"));
+        writer.writeStartElement(QStringLiteral("package"));
+        writer.writeAttribute(QStringLiteral("name"), name);
+        writer.writeAttribute(QStringLiteral("displayname"), packageText(package, QStringLiteral("DisplayName")));
+        writer.writeAttribute(QStringLiteral("version"), packageText(package, QStringLiteral("Version")));
+        if (installed.contains(name))
+            writer.writeAttribute(QStringLiteral("installedVersion"), installed.value(name).version);
+        if (verboseLevel() == Detailed)
+            writeDetailedPackage(writer, package);
+        writer.writeEndElement();
+    }
+    printListing(writer, text);
 }
 
 LoggingHandler::VerbosityLevel &operator++(LoggingHandler::VerbosityLevel &level, int)

@@ -4,10 +4,17 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QIODevice>
+#include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QTextStream>
 
 #include <atomic>
+
+namespace ZelUpdater {
+struct LocalPackage;
+class Update;
+}
 
 namespace Ombrix {
 
@@ -38,8 +45,13 @@ public:
     // optionRules is the value of the logging-rules option; a null text means it was not given.
     static QString loggingRules(bool headless, const QString &optionRules, VerbosityLevel level);
 
-    // The machine-readable listing of the components with updates, on standard output.
+    // Machine-readable listings (XML on standard output) of the components with updates, of
+    // installed components and of the packages available from repositories; the latter two carry
+    // every attribute only at the Detailed verbosity.
     void printUpdateInformation(const QList<Component *> &components) const;
+    void printLocalPackageInformation(const QList<ZelUpdater::LocalPackage> &packages) const;
+    void printPackageInformation(const QList<ZelUpdater::Update *> &packages,
+                                 const QMap<QString, ZelUpdater::LocalPackage> &installed) const;
 
 private:
     LoggingHandler();

@@ -3,7 +3,9 @@
 
 #include "packagemanagercore.h"
 
+#include "component.h"
 #include "localpackagehub.h"
+#include "scriptengine.h"
 #include "packagemanagercore_p.h"
 
 namespace Ombrix {
@@ -187,11 +189,6 @@ bool PackageManagerCore::loadComponentScripts(const QList<Component *> &componen
     return d_func()->loadComponentScripts(components, loadPostLoadScript);
 }
 
-void PackageManagerCore::listInstalledPackages(const QString &regexp)
-{
-    Q_UNUSED(regexp)
-}
-
 bool PackageManagerCore::listAvailablePackages(const QString &regexp, const QHash<QString, QString> &filters)
 {
     Q_UNUSED(regexp)
@@ -242,9 +239,11 @@ PackageManagerCore::Status PackageManagerCore::clearLocalCacheSilently()
 
 void PackageManagerCorePrivate::clearAllComponentLists()
 {
+    const QList<Component *> owned = m_rootComponents + m_deletedReplacedComponents;
     m_rootComponents.clear();
     m_rootDependencyReplacements.clear();
     m_deletedReplacedComponents.clear();
+    qDeleteAll(owned);
     m_componentsToReplaceAllMode.clear();
     m_componentReplaces.clear();
     m_foundEssentialUpdate = false;
@@ -253,16 +252,21 @@ void PackageManagerCorePrivate::clearAllComponentLists()
 
 void PackageManagerCorePrivate::clearUpdaterComponentLists()
 {
+    const QList<Component *> held = m_updaterComponents + m_updaterComponentsDeps;
+    const QSet<Component *> owned(held.cbegin(), held.cend());
     m_updaterComponents.clear();
     m_updaterComponentsDeps.clear();
     m_updaterDependencyReplacements.clear();
     m_componentsToReplaceUpdaterMode.clear();
+    qDeleteAll(owned);
     clearNameCache();
 }
 
 void PackageManagerCorePrivate::cleanUpComponentEnvironment()
 {
     clearNameCache();
+    delete m_componentScriptEngine;
+    m_componentScriptEngine = nullptr;
 }
 
 void PackageManagerCorePrivate::commitPendingUnstableComponents()
