@@ -5,6 +5,7 @@
 
 #include "component.h"
 #include "localpackagehub.h"
+#include "scriptengine.h"
 #include "packagemanagercore_p.h"
 
 namespace Ombrix {
@@ -264,6 +265,8 @@ void PackageManagerCorePrivate::clearUpdaterComponentLists()
 void PackageManagerCorePrivate::cleanUpComponentEnvironment()
 {
     clearNameCache();
+    delete m_componentScriptEngine;
+    m_componentScriptEngine = nullptr;
 }
 
 void PackageManagerCorePrivate::commitPendingUnstableComponents()
