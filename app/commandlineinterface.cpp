@@ -2,11 +2,15 @@
 
 #include "component.h"
 #include "globals.h"
+#include "init.h"
+#include "scriptengine.h"
 #include "loggingutils.h"
 
 CommandLineInterface::CommandLineInterface(int &argc, char *argv[])
     : SDKApp<QCoreApplication>(argc, argv)
-{ }
+{
+    Ombrix::init();
+}
 
 CommandLineInterface::~CommandLineInterface()
 {
@@ -33,6 +37,12 @@ bool CommandLineInterface::initialize()
         m_positionalArguments.removeFirst();
     else
         qCDebug(Ombrix::lcInstallerInstallLog) << "Command line interface initialized but no command argument found.";
+
+    const QString script = controlScript();
+    if (!script.isEmpty()) {
+        m_core->controlScriptEngine()->loadInContext(QStringLiteral("Controller"), script, QString());
+        qCDebug(Ombrix::lcInstallerInstallLog).noquote() << QStringLiteral("Loaded control script \"%1\"").arg(script);
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "versioninfo.h"
 
+#include "installerassembly.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -16,7 +18,7 @@
 // time it created the installer ("yyyy-MM-dd - HH:mm:ss", NUL-padded); the marker itself never parses
 // as a date. Kept referenced so the linker keeps it.
 extern const char PLACEHOLDER[32];
-const char PLACEHOLDER[32] = "OMBRIX_CREATION_TIME_MARKER__";
+const char PLACEHOLDER[32] = OMBRIX_CREATION_TIME_MARKER;
 
 namespace VersionInfo {
 
@@ -30,7 +32,12 @@ QStringList buildLines()
 
 QString creationTime()
 {
-    const QString text = QString::fromLatin1(PLACEHOLDER, int(qstrnlen(PLACEHOLDER, sizeof(PLACEHOLDER))));
+    // Read through a volatile pointer: the bytes must stay in the data, where the assembly patches them.
+    const volatile char *placeholder = PLACEHOLDER;
+    QByteArray bytes;
+    for (int i = 0; i < int(sizeof(PLACEHOLDER)) && placeholder[i]; ++i)
+        bytes.append(placeholder[i]);
+    const QString text = QString::fromLatin1(bytes);
     const QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd - HH:mm:ss"));
     return time.isValid() ? text : QString();
 }

@@ -48,8 +48,8 @@ while left > 0:
                 size -= min(size, len(text))
     n += 1
 PY
-  bsdtar -cJf "$data/component.tar.xz" --options "xz:threads=$(nproc)" -C "$data/tree" .
-  bsdtar -cf "$data/component.7z" --format 7zip -C "$data/tree" .
+  bsdtar -cJf "$data/component.tar.xz" --options "xz:threads=$(nproc)" -C "$data/tree" lib share
+  bsdtar -cf "$data/component.7z" --format 7zip -C "$data/tree" lib share
   rm -rf "$data/tree"
   touch "$data/done"
 fi

@@ -39,8 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 retrieveData(&in, retrieveInt64(&in));
                 break;
             default: {
+                // Callers pass the size of their records, a positive constant.
                 const qint64 count = retrieveInt64(&in);
-                ensureAvailable(&in, count, retrieveInt64(&in));
+                char recordSize = 0;
+                in.getChar(&recordSize);
+                ensureAvailable(&in, count, qint64(uchar(recordSize)) + 1);
                 break;
             }
             }

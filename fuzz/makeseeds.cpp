@@ -7,12 +7,17 @@
 #include "fileio.h"
 #include "libarchivearchive.h"
 #include "localpackagehub.h"
+#include "networksettingsfile.h"
+#include "repository.h"
+#include "settings.h"
 #include "updateoperation.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QTemporaryDir>
+#include <QXmlStreamWriter>
 
 #include <cstdio>
 
@@ -110,7 +115,7 @@ void recordSeeds()
     file.write("abc");
     kind(5);
     appendInt64(&file, 2);
-    appendInt64(&file, 1);
+    kind(0); // the record size less one
 }
 
 void settingsSeeds()
@@ -196,6 +201,87 @@ void archiveSeeds(const QString &scratch)
     }
 }
 
+void repositoryIndexSeeds()
+{
+    QFile file(seedPath("repositoryindex", QStringLiteral("Updates.xml")));
+    openForWrite(&file);
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Updates"));
+    writer.writeTextElement(QStringLiteral("ApplicationName"), QStringLiteral("{AnyApplication}"));
+    writer.writeTextElement(QStringLiteral("ApplicationVersion"), QStringLiteral("1.0.0"));
+    writer.writeTextElement(QStringLiteral("Checksum"), QStringLiteral("true"));
+    for (const QString &name : {QStringLiteral("org.example.a"), QStringLiteral("org.example.b")}) {
+        writer.writeStartElement(QStringLiteral("PackageUpdate"));
+        writer.writeTextElement(QStringLiteral("Name"), name);
+        writer.writeStartElement(QStringLiteral("DisplayName"));
+        writer.writeAttribute(QStringLiteral("xml:lang"), QStringLiteral("de"));
+        writer.writeCharacters(QStringLiteral("Komponente"));
+        writer.writeEndElement();
+        writer.writeTextElement(QStringLiteral("DisplayName"), QStringLiteral("Component"));
+        writer.writeTextElement(QStringLiteral("Description"), QStringLiteral("A component"));
+        writer.writeStartElement(QStringLiteral("Version"));
+        writer.writeAttribute(QStringLiteral("inheritVersionFrom"), QString());
+        writer.writeCharacters(QStringLiteral("1.0.0-1"));
+        writer.writeEndElement();
+        writer.writeTextElement(QStringLiteral("ReleaseDate"), QStringLiteral("2024-05-01"));
+        writer.writeStartElement(QStringLiteral("TreeName"));
+        writer.writeAttribute(QStringLiteral("moveChildren"), QStringLiteral("true"));
+        writer.writeCharacters(QStringLiteral("tree.") + name);
+        writer.writeEndElement();
+        writer.writeTextElement(QStringLiteral("Dependencies"), QStringLiteral("org.example.c"));
+        writer.writeTextElement(QStringLiteral("DownloadableArchives"), QStringLiteral("data.7z"));
+        writer.writeStartElement(QStringLiteral("Licenses"));
+        writer.writeStartElement(QStringLiteral("License"));
+        writer.writeAttribute(QStringLiteral("name"), QStringLiteral("License"));
+        writer.writeAttribute(QStringLiteral("file"), QStringLiteral("license.txt"));
+        writer.writeEndElement();
+        writer.writeEndElement();
+        writer.writeStartElement(QStringLiteral("Operations"));
+        writer.writeStartElement(QStringLiteral("Operation"));
+        writer.writeAttribute(QStringLiteral("name"), QStringLiteral("Extract"));
+        writer.writeTextElement(QStringLiteral("Argument"), QStringLiteral("@TargetDir@"));
+        writer.writeEndElement();
+        writer.writeEndElement();
+        writer.writeStartElement(QStringLiteral("Script"));
+        writer.writeAttribute(QStringLiteral("postLoad"), QStringLiteral("true"));
+        writer.writeCharacters(QStringLiteral("installscript.qs"));
+        writer.writeEndElement();
+        writer.writeStartElement(QStringLiteral("UpdateFile"));
+        writer.writeAttribute(QStringLiteral("CompressedSize"), QStringLiteral("100"));
+        writer.writeAttribute(QStringLiteral("UncompressedSize"), QStringLiteral("200"));
+        writer.writeEndElement();
+        writer.writeTextElement(QStringLiteral("SHA1"),
+                                QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709"));
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+}
+
+void networkSettingsSeeds()
+{
+    Settings settings;
+    settings.setProxyType(Settings::UserDefinedProxy);
+    settings.setHttpProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("proxy.example.com"), 3128,
+                                        QStringLiteral("user"), QStringLiteral("secret")));
+    settings.setFtpProxy(
+        QNetworkProxy(QNetworkProxy::FtpCachingProxy, QStringLiteral("ftp.example.com"), 21));
+    Repository repository(QUrl(QStringLiteral("https://user@example.com/repo")), false);
+    repository.setUsername(QStringLiteral("user"));
+    repository.setPassword(QStringLiteral("secret"));
+    repository.setDisplayName(QStringLiteral("Extra"));
+    repository.setEnabled(true);
+    settings.setUserRepositories({repository});
+    settings.setLocalCachePath(QStringLiteral("/var/cache/example"));
+    QString error;
+    if (!NetworkSettingsFile::write(seedPath("networksettings", QStringLiteral("network.xml")), settings,
+                                    nullptr, &error)) {
+        throw Error(error);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -214,6 +300,8 @@ int main(int argc, char *argv[])
         localPackageHubSeeds();
         savedOperationSeeds();
         archiveSeeds(scratch.path());
+        repositoryIndexSeeds();
+        networkSettingsSeeds();
     } catch (const Error &error) {
         std::fprintf(stderr, "makeseeds: %s\n", qPrintable(error.messageText()));
         return 1;

@@ -37,9 +37,10 @@ QString checkArguments(const BinaryCreatorArgs &args)
             return QStringLiteral("Error: Only local filesystem repositories now supported.");
     }
     if (args.onlineOnly && !args.packageFilter.isEmpty()) {
-        return QStringLiteral("Error: 'online-only' option cannot be used in conjunction with the 'include' or "
-                              "'exclude' option. An 'online-only' installer will never contain any components "
-                              "apart from the root component.");
+        return QStringLiteral(
+            "Error: 'online-only' option cannot be used in conjunction with the 'include' or "
+            "'exclude' option. An 'online-only' installer will never contain any components "
+            "apart from the root component.");
     }
     if (!QFileInfo::exists(args.baseExecutable))
         return QStringLiteral("Error: Template not found at the specified location.");
@@ -47,7 +48,8 @@ QString checkArguments(const BinaryCreatorArgs &args)
         return QStringLiteral("Error: No configuration file selected.");
     const QFileInfo config(args.configFile);
     if (!config.exists())
-        return QStringLiteral("Error: Config file %1 not found at the specified location.").arg(config.absoluteFilePath());
+        return QStringLiteral("Error: Config file %1 not found at the specified location.")
+            .arg(config.absoluteFilePath());
     if (!config.isFile())
         return QStringLiteral("Error: Configuration %1 is not a file.").arg(config.absoluteFilePath());
     if (!config.isReadable())
@@ -67,8 +69,9 @@ QStringList unifiedMetadataArchives(const QStringList &repositoryDirectories)
 {
     QStringList archives;
     for (const QString &repository : repositoryDirectories) {
-        const QFileInfoList files = QDir(repository).entryInfoList(QStringList(QStringLiteral("*_meta.7z")),
-                                                                   QDir::Files, QDir::Unsorted);
+        const QFileInfoList files
+            = QDir(repository)
+                  .entryInfoList(QStringList(QStringLiteral("*_meta.7z")), QDir::Files, QDir::Unsorted);
         for (const QFileInfo &file : files)
             archives.append(file.absoluteFilePath());
     }
@@ -99,7 +102,8 @@ QList<QSharedPointer<Ombrix::Resource>> compileExtraResources(const QStringList 
             continue;
         const QString binary = QStringLiteral("%1/extra%2.rcc").arg(resourceDirectory).arg(resources.size());
         if (runRcc({QStringLiteral("rcc"), QStringLiteral("-binary"), QStringLiteral("-o"), binary,
-                    info.absoluteFilePath()}) == 0) {
+                    info.absoluteFilePath()})
+            == 0) {
             resources.append(QSharedPointer<Ombrix::Resource>(new Ombrix::Resource(binary, binary.toUtf8())));
         } else {
             QFile::remove(binary);
@@ -116,19 +120,16 @@ struct WorkDirectories
     QString resources;
 };
 
-// The generation between the checks and the clean-up; throws what its steps throw.
-int generate(BinaryCreatorArgs &args, const WorkDirectories &work, Input *input)
+// The packages of the repositories, then those of the package directories with their data archives
+// written into the data directory; the repositories' unified metadata archives go to unifiedArchives.
+PackageInfoVector collectInstallerPackages(BinaryCreatorArgs &args, const QString &dataDirectory,
+                                           QStringList *unifiedArchives)
 {
-    const QString &metadataDirectory = work.metadata;
-    const QString &dataDirectory = work.data;
-    const Ombrix::Settings settings = Ombrix::Settings::fromFileAndPrefix(
-        args.configFile, QFileInfo(args.configFile).absolutePath(), Ombrix::Settings::Strict);
-
     PackageInfoVector packages;
-    QStringList unifiedArchives;
     if (!args.repositoryDirectories.isEmpty()) {
-        packages += createListOfRepositoryPackages(args.repositoryDirectories, &args.packageFilter, args.filterType);
-        unifiedArchives = unifiedMetadataArchives(args.repositoryDirectories);
+        packages += createListOfRepositoryPackages(args.repositoryDirectories, &args.packageFilter,
+                                                   args.filterType);
+        *unifiedArchives = unifiedMetadataArchives(args.repositoryDirectories);
     }
     if (!args.packageDirectories.isEmpty()) {
         PackageInfoVector fromDirectories = createListOfPackages(args.packageDirectories, &args.packageFilter,
@@ -137,7 +138,19 @@ int generate(BinaryCreatorArgs &args, const WorkDirectories &work, Input *input)
                           args.compressionLevel);
         packages += fromDirectories;
     }
-    copyMetaData(metadataDirectory, dataDirectory, packages, settings.applicationName(), settings.version(),
+    return packages;
+}
+
+// The generation between the checks and the clean-up; throws what its steps throw.
+int generate(BinaryCreatorArgs &args, const WorkDirectories &work, Input *input)
+{
+    const QString &metadataDirectory = work.metadata;
+    const Ombrix::Settings settings = Ombrix::Settings::fromFileAndPrefix(
+        args.configFile, QFileInfo(args.configFile).absolutePath(), Ombrix::Settings::Strict);
+
+    QStringList unifiedArchives;
+    const PackageInfoVector packages = collectInstallerPackages(args, work.data, &unifiedArchives);
+    copyMetaData(metadataDirectory, work.data, packages, settings.applicationName(), settings.version(),
                  unifiedArchives);
     copyConfigData(args.configFile, metadataDirectory + QLatin1String("/installer-config"));
 
@@ -153,7 +166,8 @@ int generate(BinaryCreatorArgs &args, const WorkDirectories &work, Input *input)
     }
 
     Ombrix::ResourceCollection metaCollection(QByteArrayLiteral("QResources"));
-    metaCollection.appendResource(createDefaultResourceFile(metadataDirectory, work.resources + QLatin1String("/metadata.rcc")));
+    metaCollection.appendResource(
+        createDefaultResourceFile(metadataDirectory, work.resources + QLatin1String("/metadata.rcc")));
     metaCollection.appendResources(compileExtraResources(args.resourceFiles, work.resources));
     input->collections.insertCollection(metaCollection);
 
@@ -180,7 +194,8 @@ QString makeWorkDirectory()
 {
     QTemporaryDir directory;
     if (!directory.isValid())
-        throw Ombrix::Error(QStringLiteral("Cannot create a temporary directory: %1").arg(directory.errorString()));
+        throw Ombrix::Error(
+            QStringLiteral("Cannot create a temporary directory: %1").arg(directory.errorString()));
     directory.setAutoRemove(false);
     return directory.path();
 }

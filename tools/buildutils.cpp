@@ -20,15 +20,16 @@ bool isPlainSegment(const QString &name)
 void ensurePlainSegment(const QString &name, const QString &what, const QString &where)
 {
     if (!isPlainSegment(name)) {
-        throw Ombrix::Error(QStringLiteral("The %1 \"%2\" in \"%3\" is not a plain file name.")
-                                .arg(what, name, where));
+        throw Ombrix::Error(
+            QStringLiteral("The %1 \"%2\" in \"%3\" is not a plain file name.").arg(what, name, where));
     }
 }
 
 void ensurePlainPrefix(const QString &text, const QString &what, const QString &where)
 {
     if (text.contains(QLatin1Char('/')) || text.contains(QChar(0)))
-        throw Ombrix::Error(QStringLiteral("The %1 \"%2\" in \"%3\" is not a plain file name.").arg(what, text, where));
+        throw Ombrix::Error(
+            QStringLiteral("The %1 \"%2\" in \"%3\" is not a plain file name.").arg(what, text, where));
 }
 
 bool parseXml(const QByteArray &data, QDomDocument *document, QString *errorMessage, int *errorLine,
@@ -46,7 +47,6 @@ bool parseXmlFile(const QString &path, QDomDocument *document)
         return false;
     return parseXml(file.readAll(), document);
 }
-
 
 int compareVersions(const QString &first, const QString &second)
 {

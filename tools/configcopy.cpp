@@ -21,12 +21,15 @@ namespace {
 // The top-level elements whose text names a file, the same set the trimmed configuration copy reads.
 const QStringList &fileElements()
 {
-    static const QStringList elements {
-        QStringLiteral("InstallerWindowIcon"), QStringLiteral("InstallerApplicationIcon"),
-        QStringLiteral("Logo"),                QStringLiteral("Watermark"),
-        QStringLiteral("Banner"),              QStringLiteral("Background"),
-        QStringLiteral("PageListPixmap"),      QStringLiteral("StyleSheet"),
-        QStringLiteral("ControlScript")};
+    static const QStringList elements {QStringLiteral("InstallerWindowIcon"),
+                                       QStringLiteral("InstallerApplicationIcon"),
+                                       QStringLiteral("Logo"),
+                                       QStringLiteral("Watermark"),
+                                       QStringLiteral("Banner"),
+                                       QStringLiteral("Background"),
+                                       QStringLiteral("PageListPixmap"),
+                                       QStringLiteral("StyleSheet"),
+                                       QStringLiteral("ControlScript")};
     return elements;
 }
 
@@ -35,10 +38,12 @@ const QStringList &fileElements()
 QFileInfo namedFile(const QDir &base, const QString &name, const QString &tag)
 {
     const QString cleaned = QDir::cleanPath(name);
-    if (QDir::isAbsolutePath(name) || cleaned == QLatin1String("..") || cleaned.startsWith(QLatin1String("../"))) {
-        throw Ombrix::Error(QStringLiteral("The file \"%1\" named by <%2> does not lie in the directory of the "
-                                           "configuration.")
-                                .arg(name, tag));
+    if (QDir::isAbsolutePath(name) || cleaned == QLatin1String("..")
+        || cleaned.startsWith(QLatin1String("../"))) {
+        throw Ombrix::Error(
+            QStringLiteral("The file \"%1\" named by <%2> does not lie in the directory of the "
+                           "configuration.")
+                .arg(name, tag));
     }
     return QFileInfo(base.absoluteFilePath(cleaned));
 }
@@ -120,7 +125,8 @@ void copyConfigData(const QString &configFile, const QString &targetDir)
         QDomElement element = children.at(i).toElement();
         if (element.isNull())
             continue;
-        qDebug().noquote() << QStringLiteral("Read dom element: <%1>%2</%1>.").arg(element.tagName(), element.text());
+        qDebug().noquote()
+            << QStringLiteral("Read dom element: <%1>%2</%1>.").arg(element.tagName(), element.text());
         if (element.tagName() == QLatin1String("ProductImages"))
             copyProductImages(element, base, targetDir);
         else if (fileElements().contains(element.tagName()))
@@ -132,7 +138,8 @@ void copyConfigData(const QString &configFile, const QString &targetDir)
     document.save(stream, 4);
     stream.flush();
     if (stream.status() != QTextStream::Ok || !file.flush())
-        throw Ombrix::Error(QStringLiteral("Cannot write the configuration \"%1\": %2").arg(target, file.errorString()));
+        throw Ombrix::Error(
+            QStringLiteral("Cannot write the configuration \"%1\": %2").arg(target, file.errorString()));
     qDebug() << "done.\n";
 }
 

@@ -49,8 +49,8 @@ void appendPackageCollections(Input *input)
         Ombrix::ResourceCollection collection(package.name.toUtf8());
         for (const QString &file : package.archiveFiles) {
             const QSharedPointer<Ombrix::Resource> resource(new Ombrix::Resource(file));
-            qDebug().noquote() << QStringLiteral("Appending %1 (%2)")
-                                      .arg(file, Ombrix::humanReadableSize(resource->size()));
+            qDebug().noquote()
+                << QStringLiteral("Appending %1 (%2)").arg(file, Ombrix::humanReadableSize(resource->size()));
             collection.appendResource(resource);
         }
         input->collections.insertCollection(collection);
@@ -65,7 +65,9 @@ bool renameOver(QTemporaryFile *working, const QString &outputPath, QString *err
         *errorString = working->errorString();
         return false;
     }
-    if (::rename(QFile::encodeName(working->fileName()).constData(), QFile::encodeName(outputPath).constData()) != 0) {
+    if (::rename(QFile::encodeName(working->fileName()).constData(),
+                 QFile::encodeName(outputPath).constData())
+        != 0) {
         *errorString = QString::fromLocal8Bit(strerror(errno));
         return false;
     }
@@ -102,8 +104,8 @@ int assemble(Input input, const BinaryCreatorArgs &args)
             createMTDatFile(working);
         } else {
             appendPackageCollections(&input);
-            Ombrix::BinaryContent::writeBinaryContent(&working, {}, input.collections, Ombrix::InstallerMarker,
-                                                      Ombrix::ExecutableCookie);
+            Ombrix::BinaryContent::writeBinaryContent(&working, {}, input.collections,
+                                                      Ombrix::InstallerMarker, Ombrix::ExecutableCookie);
         }
     } catch (const Ombrix::Error &error) {
         qCritical("Error occurred while assembling the installer: %s", qPrintable(error.messageText()));

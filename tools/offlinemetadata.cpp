@@ -22,8 +22,9 @@ namespace OmbrixTools {
 namespace {
 
 const QString scScriptPrefix = QStringLiteral("(function() {");
-const QString scScriptSuffix = QStringLiteral(
-    ";    if (typeof Component == \"undefined\")        throw \"Missing Component constructor. Please check your script.\";})();");
+const QString scScriptSuffix
+    = QStringLiteral(";    if (typeof Component == \"undefined\")        throw \"Missing Component "
+                     "constructor. Please check your script.\";})();");
 
 std::unique_ptr<Ombrix::AbstractArchive> archiveFor(const QString &path, const QString &function)
 {
@@ -35,13 +36,18 @@ std::unique_ptr<Ombrix::AbstractArchive> archiveFor(const QString &path, const Q
     return archive;
 }
 
-// True when every member lies below "{name}/", or, for an empty name, below some plain first segment.
+// True when every member lies below "{name}/", or, for an empty name (an archive of several
+// components), below some directory named by a plain segment.
 bool membersStayBelow(const QVector<Ombrix::ArchiveEntry> &entries, const QString &name)
 {
     for (const Ombrix::ArchiveEntry &entry : entries) {
         const QString path = QDir::cleanPath(entry.path);
         const QString first = path.section(QLatin1Char('/'), 0, 0);
-        if (QDir::isAbsolutePath(path) || !isPlainSegment(first) || (!name.isEmpty() && first != name))
+        if (QDir::isAbsolutePath(path) || !isPlainSegment(first))
+            return false;
+        if (!name.isEmpty() && first != name)
+            return false;
+        if (name.isEmpty() && first == path && !entry.isDirectory)
             return false;
     }
     return true;
@@ -50,18 +56,23 @@ bool membersStayBelow(const QVector<Ombrix::ArchiveEntry> &entries, const QStrin
 // Extracts a metadata archive into target, refusing one that holds anything outside its directories.
 void extractMetadataArchive(const QString &archivePath, const QString &name, const QString &target)
 {
-    const std::unique_ptr<Ombrix::AbstractArchive> archive = archiveFor(archivePath,
-        QStringLiteral("void OmbrixTools::copyMetaData(const QString&, const QString&, const PackageInfoVector&, "
-                       "const QString&, const QString&, const QStringList&)"));
+    const std::unique_ptr<Ombrix::AbstractArchive> archive = archiveFor(
+        archivePath,
+        QStringLiteral(
+            "void OmbrixTools::copyMetaData(const QString&, const QString&, const PackageInfoVector&, "
+            "const QString&, const QString&, const QStringList&)"));
     if (!archive->open(QIODevice::ReadOnly)) {
         throw Ombrix::Error(QStringLiteral("Could not extract archive \"%1\": %2")
                                 .arg(QDir::toNativeSeparators(archivePath), archive->errorString()));
     }
     if (!membersStayBelow(archive->list(), name)) {
-        throw Ombrix::Error(QStringLiteral("Could not extract archive \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(archivePath),
-                                     QStringLiteral("The archive holds entries outside the directory \"%1/\".")
-                                         .arg(name)));
+        throw Ombrix::Error(
+            QStringLiteral("Could not extract archive \"%1\": %2")
+                .arg(QDir::toNativeSeparators(archivePath),
+                     name.isEmpty()
+                         ? QStringLiteral("The archive holds entries outside its component directories.")
+                         : QStringLiteral("The archive holds entries outside the directory \"%1/\".")
+                               .arg(name)));
     }
     if (!archive->extract(target)) {
         throw Ombrix::Error(QStringLiteral("Could not extract archive \"%1\": %2")
@@ -85,7 +96,8 @@ void restoreUpdateElement(QDomDocument &document, QDomElement &root, const Packa
 {
     QDomDocument entry;
     if (!parseXml(info.updateElement.toUtf8(), &entry)) {
-        throw Ombrix::Error(QStringLiteral("Cannot restore \"PackageUpdate\" description for node %1").arg(info.name));
+        throw Ombrix::Error(
+            QStringLiteral("Cannot restore \"PackageUpdate\" description for node %1").arg(info.name));
     }
     root.appendChild(document.importNode(entry.documentElement(), true));
 }
@@ -119,13 +131,15 @@ QStringList copyFilesFromNode(const QString &parentNode, const QString &childNod
         const QDomNode node = nodes.at(i);
         if (node.nodeName() != childNode)
             continue;
-        const QString pattern = attribute.isEmpty() ? node.toElement().text()
-                                                    : node.toElement().attribute(attribute);
+        const QString pattern
+            = attribute.isEmpty() ? node.toElement().text() : node.toElement().attribute(attribute);
         const QString metaDir = info.directory + QLatin1String("/meta");
-        const QStringList matches = QDir(metaDir).entryList(QStringList(pattern), QDir::Files, QDir::Unsorted);
+        const QStringList matches
+            = QDir(metaDir).entryList(QStringList(pattern), QDir::Files, QDir::Unsorted);
         if (matches.isEmpty()) {
-            throw Ombrix::Error(QStringLiteral("Cannot find any %1 matching \"%2\" while copying %1 of \"%3\".")
-                                    .arg(kind, pattern, info.name));
+            throw Ombrix::Error(
+                QStringLiteral("Cannot find any %1 matching \"%2\" while copying %1 of \"%3\".")
+                    .arg(kind, pattern, info.name));
         }
         for (const QString &file : matches) {
             copyWithException(QStringLiteral("%1/meta/%2").arg(info.directory, file),
@@ -149,7 +163,8 @@ void addSizes(const QFileInfo &entry, quint64 *compressed, quint64 *uncompressed
         }
         return;
     }
-    std::unique_ptr<Ombrix::AbstractArchive> archive(Ombrix::ArchiveFactory::instance().create(entry.filePath()));
+    std::unique_ptr<Ombrix::AbstractArchive> archive(
+        Ombrix::ArchiveFactory::instance().create(entry.filePath()));
     if (archive && archive->open(QIODevice::ReadOnly) && archive->isSupported()) {
         *compressed += quint64(entry.size());
         const QVector<Ombrix::ArchiveEntry> members = archive->list();
@@ -237,11 +252,12 @@ void appendDownloadableArchives(QDomDocument &document, QDomElement &update, con
         if (!file.endsWith(QLatin1String(".sha1"), Qt::CaseInsensitive))
             names.append(QFileInfo(file).fileName().mid(info.version.size()));
     }
-    update.appendChild(textElement(document, QStringLiteral("DownloadableArchives"), names.join(QLatin1Char(','))));
+    update.appendChild(
+        textElement(document, QStringLiteral("DownloadableArchives"), names.join(QLatin1Char(','))));
 }
 
-void copyTranslatedLicenses(const PackageInfo &info, const QStringList &translations, const QStringList &licenses,
-                            const QString &targetDir)
+void copyTranslatedLicenses(const PackageInfo &info, const QStringList &translations,
+                            const QStringList &licenses, const QString &targetDir)
 {
     for (const QString &translation : translations) {
         for (const QString &license : licenses) {
@@ -273,12 +289,14 @@ void writePackageDirectoryEntry(QDomDocument &document, QDomElement &root, const
     const QSet<QString> found = copyDescriptionElements(document, update, package);
     const QString nativePath = QDir::toNativeSeparators(descriptionPath);
     if (found.contains(QStringLiteral("Default")) && found.contains(QStringLiteral("Virtual"))) {
-        throw Ombrix::Error(QStringLiteral("Error: <Default> and <Virtual> elements are mutually exclusive in file \"%1\".")
-                                .arg(nativePath));
+        throw Ombrix::Error(
+            QStringLiteral("Error: <Default> and <Virtual> elements are mutually exclusive in file \"%1\".")
+                .arg(nativePath));
     }
     if (found.contains(QStringLiteral("Default")) && found.contains(QStringLiteral("Checkable"))) {
-        throw Ombrix::Error(QStringLiteral("Error: <Default> and <Checkable>elements are mutually exclusive in file \"%1\".")
-                                .arg(nativePath));
+        throw Ombrix::Error(
+            QStringLiteral("Error: <Default> and <Checkable>elements are mutually exclusive in file \"%1\".")
+                .arg(nativePath));
     }
     if (!found.contains(QStringLiteral("DisplayName"))) {
         qWarning() << "No DisplayName tag found at" << info.name << ", using component Name instead.";
@@ -291,26 +309,29 @@ void writePackageDirectoryEntry(QDomDocument &document, QDomElement &root, const
 
     bool scriptsChangeArchives = false;
     copyScriptFiles(package.childNodes(), info, &scriptsChangeArchives, targetDir);
-    if (!found.contains(QStringLiteral("DownloadableArchives")) && !scriptsChangeArchives && !info.archiveFiles.isEmpty())
+    if (!found.contains(QStringLiteral("DownloadableArchives")) && !scriptsChangeArchives
+        && !info.archiveFiles.isEmpty())
         appendDownloadableArchives(document, update, info);
 
-    const QStringList userInterfaces = copyFilesFromNode(QStringLiteral("UserInterfaces"), QStringLiteral("UserInterface"),
-                                                         QString(), QStringLiteral("user interface"), package, info,
-                                                         targetDir);
+    const QStringList userInterfaces
+        = copyFilesFromNode(QStringLiteral("UserInterfaces"), QStringLiteral("UserInterface"), QString(),
+                            QStringLiteral("user interface"), package, info, targetDir);
     if (!userInterfaces.isEmpty())
-        update.appendChild(textElement(document, QStringLiteral("UserInterfaces"), userInterfaces.join(QLatin1Char(','))));
+        update.appendChild(
+            textElement(document, QStringLiteral("UserInterfaces"), userInterfaces.join(QLatin1Char(','))));
 
     QStringList translations;
     if (!processArgumentsContain(QStringLiteral("--ignore-translations"))) {
-        translations = copyFilesFromNode(QStringLiteral("Translations"), QStringLiteral("Translation"), QString(),
-                                         QStringLiteral("translation"), package, info, targetDir);
+        translations = copyFilesFromNode(QStringLiteral("Translations"), QStringLiteral("Translation"),
+                                         QString(), QStringLiteral("translation"), package, info, targetDir);
         if (!translations.isEmpty())
-            update.appendChild(textElement(document, QStringLiteral("Translations"), translations.join(QLatin1Char(','))));
+            update.appendChild(
+                textElement(document, QStringLiteral("Translations"), translations.join(QLatin1Char(','))));
     }
 
-    const QStringList licenses = copyFilesFromNode(QStringLiteral("Licenses"), QStringLiteral("License"),
-                                                   QStringLiteral("file"), QStringLiteral("license"), package, info,
-                                                   targetDir);
+    const QStringList licenses
+        = copyFilesFromNode(QStringLiteral("Licenses"), QStringLiteral("License"), QStringLiteral("file"),
+                            QStringLiteral("license"), package, info, targetDir);
     if (!licenses.isEmpty()) {
         copyTranslatedLicenses(info, translations, licenses, targetDir);
         update.appendChild(document.importNode(package.firstChildElement(QStringLiteral("Licenses")), true));
@@ -388,7 +409,8 @@ void copyScriptFiles(const QDomNodeList &childNodes, const PackageInfo &info, bo
 
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            throw Ombrix::Error(QStringLiteral("Cannot open component script at \"%1\".").arg(QDir::toNativeSeparators(path)));
+            throw Ombrix::Error(QStringLiteral("Cannot open component script at \"%1\".")
+                                    .arg(QDir::toNativeSeparators(path)));
         const QString wrapped = scScriptPrefix + QString::fromUtf8(file.readAll()) + scScriptSuffix;
         file.close();
         if (wrapped.contains(QLatin1String("addDownloadableArchive"))
@@ -400,7 +422,8 @@ void copyScriptFiles(const QDomNodeList &childNodes, const PackageInfo &info, bo
             throw Ombrix::Error(QStringLiteral("Exception while loading component script at \"%1\": %2")
                                     .arg(QDir::toNativeSeparators(path), error));
         }
-        copyWithException(path, QStringLiteral("%1/%2/%3").arg(targetDir, info.name, script), QStringLiteral("script"));
+        copyWithException(path, QStringLiteral("%1/%2/%3").arg(targetDir, info.name, script),
+                          QStringLiteral("script"));
     }
 }
 

@@ -75,9 +75,10 @@ bool readDescription(const QFileInfo &directory, const QString &name, bool lenie
     const QDomElement package = document.firstChildElement(QStringLiteral("Package"));
     const QString givenName = package.firstChildElement(QStringLiteral("Name")).text();
     if (!givenName.isEmpty() && givenName != name) {
-        qWarning().nospace().noquote() << "The <Name> tag in the file " << absolute
-                                       << " is ignored - the installer uses the path element right before the 'meta'"
-                                       << " (" << name << ")";
+        qWarning().nospace().noquote()
+            << "The <Name> tag in the file " << absolute
+            << " is ignored - the installer uses the path element right before the 'meta'"
+            << " (" << name << ")";
     }
     const QString releaseDate = package.firstChildElement(QStringLiteral("ReleaseDate")).text();
     if (releaseDate.isEmpty()) {
@@ -85,9 +86,10 @@ bool readDescription(const QFileInfo &directory, const QString &name, bool lenie
     } else if (!QDate::fromString(releaseDate, Qt::ISODate).isValid()) {
         if (lenient)
             return false;
-        throw Ombrix::Error(QStringLiteral("Release date for \"%1\" is invalid! <ReleaseDate>%2</ReleaseDate>. "
-                                           "Supported format: YYYY-MM-DD")
-                                .arg(absolute, releaseDate));
+        throw Ombrix::Error(
+            QStringLiteral("Release date for \"%1\" is invalid! <ReleaseDate>%2</ReleaseDate>. "
+                           "Supported format: YYYY-MM-DD")
+                .arg(absolute, releaseDate));
     }
     info->version = package.firstChildElement(QStringLiteral("Version")).text();
     static const QRegularExpression versionPattern(QStringLiteral("^(?![<=>\\s]+)(.+)$"));
@@ -118,9 +120,9 @@ void copyFile(const QString &source, const QString &target)
     if (QFileInfo::exists(target))
         QFile::remove(target);
     if (!file.copy(target)) {
-        throw Ombrix::Error(QStringLiteral("Cannot copy file \"%1\" to \"%2\": %3")
-                                .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target),
-                                     file.errorString()));
+        throw Ombrix::Error(
+            QStringLiteral("Cannot copy file \"%1\" to \"%2\": %3")
+                .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), file.errorString()));
     }
 }
 
@@ -136,7 +138,8 @@ void writeChecksum(const QString &archive, PackageInfo *info)
     }
     QCryptographicHash hash(QCryptographicHash::Sha1);
     if (!hash.addData(&file))
-        throw Ombrix::Error(QStringLiteral("Cannot read file \"%1\": %2").arg(QDir::toNativeSeparators(archive), file.errorString()));
+        throw Ombrix::Error(QStringLiteral("Cannot read file \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(archive), file.errorString()));
     const QByteArray hex = hash.result().toHex();
     writeFileAtomically(checksumFile, hex);
     qDebug() << "Generated sha1 hash:" << hex;
@@ -146,18 +149,21 @@ void writeChecksum(const QString &archive, PackageInfo *info)
 }
 
 // Packs or copies the package's data directories into its repository directory; returns the archives.
-QStringList packDataDirectories(const QStringList &packageDirectories, const QString &target, const PackageInfo &info,
-                                const QString &archiveSuffix, Ombrix::AbstractArchive::CompressionLevel level)
+QStringList packDataDirectories(const QStringList &packageDirectories, const QString &target,
+                                const PackageInfo &info, const QString &archiveSuffix,
+                                Ombrix::AbstractArchive::CompressionLevel level)
 {
     QStringList archives;
     QStringList looseFiles;
     for (const QString &packageDirectory : packageDirectories) {
         const QDir data(QStringLiteral("%1/%2/data").arg(packageDirectory, info.name));
-        const QFileInfoList entries = data.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+        const QFileInfoList entries
+            = data.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
         for (const QFileInfo &entry : entries) {
             if (entry.isFile() && !entry.isSymLink()) {
                 if (openArchive(entry.filePath())) {
-                    const QString archive = QStringLiteral("%1/%3%2").arg(target, entry.fileName(), info.version);
+                    const QString archive
+                        = QStringLiteral("%1/%3%2").arg(target, entry.fileName(), info.version);
                     qDebug() << "Copying archive from" << entry.filePath() << "to" << archive;
                     copyFile(entry.filePath(), archive);
                     archives.append(archive);
@@ -166,7 +172,8 @@ QStringList packDataDirectories(const QStringList &packageDirectories, const QSt
                 }
             } else if (entry.isDir()) {
                 qDebug() << "Compressing data directory" << entry.fileName();
-                const QString archive = QStringLiteral("%1/%3%2.%4").arg(target, entry.fileName(), info.version, archiveSuffix);
+                const QString archive
+                    = QStringLiteral("%1/%3%2.%4").arg(target, entry.fileName(), info.version, archiveSuffix);
                 createArchive(archive, QStringList(entry.filePath()), level);
                 archives.append(archive);
             } else {
@@ -193,17 +200,18 @@ PackageInfoVector createListOfPackages(const QStringList &packageDirectories, QS
 
     PackageInfoVector result;
     for (const QString &packageDirectory : packageDirectories) {
-        const QFileInfoList subdirectories = QDir(packageDirectory).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                                                  QDir::Unsorted);
+        const QFileInfoList subdirectories
+            = QDir(packageDirectory).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
         for (const QFileInfo &subdirectory : subdirectories) {
             const QString name = subdirectory.fileName();
             if (!takeFromFilter(name, packagesToFilter, filterType))
                 continue;
             qDebug() << "Found subdirectory" << name;
             if (name.contains(QLatin1Char('-'))) {
-                qDebug("When using the component \"%s\" as a dependency, to ensure backward compatibility, you "
-                       "must add a colon symbol at the end, even if you do not specify a version.",
-                       qPrintable(name));
+                qDebug(
+                    "When using the component \"%s\" as a dependency, to ensure backward compatibility, you "
+                    "must add a colon symbol at the end, even if you do not specify a version.",
+                    qPrintable(name));
             }
             PackageInfo info;
             if (!readDescription(subdirectory, name, lenient, &info))
@@ -219,15 +227,17 @@ PackageInfoVector createListOfPackages(const QStringList &packageDirectories, QS
         }
     }
 
-    if (packagesToFilter && !packagesToFilter->isEmpty() && packagesToFilter->first() != scOnlineOnlyPlaceholder) {
+    if (packagesToFilter && !packagesToFilter->isEmpty()
+        && packagesToFilter->first() != scOnlineOnlyPlaceholder) {
         qWarning() << "The following explicitly given packages could not be found\n in package directory:"
                    << *packagesToFilter;
     }
     if (result.isEmpty())
         qDebug() << "No available packages found at the specified location.";
     if (!contentChecksumPackages.isEmpty()) {
-        throw Ombrix::Error(QStringLiteral("The following packages could not be found in package directory:  %1")
-                                .arg(contentChecksumPackages.join(QLatin1String(", "))));
+        throw Ombrix::Error(
+            QStringLiteral("The following packages could not be found in package directory:  %1")
+                .arg(contentChecksumPackages.join(QLatin1String(", "))));
     }
     return result;
 }
@@ -241,7 +251,8 @@ void copyComponentData(const QStringList &packageDirectories, const QString &rep
         ensurePlainSegment(info.name, QStringLiteral("component name"), info.directory);
         const QString target = repositoryDirectory + QLatin1Char('/') + info.name;
         if (!QDir().mkpath(target))
-            throw Ombrix::Error(QStringLiteral("Cannot create repository directory for component \"%1\".").arg(info.name));
+            throw Ombrix::Error(
+                QStringLiteral("Cannot create repository directory for component \"%1\".").arg(info.name));
 
         if (!info.archiveFiles.isEmpty()) {
             for (const QString &file : qAsConst(info.archiveFiles)) {
@@ -251,7 +262,8 @@ void copyComponentData(const QStringList &packageDirectories, const QString &rep
             }
             continue;
         }
-        const QStringList archives = packDataDirectories(packageDirectories, target, info, archiveSuffix, level);
+        const QStringList archives
+            = packDataDirectories(packageDirectories, target, info, archiveSuffix, level);
         for (const QString &archive : archives) {
             info.archiveFiles.append(archive);
             writeChecksum(archive, &info);
@@ -259,30 +271,35 @@ void copyComponentData(const QStringList &packageDirectories, const QString &rep
     }
 }
 
-void createArchive(const QString &archivePath, const QStringList &paths, Ombrix::AbstractArchive::CompressionLevel level)
+void createArchive(const QString &archivePath, const QStringList &paths,
+                   Ombrix::AbstractArchive::CompressionLevel level)
 {
     const QFileInfo target(archivePath);
     // The archive is made in a fresh private directory beside its place and moved there when complete,
     // so nothing is written through a name someone else prepared.
     QTemporaryDir workDirectory(target.absolutePath() + QLatin1String("/.archive-XXXXXX"));
-    const QString workPath = workDirectory.isValid() ? workDirectory.filePath(target.fileName()) : archivePath;
+    const QString workPath
+        = workDirectory.isValid() ? workDirectory.filePath(target.fileName()) : archivePath;
 
     std::unique_ptr<Ombrix::AbstractArchive> archive(Ombrix::ArchiveFactory::instance().create(workPath));
     if (!archive) {
         throw Ombrix::Error(QStringLiteral("Could not create handler object for archive \"%1\": \"%2\".")
-                                .arg(archivePath, QStringLiteral("void OmbrixTools::createArchive(const QString&, "
-                                                                 "const QStringList&, OmbrixTools::Compression)")));
+                                .arg(archivePath,
+                                     QStringLiteral("void OmbrixTools::createArchive(const QString&, "
+                                                    "const QStringList&, OmbrixTools::Compression)")));
     }
     archive->setCompressionLevel(level);
     if (!workDirectory.isValid() || !archive->open(QIODevice::WriteOnly) || !archive->create(paths)) {
-        throw Ombrix::Error(QStringLiteral("Could not create archive \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(archivePath),
-                                     workDirectory.isValid() ? archive->errorString() : workDirectory.errorString()));
+        throw Ombrix::Error(
+            QStringLiteral("Could not create archive \"%1\": %2")
+                .arg(QDir::toNativeSeparators(archivePath),
+                     workDirectory.isValid() ? archive->errorString() : workDirectory.errorString()));
     }
     archive.reset();
     if (::rename(QFile::encodeName(workPath).constData(), QFile::encodeName(archivePath).constData()) != 0) {
-        throw Ombrix::Error(QStringLiteral("Could not create archive \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(archivePath), QString::fromLocal8Bit(strerror(errno))));
+        throw Ombrix::Error(
+            QStringLiteral("Could not create archive \"%1\": %2")
+                .arg(QDir::toNativeSeparators(archivePath), QString::fromLocal8Bit(strerror(errno))));
     }
 }
 

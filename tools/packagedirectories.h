@@ -25,7 +25,8 @@ void copyComponentData(const QStringList &packageDirectories, const QString &rep
 
 // Creates the archive archivePath (kind chosen by its suffix) from files and directories; it replaces
 // an existing file only when complete. Throws Ombrix::Error.
-void createArchive(const QString &archivePath, const QStringList &paths, Ombrix::AbstractArchive::CompressionLevel level);
+void createArchive(const QString &archivePath, const QStringList &paths,
+                   Ombrix::AbstractArchive::CompressionLevel level);
 
 QHash<QString, QString> buildPathToVersionMapping(const PackageInfoVector &packages);
 

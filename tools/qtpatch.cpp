@@ -14,7 +14,8 @@ namespace QtPatch {
 bool patchBinaryFile(QIODevice *device, const QByteArray &search, const QByteArray &replacement)
 {
     if (device->openMode() != QIODevice::ReadWrite) {
-        qCWarning(Ombrix::lcInstallerInstallLog()) << "qpatch: warning: This function needs an open device for writing.";
+        qCWarning(Ombrix::lcInstallerInstallLog())
+            << "qpatch: warning: This function needs an open device for writing.";
         return false;
     }
     if (search.isEmpty() || replacement.size() > search.size())
@@ -27,7 +28,8 @@ bool patchBinaryFile(QIODevice *device, const QByteArray &search, const QByteArr
     padded.append(QByteArray(search.size() - replacement.size(), '\0'));
 
     const QByteArrayMatcher matcher(search);
-    for (int pos = matcher.indexIn(content, 0); pos >= 0; pos = matcher.indexIn(content, pos + padded.size())) {
+    for (int pos = matcher.indexIn(content, 0); pos >= 0;
+         pos = matcher.indexIn(content, pos + padded.size())) {
         device->seek(pos);
         device->write(padded);
     }
@@ -38,8 +40,8 @@ bool patchBinaryFile(QIODevice *device, const QByteArray &search, const QByteArr
 bool openFileForPatching(QFile *file)
 {
     if (file->openMode() != QIODevice::NotOpen) {
-        qCWarning(Ombrix::lcInstallerInstallLog()) << "File" << file->fileName()
-                                                   << "is open, so it cannot be opened again.";
+        qCWarning(Ombrix::lcInstallerInstallLog())
+            << "File" << file->fileName() << "is open, so it cannot be opened again.";
         return false;
     }
     for (int retry = 0; !file->open(QIODevice::ReadWrite) && retry < 60; ++retry)
@@ -55,7 +57,8 @@ bool patchBinaryFile(const QString &fileName, const QByteArray &search, const QB
         return false;
     }
     if (!openFileForPatching(&file)) {
-        qCWarning(Ombrix::lcInstallerInstallLog()).noquote() << "qpatch: warning: file" << fileName << "cannot open.";
+        qCWarning(Ombrix::lcInstallerInstallLog()).noquote()
+            << "qpatch: warning: file" << fileName << "cannot open.";
         qCWarning(Ombrix::lcInstallerInstallLog()).noquote() << file.errorString();
         return false;
     }
@@ -129,8 +132,8 @@ bool patchTextFile(const QString &fileName, const QHash<QByteArray, QByteArray> 
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(Ombrix::lcInstallerInstallLog()) << "Cannot open file" << fileName << "for patching:"
-                                                   << file.errorString();
+        qCWarning(Ombrix::lcInstallerInstallLog())
+            << "Cannot open file" << fileName << "for patching:" << file.errorString();
         return false;
     }
     QByteArray content = file.readAll();

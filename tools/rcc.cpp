@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStack>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <atomic>
 
 #include <algorithm>
 
@@ -81,29 +86,44 @@ void RCCFileInfo::writeDataInfo(RCCResourceLibrary &lib)
         lib.write("\n", 1);
 }
 
-qint64 RCCFileInfo::writeDataBlob(RCCResourceLibrary &lib, qint64 offset, QString *errorMessage)
+QByteArray RCCFileInfo::storedData(QString *errorMessage)
 {
-    const bool text = lib.m_format == RCCResourceLibrary::C_Code;
-    m_dataOffset = offset;
-
     QFile file(m_fileInfo.absoluteFilePath());
     if (!file.open(QFile::ReadOnly)) {
         *errorMessage = QStringLiteral("Unable to open %1 for reading: %2\n")
                             .arg(m_fileInfo.absoluteFilePath(), file.errorString());
-        return 0;
+        return QByteArray();
     }
     QByteArray data = file.readAll();
+    if (data.isNull())
+        data = QByteArray(""); // an empty file is stored, not an error
 
     if (m_compressLevel != 0 && !data.isEmpty()) {
-        const QByteArray compressed = qCompress(reinterpret_cast<const uchar *>(data.constData()),
-                                                data.size(), m_compressLevel);
+        const QByteArray compressed
+            = qCompress(reinterpret_cast<const uchar *>(data.constData()), data.size(), m_compressLevel);
         const int ratio = int((data.size() - compressed.size()) * 100.0 / data.size());
         if (ratio >= m_compressThreshold) {
             data = compressed;
             m_flags |= Compressed;
         }
     }
+    return data;
+}
 
+qint64 RCCFileInfo::writeDataBlob(RCCResourceLibrary &lib, qint64 offset, QString *errorMessage)
+{
+    const QByteArray data = storedData(errorMessage);
+    if (data.isNull()) {
+        m_dataOffset = offset;
+        return 0;
+    }
+    return writeStoredData(lib, offset, data);
+}
+
+qint64 RCCFileInfo::writeStoredData(RCCResourceLibrary &lib, qint64 offset, const QByteArray &data)
+{
+    const bool text = lib.m_format == RCCResourceLibrary::C_Code;
+    m_dataOffset = offset;
     if (text) {
         lib.write("  // ", 5);
         lib.write(m_fileInfo.absoluteFilePath().toLocal8Bit());
@@ -252,6 +272,26 @@ bool RCCResourceLibrary::writeHeader()
     return true;
 }
 
+// Reads and compresses the files of a batch on all cores; the bytes are the same as one thread makes,
+// and they are written in the tree's order afterwards.
+static void prepareBlobs(const QVector<RCCFileInfo *> &files, int begin, int end, QVector<QByteArray> *data,
+                         QVector<QString> *errors)
+{
+    std::atomic<int> next {begin};
+    const auto work = [&] {
+        for (int i = next++; i < end; i = next++)
+            (*data)[i - begin] = files.at(i)->storedData(&(*errors)[i - begin]);
+    };
+    QThreadPool pool;
+    const int helpers = qMin(QThread::idealThreadCount(), end - begin) - 1;
+    QVector<QFuture<void>> futures;
+    for (int i = 0; i < helpers; ++i)
+        futures.append(QtConcurrent::run(&pool, work));
+    work();
+    for (QFuture<void> &future : futures)
+        future.waitForFinished();
+}
+
 bool RCCResourceLibrary::writeDataBlobs()
 {
     if (m_format == C_Code)
@@ -261,24 +301,40 @@ bool RCCResourceLibrary::writeDataBlobs()
     if (!m_root)
         return false;
 
+    // The file nodes in the order their data is written.
+    QVector<RCCFileInfo *> files;
     QStack<RCCFileInfo *> pending;
     pending.push(m_root);
-    qint64 offset = 0;
-    QString errorMessage;
     while (!pending.isEmpty()) {
         RCCFileInfo *directory = pending.pop();
         for (auto it = directory->m_children.cbegin(); it != directory->m_children.cend(); ++it) {
-            RCCFileInfo *child = it.value();
-            if (child->m_flags & RCCFileInfo::Directory) {
-                pending.push(child);
-                continue;
-            }
-            offset = child->writeDataBlob(*this, offset, &errorMessage);
-            if (offset == 0) {
-                m_errorDevice->write(errorMessage.toUtf8());
+            if (it.value()->m_flags & RCCFileInfo::Directory)
+                pending.push(it.value());
+            else
+                files.append(it.value());
+        }
+    }
+
+    // Batches bound the memory held besides the output: at most this many input bytes, or files.
+    constexpr qint64 batchBytes = 64 * 1024 * 1024;
+    constexpr int batchFiles = 512;
+    qint64 offset = 0;
+    for (int begin = 0; begin < files.size();) {
+        int end = begin;
+        for (qint64 bytes = 0;
+             end < files.size() && end - begin < batchFiles && (end == begin || bytes < batchBytes); ++end)
+            bytes += files.at(end)->m_fileInfo.size();
+        QVector<QByteArray> data(end - begin);
+        QVector<QString> errors(end - begin);
+        prepareBlobs(files, begin, end, &data, &errors);
+        for (int i = begin; i < end; ++i) {
+            if (data.at(i - begin).isNull()) {
+                m_errorDevice->write(errors.at(i - begin).toUtf8());
                 return false;
             }
+            offset = files.at(i)->writeStoredData(*this, offset, data.at(i - begin));
         }
+        begin = end;
     }
     if (m_format == C_Code)
         write(QByteArray("\n};\n\n"));

@@ -32,6 +32,11 @@ public:
 
     // The offset after the entry, or 0 with errorMessage set when the file cannot be read.
     qint64 writeDataBlob(RCCResourceLibrary &lib, qint64 offset, QString *errorMessage);
+    // The bytes writeDataBlob stores: the file's content, compressed when that saves at least the
+    // threshold (which sets the Compressed flag). A null array with errorMessage set when the file
+    // cannot be read. Touches only this node, so nodes may be prepared on several threads at once.
+    QByteArray storedData(QString *errorMessage);
+    qint64 writeStoredData(RCCResourceLibrary &lib, qint64 offset, const QByteArray &data);
     qint64 writeDataName(RCCResourceLibrary &lib, qint64 offset);
     void writeDataInfo(RCCResourceLibrary &lib);
 

@@ -42,8 +42,8 @@ static QString escapedFileName(QString name)
 
 void dumpRecursive(const QDir &dir, QTextStream &out)
 {
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    const QFileInfoList entries
+        = dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         if (entry.isDir()) {
             dumpRecursive(QDir(entry.filePath()), out);
@@ -60,8 +60,8 @@ int createProject(const QString &outFileName)
     const bool opened = isStdOut ? file.open(stdout, QFile::WriteOnly | QFile::Text)
                                  : (file.setFileName(outFileName), file.open(QFile::WriteOnly | QFile::Text));
     if (!opened) {
-        fprintf(stderr, "Unable to open %s: %s\n",
-                isStdOut ? "standard output" : qPrintable(outFileName), qPrintable(file.errorString()));
+        fprintf(stderr, "Unable to open %s: %s\n", isStdOut ? "standard output" : qPrintable(outFileName),
+                qPrintable(file.errorString()));
         return 1;
     }
     QTextStream out(&file);

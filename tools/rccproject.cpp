@@ -11,7 +11,8 @@
 
 namespace OmbrixTools {
 
-QSharedPointer<Ombrix::Resource> createDefaultResourceFile(const QString &directory, const QString &binaryName)
+QSharedPointer<Ombrix::Resource> createDefaultResourceFile(const QString &directory,
+                                                           const QString &binaryName)
 {
     QTemporaryFile projectFile(directory + QLatin1String("/rccprojectXXXXXX.qrc"));
     if (!projectFile.open())
@@ -21,10 +22,12 @@ QSharedPointer<Ombrix::Resource> createDefaultResourceFile(const QString &direct
     const WorkingDirectoryChange workingDirectory(directory);
     const QString projectFileName = QFileInfo(projectFile.fileName()).absoluteFilePath();
 
-    if (runRcc({QStringLiteral("rcc"), QStringLiteral("-project"), QStringLiteral("-o"), projectFileName}) != 0)
+    if (runRcc({QStringLiteral("rcc"), QStringLiteral("-project"), QStringLiteral("-o"), projectFileName})
+        != 0)
         throw Ombrix::Error(QStringLiteral("Cannot create rcc project file."));
     if (runRcc({QStringLiteral("rcc"), QStringLiteral("-binary"), QStringLiteral("-o"), binaryName,
-                projectFileName}) != 0) {
+                projectFileName})
+        != 0) {
         throw Ombrix::Error(QStringLiteral("Cannot compile rcc project file."));
     }
     return QSharedPointer<Ombrix::Resource>(new Ombrix::Resource(binaryName, binaryName.toUtf8()));

@@ -12,7 +12,8 @@ namespace OmbrixTools {
 // Compiles the whole content of directory (no hidden entries, no symbolic links) into the binary
 // resource file binaryName, in process, through a generated project that lists itself. The working
 // directory is changed for the call and restored. Throws Ombrix::Error; the file then may be partial.
-QSharedPointer<Ombrix::Resource> createDefaultResourceFile(const QString &directory, const QString &binaryName);
+QSharedPointer<Ombrix::Resource> createDefaultResourceFile(const QString &directory,
+                                                           const QString &binaryName);
 
 // The resource compiler's front end over a list of arguments; the first stands for the program name.
 // 0 on success, 1 on every failure. Never throws.

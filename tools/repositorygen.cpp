@@ -29,7 +29,8 @@ namespace {
 
 QStringList subdirectories(const QString &directory, bool absolute)
 {
-    const QFileInfoList entries = QDir(directory).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QFileInfoList entries
+        = QDir(directory).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     QStringList result;
     for (const QFileInfo &entry : entries)
         result.append(absolute ? entry.absoluteFilePath() : entry.fileName());
@@ -46,7 +47,8 @@ QByteArray sha1Of(const QString &path)
     return Ombrix::calculateHash(&file, QCryptographicHash::Sha1);
 }
 
-void writeSHA1ToNodeWithName(QDomDocument &doc, QDomNodeList &list, const QByteArray &sha1sum, const QString &nodename)
+void writeSHA1ToNodeWithName(QDomDocument &doc, QDomNodeList &list, const QByteArray &sha1sum,
+                             const QString &nodename)
 {
     if (nodename.isEmpty())
         qDebug() << "Writing sha1sum node.";
@@ -83,6 +85,55 @@ QStringList filesMatching(const QString &directory, const QStringList &patterns)
     for (const QFileInfo &file : files)
         result.append(file.absoluteFilePath());
     return result;
+}
+
+// Renames a file into the repository, replacing an old one in one step.
+void replaceFile(const QString &source, const QString &target)
+{
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+        throw Ombrix::Error(QStringLiteral("Cannot move file \"%1\" to \"%2\": %3")
+                                .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target),
+                                     QString::fromLocal8Bit(strerror(errno))));
+    }
+}
+
+// Moves the new metadata into the repository: the component directories first, then the unified
+// archive, and the index last, each renamed over its old file, so the old index stays in use until
+// everything it will name is in place. Old indexes and unified archives are removed afterwards.
+void publishMetadata(const QString &metadataDirectory, const QString &repositoryDirectory)
+{
+    // A fresh private directory in the repository, on its file system, holds the top-level files
+    // while the component directories move.
+    QTemporaryDir hold(repositoryDirectory + QLatin1String("/.metadata-XXXXXX"));
+    if (!hold.isValid())
+        throw Ombrix::Error(
+            QStringLiteral("Cannot create a temporary directory: %1").arg(hold.errorString()));
+    const QStringList topLevel
+        = QDir(metadataDirectory).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    for (const QString &file : topLevel) {
+        QFile source(metadataDirectory + QLatin1Char('/') + file);
+        if (!source.rename(hold.filePath(file))) {
+            throw Ombrix::Error(QStringLiteral("Cannot move file \"%1\" to \"%2\".")
+                                    .arg(QDir::toNativeSeparators(source.fileName()),
+                                         QDir::toNativeSeparators(hold.filePath(file))));
+        }
+    }
+    Ombrix::moveDirectoryContents(metadataDirectory, repositoryDirectory);
+
+    const QString index = QStringLiteral("Updates.xml");
+    for (const QString &file : topLevel) {
+        if (file != index)
+            replaceFile(hold.filePath(file), repositoryDirectory + QLatin1Char('/') + file);
+    }
+    if (topLevel.contains(index))
+        replaceFile(hold.filePath(index), repositoryDirectory + QLatin1Char('/') + index);
+
+    const QStringList oldMetadata
+        = filesMatching(repositoryDirectory, {QStringLiteral("Updates*.xml"), QStringLiteral("*_meta.7z")});
+    for (const QString &file : oldMetadata) {
+        if (!topLevel.contains(QFileInfo(file).fileName()))
+            QFile::remove(file);
+    }
 }
 
 } // namespace
@@ -157,25 +208,29 @@ QStringList unifyMetadata(const QString &repoDir, const QString &existingRepoDir
     QStringList result = subdirectories(repoDir, true);
     QTemporaryDir existing;
     if (!existingRepoDir.isEmpty()) {
-        std::unique_ptr<Ombrix::AbstractArchive> archive(Ombrix::ArchiveFactory::instance().create(existingRepoDir));
+        std::unique_ptr<Ombrix::AbstractArchive> archive(
+            Ombrix::ArchiveFactory::instance().create(existingRepoDir));
         if (!archive) {
             throw Ombrix::Error(QStringLiteral("Could not create handler object for archive \"%1\": \"%2\".")
-                                    .arg(existingRepoDir, QStringLiteral("QStringList OmbrixTools::unifyMetadata(const "
-                                                                         "QString&, const QString&, QDomDocument)")));
+                                    .arg(existingRepoDir,
+                                         QStringLiteral("QStringList OmbrixTools::unifyMetadata(const "
+                                                        "QString&, const QString&, QDomDocument)")));
         }
         if (!archive->open(QIODevice::ReadOnly) || !archive->extract(existing.path())) {
             throw Ombrix::Error(QStringLiteral("Could not extract archive \"%1\": %2")
                                     .arg(QDir::toNativeSeparators(existingRepoDir), archive->errorString()));
         }
         const QStringList written = subdirectories(repoDir, false);
-        const QFileInfoList carried = QDir(existing.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+        const QFileInfoList carried
+            = QDir(existing.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
         for (const QFileInfo &directory : carried) {
             if (!written.contains(directory.fileName()))
                 result.append(directory.absoluteFilePath());
         }
     }
 
-    const QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hhmm")) + QLatin1String("_meta.7z");
+    const QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hhmm"))
+        + QLatin1String("_meta.7z");
     const QString path = repoDir + QDir::separator() + name;
     createArchive(path, result, Ombrix::AbstractArchive::Normal);
 
@@ -239,7 +294,8 @@ void compressMetaDirectories(const QString &repositoryDir, const QString &existi
 PackageInfoVector collectPackages(const RepositoryInfo &info, QStringList *filter, FilterType filterType,
                                   bool updateNewComponents, const QStringList &packagesUpdatedWithSha)
 {
-    PackageInfoVector packages = createListOfRepositoryPackages(info.repositoryDirectories, filter, filterType);
+    PackageInfoVector packages
+        = createListOfRepositoryPackages(info.repositoryDirectories, filter, filterType);
     packages += createListOfPackages(info.packageDirectories, filter, filterType, packagesUpdatedWithSha);
     if (updateNewComponents)
         filterNewComponents(info.repositoryDirectory, packages);
@@ -273,11 +329,7 @@ void createRepository(const RepositoryInfo &info, PackageInfoVector *packages, c
     compressMetaDirectories(tmpMetaDir, existingUnified, versionMapping, createComponentMetadata,
                             createUnifiedMetadata);
 
-    const QStringList oldMetadata = filesMatching(info.repositoryDirectory,
-                                                  {QStringLiteral("Updates*.xml"), QStringLiteral("*_meta.7z")});
-    for (const QString &file : oldMetadata)
-        QFile::remove(file);
-    Ombrix::moveDirectoryContents(tmpMetaDir, info.repositoryDirectory);
+    publishMetadata(tmpMetaDir, info.repositoryDirectory);
 }
 
 } // namespace OmbrixTools

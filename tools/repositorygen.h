@@ -20,8 +20,9 @@ struct RepositoryInfo
 
 // Writes or updates the repository info.repositoryDirectory from the components: data archives and
 // checksums, the index, and the metadata split into one archive per component, unified into one archive
-// for the whole repository, both, or left unpacked. Index and metadata archives are written beside
-// their place and renamed into it when complete. Throws Ombrix::Error and rolls nothing back.
+// for the whole repository, both, or left unpacked. The index and the unified archive are renamed over
+// their old files when everything they name is in place, and old ones are removed only then. Throws
+// Ombrix::Error and rolls nothing back.
 void createRepository(const RepositoryInfo &info, PackageInfoVector *packages, const QString &tmpMetaDir,
                       bool createComponentMetadata, bool createUnifiedMetadata, const QString &archiveSuffix,
                       Ombrix::AbstractArchive::CompressionLevel level);

@@ -46,11 +46,12 @@ bool hasMetaElement(const QDomElement &entry)
 // directory or it has none.
 QString findMetadataArchive(const PackageInfo &info, const QString &repository)
 {
-    const QString inDirectory = QStringLiteral("%1/%3%2").arg(info.directory, QStringLiteral("meta.7z"), info.version);
+    const QString inDirectory
+        = QStringLiteral("%1/%3%2").arg(info.directory, QStringLiteral("meta.7z"), info.version);
     if (QFileInfo::exists(inDirectory))
         return inDirectory;
-    const QString beside = QStringLiteral("%1/%2-%3-%4").arg(repository, info.name, info.version,
-                                                             QStringLiteral("meta.7z"));
+    const QString beside
+        = QStringLiteral("%1/%2-%3-%4").arg(repository, info.name, info.version, QStringLiteral("meta.7z"));
     if (QFileInfo::exists(beside))
         return beside;
     return QString();
@@ -65,7 +66,8 @@ void readEntryLists(const QDomElement &entry, PackageInfo *info, const QString &
             const QStringList archives = child.text().split(Ombrix::commaRegExp(), Qt::SkipEmptyParts);
             for (const QString &archive : archives) {
                 ensurePlainSegment(info->version + archive, QStringLiteral("archive name"), indexPath);
-                info->archiveFiles.append(QStringLiteral("%1/%3%2").arg(info->directory, archive, info->version));
+                info->archiveFiles.append(
+                    QStringLiteral("%1/%3%2").arg(info->directory, archive, info->version));
                 info->archiveFiles.append(
                     QStringLiteral("%1/%3%2.sha1").arg(info->directory, archive, info->version));
             }
@@ -94,7 +96,8 @@ void mergePackage(PackageInfoVector *result, const PackageInfo &info)
 }
 
 // Reads the repository's index; false when the repository is to be skipped.
-bool readIndex(const QFileInfo &repository, const QString &indexPath, bool ignoreInvalid, QDomDocument *document)
+bool readIndex(const QFileInfo &repository, const QString &indexPath, bool ignoreInvalid,
+               QDomDocument *document)
 {
     if (!QFileInfo::exists(indexPath)) {
         if (ignoreInvalid) {
@@ -102,7 +105,8 @@ bool readIndex(const QFileInfo &repository, const QString &indexPath, bool ignor
             return false;
         }
         throw Ombrix::Error(
-            QStringLiteral("Repository \"%1\" does not contain a update description (Updates.xml is missing).")
+            QStringLiteral(
+                "Repository \"%1\" does not contain a update description (Updates.xml is missing).")
                 .arg(QDir::toNativeSeparators(repository.fileName())));
     }
     QFile file(indexPath);
@@ -113,7 +117,7 @@ bool readIndex(const QFileInfo &repository, const QString &indexPath, bool ignor
     QString error;
     if (!parseXml(file.readAll(), document, &error)) {
         qDebug().noquote() << QStringLiteral("Cannot fetch a valid version of Updates.xml from repository ")
-                                  + repository.fileName() + QStringLiteral(": ") + error;
+                + repository.fileName() + QStringLiteral(": ") + error;
         return false;
     }
     if (document->documentElement().tagName() != QLatin1String("Updates")) {
@@ -156,7 +160,8 @@ PackageInfoVector createListOfRepositoryPackages(const QStringList &repositoryDi
         const QDomElement root = document.documentElement();
         const bool unified = !root.firstChildElement(QStringLiteral("SHA1")).isNull()
             && !root.firstChildElement(QStringLiteral("MetadataName")).isNull();
-        for (QDomElement entry = root.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+        for (QDomElement entry = root.firstChildElement(); !entry.isNull();
+             entry = entry.nextSiblingElement()) {
             if (entry.tagName() != QLatin1String("PackageUpdate"))
                 continue;
             const QDomElement name = entry.firstChildElement(QStringLiteral("Name"));
@@ -180,7 +185,8 @@ PackageInfoVector createListOfRepositoryPackages(const QStringList &repositoryDi
                     const bool onlyArchives = std::all_of(files.cbegin(), files.cend(), isArchiveOrChecksum);
                     if (onlyArchives && hasMetaElement(entry)) {
                         throw Ombrix::Error(
-                            QStringLiteral("Could not find metadata archive for component %1 %2 in repository %3.")
+                            QStringLiteral(
+                                "Could not find metadata archive for component %1 %2 in repository %3.")
                                 .arg(info.name, info.version, repositoryPath));
                     }
                 }

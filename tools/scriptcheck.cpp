@@ -1,5 +1,7 @@
 #include "scriptcheck.h"
 
+#include "scriptengine.h"
+
 #include <QJSEngine>
 #include <QJSValue>
 
@@ -15,15 +17,20 @@ namespace {
 
 std::atomic<int> s_timeout {30000};
 
-// A bare engine with an empty "installer" object, as the component script engine offers without a
-// package manager core.
-class TestScriptEngine : public QJSEngine
-{
-public:
-    TestScriptEngine() { globalObject().setProperty(QStringLiteral("installer"), newObject()); }
-};
+// The component script engine without a package manager core: its globals, an empty "installer".
+Q_GLOBAL_STATIC(Ombrix::ScriptEngine, testScriptEngine)
 
-Q_GLOBAL_STATIC(TestScriptEngine, testScriptEngine)
+// The JavaScript engine under the script engine, which the watchdog interrupts: the engine that
+// wraps an object for scripts is the one that runs them.
+QJSEngine *underlyingEngine(Ombrix::ScriptEngine *engine)
+{
+    static QJSEngine *const jsEngine = [engine] {
+        QObject *probe = new QObject(engine); // owned by its parent, not by the script engine
+        engine->newQObject(probe);
+        return qjsEngine(probe);
+    }();
+    return jsEngine;
+}
 
 // Interrupts the engine from another thread when the evaluation outlives the time-out; the engine's
 // own thread is blocked in evaluate() meanwhile.
@@ -68,15 +75,17 @@ int scriptCheckTimeout()
 
 QString checkComponentScript(const QString &program, const QString &fileName)
 {
-    QJSEngine *engine = testScriptEngine();
+    Ombrix::ScriptEngine *scriptEngine = testScriptEngine();
+    QJSEngine *engine = underlyingEngine(scriptEngine);
     engine->setInterrupted(false);
     QJSValue result;
     {
         const Watchdog watchdog(engine, s_timeout);
         // A thrown value that is no Error object would come back as a plain value; turn it into one.
-        result = engine->evaluate(QStringLiteral("try { ") + program
-                                      + QStringLiteral("\n} catch (e) { throw (e instanceof Error) ? e : new Error(String(e)); }"),
-                                  fileName, 1);
+        result = scriptEngine->evaluate(
+            QStringLiteral("try { ") + program
+                + QStringLiteral("\n} catch (e) { throw (e instanceof Error) ? e : new Error(String(e)); }"),
+            fileName, 1);
     }
     const bool interrupted = engine->isInterrupted();
     engine->setInterrupted(false);
@@ -87,7 +96,8 @@ QString checkComponentScript(const QString &program, const QString &fileName)
     const QString text = result.toString();
     if (text.isEmpty())
         return QStringLiteral("Unknown error.");
-    return text + QStringLiteral(" on line number: ") + result.property(QStringLiteral("lineNumber")).toString();
+    return text + QStringLiteral(" on line number: ")
+        + result.property(QStringLiteral("lineNumber")).toString();
 }
 
 } // namespace OmbrixTools

@@ -6,8 +6,7 @@ namespace Ombrix {
 
 CalculatorBase::CalculatorBase(PackageManagerCore *core)
     : m_core(core)
-{
-}
+{ }
 
 CalculatorBase::~CalculatorBase() = default;
 
@@ -30,8 +29,7 @@ void CalculatorBase::insertResolution(Component *component, Resolution resolutio
 
 CalculatorBase::Resolution CalculatorBase::resolutionType(Component *component) const
 {
-    return m_componentNameResolutionHash.value(component->name(), qMakePair(UserSelected, QString()))
-            .first;
+    return m_componentNameResolutionHash.value(component->name(), qMakePair(UserSelected, QString())).first;
 }
 
 QString CalculatorBase::referencedComponent(Component *component) const

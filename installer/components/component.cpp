@@ -55,12 +55,11 @@ QStringList splitList(const QString &text)
 ComponentPrivate::ComponentPrivate(PackageManagerCore *core, Component *qq)
     : q(qq)
     , m_core(core)
-{
-}
+{ }
 
 ComponentPrivate::~ComponentPrivate()
 {
-    const QStringList names = m_userInterfaces.keys();
+    const QStringList names = m_core ? m_userInterfaces.keys() : QStringList();
     for (const QString &name : names) {
         m_core->removeWizardPage(q, name);
         m_core->removeWizardPageItem(q, name);
@@ -71,8 +70,7 @@ ComponentPrivate::~ComponentPrivate()
 
 // Component
 
-bool Component::SortingPriorityGreaterThan::operator()(const Component *lhs,
-                                                       const Component *rhs) const
+bool Component::SortingPriorityGreaterThan::operator()(const Component *lhs, const Component *rhs) const
 {
     const int lhsPriority = lhs->value(scSortingPriority).toInt();
     const int rhsPriority = rhs->value(scSortingPriority).toInt();
@@ -176,8 +174,7 @@ void Component::setValue(const QString &key, const QString &value)
         setExpandedByDefault(isTrueInAnyCase(normalizedValue));
     } else if (key == scForcedInstallation) {
         // Only the exact text locks the item; "True" is stored but leaves it selectable.
-        if (value == scTrue && !d->m_core->isUpdater()
-            && !PackageManagerCore::noForceInstallation()) {
+        if (value == scTrue && !d->m_core->isUpdater() && !PackageManagerCore::noForceInstallation()) {
             setCheckable(false);
             setCheckState(Qt::Checked);
         }
@@ -219,11 +216,9 @@ void Component::appendComponent(Component *component)
     if (component->isVirtual()) {
         d->m_allChildComponents.append(component);
     } else {
-        const QList<Component *> virtualTail =
-                d->m_allChildComponents.mid(d->m_childComponents.count());
+        const QList<Component *> virtualTail = d->m_allChildComponents.mid(d->m_childComponents.count());
         d->m_childComponents.append(component);
-        std::sort(d->m_childComponents.begin(), d->m_childComponents.end(),
-                  SortingPriorityGreaterThan());
+        std::sort(d->m_childComponents.begin(), d->m_childComponents.end(), SortingPriorityGreaterThan());
         d->m_allChildComponents = d->m_childComponents + virtualTail;
     }
 
@@ -282,15 +277,14 @@ QStringList Component::currentDependencies() const
 void Component::addDependency(const QString &newDependency)
 {
     const QString current = d->m_vars.value(scDependencies);
-    setValue(scDependencies, current.isEmpty() ? newDependency
-                                               : current + QLatin1String(", ") + newDependency);
+    setValue(scDependencies,
+             current.isEmpty() ? newDependency : current + QLatin1String(", ") + newDependency);
 }
 
 void Component::addAutoDependOn(const QString &newDependOn)
 {
     const QString current = d->m_vars.value(scAutoDependOn);
-    setValue(scAutoDependOn, current.isEmpty() ? newDependOn
-                                               : current + QLatin1String(", ") + newDependOn);
+    setValue(scAutoDependOn, current.isEmpty() ? newDependOn : current + QLatin1String(", ") + newDependOn);
 }
 
 bool Component::isAutoDependOn(const QSet<QString> &componentsToInstall) const
@@ -306,8 +300,7 @@ bool Component::isAutoDependOn(const QSet<QString> &componentsToInstall) const
         }
         const QSet<QString> names(autoDependOnList.cbegin(), autoDependOnList.cend());
         for (const QString &name : names) {
-            const Component *component =
-                    d->m_core->componentByName(PackageManagerCore::checkableName(name));
+            const Component *component = d->m_core->componentByName(PackageManagerCore::checkableName(name));
             if (component && (component->isEssential() || component->isForcedUpdate()))
                 return true;
         }
@@ -421,8 +414,7 @@ void Component::markComponentUnstable(Component::UnstableError error, const QStr
         setCheckState(Qt::Unchecked);
     setValue(scUnstable, scTrue);
     emit core->unstableComponentFound(
-            QString::fromLatin1(QMetaEnum::fromType<UnstableError>().valueToKey(error)),
-            errorMessage, name());
+        QString::fromLatin1(QMetaEnum::fromType<UnstableError>().valueToKey(error)), errorMessage, name());
     updateModelData(QStringLiteral("Description"), QString());
 }
 
@@ -435,10 +427,10 @@ QDebug operator<<(QDebug debug, Component *component)
                               << "\tisInstalled: \t" << text(component->isInstalled()) << '\n'
                               << "\tisUninstalled: \t" << text(component->isUninstalled()) << '\n'
                               << "\tupdateRequested: \t" << text(component->updateRequested()) << '\n'
-                              << "\tinstallationRequested: \t"
-                              << text(component->installationRequested()) << '\n'
-                              << "\tuninstallationRequested: \t"
-                              << text(component->uninstallationRequested()) << '\n';
+                              << "\tinstallationRequested: \t" << text(component->installationRequested())
+                              << '\n'
+                              << "\tuninstallationRequested: \t" << text(component->uninstallationRequested())
+                              << '\n';
     return debug;
 }
 

@@ -69,12 +69,11 @@ QStringList ComponentChecker::checkComponent(Component *component)
          "work properly.");
 
     for (const QString &autoDependency : autoDependencies) {
-        const Component *target =
-                core->componentByName(PackageManagerCore::checkableName(autoDependency));
+        const Component *target = core->componentByName(PackageManagerCore::checkableName(autoDependency));
         if (target && target->childCount() > 0) {
             warnings.append(QStringLiteral("Component %1 auto depends on component %2 which has "
                                            "children components. This will not work properly.")
-                                    .arg(name, target->name()));
+                                .arg(name, target->name()));
         }
     }
     return warnings;

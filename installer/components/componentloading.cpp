@@ -452,7 +452,12 @@ bool Component::isDefaultFromScript() const
 
 void Component::beginInstallation()
 {
-    callScriptMethod(QStringLiteral("beginInstallation"));
+    const ScriptEngine::NativeCallGuard guard(d->scriptEngine());
+    try {
+        callScriptMethod(QStringLiteral("beginInstallation"));
+    } catch (const Error &error) {
+        guard.forward(error);
+    }
 }
 
 void Component::languageChanged()
@@ -525,13 +530,18 @@ void Component::createOperations()
         ~MarkCreated() { d->m_operationsCreated = true; }
     } markCreated {d.get()};
 
-    if (!callScriptMethod(QStringLiteral("createOperations")).isUndefined())
-        return;
-    loadXMLExtractOperations();
-    const QStringList archiveList = archives();
-    for (const QString &archive : archiveList)
-        createOperationsForArchive(archive);
-    loadXMLOperations();
+    const ScriptEngine::NativeCallGuard guard(d->scriptEngine());
+    try {
+        if (!callScriptMethod(QStringLiteral("createOperations")).isUndefined())
+            return;
+        loadXMLExtractOperations();
+        const QStringList archiveList = archives();
+        for (const QString &archive : archiveList)
+            createOperationsForArchive(archive);
+        loadXMLOperations();
+    } catch (const Error &error) {
+        guard.forward(error);
+    }
 }
 
 bool ComponentPrivate::isChecksumBesideItsFile(const QString &path)
@@ -543,8 +553,14 @@ void Component::createOperationsForArchive(const QString &archive)
 {
     if (ComponentPrivate::isChecksumBesideItsFile(archive))
         return;
-    if (!callScriptMethod(QStringLiteral("createOperationsForArchive"), {archive}).isUndefined())
+    const ScriptEngine::NativeCallGuard guard(d->scriptEngine());
+    try {
+        if (!callScriptMethod(QStringLiteral("createOperationsForArchive"), {archive}).isUndefined())
+            return;
+    } catch (const Error &error) {
+        guard.forward(error);
         return;
+    }
 
     std::unique_ptr<AbstractArchive> archiveFile(ArchiveFactory::instance().create(archive));
     if (archiveFile && archiveFile->open(QIODevice::ReadOnly) && archiveFile->isSupported()) {
@@ -559,8 +575,14 @@ void Component::createOperationsForPath(const QString &path)
 {
     if (ComponentPrivate::isChecksumBesideItsFile(path))
         return;
-    if (!callScriptMethod(QStringLiteral("createOperationsForPath"), {path}).isUndefined())
+    const ScriptEngine::NativeCallGuard guard(d->scriptEngine());
+    try {
+        if (!callScriptMethod(QStringLiteral("createOperationsForPath"), {path}).isUndefined())
+            return;
+    } catch (const Error &error) {
+        guard.forward(error);
         return;
+    }
 
     const QString target = QStringLiteral("@TargetDir@%1").arg(path.mid(scInstallerScheme.size() + name().size()));
     const QFileInfo info(path);

@@ -19,10 +19,8 @@ public:
     {
         m_icons.insert(ComponentModelHelper::Install, QIcon(QStringLiteral(":/install.png")));
         m_icons.insert(ComponentModelHelper::Uninstall, QIcon(QStringLiteral(":/uninstall.png")));
-        m_icons.insert(ComponentModelHelper::KeepInstalled,
-                       QIcon(QStringLiteral(":/keepinstalled.png")));
-        m_icons.insert(ComponentModelHelper::KeepUninstalled,
-                       QIcon(QStringLiteral(":/keepuninstalled.png")));
+        m_icons.insert(ComponentModelHelper::KeepInstalled, QIcon(QStringLiteral(":/keepinstalled.png")));
+        m_icons.insert(ComponentModelHelper::KeepUninstalled, QIcon(QStringLiteral(":/keepuninstalled.png")));
     }
 
     QIcon icon(ComponentModelHelper::InstallAction action) const { return m_icons.value(action); }
@@ -33,8 +31,7 @@ private:
 
 Q_GLOBAL_STATIC(IconCache, iconCache)
 
-constexpr Qt::ItemFlags defaultItemFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
-        | Qt::ItemIsEnabled;
+constexpr Qt::ItemFlags defaultItemFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
 
 } // namespace
 
@@ -189,8 +186,7 @@ QVariant ComponentModel::headerData(int section, Qt::Orientation orientation, in
     return QVariant();
 }
 
-bool ComponentModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
-                                   int role)
+bool ComponentModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
 {
     if (section < 0 || section >= m_headerData.size() || orientation != Qt::Horizontal
         || (role != Qt::DisplayRole && role != Qt::EditRole)) {
@@ -273,8 +269,8 @@ void ComponentModel::reset(const QList<Component *> &rootComponents)
 
     const bool showVirtual = m_core->isUpdater() || PackageManagerCore::virtualComponentsVisible();
     for (Component *component : rootComponents) {
-        connect(component, &Component::virtualStateChanged, this,
-                &ComponentModel::onVirtualStateChanged, Qt::UniqueConnection);
+        connect(component, &Component::virtualStateChanged, this, &ComponentModel::onVirtualStateChanged,
+                Qt::UniqueConnection);
         if (!component->isVirtual() || showVirtual)
             m_rootComponentList.append(component);
     }
@@ -319,8 +315,8 @@ void ComponentModel::postModelReset()
     for (Component *component : qAsConst(components)) {
         if (component->checkState() == Qt::Checked)
             checkedComponents.insert(component);
-        connect(component, &Component::virtualStateChanged, this,
-                &ComponentModel::onVirtualStateChanged, Qt::UniqueConnection);
+        connect(component, &Component::virtualStateChanged, this, &ComponentModel::onVirtualStateChanged,
+                Qt::UniqueConnection);
     }
     updateCheckedState(checkedComponents, Qt::Checked);
 
@@ -365,8 +361,7 @@ void ComponentModel::collectComponents(Component *const component, const QModelI
     }
 }
 
-QSet<QModelIndex> ComponentModel::updateCheckedState(const ComponentSet &components,
-                                                     Qt::CheckState state)
+QSet<QModelIndex> ComponentModel::updateCheckedState(const ComponentSet &components, Qt::CheckState state)
 {
     // A tree name extends its parent's, so the reversed name order visits children first.
     QMap<QString, Component *> affected;
@@ -383,8 +378,7 @@ QSet<QModelIndex> ComponentModel::updateCheckedState(const ComponentSet &compone
         Component *component = *it;
         if (!followsCheckRules(component))
             continue;
-        const Qt::CheckState newState =
-                component->isTristate() ? stateFromChildren(component) : state;
+        const Qt::CheckState newState = component->isTristate() ? stateFromChildren(component) : state;
         if (component->checkState() == newState)
             continue;
         component->setCheckState(newState);
@@ -403,7 +397,7 @@ bool ComponentModel::followsCheckRules(Component *component) const
     // installation keeps its state.
     if (!component->isCheckable()
         && component->value(QStringLiteral("Checkable"), QStringLiteral("true")).toLower()
-                != QLatin1String("false")) {
+            != QLatin1String("false")) {
         return false;
     }
     if (!component->isEnabled() || component->isUnstable())

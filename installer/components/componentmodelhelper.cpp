@@ -8,8 +8,7 @@ namespace Ombrix {
 
 namespace {
 
-constexpr Qt::ItemFlags defaultFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
-        | Qt::ItemIsEnabled;
+constexpr Qt::ItemFlags defaultFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
 
 int foldedRole(int role)
 {
@@ -19,7 +18,7 @@ int foldedRole(int role)
 int installActionTypeId()
 {
     return qRegisterMetaType<ComponentModelHelper::InstallAction>(
-            "Ombrix::ComponentModelHelper::InstallAction");
+        "Ombrix::ComponentModelHelper::InstallAction");
 }
 
 } // namespace

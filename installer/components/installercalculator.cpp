@@ -1,10 +1,10 @@
 #include "installercalculator.h"
 
+#include "compareversion.h"
 #include "component.h"
 #include "globals.h"
 #include "packagemanagercore.h"
 #include "settings.h"
-#include "compareversion.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -32,8 +32,7 @@ InstallerCalculator::InstallerCalculator(PackageManagerCore *core,
                                          const QHash<QString, QStringList> &autoDependencyHash)
     : CalculatorBase(core)
     , m_autoDependencyComponentHash(autoDependencyHash)
-{
-}
+{ }
 
 InstallerCalculator::~InstallerCalculator() = default;
 
@@ -73,8 +72,7 @@ QString InstallerCalculator::resolutionText(Component *component) const
     case UserSelected:
         return translated("Selected components without dependencies:");
     case DependencyOf:
-        return translated("Components added as dependency for \"%1\":")
-                .arg(referencedComponent(component));
+        return translated("Components added as dependency for \"%1\":").arg(referencedComponent(component));
     case AutoDependency:
         return translated("Components added as automatic dependencies:");
     case DependenciesResolved:
@@ -92,7 +90,7 @@ bool InstallerCalculator::solveComponent(Component *component, const QString &ve
         Component *dependency = m_core->componentByName(dependencyText);
         if (!dependency) {
             const QString message = translated("Cannot find missing dependency \"%1\" for \"%2\".")
-                                            .arg(dependencyText, component->name());
+                                        .arg(dependencyText, component->name());
             fail(message, false);
             if (!m_core->settings().allowUnstableComponents())
                 return false;
@@ -113,8 +111,7 @@ bool InstallerCalculator::solveComponent(Component *component, const QString &ve
             }
         }
 
-        const bool follow = !dependency->isInstalled() || dependency->updateRequested()
-                || needsNewerVersion;
+        const bool follow = !dependency->isInstalled() || dependency->updateRequested() || needsNewerVersion;
         if (!follow || m_toInstallComponentIds.contains(dependency->name())
             || m_toInstallComponentIds.contains(component->name())) {
             continue;
@@ -141,7 +138,7 @@ bool InstallerCalculator::solveComponent(Component *component, const QString &ve
 QString InstallerCalculator::recursionError(Component *component) const
 {
     return translated("Recursion detected, component \"%1\" already added with reason: \"%2\"")
-            .arg(component->name(), resolutionText(component));
+        .arg(component->name(), resolutionText(component));
 }
 
 void InstallerCalculator::addComponentForInstall(Component *component, const QString &version)
@@ -150,8 +147,7 @@ void InstallerCalculator::addComponentForInstall(Component *component, const QSt
         m_allComponents.append(component);
         m_allComponentsSet.insert(component);
     }
-    if (!component->isInstalled(version)
-        || (m_core->isUpdater() && component->isUpdateAvailable())) {
+    if (!component->isInstalled(version) || (m_core->isUpdater() && component->isUpdateAvailable())) {
         appendResolved(component);
         m_toInstallComponentIds.insert(component->name());
     }

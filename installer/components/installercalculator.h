@@ -18,14 +18,11 @@ class InstallerCalculator : public CalculatorBase
 {
 public:
     // autoDependencyHash: from a name to the names of the components that automatically depend on it.
-    InstallerCalculator(PackageManagerCore *core,
-                        const QHash<QString, QStringList> &autoDependencyHash);
+    InstallerCalculator(PackageManagerCore *core, const QHash<QString, QStringList> &autoDependencyHash);
     ~InstallerCalculator() override;
 
     bool solve(const QList<Component *> &components) override;
     QString resolutionText(Component *component) const override;
-
-protected:
     bool solveComponent(Component *component, const QString &version = QString()) override;
 
 private:

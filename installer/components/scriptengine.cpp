@@ -40,17 +40,19 @@ const char GuardProgram[] =
     "    };\n"
     "})()";
 
-// Runs a script file inside a function scope of its own: the injected text and the file text are
-// evaluated as values by a direct eval, so their declarations stay in this scope and neither can
-// change the loader's own code. The context name was checked to be an identifier.
-const char LoaderProgram[] =
-    "(function (obxInjection, obxSource, obxContext) {\n"
-    "    eval(obxInjection);\n"
-    "    eval(obxSource);\n"
-    "    if (eval('typeof ' + obxContext) != 'undefined')\n"
-    "        return eval('new ' + obxContext);\n"
-    "    throw 'Missing Component constructor. Please check your script.';\n"
-    "})";
+// Script text is pasted into the loader's wrapper function only after this check has compiled it as
+// one function body on its own: a text that would close the wrapper early, or open a comment or a
+// string that swallows the wrapper's end, fails here and is never evaluated.
+const char FunctionBodyCheckProgram[] =
+    "(function () {\n"
+    "    var makeFunction = Function;\n"
+    "    return function (body) { makeFunction(body); };\n"
+    "})()";
+
+// Function() reports every syntax error as a bare "Parse error" on line 1; a direct eval of the
+// file text names the fault and its line. Text that failed the check above is no valid script, so
+// nothing of it runs here.
+const char SyntaxErrorProgram[] = "(function (source) { eval(source); })";
 
 const char FindChildProgram[] = "(function() { return gui.findChild(this, arguments[0]); })";
 const char FindChildrenProgram[] = "(function() { return gui.findChildren(this, arguments[0]); })";
@@ -112,7 +114,8 @@ ScriptEngine::ScriptEngine(PackageManagerCore *core)
 {
     m_engine.installExtensions(QJSEngine::TranslationExtension);
     m_guard = m_engine.evaluate(QLatin1String(GuardProgram));
-    m_loader = m_engine.evaluate(QLatin1String(LoaderProgram));
+    m_functionBodyCheck = m_engine.evaluate(QLatin1String(FunctionBodyCheckProgram));
+    m_syntaxError = m_engine.evaluate(QLatin1String(SyntaxErrorProgram));
     m_findChild = m_engine.evaluate(QLatin1String(FindChildProgram));
     m_findChildren = m_engine.evaluate(QLatin1String(FindChildrenProgram));
     installGlobals();
@@ -210,7 +213,33 @@ QJSValue ScriptEngine::newArray(uint length)
 
 QJSValue ScriptEngine::evaluate(const QString &program, const QString &fileName, int lineNumber)
 {
-    return m_engine.evaluate(program, fileName, lineNumber);
+    ++m_scriptDepth;
+    const QJSValue result = m_engine.evaluate(program, fileName, lineNumber);
+    --m_scriptDepth;
+    return result;
+}
+
+ScriptEngine::NativeCallGuard::NativeCallGuard(ScriptEngine *engine)
+    : m_engine(engine)
+{
+    if (!m_engine)
+        return;
+    m_savedMark = m_engine->m_nativeMark;
+    m_calledByScript = m_engine->m_scriptDepth > m_engine->m_nativeMark;
+    m_engine->m_nativeMark = m_engine->m_scriptDepth;
+}
+
+ScriptEngine::NativeCallGuard::~NativeCallGuard()
+{
+    if (m_engine)
+        m_engine->m_nativeMark = m_savedMark;
+}
+
+void ScriptEngine::NativeCallGuard::forward(const Error &error) const
+{
+    if (!m_calledByScript)
+        error.raise();
+    m_engine->m_engine.throwError(error.messageText());
 }
 
 QJSValue ScriptEngine::globalObject() const
@@ -241,24 +270,46 @@ QJSValue ScriptEngine::loadInContext(const QString &context, const QString &file
     if (!file.open(QIODevice::ReadOnly))
         throw Error(tr("Cannot open script file at %1: %2").arg(fileName, file.errorString()));
     const QString source = QString::fromUtf8(file.readAll());
+    const QString path = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
 
-    const QJSValue outcome = guardedCall(m_loader, {QJSValue(scriptInjection), QJSValue(source), QJSValue(context)});
-    QJSValue result = outcome.property(QStringLiteral("ok")).toBool()
-        ? outcome.property(QStringLiteral("value")) : outcome.property(QStringLiteral("error"));
+    const QString body = scriptInjection + source + QStringLiteral(
+        "\n"
+        "    if (typeof %1 != \"undefined\")\n"
+        "        return new %1;\n"
+        "    else\n"
+        "        throw \"Missing Component constructor. Please check your script.\";").arg(context);
+    const QJSValue check = guardedCall(m_functionBodyCheck, {QJSValue(body)});
+    if (!check.property(QStringLiteral("ok")).toBool()) {
+        const QJSValue syntax = guardedCall(m_syntaxError, {QJSValue(source)});
+        throw Error(loadErrorText(path, syntax.property(QStringLiteral("ok")).toBool()
+            ? check.property(QStringLiteral("error")) : syntax.property(QStringLiteral("error"))));
+    }
+
+    // Line 1 of the file is line 1 of the program, and the file name gives qsTr its context.
+    const QJSValue function = m_engine.evaluate(QLatin1String("(function() {") + body + QLatin1String("})"),
+                                                fileName, 1);
+    if (!function.isCallable())
+        throw Error(loadErrorText(path, function));
+    const QJSValue outcome = guardedCall(function, {});
+    const bool ok = outcome.property(QStringLiteral("ok")).toBool();
+    QJSValue result = outcome.property(ok ? QStringLiteral("value") : QStringLiteral("error"));
     if (result.isObject())
         result.setProperty(QStringLiteral("Uuid"), QUuid::createUuid().toString());
-    if (outcome.property(QStringLiteral("ok")).toBool())
-        return result;
+    if (!ok)
+        throw Error(loadErrorText(path, result));
+    if (!result.isObject()) // the file returned early instead of defining its constructor
+        throw Error(loadErrorText(path, QJSValue(QStringLiteral("Missing Component constructor. Please check your script."))));
+    return result;
+}
 
-    QString detail = thrownText(result);
-    if (result.isError() && !detail.isEmpty()) {
-        detail += QLatin1Char(' ') + tr("on line number: ")
-            + result.property(QStringLiteral("lineNumber")).toString();
-    }
+QString ScriptEngine::loadErrorText(const QString &path, const QJSValue &thrown)
+{
+    QString detail = thrownText(thrown);
+    if (thrown.isError() && !detail.isEmpty())
+        detail += QLatin1Char(' ') + tr("on line number: ") + thrown.property(QStringLiteral("lineNumber")).toString();
     if (detail.isEmpty())
         detail = tr("Unknown error.");
-    throw Error(tr("Exception while loading the component script \"%1\": %2")
-                    .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()), detail));
+    return tr("Exception while loading the component script \"%1\": %2").arg(path, detail);
 }
 
 QJSValue ScriptEngine::callScriptMethod(const QJSValue &scriptContext, const QString &methodName,
@@ -295,7 +346,10 @@ QJSValue ScriptEngine::guardedCall(const QJSValue &function, const QJSValueList 
     QJSValue argumentArray = m_engine.newArray(uint(arguments.size()));
     for (int i = 0; i < arguments.size(); ++i)
         argumentArray.setProperty(quint32(i), arguments.at(i));
-    return m_guard.call({function, m_engine.globalObject(), argumentArray});
+    ++m_scriptDepth;
+    const QJSValue outcome = m_guard.call({function, m_engine.globalObject(), argumentArray});
+    --m_scriptDepth;
+    return outcome;
 }
 
 QString ScriptEngine::cacheHint() const

@@ -10,15 +10,16 @@
 
 namespace Ombrix {
 
+class Error;
 class GuiProxy;
 class PackageManagerCore;
 
 // Runs the control script and the component scripts: one JavaScript engine with the program's
 // globals ("installer", "gui", "QMessageBox" ...), script files loaded into contexts (the object
 // their constructor builds) and calls of a context's functions. Script text comes from
-// repositories: it is handed to the engine's own fixed loader as a value, never pasted into code,
-// and whatever a script throws (an Error or any other value) fails the load or the call with
-// Ombrix::Error. Its QObject parent is the core it serves (null for an engine that only checks
+// repositories: it enters the loader's wrapper function only once it compiled as one function body
+// on its own, and whatever a script throws (an Error or any other value) fails the load or the call
+// with Ombrix::Error. Its QObject parent is the core it serves (null for an engine that only checks
 // scripts); used only on the thread that made it.
 class ScriptEngine : public QObject
 {
@@ -51,6 +52,24 @@ public:
     QJSValue callScriptMethod(const QJSValue &scriptContext, const QString &methodName,
                               const QJSValueList &arguments = QJSValueList());
 
+    // Put at the start of a C++ member that scripts may call and that may throw: when a script of
+    // this engine called it directly, forward() hands an Ombrix::Error to that script as a script
+    // error (an exception must not unwind through the script engine); when C++ called it, also
+    // through other such members, forward() throws the error on. The engine may be null.
+    class NativeCallGuard
+    {
+    public:
+        explicit NativeCallGuard(ScriptEngine *engine);
+        ~NativeCallGuard();
+        void forward(const Error &error) const;
+
+    private:
+        Q_DISABLE_COPY(NativeCallGuard)
+        ScriptEngine *const m_engine;
+        int m_savedMark = 0;
+        bool m_calledByScript = false;
+    };
+
     // The program text of a JavaScript string literal holding text: every character but letters,
     // digits, blanks and a few marks is escaped, so no name can end the literal.
     static QString quotedStringLiteral(const QString &text);
@@ -66,15 +85,19 @@ private:
     // Calls function through the guard: {ok, value} or {ok: false, error} for anything thrown.
     QJSValue guardedCall(const QJSValue &function, const QJSValueList &arguments);
     QString cacheHint() const;
+    static QString loadErrorText(const QString &path, const QJSValue &thrown);
 
     QJSEngine m_engine;
     QHash<QString, QStringList> m_callstack;
     GuiProxy *const m_guiProxy;
     PackageManagerCore *const m_core;
     QJSValue m_guard;
-    QJSValue m_loader;
+    QJSValue m_functionBodyCheck;
+    QJSValue m_syntaxError;
     QJSValue m_findChild;
     QJSValue m_findChildren;
+    int m_scriptDepth = 0; // scripts running that this engine called, nested
+    int m_nativeMark = 0; // the script depth at which the innermost guarded C++ member runs
 };
 
 } // namespace Ombrix

@@ -25,8 +25,7 @@ UninstallerCalculator::UninstallerCalculator(PackageManagerCore *core,
     , m_autoDependencyComponentHash(autoDependencyHash)
     , m_localDependencyComponentHash(localDependencyHash)
     , m_localVirtualComponents(localVirtualComponents)
-{
-}
+{ }
 
 UninstallerCalculator::~UninstallerCalculator() = default;
 
@@ -77,8 +76,7 @@ QString UninstallerCalculator::resolutionText(Component *component) const
     case DependencyOf:
         return translated("Components dependency \"%1\" removed:").arg(referencedComponent(component));
     case AutoDependency:
-        return translated("Components autodependency \"%1\" removed:")
-                .arg(referencedComponent(component));
+        return translated("Components autodependency \"%1\" removed:").arg(referencedComponent(component));
     default:
         return QString();
     }
@@ -128,11 +126,13 @@ bool UninstallerCalculator::solveComponent(Component *component, const QString &
                 continue;
             }
             if (dependant->isEssential() || dependant->forcedInstallation()) {
-                const QString message = QCoreApplication::translate("InstallerCalculator",
-                        "Impossible dependency resolution detected. Forced install component \"%1\" "
-                        "would be uninstalled because its dependency \"%2\" is marked for "
-                        "uninstallation with reason: \"%3\".")
-                        .arg(dependant->name(), component->name(), resolutionText(component));
+                const QString message
+                    = QCoreApplication::translate(
+                          "InstallerCalculator",
+                          "Impossible dependency resolution detected. Forced install component \"%1\" "
+                          "would be uninstalled because its dependency \"%2\" is marked for "
+                          "uninstallation with reason: \"%3\".")
+                          .arg(dependant->name(), component->name(), resolutionText(component));
                 qCWarning(lcInstallerInstallLog).noquote() << message;
                 m_errorMessage.append(message);
                 return false;
@@ -171,4 +171,3 @@ bool UninstallerCalculator::isBeingInstalled(Component *component)
 }
 
 } // namespace Ombrix
-

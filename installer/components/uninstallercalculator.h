@@ -18,20 +18,17 @@ class UninstallerCalculator : public CalculatorBase
 public:
     // autoDependencyHash: name to the names that automatically depend on it; localDependencyHash: name
     // to the installed names that depend on it; localVirtualComponents: the installed virtual names.
-    UninstallerCalculator(PackageManagerCore *core,
-                          const QHash<QString, QStringList> &autoDependencyHash,
+    UninstallerCalculator(PackageManagerCore *core, const QHash<QString, QStringList> &autoDependencyHash,
                           const QHash<QString, QStringList> &localDependencyHash,
                           const QStringList &localVirtualComponents);
     ~UninstallerCalculator() override;
 
     bool solve(const QList<Component *> &components) override;
     QString resolutionText(Component *component) const override;
+    bool solveComponent(Component *component, const QString &version = QString()) override;
 
     bool isRequiredVirtualPackage(Component *component) const;
     void appendVirtualComponentsToUninstall();
-
-protected:
-    bool solveComponent(Component *component, const QString &version = QString()) override;
 
 private:
     Component *componentOfRun(const QString &name);

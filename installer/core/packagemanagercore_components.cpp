@@ -7,6 +7,7 @@
 #include "localpackagehub.h"
 #include "messageboxhandler.h"
 #include "packagemanagercore_p.h"
+#include "resolvereasons.h"
 
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -192,6 +193,20 @@ bool PackageManagerCore::isDependencyForRequestedComponent(const Component *comp
             return true;
     }
     return false;
+}
+
+QString PackageManagerCore::componentResolveReasons() const
+{
+    QList<ResolvedComponent> toUninstall;
+    const QList<Component *> uninstall = componentsToUninstall();
+    for (Component *component : uninstall)
+        toUninstall.append({component->name(), uninstallReason(component)});
+    QList<ResolvedComponent> toInstall;
+    const QList<Component *> install = orderedComponentsToInstall();
+    for (Component *component : install)
+        toInstall.append({component->name(), installReason(component)});
+    return componentResolveReasonsHtml(componentsToInstallError(), componentsToUninstallError(), toUninstall,
+                                       toInstall);
 }
 
 QWidget *PackageManagerCore::userInterfaceWidget(Component *component, const QString &name) const

@@ -7,6 +7,7 @@
 #include "operationtracer.h"
 #include "packagemanagerproxyfactory.h"
 #include "scriptengine.h"
+#include "scriptengine.h"
 #include "settings.h"
 #include "updateoperationfactory.h"
 

@@ -47,15 +47,15 @@ QList<QVariant> PackageManagerCore::execute(const QString &program, const QStrin
 {
     const QString adjustedProgram = replaceVariables(program);
     const QStringList adjustedArguments = replaceVariables(arguments);
-    const QString adjustedStdIn = stdIn.isNull() ? QString() : replaceVariables(stdIn);
+    const bool hasStdIn = !stdIn.isNull();
+    const QString adjustedStdIn = replaceVariables(stdIn);
 
     QProcess process;
-    process.start(adjustedProgram, adjustedArguments,
-                  adjustedStdIn.isNull() ? QIODevice::ReadOnly : QIODevice::ReadWrite);
+    process.start(adjustedProgram, adjustedArguments, hasStdIn ? QIODevice::ReadWrite : QIODevice::ReadOnly);
     if (!process.waitForStarted(StartTimeout))
         return QList<QVariant>();
 
-    if (!adjustedStdIn.isNull()) {
+    if (hasStdIn) {
         QTextCodec *codec = QTextCodec::codecForName(stdInCodec.toLatin1());
         if (!codec) {
             process.kill();
@@ -63,8 +63,9 @@ QList<QVariant> PackageManagerCore::execute(const QString &program, const QStrin
             return QList<QVariant>();
         }
         process.write(codec->fromUnicode(adjustedStdIn));
-        process.closeWriteChannel();
     }
+    // A program that reads its input sees its end rather than waiting for ever.
+    process.closeWriteChannel();
 
     process.waitForFinished(-1);
 

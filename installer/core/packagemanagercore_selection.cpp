@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -145,52 +146,6 @@ QString PackageManagerCore::installReason(Component *component) const
 QString PackageManagerCore::uninstallReason(Component *component) const
 {
     return d_func()->uninstallerCalculator()->resolutionText(component);
-}
-
-QString PackageManagerCore::componentResolveReasons() const
-{
-    const QString errorHeading = QStringLiteral("<h2><font color=\"red\">%1</font></h2><ul>");
-    const QString item = QStringLiteral("<li> %1 </li>");
-    if (!componentsToInstallError().isEmpty()) {
-        return errorHeading.arg(tr("Cannot resolve all dependencies.")) + item.arg(componentsToInstallError())
-            + QLatin1String("</ul>");
-    }
-    if (!componentsToUninstallError().isEmpty()) {
-        return errorHeading.arg(tr("Cannot resolve components to uninstall."))
-            + item.arg(componentsToUninstallError()) + QLatin1String("</ul>");
-    }
-    QString html;
-    const QList<Component *> removals = componentsToUninstall();
-    if (!removals.isEmpty()) {
-        html += QStringLiteral("<h3>%1</h3><ul>").arg(tr("Components about to be removed:"));
-        QMap<QString, QStringList> byReason;
-        for (Component *component : removals)
-            byReason[uninstallReason(component)].append(component->name());
-        for (auto it = byReason.cbegin(); it != byReason.cend(); ++it) {
-            html += QStringLiteral("<h4>%1</h4><ul>").arg(it.key());
-            for (const QString &name : it.value())
-                html += item.arg(name);
-            html += QLatin1String("</ul>");
-        }
-        html += QLatin1String("</ul>");
-    }
-    QString previous;
-    bool open = false;
-    const QList<Component *> installs = orderedComponentsToInstall();
-    for (Component *component : installs) {
-        const QString reason = installReason(component);
-        if (!open || reason != previous) {
-            if (open)
-                html += QLatin1String("</ul>");
-            html += QStringLiteral("<h3>%1</h3><ul>").arg(reason);
-            open = true;
-            previous = reason;
-        }
-        html += item.arg(component->name());
-    }
-    if (open)
-        html += QLatin1String("</ul>");
-    return html;
 }
 
 void PackageManagerCore::selectComponent(const QString &id)
@@ -337,9 +292,41 @@ bool PackageManagerCore::loadComponentScripts(const QList<Component *> &componen
 
 bool PackageManagerCore::listAvailablePackages(const QString &regexp, const QHash<QString, QString> &filters)
 {
-    Q_UNUSED(regexp)
-    Q_UNUSED(filters)
-    return false;
+    Q_D(PackageManagerCore);
+    setPackageViewer();
+    qCDebug(lcInstallerInstallLog) << "Searching packages with regular expression:" << regexp;
+    ComponentModel *model = defaultComponentModel();
+    d->fetchMetaInformationFromRepositories(0);
+    d->addUpdateResourcesFromRepositories(false);
+    const QList<ZelUpdater::Update *> packages = d->remotePackages();
+    if (!fetchAllPackages(packages, QMap<QString, ZelUpdater::LocalPackage>())) {
+        qCWarning(lcInstallerInstallLog) << "There was a problem with loading the package data.";
+        return false;
+    }
+    const QRegularExpression expression(regexp, QRegularExpression::CaseInsensitiveOption);
+    QList<ZelUpdater::Update *> matching;
+    for (ZelUpdater::Update *package : packages) {
+        const QString name = package->data(QStringLiteral("Name")).toString();
+        Component *component = componentByName(checkableName(name));
+        if (!component || !model->indexFromComponentName(component->treeName()).isValid()
+            || !expression.match(name).hasMatch()) {
+            continue;
+        }
+        bool passes = true;
+        for (auto it = filters.cbegin(); passes && it != filters.cend(); ++it) {
+            const QString value = component->value(it.key());
+            passes = !value.isEmpty()
+                && QRegularExpression(it.value(), QRegularExpression::CaseInsensitiveOption).match(value).hasMatch();
+        }
+        if (passes)
+            matching.append(package);
+    }
+    if (matching.isEmpty()) {
+        qCInfo(lcInstallerInstallLog) << "No matching packages found.";
+        return false;
+    }
+    LoggingHandler::instance().printPackageInformation(matching, localInstalledPackages());
+    return true;
 }
 
 PackageManagerCore::Status PackageManagerCore::updateComponentsSilently(const QStringList &componentsToUpdate)

@@ -241,7 +241,7 @@ void ElevatedExecuteOperation::Private::configure(QProcess *child, const Command
         child->setWorkingDirectory(command.workingDirectory);
         qCDebug(lcInstallerInstallLog()).noquote()
             << "ElevatedExecuteOperation setWorkingDirectory:"
-            << QLatin1Char('"') + command.workingDirectory + QLatin1Char('"');
+            << QLatin1Char('"') + masked(command.workingDirectory) + QLatin1Char('"');
     }
     const bool elevated
         = q->value(QStringLiteral("admin")).toBool() || AdminRightsProvider::instance()->isActive();

@@ -319,17 +319,19 @@ bool ExtractArchiveOperation::backupEntries(const QVector<ArchiveEntry> &entries
     const QString target = absoluteCleanPath(targetDir);
     QStringList links;
     for (const ArchiveEntry &entry : entries) {
-        const QString path = target + QLatin1Char('/') + entry.path;
-        const bool throughLink = std::any_of(links.cbegin(), links.cend(),
-                                             [&path](const QString &link) { return isInside(path, link); });
+        const QString cleanPath = QDir::cleanPath(target + QLatin1Char('/') + entry.path);
+        const bool throughLink = std::any_of(links.cbegin(), links.cend(), [&cleanPath](const QString &link) {
+            return isInside(cleanPath, link);
+        });
+        // "./" names the target directory itself.
+        const bool isTarget = entry.isDirectory && cleanPath == target;
         if (hasParentDirectoryComponent(entry.path) || entry.path.startsWith(QLatin1Char('/')) || throughLink
-            || !isInside(QDir::cleanPath(path), target)) {
+            || (!isTarget && !isInside(cleanPath, target))) {
             setError(OperationError,
                      tr("Cannot extract \"%1\": it would be written outside of \"%2\".")
                          .arg(entry.path, native(targetDir)));
             return false;
         }
-        const QString cleanPath = QDir::cleanPath(path);
         if (entry.isSymbolicLink)
             links.append(cleanPath);
 

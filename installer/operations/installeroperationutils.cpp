@@ -26,6 +26,10 @@ bool lstatPath(const QString &path, struct stat *status)
 bool canWriteInside(const QString &directory, const QString &probeName)
 {
     QFile probe(QDir(directory).filePath(probeName));
+    // Opening a link would create or touch what it points to; the link itself is replaced when the
+    // entry is written, which needs a writable directory.
+    if (isSymbolicLink(probe.fileName()))
+        return ::access(QFile::encodeName(directory).constData(), W_OK | X_OK) == 0;
     const bool existed = pathExists(probe.fileName());
     if (!probe.open(QIODevice::ReadWrite))
         return false;

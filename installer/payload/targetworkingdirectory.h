@@ -12,8 +12,9 @@ namespace Ombrix {
 // object lives, so that members are written by paths relative to it: the symbolic link check of the
 // disk writer then looks at the components of each member's own path only, not at every component
 // of the target as well, and a parent of the target renamed meanwhile does not move the writes.
-// The thread first gets a working directory of its own (once per thread; other threads keep sharing
-// the process's), so no other thread sees the change. Where that is not possible, isActive() is false
+// The thread first gets a working directory of its own (once per thread), so no other thread sees
+// the change; from then on that thread no longer follows a change of the working directory made by
+// another thread, nor another thread its changes. Where that is not possible, isActive() is false
 // and the caller writes by absolute paths. The target is entered without following a link at its
 // last component. The constructor throws Ombrix::Error when the target cannot be entered; the
 // destructor returns to the previous working directory and never throws.

@@ -1,5 +1,6 @@
 #include "component.h"
 #include "componentfixture.h"
+#include "corefixture.h"
 #include "errors.h"
 #include "packagemanagercore.h"
 
@@ -38,6 +39,10 @@ private slots:
     void addDependency();
     void currentDependencies();
     void statePredicates();
+    void isAutoDependOn_data();
+    void isAutoDependOn();
+    void setUnstable_data();
+    void setUnstable();
 };
 
 void tst_Component::cleanup()
@@ -51,18 +56,14 @@ void tst_Component::sortingOrder_data()
     QTest::addColumn<QStringList>("priorities"); // "-" leaves the value out
     QTest::addColumn<QStringList>("displayNames");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("priority then name") << QStringList {"5", "10", "10"}
-                                        << QStringList {"B", "C", "A"}
-                                        << QStringList {"A", "C", "B"};
-    QTest::newRow("missing counts as zero") << QStringList {"-1", "-", "1"}
-                                            << QStringList {"X", "Y", "Z"}
-                                            << QStringList {"Z", "Y", "X"};
-    QTest::newRow("not a number counts as zero") << QStringList {"abc", "-1", "1"}
-                                                 << QStringList {"X", "Y", "Z"}
-                                                 << QStringList {"Z", "X", "Y"};
-    QTest::newRow("names compare by case") << QStringList {"-", "-", "-"}
-                                           << QStringList {"b", "a", "C"}
-                                           << QStringList {"C", "a", "b"};
+    QTest::newRow("priority then name")
+        << QStringList {"5", "10", "10"} << QStringList {"B", "C", "A"} << QStringList {"A", "C", "B"};
+    QTest::newRow("missing counts as zero")
+        << QStringList {"-1", "-", "1"} << QStringList {"X", "Y", "Z"} << QStringList {"Z", "Y", "X"};
+    QTest::newRow("not a number counts as zero")
+        << QStringList {"abc", "-1", "1"} << QStringList {"X", "Y", "Z"} << QStringList {"Z", "X", "Y"};
+    QTest::newRow("names compare by case")
+        << QStringList {"-", "-", "-"} << QStringList {"b", "a", "C"} << QStringList {"C", "a", "b"};
 }
 
 void tst_Component::sortingOrder()
@@ -281,7 +282,7 @@ public:
         ++*m_alive;
     }
     ~CountedOperation() override { --*m_alive; }
-    void backup() override {}
+    void backup() override { }
     bool performOperation() override { return true; }
     bool undoOperation() override { return true; }
     bool testOperation() override { return true; }
@@ -347,9 +348,14 @@ void tst_Component::addDependency_data()
     QTest::addColumn<QString>("value"); // null: absent
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("appended") << "A, B" << "C" << "A, B, C";
-    QTest::newRow("first") << QString() << "C" << "C";
-    QTest::newRow("duplicate kept") << "A, B, C" << "A" << "A, B, C, A";
+    QTest::newRow("appended") << "A, B"
+                              << "C"
+                              << "A, B, C";
+    QTest::newRow("first") << QString() << "C"
+                           << "C";
+    QTest::newRow("duplicate kept") << "A, B, C"
+                                    << "A"
+                                    << "A, B, C, A";
 }
 
 void tst_Component::addDependency()
@@ -427,6 +433,114 @@ void tst_Component::statePredicates()
     Component updaterComponent(&updaterCore);
     updaterComponent.setInstalled();
     QVERIFY(!updaterComponent.uninstallationRequested());
+}
+
+void tst_Component::isAutoDependOn_data()
+{
+    QTest::addColumn<QStringList>("components");
+    QTest::addColumn<bool>("essentialUpdate");
+    QTest::addColumn<QString>("autoDependOn");
+    QTest::addColumn<QStringList>("toInstall");
+    QTest::addColumn<bool>("expected");
+
+    const QString installed = QStringLiteral("CurrentState=Installed");
+    QTest::newRow("none") << QStringList() << false << "" << QStringList {"A"} << false;
+    QTest::newRow("one of two") << QStringList {"A", "B"} << false << "A, B" << QStringList {"A"} << false;
+    QTest::newRow("other one installed")
+        << QStringList {"A", "B[" + installed + "]"} << false << "A, B" << QStringList {"A"} << true;
+    QTest::newRow("all installed, none new") << QStringList {"A[" + installed + "]", "B[" + installed + "]"}
+                                             << false << "A, B" << QStringList() << true;
+    QTest::newRow("names compare by case") << QStringList {"A"} << false << "a" << QStringList {"A"} << false;
+    QTest::newRow("essential update, plain dependency")
+        << QStringList {"A"} << true << "A" << QStringList {"A"} << false;
+    QTest::newRow("essential update, essential dependency")
+        << QStringList {"A[Essential=True]"} << true << "A" << QStringList {"A"} << true;
+    QTest::newRow("essential update, forced update")
+        << QStringList {"A[ForcedUpdate=true;" + installed + "]"} << true << "A" << QStringList {"A"} << true;
+    QTest::newRow("essential update, installed but not new")
+        << QStringList {"A[Essential=true;" + installed + "]", "B[" + installed + "]"} << true << "A, B"
+        << QStringList {"A"} << false;
+    QTest::newRow("essential update, unknown name")
+        << QStringList() << true << "Ghost" << QStringList {"Ghost"} << false;
+}
+
+void tst_Component::isAutoDependOn()
+{
+    QFETCH(QStringList, components);
+    QFETCH(bool, essentialUpdate);
+    QFETCH(QString, autoDependOn);
+    QFETCH(QStringList, toInstall);
+    QFETCH(bool, expected);
+
+    CoreFixture fixture("packagemanager");
+    fixture.addAll(components);
+    fixture.core.setFoundEssentialUpdate(essentialUpdate);
+    Component *component = fixture.add("auto[AutoDependOn=" + autoDependOn + "]");
+    QCOMPARE(component->isAutoDependOn(QSet<QString>(toInstall.cbegin(), toInstall.cend())), expected);
+}
+
+void tst_Component::setUnstable_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("checkStates"); // of C, P, Q, D after the marking: u or c
+
+    QTest::newRow("installer unchecks") << "installer"
+                                        << "uuuu";
+    QTest::newRow("package manager keeps installed") << "packagemanager"
+                                                     << "cuuc";
+    QTest::newRow("updater unchecks") << "updater"
+                                      << "uuuu";
+}
+
+void tst_Component::setUnstable()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, checkStates);
+
+    // C has the child D; P depends on C and has the child Q; R depends on P only.
+    CoreFixture fixture(mode);
+    Component *c = fixture.add("C[Default=true;CurrentState=Installed]");
+    Component *p = fixture.add("P[Dependencies=C]");
+    Component *r = fixture.add("R[Dependencies=P]");
+    Component *d = nullptr;
+    Component *q = nullptr;
+    if (mode == "updater") {
+        d = fixture.add("D");
+        q = fixture.add("Q");
+    } else {
+        d = makeChild(c, "D", {{"CurrentState", "Installed"}});
+        q = makeChild(p, "Q");
+    }
+    const QList<Component *> marked {c, p, q, d};
+    for (Component *component : marked)
+        component->setCheckState(Qt::Checked);
+    r->setCheckState(Qt::Checked);
+
+    QSignalSpy found(&fixture.core, &PackageManagerCore::unstableComponentFound);
+    c->setUnstable(Component::ScriptLoadingFailed, "cannot load");
+
+    QList<QVariantList> expected {{"ScriptLoadingFailed", "cannot load", "C"},
+                                  {"DepencyToUnstable", "Dependent on unstable component", "P"},
+                                  {"DescendantOfUnstable", "Descendant of unstable component", "Q"},
+                                  {"DescendantOfUnstable", "Descendant of unstable component", "D"}};
+    if (mode == "updater")
+        expected = expected.mid(0, 2); // no descendants in updater mode
+    QCOMPARE(found.count(), expected.count());
+    for (int i = 0; i < expected.count(); ++i)
+        QCOMPARE(found.at(i), expected.at(i));
+
+    for (int i = 0; i < expected.count(); ++i) {
+        Component *component = marked.at(i);
+        QVERIFY(component->isUnstable());
+        QCOMPARE(component->value("Default"), QString("false"));
+        QCOMPARE(component->checkState() == Qt::Checked ? 'c' : 'u', checkStates.at(i).toLatin1());
+    }
+    QVERIFY(!r->isUnstable());
+    QCOMPARE(r->checkState(), Qt::Checked);
+
+    c->setUpdateAvailable(true);
+    QVERIFY(!c->isUpdateAvailable());
+    QVERIFY(!c->updateRequested());
 }
 
 QTEST_GUILESS_MAIN(tst_Component)

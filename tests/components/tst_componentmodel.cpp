@@ -1,6 +1,7 @@
 #include "component.h"
 #include "componentfixture.h"
 #include "componentmodel.h"
+#include "corefixture.h"
 #include "packagemanagercore.h"
 
 #include <QAbstractItemModelTester>
@@ -12,8 +13,7 @@ using namespace Ombrix;
 
 namespace {
 
-const QStringList fixtureNames {"root",   "root.a", "root.a.x", "root.a.y",
-                                "root.a.z", "root.b", "root.b.f"};
+const QStringList fixtureNames {"root", "root.a", "root.a.x", "root.a.y", "root.a.z", "root.b", "root.b.f"};
 
 // root
 //   root.a: root.a.x, root.a.y, root.a.z
@@ -66,6 +66,7 @@ private slots:
     void structure();
     void emptyReset();
     void virtualRoots();
+    void virtualStateChange();
     void modelTester();
 };
 
@@ -81,33 +82,28 @@ void tst_ComponentModel::propagation_data()
     QTest::addColumn<QString>("expected"); // per fixture component: u, p or c
 
     QTest::newRow("one leaf") << QStringList() << QStringList {"root.a.x=2"} << "ppcuuuu";
-    QTest::newRow("all leaves") << QStringList()
-                                << QStringList {"root.a.x=2", "root.a.y=2", "root.a.z=2"}
+    QTest::newRow("all leaves") << QStringList() << QStringList {"root.a.x=2", "root.a.y=2", "root.a.z=2"}
                                 << "pccccuu";
     QTest::newRow("whole tree") << QStringList() << QStringList {"root=2"} << "ccccccc";
-    QTest::newRow("uncheck a branch") << QStringList() << QStringList {"root=2", "root.a=0"}
-                                      << "puuuucc";
-    QTest::newRow("partial on checked unchecks") << QStringList()
-                                                 << QStringList {"root.a=2", "root.a=1"}
-                                                 << "uuuuuuu";
-    QTest::newRow("partial on unchecked checks") << QStringList() << QStringList {"root.a=1"}
-                                                 << "pccccuu";
-    QTest::newRow("partial on partial checks") << QStringList()
-                                               << QStringList {"root.a.x=2", "root.a=1"}
-                                               << "pccccuu";
-    QTest::newRow("forced child after reset") << QStringList {"root.a.y:forced"} << QStringList()
-                                              << "ppucuuu";
-    QTest::newRow("forced child stays checked") << QStringList {"root.a.y:forced"}
-                                                << QStringList {"root=2", "root=0"} << "ppucuuu";
-    QTest::newRow("forced only child keeps parent") << QStringList {"root.b.f:forced"}
-                                                    << QStringList {"root=0"} << "puuuucc";
-    QTest::newRow("uncheckable child follows") << QStringList {"root.a.x:uncheckable"}
-                                               << QStringList {"root=2"} << "ccccccc";
-    QTest::newRow("uncheckable child counts") << QStringList {"root.a.x:uncheckable"}
-                                              << QStringList {"root=2", "root.a.y=0", "root.a.z=0"}
-                                              << "ppcuucc";
-    QTest::newRow("automatic dependant untouched") << QStringList {"root.a.x:autodep"}
-                                                   << QStringList {"root=2"} << "ppucccc";
+    QTest::newRow("uncheck a branch") << QStringList() << QStringList {"root=2", "root.a=0"} << "puuuucc";
+    QTest::newRow("partial on checked unchecks")
+        << QStringList() << QStringList {"root.a=2", "root.a=1"} << "uuuuuuu";
+    QTest::newRow("partial on unchecked checks") << QStringList() << QStringList {"root.a=1"} << "pccccuu";
+    QTest::newRow("partial on partial checks")
+        << QStringList() << QStringList {"root.a.x=2", "root.a=1"} << "pccccuu";
+    QTest::newRow("forced child after reset")
+        << QStringList {"root.a.y:forced"} << QStringList() << "ppucuuu";
+    QTest::newRow("forced child stays checked")
+        << QStringList {"root.a.y:forced"} << QStringList {"root=2", "root=0"} << "ppucuuu";
+    QTest::newRow("forced only child keeps parent")
+        << QStringList {"root.b.f:forced"} << QStringList {"root=0"} << "puuuucc";
+    QTest::newRow("uncheckable child follows")
+        << QStringList {"root.a.x:uncheckable"} << QStringList {"root=2"} << "ccccccc";
+    QTest::newRow("uncheckable child counts")
+        << QStringList {"root.a.x:uncheckable"} << QStringList {"root=2", "root.a.y=0", "root.a.z=0"}
+        << "ppcuucc";
+    QTest::newRow("automatic dependant untouched")
+        << QStringList {"root.a.x:autodep"} << QStringList {"root=2"} << "ppucccc";
 }
 
 void tst_ComponentModel::propagation()
@@ -230,8 +226,7 @@ void tst_ComponentModel::checkBoxVisibility()
 
     PackageManagerCore updaterCore;
     updaterCore.setUpdater();
-    std::unique_ptr<Component> update(makeComponent(&updaterCore, "update",
-                                                    {{"AutoDependOn", "other"}}));
+    std::unique_ptr<Component> update(makeComponent(&updaterCore, "update", {{"AutoDependOn", "other"}}));
     auto *updaterModel = new ComponentModel(6, &updaterCore);
     updaterModel->reset({update.get()});
     QVERIFY(updaterModel->data(updaterModel->index(0, 0), Qt::CheckStateRole).isValid());
@@ -252,8 +247,7 @@ void tst_ComponentModel::columns()
     model->reset({component.get()});
 
     QCOMPARE(model->data(model->index(0, 0)).toString(), QString("Shown"));
-    QCOMPARE(model->data(model->index(0, 0), ComponentModelHelper::ExpandedByDefaultRole).toBool(),
-             true);
+    QCOMPARE(model->data(model->index(0, 0), ComponentModelHelper::ExpandedByDefaultRole).toBool(), true);
     QCOMPARE(model->data(model->index(0, 2)).toString(), QString("1.0"));
     QCOMPARE(model->data(model->index(0, 3), Qt::ToolTipRole).toString(), QString("2.0"));
     QCOMPARE(model->data(model->index(0, 4), Qt::EditRole).toString(), QString("2024-01-01"));
@@ -269,8 +263,7 @@ void tst_ComponentModel::columns()
     for (const auto &tip : tips) {
         component->setInstallAction(tip.first);
         QCOMPARE(model->data(model->index(0, 1), Qt::ToolTipRole).toString(), tip.second);
-        QCOMPARE(model->data(model->index(0, 1), Qt::DecorationRole).userType(),
-                 int(QMetaType::QIcon));
+        QCOMPARE(model->data(model->index(0, 1), Qt::DecorationRole).userType(), int(QMetaType::QIcon));
     }
 
     // Any other role is stored under that role, whatever the column.
@@ -352,6 +345,23 @@ void tst_ComponentModel::virtualRoots()
     PackageManagerCore::setVirtualComponentsVisible(true);
     model->reset({shown.get(), hidden.get()});
     QCOMPARE(model->rowCount(), 2);
+}
+
+void tst_ComponentModel::virtualStateChange()
+{
+    CoreFixture fixture("installer");
+    Component *root = fixture.add("root");
+    Component *child = makeChild(root, "root.child");
+    auto *model = new ComponentModel(6, &fixture.core);
+    model->reset(fixture.core.components(PackageManagerCore::Root));
+    model->reset(fixture.core.components(PackageManagerCore::Root));
+    QCOMPARE(model->rowCount(model->index(0, 0)), 1);
+
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    child->setValue("Virtual", "true");
+    QCOMPARE(resets.count(), 1); // connected once, however often the model was reset
+    QCOMPARE(model->rowCount(model->index(0, 0)), 0);
+    QCOMPARE(int(model->checkedState()), int(ComponentModel::DefaultChecked | ComponentModel::AllUnchecked));
 }
 
 void tst_ComponentModel::modelTester()

@@ -85,8 +85,7 @@ void tst_ComponentModelHelper::roleAliases()
 
     component.setInstallAction(ComponentModelHelper::KeepInstalled);
     const QVariant action = component.data(ComponentModelHelper::InstallActionRole);
-    QCOMPARE(QByteArray(action.typeName()),
-             QByteArray("Ombrix::ComponentModelHelper::InstallAction"));
+    QCOMPARE(QByteArray(action.typeName()), QByteArray("Ombrix::ComponentModelHelper::InstallAction"));
     QCOMPARE(component.installAction(), ComponentModelHelper::KeepInstalled);
 }
 

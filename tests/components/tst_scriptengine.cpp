@@ -1,4 +1,7 @@
+#include "component.h"
 #include "errors.h"
+#include "packagemanagercore.h"
+#include "settings.h"
 #include "scriptengine.h"
 
 #include <QApplication>
@@ -158,6 +161,8 @@ private slots:
     void throws_data();
     void throws();
     void loadInContext();
+    void wrapperCannotBeLeft_data();
+    void wrapperCannotBeLeft();
     void injectionLiteral();
     void wrappedObjects();
     void guiWithoutWizard();
@@ -167,6 +172,9 @@ private slots:
     void openUrl_data();
     void openUrl();
     void fileQuestionWithoutTerminal();
+    void fileQuestionAnswers_data();
+    void fileQuestionAnswers();
+    void withCore();
 };
 
 void tst_ScriptEngine::globals_data()
@@ -366,6 +374,29 @@ void tst_ScriptEngine::loadInContext()
                 .startsWith(QLatin1String("Invalid script context name")));
 }
 
+void tst_ScriptEngine::wrapperCannotBeLeft_data()
+{
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("closes the wrapper") << QByteArray("function Component() { }\n}); this.escaped = 1; (function() {");
+    QTest::newRow("comment swallows the end") << QByteArray("function Component() { }\nthis.escaped = 1;\n/*");
+    QTest::newRow("string swallows the end") << QByteArray("function Component() { }\nthis.escaped = 1;\n'");
+    QTest::newRow("closes and calls") << QByteArray("}})(); this.escaped = 1; ((function() {{");
+}
+
+void tst_ScriptEngine::wrapperCannotBeLeft()
+{
+    QFETCH(QByteArray, text);
+
+    QTemporaryDir dir;
+    const QString script = writeScript(dir, QStringLiteral("script.qs"), text);
+    ScriptEngine engine;
+    const QString error = errorOf([&] { engine.loadInContext(QStringLiteral("Component"), script); });
+    QVERIFY2(error.startsWith(QStringLiteral("Exception while loading the component script \"%1\": SyntaxError")
+                                  .arg(QDir::toNativeSeparators(script))), qPrintable(error));
+    QCOMPARE(engine.evaluate(QStringLiteral("typeof escaped")).toString(), QStringLiteral("undefined"));
+}
+
 void tst_ScriptEngine::injectionLiteral()
 {
     QTemporaryDir dir;
@@ -511,6 +542,99 @@ void tst_ScriptEngine::fileQuestionWithoutTerminal()
         " catch (e) { return e.message; } })"), QStringLiteral("Pick"), false);
     QCOMPARE(output,
              QStringLiteral("result User input is required but the output device is not associated with a terminal.\n"));
+}
+
+void tst_ScriptEngine::fileQuestionAnswers_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("identifier");
+    QTest::addColumn<QString>("answer"); // %1 an existing directory, %2 an existing file
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("directory") << "QFileDialog.getExistingDirectory('Pick', '/')" << "GetExistingDirectory"
+                               << "%1" << "%1" << "";
+    QTest::newRow("directory, own identifier") << "QFileDialog.getExistingDirectory('Pick', '/', 'target')"
+                                               << "target" << "%1" << "%1" << "";
+    QTest::newRow("directory missing") << "QFileDialog.getExistingDirectory('Pick', '/')" << "GetExistingDirectory"
+        << "%1/missing" << "" << "Automatic answer for GetExistingDirectory: Directory '%1/missing' not found.";
+    QTest::newRow("file given for a directory") << "QFileDialog.getExistingDirectory('Pick', '/')"
+        << "GetExistingDirectory" << "%2" << ""
+        << "Automatic answer for GetExistingDirectory: Directory '%2' not found.";
+    QTest::newRow("file") << "QFileDialog.getOpenFileName('Pick', '/', '*')" << "GetExistingFile" << "%2" << "%2"
+                          << "";
+    QTest::newRow("file missing") << "QFileDialog.getOpenFileName('Pick', '/', '*')" << "GetExistingFile"
+        << "%1/missing.txt" << "" << "Automatic answer for GetExistingFile: File '%1/missing.txt' not found.";
+}
+
+void tst_ScriptEngine::fileQuestionAnswers()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, identifier);
+    QFETCH(QString, answer);
+    QFETCH(QString, expected);
+    QFETCH(QString, warning);
+
+    QTemporaryDir dir;
+    const QString file = writeScript(dir, QStringLiteral("chosen.txt"), "x");
+    auto fill = [&](const QString &text) { return QString(text).replace(QLatin1String("%1"), dir.path())
+                                                               .replace(QLatin1String("%2"), file); };
+    PackageManagerCore core;
+    core.setCommandLineInstance(true);
+    core.setFileDialogAutomaticAnswer(identifier, fill(answer));
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QLatin1Char('"') + fill(warning) + QLatin1Char('"')));
+    else
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Automatic answer for \"%1\": \"%2\"")
+                                                        .arg(identifier, fill(answer))));
+    const QJSValue result = core.componentScriptEngine()->evaluate(call);
+    QVERIFY2(!result.isError(), qPrintable(result.toString()));
+    QCOMPARE(result.toString(), fill(expected));
+}
+
+void tst_ScriptEngine::withCore()
+{
+    PackageManagerCore core;
+    core.settings().setLocalCachePath(QStringLiteral("/cache/path"));
+    core.setValue(QStringLiteral("Answer"), QStringLiteral("42"));
+    ScriptEngine *engine = core.componentScriptEngine();
+    QCOMPARE(engine->parent(), &core);
+    QCOMPARE(engine->evaluate(QStringLiteral("installer.value('Answer')")).toString(), QStringLiteral("42"));
+    QVERIFY(engine->evaluate(QStringLiteral("installer.componentByName('none')")).isNull());
+    QCOMPARE(engine->evaluate(QStringLiteral("installer.components().length")).toInt(), 0);
+
+    // Three root components with two children between them.
+    for (const char *name : {"a", "b", "c"}) {
+        auto *root = new Component(&core);
+        root->setValue(QStringLiteral("Name"), QLatin1String(name));
+        core.appendRootComponent(root);
+        if (qstrcmp(name, "c") != 0) {
+            auto *child = new Component(&core);
+            child->setValue(QStringLiteral("Name"), QLatin1String(name) + QLatin1String(".child"));
+            root->appendComponent(child);
+        }
+    }
+    QCOMPARE(engine->evaluate(QStringLiteral("installer.components().map(function (c) { return c.name; }).join()"))
+                 .toString(), QStringLiteral("a,b,c,a.child,b.child"));
+    QCOMPARE(engine->evaluate(QStringLiteral("installer.components('child$').length")).toInt(), 2);
+    QCOMPARE(engine->evaluate(QStringLiteral("installer.componentByName('b.child').name")).toString(),
+             QStringLiteral("b.child"));
+
+    // The gui object follows the core's wizard.
+    FakeWizard wizard;
+    core.setGuiObject(&wizard);
+    QCOMPARE(engine->evaluate(QStringLiteral("gui.pageById(Ombrix.Introduction).objectName")).toString(),
+             QStringLiteral("IntroductionPage"));
+    core.setGuiObject(nullptr);
+    QVERIFY(engine->evaluate(QStringLiteral("gui.pageById(Ombrix.Introduction)")).isUndefined());
+
+    QTemporaryDir dir;
+    const QString script = writeScript(dir, QStringLiteral("script.qs"),
+        "function Controller() { }\nController.prototype.fail = function () { throw new Error('x'); };\n");
+    const QJSValue context = engine->loadInContext(QStringLiteral("Controller"), script);
+    QCOMPARE(errorOf([&] { engine->callScriptMethod(context, QStringLiteral("fail")); }),
+             QStringLiteral("Error: x \nThis may be solved by restarting the application after clearing the cache "
+                            "from: \"/cache/path\""));
 }
 
 int main(int argc, char **argv)

@@ -31,6 +31,7 @@ private slots:
     void copyBaseDirectories_data();
     void copyBaseDirectories();
     void copyRelocatesLinks();
+    void copyLeavesFileAtLinkDestination();
     void copyOverwrite_data();
     void copyOverwrite();
     void copyInvalidArguments_data();
@@ -133,6 +134,20 @@ void tst_CopyAndMoveOperations::copyRelocatesLinks()
     QCOMPARE(operation.value("files").toStringList().count(), 6);
     QVERIFY2(operation.undoOperation(), qPrintable(operation.errorString()));
     QCOMPARE(entryTree(dir.filePath("b")), QStringList {"data/"});
+}
+
+void tst_CopyAndMoveOperations::copyLeavesFileAtLinkDestination()
+{
+    QTemporaryDir dir;
+    createEntries(dir.path(),
+                  withRoot({"a/data/f=1", "a/data/link->@/a/data/f", "b/data/link=the user's"}, dir.path()));
+    CopyDirectoryOperation operation;
+    operation.setArguments({dir.filePath("a/data"), dir.filePath("b/data")});
+    QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
+    // The link could not be made; the file there is not ours, so undo must not remove it.
+    QCOMPARE(operation.value("files").toStringList(), QStringList {dir.filePath("b/data/f")});
+    QVERIFY2(operation.undoOperation(), qPrintable(operation.errorString()));
+    QCOMPARE(entryTree(dir.filePath("b")), QStringList({"data/", "data/link=the user's"}));
 }
 
 void tst_CopyAndMoveOperations::copyOverwrite_data()

@@ -126,7 +126,8 @@ void tst_DesktopOperations::dataDirectoryCandidates()
 void tst_DesktopOperations::entryDirectory_data()
 {
     QTest::addColumn<QString>("dataHome"); // XDG_DATA_HOME, "@" standing for the sandbox; null: unset
-    QTest::addColumn<QStringList>("blocked"); // "x": x is a file; "x/applications|": a read-only directory
+    // "x": x is a file; "x/applications|": a read-only directory; "x->y": a link to the sandbox's y
+    QTest::addColumn<QStringList>("blocked");
     QTest::addColumn<QString>("expected"); // the applications directory, relative to the sandbox
 
     const QString both = "@/a::@/b";
@@ -135,6 +136,8 @@ void tst_DesktopOperations::entryDirectory_data()
     QTest::newRow("first read-only") << both << QStringList {"a/applications|"} << "b/applications";
     QTest::newRow("both blocked") << both << QStringList {"a", "b"} << "home/.local/share/applications";
     QTest::newRow("unset") << QString() << QStringList() << "home/.local/share/applications";
+    QTest::newRow("link at the entry")
+        << both << QStringList {"a/applications/acme-editor.desktop->victim"} << "a/applications";
 }
 
 void tst_DesktopOperations::entryDirectory()
@@ -148,7 +151,11 @@ void tst_DesktopOperations::entryDirectory()
     else
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.replace('@', m_sandbox->path())));
     for (const QString &entry : blocked) {
-        if (entry.endsWith('|')) {
+        if (entry.contains("->")) {
+            const QString link = m_sandbox->path(entry.section("->", 0, 0));
+            QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+            QVERIFY(QFile::link(m_sandbox->path(entry.section("->", 1)), link));
+        } else if (entry.endsWith('|')) {
             const QString dir = m_sandbox->path(entry.chopped(1));
             QVERIFY(QDir().mkpath(dir));
             QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner));
@@ -175,6 +182,8 @@ void tst_DesktopOperations::entryDirectory()
     const QString directory = m_sandbox->path(expected);
     QCOMPARE(operation.value("directory").toString(), directory);
     QVERIFY(QFileInfo(directory + "/acme-editor.desktop").isFile());
+    QVERIFY(!QFileInfo(directory + "/acme-editor.desktop").isSymLink());
+    QVERIFY(!QFileInfo::exists(m_sandbox->path("victim")));
     QVERIFY(operation.undoOperation());
     // Only directories the walk created remain; no probe file is left behind anywhere.
     for (const QString &entry : listing(m_sandbox->path()))

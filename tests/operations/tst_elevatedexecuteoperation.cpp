@@ -87,8 +87,8 @@ void tst_ElevatedExecuteOperation::options_data()
         << true << ""
         << "[x-workingdirectory=/usr][workingdirectory=/usr][{0}][xshowStandardError]";
     QTest::newRow("replaced values stay arguments")
-        << QStringList {"sh", "-c", printArgs, "sh", "@WORDS@", "@ERR@", "@AMP@"} << true << ""
-        << "[workingdirectory=/usr][errormessage=x][&]";
+        << QStringList {"sh", "-c", printArgs, "sh", "@WORDS@", "@ERR@", "@UNDO@", "@AMP@"} << true << ""
+        << "[workingdirectory=/usr][errormessage=x][UNDOEXECUTE][&]";
     QTest::newRow("replaced last value is no option")
         << QStringList {"sh", "-c", printArgs, "sh", "@SHOW@"} << true << ""
         << "[showStandardError]";
@@ -109,6 +109,7 @@ void tst_ElevatedExecuteOperation::options()
     core.setValue("AMP", "&");
     core.setValue("SHOW", "showStandardError");
     core.setValue("CODES", "{1}");
+    core.setValue("UNDO", "UNDOEXECUTE");
     ElevatedExecuteOperation operation(&core);
     operation.setArguments(arguments);
     const Run result = run(&operation);
@@ -255,9 +256,10 @@ void tst_ElevatedExecuteOperation::cancel()
 
     bool result = true;
     if (onApplicationThread) {
-        connect(&operation, &ElevatedExecuteOperation::outputTextChanged, this, [&operation](const QString &) {
-            QMetaObject::invokeMethod(&operation, "cancelOperation", Qt::QueuedConnection);
-        });
+        connect(&operation, &ElevatedExecuteOperation::outputTextChanged, this,
+                [&operation](const QString &) {
+                    QMetaObject::invokeMethod(&operation, "cancelOperation", Qt::QueuedConnection);
+                });
         result = operation.performOperation();
     } else {
         connect(

@@ -125,11 +125,15 @@ void tst_ExtractArchiveOperation::extractAndUndo_data()
 {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<bool>("emptyTarget");
-    QTest::newRow("7z") << "7z" << false;
-    QTest::newRow("tar.gz") << "tar.gz" << false;
-    QTest::newRow("zip") << "zip" << false;
-    QTest::newRow("7z, new target") << "7z" << true;
-    QTest::newRow("tar.gz, new target") << "tar.gz" << true;
+    QTest::addColumn<QStringList>("paths");
+    const QStringList paths {"a.txt", "dir", "dir/b.txt", "dir/sub", "dir/sub/c.txt"};
+    const QStringList dotted {"./a.txt", "./dir", "./dir/b.txt", "./dir/sub", "./dir/sub/c.txt"};
+    QTest::newRow("7z") << "7z" << false << paths;
+    QTest::newRow("tar.gz") << "tar.gz" << false << paths;
+    QTest::newRow("zip") << "zip" << false << paths;
+    QTest::newRow("7z, new target") << "7z" << true << paths;
+    QTest::newRow("tar.gz, new target") << "tar.gz" << true << paths;
+    QTest::newRow("tar.gz, entries below ./") << "tar.gz" << false << dotted;
 }
 
 // Perform then undo leaves the target as it was, a file the archive replaced included.
@@ -137,8 +141,8 @@ void tst_ExtractArchiveOperation::extractAndUndo()
 {
     QFETCH(QString, suffix);
     QFETCH(bool, emptyTarget);
-    const QString archive
-        = makeArchive("data." + suffix, {"a.txt", "dir", "dir/b.txt", "dir/sub", "dir/sub/c.txt"});
+    QFETCH(QStringList, paths);
+    const QString archive = makeArchive("data." + suffix, paths);
     QVERIFY(!archive.isEmpty());
 
     QTemporaryDir dir;

@@ -92,6 +92,13 @@ void tst_DirectoryGuard::errors_data()
                                     << "Path \"%1\" exists but is not a directory.";
     QTest::newRow("below a file") << "file/sub"
                                   << "Cannot create directory \"%1\".";
+    // A link at the path itself is never followed, whatever it points to.
+    QTest::newRow("link to a directory") << "link-to-dir"
+                                         << "Path \"%1\" is a symbolic link.";
+    QTest::newRow("link to a directory, trailing slash") << "link-to-dir/"
+                                                         << "Path \"%1\" is a symbolic link.";
+    QTest::newRow("dangling link") << "dangling"
+                                   << "Path \"%1\" is a symbolic link.";
 }
 
 void tst_DirectoryGuard::errors()
@@ -103,14 +110,18 @@ void tst_DirectoryGuard::errors()
     QFile file(dir.filePath("file"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
+    QVERIFY(QDir().mkdir(dir.filePath("dir")));
+    QVERIFY(QFile::link(dir.filePath("dir"), dir.filePath("link-to-dir")));
+    QVERIFY(QFile::link(dir.filePath("missing"), dir.filePath("dangling")));
 
     DirectoryGuard guard(dir.filePath(path));
     try {
         guard.tryCreate();
         QFAIL("no error");
     } catch (const Error &error) {
-        QCOMPARE(error.messageText(), message.arg(dir.filePath(path)));
+        QCOMPARE(error.messageText(), message.arg(QDir::cleanPath(dir.filePath(path))));
     }
+    QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
     QVERIFY(DirectoryGuard(QString()).tryCreate().isEmpty());
 }
 

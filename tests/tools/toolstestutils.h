@@ -19,8 +19,9 @@ inline bool writeTree(const QString &path, const QByteArray &data)
 }
 
 // Runs a program to its end; the exit code, or -1 when it did not run or crashed.
-inline int runProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory = QString(),
-                      QByteArray *standardOutput = nullptr, QByteArray *standardError = nullptr)
+inline int runProgram(const QString &program, const QStringList &arguments,
+                      const QString &workingDirectory = QString(), QByteArray *standardOutput = nullptr,
+                      QByteArray *standardError = nullptr)
 {
     QProcess process;
     if (!workingDirectory.isEmpty())
@@ -47,8 +48,8 @@ inline bool writePackage(const QString &dir, const QString &name, const QString 
                          const QMap<QString, QByteArray> &dataFiles = QMap<QString, QByteArray>())
 {
     const QByteArray description = "<?xml version=\"1.0\"?>\n<Package>\n  <DisplayName>" + name.toUtf8()
-        + "</DisplayName>\n  <Version>" + version.toUtf8() + "</Version>\n  <ReleaseDate>2024-01-02</ReleaseDate>\n"
-        + extraElements + "</Package>\n";
+        + "</DisplayName>\n  <Version>" + version.toUtf8()
+        + "</Version>\n  <ReleaseDate>2024-01-02</ReleaseDate>\n" + extraElements + "</Package>\n";
     if (!writeTree(dir + QLatin1Char('/') + name + QStringLiteral("/meta/package.xml"), description))
         return false;
     for (auto it = dataFiles.cbegin(); it != dataFiles.cend(); ++it) {
@@ -87,8 +88,10 @@ inline QByteArray sha1sum(const QString &file)
 // A minimal installer configuration beside which relative names resolve.
 inline bool writeConfig(const QString &path, const QByteArray &extraElements = QByteArray())
 {
-    return writeTree(path, "<?xml version=\"1.0\"?>\n<Installer>\n    <Name>Product</Name>\n"
-                           "    <Version>1.2.3</Version>\n" + extraElements + "</Installer>\n");
+    return writeTree(path,
+                     "<?xml version=\"1.0\"?>\n<Installer>\n    <Name>Product</Name>\n"
+                     "    <Version>1.2.3</Version>\n"
+                         + extraElements + "</Installer>\n");
 }
 
 #endif // OMBRIX_TOOLSTESTUTILS_H

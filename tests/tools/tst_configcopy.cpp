@@ -31,19 +31,24 @@ void tst_ConfigCopy::rewrite_data()
         << QByteArray("<Logo>images/logo.png</Logo>")
         << QStringList {QStringLiteral("images/logo.png"), QStringLiteral("images/logo@2x.png")}
         << TextTable {{QStringLiteral("Logo"), QStringLiteral("images_logo_png.png")}}
-        << QStringList {QStringLiteral("images_logo_png.png"), QStringLiteral("images_logo_png@2x.png")} << QString();
+        << QStringList {QStringLiteral("images_logo_png.png"), QStringLiteral("images_logo_png@2x.png")}
+        << QString();
     QTest::newRow("application icon without suffix")
         << QByteArray("<InstallerApplicationIcon>icons/setup</InstallerApplicationIcon>")
         << QStringList {QStringLiteral("icons/setup.png")}
         << TextTable {{QStringLiteral("InstallerApplicationIcon"), QStringLiteral("icons_setup")}}
         << QStringList {QStringLiteral("icons_setup.png")} << QString();
-    QTest::newRow("several dots") << QByteArray("<Watermark>a.tar.gz</Watermark>") << QStringList {QStringLiteral("a.tar.gz")}
-                                  << TextTable {{QStringLiteral("Watermark"), QStringLiteral("a_tar_gz.tar.gz")}}
+    QTest::newRow("several dots") << QByteArray("<Watermark>a.tar.gz</Watermark>")
+                                  << QStringList {QStringLiteral("a.tar.gz")}
+                                  << TextTable {{QStringLiteral("Watermark"),
+                                                 QStringLiteral("a_tar_gz.tar.gz")}}
                                   << QStringList {QStringLiteral("a_tar_gz.tar.gz")} << QString();
     QTest::newRow("control script, other elements untouched")
-        << QByteArray("<ControlScript>control.qs</ControlScript><Title>logo.png</Title><Banner>none.png</Banner>"
-                      "<Background>images</Background><Publisher/>")
-        << QStringList {QStringLiteral("control.qs"), QStringLiteral("logo.png"), QStringLiteral("images/x.png")}
+        << QByteArray(
+               "<ControlScript>control.qs</ControlScript><Title>logo.png</Title><Banner>none.png</Banner>"
+               "<Background>images</Background><Publisher/>")
+        << QStringList {QStringLiteral("control.qs"), QStringLiteral("logo.png"),
+                        QStringLiteral("images/x.png")}
         << TextTable {{QStringLiteral("ControlScript"), QStringLiteral("control_qs.qs")},
                       {QStringLiteral("Title"), QStringLiteral("logo.png")},
                       {QStringLiteral("Banner"), QStringLiteral("none.png")},
@@ -51,27 +56,29 @@ void tst_ConfigCopy::rewrite_data()
                       {QStringLiteral("Publisher"), QString()}}
         << QStringList {QStringLiteral("control_qs.qs")} << QString();
     QTest::newRow("product images keep their paths")
-        << QByteArray("<ProductImages><ProductImage><Image>shots/one.png</Image><Url>http://x</Url></ProductImage>"
-                      "</ProductImages>")
+        << QByteArray(
+               "<ProductImages><ProductImage><Image>shots/one.png</Image><Url>http://x</Url></ProductImage>"
+               "</ProductImages>")
         << QStringList {QStringLiteral("shots/one.png"), QStringLiteral("shots/one@2x.png")} << TextTable()
         << QStringList {QStringLiteral("shots/one.png"), QStringLiteral("shots/one@2x.png")} << QString();
-    QTest::newRow("missing product image") << QByteArray("<ProductImages><ProductImage><Image>no.png</Image>"
-                                                         "</ProductImage></ProductImages>")
-                                           << QStringList() << TextTable() << QStringList()
-                                           << QStringLiteral("Cannot copy the Image file");
+    QTest::newRow("missing product image")
+        << QByteArray("<ProductImages><ProductImage><Image>no.png</Image>"
+                      "</ProductImage></ProductImages>")
+        << QStringList() << TextTable() << QStringList() << QStringLiteral("Cannot copy the Image file");
     QTest::newRow("same file twice") << QByteArray("<Logo>logo.png</Logo><Banner>logo.png</Banner>")
                                      << QStringList {QStringLiteral("logo.png")} << TextTable()
                                      << QStringList {QStringLiteral("logo_png.png")}
                                      << QStringLiteral("Target already exist.");
-    QTest::newRow("absolute name refused") << QByteArray("<StyleSheet>/etc/hostname</StyleSheet>") << QStringList()
-                                           << TextTable() << QStringList()
-                                           << QStringLiteral("\"/etc/hostname\" named by <StyleSheet> does not lie");
-    QTest::newRow("escaping name refused") << QByteArray("<Logo>images/../../secret.png</Logo>")
-                                           << QStringList {QStringLiteral("../secret.png"), QStringLiteral("images/a")}
-                                           << TextTable() << QStringList()
-                                           << QStringLiteral("named by <Logo> does not lie");
+    QTest::newRow("absolute name refused")
+        << QByteArray("<StyleSheet>/etc/hostname</StyleSheet>") << QStringList() << TextTable()
+        << QStringList() << QStringLiteral("\"/etc/hostname\" named by <StyleSheet> does not lie");
+    QTest::newRow("escaping name refused")
+        << QByteArray("<Logo>images/../../secret.png</Logo>")
+        << QStringList {QStringLiteral("../secret.png"), QStringLiteral("images/a")} << TextTable()
+        << QStringList() << QStringLiteral("named by <Logo> does not lie");
     QTest::newRow("escaping product image refused")
-        << QByteArray("<ProductImages><ProductImage><Image>../secret.png</Image></ProductImage></ProductImages>")
+        << QByteArray(
+               "<ProductImages><ProductImage><Image>../secret.png</Image></ProductImage></ProductImages>")
         << QStringList {QStringLiteral("../secret.png")} << TextTable() << QStringList()
         << QStringLiteral("named by <Image> does not lie");
 }

@@ -19,6 +19,7 @@ private slots:
     void maintenanceTool();
     void failureLeavesOldOutput();
     void missingBaseExecutable();
+    void generatedProgramShowsCreationTime();
 
 private:
     static QByteArray baseExecutable();
@@ -30,7 +31,9 @@ QByteArray tst_InstallerAssembly::baseExecutable()
 {
     QByteArray field(32, '\0');
     field.replace(0, 21, creationTimeText());
-    return "\x7f" "ELF head " + field + " middle " + field + " tail";
+    return "\x7f"
+           "ELF head "
+        + field + " middle " + field + " tail";
 }
 
 Input tst_InstallerAssembly::input(const QString &dir)
@@ -39,11 +42,13 @@ Input tst_InstallerAssembly::input(const QString &dir)
     result.baseExecutablePath = dir + QStringLiteral("/base");
     result.outputPath = dir + QStringLiteral("/out/installer");
     Ombrix::ResourceCollection meta(QByteArrayLiteral("QResources"));
-    meta.appendResource(QSharedPointer<Ombrix::Resource>(new Ombrix::Resource(dir + QStringLiteral("/meta.rcc"))));
+    meta.appendResource(
+        QSharedPointer<Ombrix::Resource>(new Ombrix::Resource(dir + QStringLiteral("/meta.rcc"))));
     result.collections.insertCollection(meta);
     PackageInfo a;
     a.name = QStringLiteral("A");
-    a.archiveFiles << dir + QStringLiteral("/A/1.0content.7z") << dir + QStringLiteral("/A/1.0content.7z.sha1");
+    a.archiveFiles << dir + QStringLiteral("/A/1.0content.7z")
+                   << dir + QStringLiteral("/A/1.0content.7z.sha1");
     PackageInfo b;
     b.name = QStringLiteral("B"); // no archives: an empty collection
     result.packages << a << b;
@@ -76,7 +81,8 @@ void tst_InstallerAssembly::installer()
     const int second = base.indexOf(creationTimeText(), first + 1);
     const QByteArray time = written.mid(first, 21);
     QCOMPARE(written.mid(second, 21), time);
-    const QDateTime stamped = QDateTime::fromString(QString::fromLatin1(time), QStringLiteral("yyyy-MM-dd - HH:mm:ss"));
+    const QDateTime stamped
+        = QDateTime::fromString(QString::fromLatin1(time), QStringLiteral("yyyy-MM-dd - HH:mm:ss"));
     QVERIFY2(stamped.isValid() && stamped >= before, time.constData());
     QByteArray unpatched = written.left(base.size());
     unpatched.replace(first, 21, creationTimeText()).replace(second, 21, creationTimeText());
@@ -118,8 +124,12 @@ void tst_InstallerAssembly::maintenanceTool()
     const QByteArray written = readAll(dir.filePath(QStringLiteral("out/installer")));
     QCOMPARE(written.size(), baseExecutable().size() + 48);
     QCOMPARE(written.right(48).toHex(),
-             QByteArray("0000000000000000" "0000000000000000" "0000000000000000" "2000000000000000"
-                        "3432021200000000" "f868d6991c0a63c2"));
+             QByteArray("0000000000000000"
+                        "0000000000000000"
+                        "0000000000000000"
+                        "2000000000000000"
+                        "3432021200000000"
+                        "f868d6991c0a63c2"));
 }
 
 void tst_InstallerAssembly::failureLeavesOldOutput()
@@ -129,7 +139,9 @@ void tst_InstallerAssembly::failureLeavesOldOutput()
     QVERIFY(writeTree(dir.filePath(QStringLiteral("meta.rcc")), "metadata"));
     QVERIFY(writeTree(dir.filePath(QStringLiteral("out/installer")), "old installer"));
     // The archive files of package A do not exist: writing the payload fails.
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Error occurred while assembling the installer: ")));
+    QTest::ignoreMessage(
+        QtCriticalMsg,
+        QRegularExpression(QStringLiteral("^Error occurred while assembling the installer: ")));
     QCOMPARE(assemble(input(dir.path()), BinaryCreatorArgs()), 1);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("out/installer"))), QByteArray("old installer"));
     QCOMPARE(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
@@ -149,6 +161,30 @@ void tst_InstallerAssembly::missingBaseExecutable()
     QVERIFY(thrown);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("out/installer"))), QByteArray("old installer"));
     QCOMPARE(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// The real program carries the text the assembly searches for, and reports the time it was generated.
+void tst_InstallerAssembly::generatedProgramShowsCreationTime()
+{
+#ifndef OMBRIX_BASE_PROGRAM
+    QSKIP("The program is not built.");
+#else
+    QTemporaryDir dir;
+    BinaryCreatorArgs args;
+    args.createMaintenanceTool = true;
+    Input maintenanceTool;
+    maintenanceTool.baseExecutablePath = QStringLiteral(OMBRIX_BASE_PROGRAM);
+    maintenanceTool.outputPath = dir.filePath(QStringLiteral("maintenancetool"));
+    QCOMPARE(assemble(maintenanceTool, args), 0);
+
+    QByteArray out;
+    QCOMPARE(runProgram(maintenanceTool.outputPath, {QStringLiteral("--version")}, dir.path(), &out), 0);
+    const QRegularExpression line(
+        QStringLiteral("Installer creation time: (\\d{4}-\\d\\d-\\d\\d - \\d\\d:\\d\\d:\\d\\d)"));
+    const QRegularExpressionMatch match = line.match(QString::fromLocal8Bit(out));
+    QVERIFY2(match.hasMatch(), out.constData());
+    QVERIFY(!readAll(maintenanceTool.outputPath).contains(creationTimeText()));
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_InstallerAssembly)

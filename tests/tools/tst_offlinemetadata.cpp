@@ -45,7 +45,8 @@ void tst_OfflineMetadata::newIndex()
     copyMetaData(dir.filePath(QStringLiteral("target")), dir.filePath(QStringLiteral("data")), {},
                  QStringLiteral("App"), QStringLiteral("1.0"), {});
     QCOMPARE(readAll(dir.filePath(QStringLiteral("target/Updates.xml"))),
-             QByteArray("<Updates>\n <ApplicationName>App</ApplicationName>\n <ApplicationVersion>1.0</ApplicationVersion>\n"
+             QByteArray("<Updates>\n <ApplicationName>App</ApplicationName>\n "
+                        "<ApplicationVersion>1.0</ApplicationVersion>\n"
                         " <Checksum>true</Checksum>\n</Updates>\n"));
 }
 
@@ -59,36 +60,43 @@ void tst_OfflineMetadata::repositoryComponents()
     QVERIFY(writeTree(repository + QStringLiteral("/A/installscript.qs"), "function Component() {}"));
     QVERIFY(writeTree(dir.filePath(QStringLiteral("pack/B/ui.ui")), "<ui/>"));
     QVERIFY(QDir().mkpath(repository + QStringLiteral("/B")));
-    QCOMPARE(runProgram(QStringLiteral("bsdtar"), {QStringLiteral("-cf"), repository + QStringLiteral("/B/1.0meta.7z"),
-                                                  QStringLiteral("--format"), QStringLiteral("7zip"), QStringLiteral("-C"),
-                                                  dir.filePath(QStringLiteral("pack")), QStringLiteral("B")}),
+    QCOMPARE(runProgram(QStringLiteral("bsdtar"),
+                        {QStringLiteral("-cf"), repository + QStringLiteral("/B/1.0meta.7z"),
+                         QStringLiteral("--format"), QStringLiteral("7zip"), QStringLiteral("-C"),
+                         dir.filePath(QStringLiteral("pack")), QStringLiteral("B")}),
              0);
     // The data directory's index: its header stays, its A entry goes, B stays as it was.
-    QVERIFY(writeTree(dir.filePath(QStringLiteral("data/Updates.xml")),
-                      "<Updates><ApplicationName>Old</ApplicationName><PackageUpdate><Name>A</Name><Version>1.0</Version>"
-                      "</PackageUpdate><PackageUpdate><Name>C</Name></PackageUpdate></Updates>"));
+    QVERIFY(writeTree(
+        dir.filePath(QStringLiteral("data/Updates.xml")),
+        "<Updates><ApplicationName>Old</ApplicationName><PackageUpdate><Name>A</Name><Version>1.0</Version>"
+        "</PackageUpdate><PackageUpdate><Name>C</Name></PackageUpdate></Updates>"));
 
     PackageInfo a;
     a.name = QStringLiteral("A");
     a.version = QStringLiteral("2.0");
     a.directory = repository + QStringLiteral("/A");
-    a.updateElement = QStringLiteral("<PackageUpdate><Name>A</Name><Version>2.0</Version><SHA1>ab</SHA1></PackageUpdate>");
+    a.updateElement = QStringLiteral(
+        "<PackageUpdate><Name>A</Name><Version>2.0</Version><SHA1>ab</SHA1></PackageUpdate>");
     PackageInfo b;
     b.name = QStringLiteral("B");
     b.version = QStringLiteral("1.0");
     b.directory = repository + QStringLiteral("/B");
     b.metadataArchive = repository + QStringLiteral("/B/1.0meta.7z");
-    b.updateElement = QStringLiteral("<PackageUpdate attr=\"kept\"><Name>B</Name><Version>1.0</Version></PackageUpdate>");
+    b.updateElement
+        = QStringLiteral("<PackageUpdate attr=\"kept\"><Name>B</Name><Version>1.0</Version></PackageUpdate>");
 
     const QString target = dir.filePath(QStringLiteral("target"));
-    copyMetaData(target, dir.filePath(QStringLiteral("data")), {a, b}, QStringLiteral("App"), QStringLiteral("1.0"), {});
+    copyMetaData(target, dir.filePath(QStringLiteral("data")), {a, b}, QStringLiteral("App"),
+                 QStringLiteral("1.0"), {});
 
-    QCOMPARE(QDir(target + QStringLiteral("/A")).entryList(QDir::Files), QStringList(QStringLiteral("installscript.qs")));
+    QCOMPARE(QDir(target + QStringLiteral("/A")).entryList(QDir::Files),
+             QStringList(QStringLiteral("installscript.qs")));
     QCOMPARE(readAll(target + QStringLiteral("/B/ui.ui")), QByteArray("<ui/>"));
     QDomDocument document;
     const QDomElement root = readIndex(target + QStringLiteral("/Updates.xml"), &document);
-    QCOMPARE(childTags(root), QStringList({QStringLiteral("ApplicationName"), QStringLiteral("PackageUpdate"),
-                                           QStringLiteral("PackageUpdate"), QStringLiteral("PackageUpdate")}));
+    QCOMPARE(childTags(root),
+             QStringList({QStringLiteral("ApplicationName"), QStringLiteral("PackageUpdate"),
+                          QStringLiteral("PackageUpdate"), QStringLiteral("PackageUpdate")}));
     const QDomNodeList entries = root.elementsByTagName(QStringLiteral("PackageUpdate"));
     QCOMPARE(entries.at(0).firstChildElement(QStringLiteral("Name")).text(), QStringLiteral("C"));
     QCOMPARE(entries.at(1).firstChildElement(QStringLiteral("SHA1")).text(), QStringLiteral("ab"));
@@ -98,16 +106,22 @@ void tst_OfflineMetadata::repositoryComponents()
 void tst_OfflineMetadata::hostileMetadataArchive_data()
 {
     QTest::addColumn<QString>("member");
-    QTest::newRow("another component") << QStringLiteral("B/installscript.qs");
-    QTest::newRow("parent directory") << QStringLiteral("../evil.txt");
-    QTest::newRow("absolute") << QStringLiteral("/tmp/ombrix-evil.txt");
-    QTest::newRow("inside, then up") << QStringLiteral("A/../../evil.txt");
-    QTest::newRow("at the top") << QStringLiteral("evil.txt");
+    QTest::addColumn<bool>("unified"); // one archive for all components, or A's own
+    QTest::newRow("another component") << QStringLiteral("B/installscript.qs") << false;
+    QTest::newRow("parent directory") << QStringLiteral("../evil.txt") << false;
+    QTest::newRow("absolute") << QStringLiteral("/tmp/ombrix-evil.txt") << false;
+    QTest::newRow("inside, then up") << QStringLiteral("A/../../evil.txt") << false;
+    QTest::newRow("at the top") << QStringLiteral("evil.txt") << false;
+    QTest::newRow("unified, parent directory") << QStringLiteral("../evil.txt") << true;
+    QTest::newRow("unified, inside, then up") << QStringLiteral("B/../../evil.txt") << true;
+    QTest::newRow("unified, absolute") << QStringLiteral("/tmp/ombrix-evil.txt") << true;
+    QTest::newRow("unified, file at the top") << QStringLiteral("Updates.xml") << true;
 }
 
 void tst_OfflineMetadata::hostileMetadataArchive()
 {
     QFETCH(QString, member);
+    QFETCH(bool, unified);
 
     QTemporaryDir dir;
     const QString archive = dir.filePath(QStringLiteral("repo/A/1.0meta.zip"));
@@ -122,16 +136,23 @@ void tst_OfflineMetadata::hostileMetadataArchive()
     a.name = QStringLiteral("A");
     a.version = QStringLiteral("1.0");
     a.directory = dir.filePath(QStringLiteral("repo/A"));
-    a.metadataArchive = archive;
+    if (!unified)
+        a.metadataArchive = archive;
     a.updateElement = QStringLiteral("<PackageUpdate><Name>A</Name></PackageUpdate>");
     const QString target = dir.filePath(QStringLiteral("work/target"));
     try {
-        copyMetaData(target, dir.filePath(QStringLiteral("data")), {a}, QStringLiteral("App"), QStringLiteral("1.0"), {});
+        copyMetaData(target, dir.filePath(QStringLiteral("data")), {a}, QStringLiteral("App"),
+                     QStringLiteral("1.0"), unified ? QStringList(archive) : QStringList());
         QFAIL("the archive was taken");
     } catch (const Ombrix::Error &error) {
-        QVERIFY2(error.messageText().startsWith(QStringLiteral("Could not extract archive")), qPrintable(error.messageText()));
+        QVERIFY2(error.messageText().startsWith(QStringLiteral("Could not extract archive")),
+                 qPrintable(error.messageText()));
     }
-    QVERIFY(QDir(target).isEmpty());
+    QVERIFY(QDir(target)
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .filter(QRegularExpression(QStringLiteral("^(?!A$)")))
+                .isEmpty());
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("/Updates.xml")));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("work/evil.txt"))));
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/ombrix-evil.txt")));
 }
@@ -140,12 +161,14 @@ void tst_OfflineMetadata::packageDirectoryComponent()
 {
     QTemporaryDir dir;
     const QString packages = dir.filePath(QStringLiteral("packages"));
-    QVERIFY(writePackage(packages, QStringLiteral("A"), QStringLiteral("1.0.2"),
-                         "  <!-- a comment -->\n  <Description lang=\"en\">Some <b>bold</b> text</Description>\n"
-                         "  <Script>installscript.qs</Script>\n"
-                         "  <UserInterfaces><UserInterface>*.ui</UserInterface></UserInterfaces>\n"
-                         "  <Licenses><License name=\"L\" file=\"license.txt\"/></Licenses>\n"
-                         "  <Operations><Operation name=\"Mkdir\"><Argument>@TargetDir@/x</Argument></Operation></Operations>\n"));
+    QVERIFY(
+        writePackage(packages, QStringLiteral("A"), QStringLiteral("1.0.2"),
+                     "  <!-- a comment -->\n  <Description lang=\"en\">Some <b>bold</b> text</Description>\n"
+                     "  <Script>installscript.qs</Script>\n"
+                     "  <UserInterfaces><UserInterface>*.ui</UserInterface></UserInterfaces>\n"
+                     "  <Licenses><License name=\"L\" file=\"license.txt\"/></Licenses>\n"
+                     "  <Operations><Operation "
+                     "name=\"Mkdir\"><Argument>@TargetDir@/x</Argument></Operation></Operations>\n"));
     QVERIFY(writeTree(packages + QStringLiteral("/A/meta/installscript.qs"), "function Component() { }"));
     QVERIFY(writeTree(packages + QStringLiteral("/A/meta/page.ui"), "<ui/>"));
     QVERIFY(writeTree(packages + QStringLiteral("/A/meta/license.txt"), "license"));
@@ -156,31 +179,38 @@ void tst_OfflineMetadata::packageDirectoryComponent()
     a.name = QStringLiteral("A");
     a.version = QStringLiteral("1.0.2");
     a.directory = packages + QStringLiteral("/A");
-    a.archiveFiles << data + QStringLiteral("/A/1.0.2content.7z") << data + QStringLiteral("/A/1.0.2content.7z.sha1");
+    a.archiveFiles << data + QStringLiteral("/A/1.0.2content.7z")
+                   << data + QStringLiteral("/A/1.0.2content.7z.sha1");
     a.writeContentChecksum = true;
     a.contentChecksum = QStringLiteral("abc");
     const QString target = dir.filePath(QStringLiteral("target"));
     copyMetaData(target, data, {a}, QStringLiteral("App"), QStringLiteral("1.0"), {});
 
     QStringList files = QDir(target + QStringLiteral("/A")).entryList(QDir::Files);
-    QCOMPARE(files, QStringList({QStringLiteral("installscript.qs"), QStringLiteral("license.txt"), QStringLiteral("page.ui")}));
+    QCOMPARE(files,
+             QStringList({QStringLiteral("installscript.qs"), QStringLiteral("license.txt"),
+                          QStringLiteral("page.ui")}));
     QDomDocument document;
     const QDomElement entry = readIndex(target + QStringLiteral("/Updates.xml"), &document)
                                   .firstChildElement(QStringLiteral("PackageUpdate"));
-    QCOMPARE(childTags(entry),
-             QStringList({QStringLiteral("Name"), QStringLiteral("DisplayName"), QStringLiteral("Version"),
-                          QStringLiteral("ReleaseDate"), QStringLiteral("Description"), QStringLiteral("Script"),
-                          QStringLiteral("UpdateFile"), QStringLiteral("ContentSha1"),
-                          QStringLiteral("DownloadableArchives"), QStringLiteral("UserInterfaces"),
-                          QStringLiteral("Licenses"), QStringLiteral("Operations")}));
+    QCOMPARE(
+        childTags(entry),
+        QStringList({QStringLiteral("Name"), QStringLiteral("DisplayName"), QStringLiteral("Version"),
+                     QStringLiteral("ReleaseDate"), QStringLiteral("Description"), QStringLiteral("Script"),
+                     QStringLiteral("UpdateFile"), QStringLiteral("ContentSha1"),
+                     QStringLiteral("DownloadableArchives"), QStringLiteral("UserInterfaces"),
+                     QStringLiteral("Licenses"), QStringLiteral("Operations")}));
     const QDomElement description = entry.firstChildElement(QStringLiteral("Description"));
     QCOMPARE(description.text(), QStringLiteral("Some bold text"));
     QCOMPARE(description.attribute(QStringLiteral("lang")), QStringLiteral("en"));
-    QCOMPARE(entry.firstChildElement(QStringLiteral("DownloadableArchives")).text(), QStringLiteral("content.7z"));
+    QCOMPARE(entry.firstChildElement(QStringLiteral("DownloadableArchives")).text(),
+             QStringLiteral("content.7z"));
     const QDomElement updateFile = entry.firstChildElement(QStringLiteral("UpdateFile"));
     QCOMPARE(updateFile.attribute(QStringLiteral("UncompressedSize")), QStringLiteral("7"));
     QCOMPARE(updateFile.attribute(QStringLiteral("OS")), QStringLiteral("Any"));
-    QCOMPARE(entry.firstChildElement(QStringLiteral("Operations")).firstChildElement().attribute(QStringLiteral("name")),
+    QCOMPARE(entry.firstChildElement(QStringLiteral("Operations"))
+                 .firstChildElement()
+                 .attribute(QStringLiteral("name")),
              QStringLiteral("Mkdir"));
 }
 
@@ -190,14 +220,17 @@ void tst_OfflineMetadata::packageDirectoryErrors_data()
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("default and virtual") << QByteArray("<Default>false</Default><Virtual>true</Virtual>") << QByteArray()
-                                         << QStringLiteral("Error: <Default> and <Virtual> elements are mutually exclusive");
-    QTest::newRow("default and checkable") << QByteArray("<Default>true</Default><Checkable>true</Checkable>")
-                                           << QByteArray()
-                                           << QStringLiteral("Error: <Default> and <Checkable>elements are mutually exclusive");
-    QTest::newRow("no constructor") << QByteArray("<Script>s.qs</Script>") << QByteArray("var x = 1;")
-                                    << QStringLiteral("Missing Component constructor. Please check your script. on line number: ");
-    QTest::newRow("syntax error") << QByteArray("<Script>s.qs</Script>") << QByteArray("function Component() {\n\n(")
+    QTest::newRow("default and virtual")
+        << QByteArray("<Default>false</Default><Virtual>true</Virtual>") << QByteArray()
+        << QStringLiteral("Error: <Default> and <Virtual> elements are mutually exclusive");
+    QTest::newRow("default and checkable")
+        << QByteArray("<Default>true</Default><Checkable>true</Checkable>") << QByteArray()
+        << QStringLiteral("Error: <Default> and <Checkable>elements are mutually exclusive");
+    QTest::newRow("no constructor")
+        << QByteArray("<Script>s.qs</Script>") << QByteArray("var x = 1;")
+        << QStringLiteral("Missing Component constructor. Please check your script. on line number: ");
+    QTest::newRow("syntax error") << QByteArray("<Script>s.qs</Script>")
+                                  << QByteArray("function Component() {\n\n(")
                                   << QStringLiteral("Exception while loading component script at");
     QTest::newRow("endless loop") << QByteArray("<Script>s.qs</Script>")
                                   << QByteArray("function Component() {}\nwhile (true) {}")
@@ -206,9 +239,9 @@ void tst_OfflineMetadata::packageDirectoryErrors_data()
                                     << QStringLiteral("Cannot open component script at");
     QTest::newRow("script outside") << QByteArray("<Script>../../s.qs</Script>") << QByteArray()
                                     << QStringLiteral("is not a plain file name.");
-    QTest::newRow("no license match") << QByteArray("<Licenses><License name=\"L\" file=\"*.txt\"/></Licenses>")
-                                      << QByteArray()
-                                      << QStringLiteral("Cannot find any license matching \"*.txt\" while copying license of \"A\".");
+    QTest::newRow("no license match")
+        << QByteArray("<Licenses><License name=\"L\" file=\"*.txt\"/></Licenses>") << QByteArray()
+        << QStringLiteral("Cannot find any license matching \"*.txt\" while copying license of \"A\".");
 }
 
 void tst_OfflineMetadata::packageDirectoryErrors()
@@ -231,7 +264,8 @@ void tst_OfflineMetadata::packageDirectoryErrors()
     setScriptCheckTimeout(500);
     const QString target = dir.filePath(QStringLiteral("target"));
     try {
-        copyMetaData(target, dir.filePath(QStringLiteral("data")), {a}, QStringLiteral("App"), QStringLiteral("1.0"), {});
+        copyMetaData(target, dir.filePath(QStringLiteral("data")), {a}, QStringLiteral("App"),
+                     QStringLiteral("1.0"), {});
         setScriptCheckTimeout(timeout);
         QFAIL("no error");
     } catch (const Ombrix::Error &e) {

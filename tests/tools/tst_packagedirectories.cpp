@@ -26,11 +26,14 @@ void tst_PackageDirectories::dataDirectoryToArchives()
     QTemporaryDir dir;
     const QString packages = dir.filePath(QStringLiteral("packages"));
     QVERIFY(writePackage(packages, QStringLiteral("A"), QStringLiteral("1.0"), QByteArray(),
-                         {{QStringLiteral("lib/x.txt"), "x"}, {QStringLiteral("a.txt"), "a"}, {QStringLiteral("b.txt"), "b"}}));
+                         {{QStringLiteral("lib/x.txt"), "x"},
+                          {QStringLiteral("a.txt"), "a"},
+                          {QStringLiteral("b.txt"), "b"}}));
     QVERIFY(writeTree(dir.filePath(QStringLiteral("setup/s.txt")), "setup"));
-    QCOMPARE(runProgram(QStringLiteral("bsdtar"), {QStringLiteral("-cf"), packages + QStringLiteral("/A/data/setup.7z"),
-                                                  QStringLiteral("--format"), QStringLiteral("7zip"), QStringLiteral("-C"),
-                                                  dir.filePath(QStringLiteral("setup")), QStringLiteral("s.txt")}),
+    QCOMPARE(runProgram(QStringLiteral("bsdtar"),
+                        {QStringLiteral("-cf"), packages + QStringLiteral("/A/data/setup.7z"),
+                         QStringLiteral("--format"), QStringLiteral("7zip"), QStringLiteral("-C"),
+                         dir.filePath(QStringLiteral("setup")), QStringLiteral("s.txt")}),
              0);
 
     PackageInfoVector found = createListOfPackages({packages}, nullptr, Exclude, {QStringLiteral("A")});
@@ -50,13 +53,20 @@ void tst_PackageDirectories::dataDirectoryToArchives()
     }
     QCOMPARE(archives.last(), QStringLiteral("1.0content.7z"));
     archives.sort();
-    QCOMPARE(archives, QStringList({QStringLiteral("1.0content.7z"), QStringLiteral("1.0lib.7z"), QStringLiteral("1.0setup.7z")}));
-    QCOMPARE(found.first().contentChecksum, QString::fromLatin1(sha1sum(component + QStringLiteral("1.0content.7z"))));
+    QCOMPARE(archives,
+             QStringList({QStringLiteral("1.0content.7z"), QStringLiteral("1.0lib.7z"),
+                          QStringLiteral("1.0setup.7z")}));
+    QCOMPARE(found.first().contentChecksum,
+             QString::fromLatin1(sha1sum(component + QStringLiteral("1.0content.7z"))));
 
-    QCOMPARE(readAll(component + QStringLiteral("1.0setup.7z")), readAll(packages + QStringLiteral("/A/data/setup.7z")));
-    QCOMPARE(archiveMembers(component + QStringLiteral("1.0lib.7z")), QStringList({QStringLiteral("lib/"), QStringLiteral("lib/x.txt")}));
-    QCOMPARE(archiveMembers(component + QStringLiteral("1.0content.7z")), QStringList({QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
-    QCOMPARE(QDir(component).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot).size(), 6);
+    QCOMPARE(readAll(component + QStringLiteral("1.0setup.7z")),
+             readAll(packages + QStringLiteral("/A/data/setup.7z")));
+    QCOMPARE(archiveMembers(component + QStringLiteral("1.0lib.7z")),
+             QStringList({QStringLiteral("lib/"), QStringLiteral("lib/x.txt")}));
+    QCOMPARE(archiveMembers(component + QStringLiteral("1.0content.7z")),
+             QStringList({QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    QCOMPARE(QDir(component).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot).size(),
+             6);
 }
 
 void tst_PackageDirectories::onlySubdirectoriesOrNothing()
@@ -69,7 +79,8 @@ void tst_PackageDirectories::onlySubdirectoriesOrNothing()
     PackageInfoVector found = createListOfPackages({packages}, nullptr, Exclude, {});
     QCOMPARE(found.size(), 2);
     const QString repository = dir.filePath(QStringLiteral("repository"));
-    copyComponentData({packages}, repository, &found, QStringLiteral("tar.gz"), Ombrix::AbstractArchive::Fast);
+    copyComponentData({packages}, repository, &found, QStringLiteral("tar.gz"),
+                      Ombrix::AbstractArchive::Fast);
     for (const PackageInfo &info : qAsConst(found)) {
         if (info.name == QLatin1String("B")) {
             QVERIFY(info.archiveFiles.isEmpty());
@@ -93,15 +104,21 @@ void tst_PackageDirectories::descriptions_data()
     QTest::newRow("beta") << QStringLiteral("2.0-beta") << QStringLiteral("2024-01-02") << QString();
     QTest::newRow("inner blank") << QStringLiteral("1 0") << QStringLiteral("2024-01-02") << QString();
     QTest::newRow("empty date") << QStringLiteral("1.0") << QString() << QString();
-    QTest::newRow("no such day") << QStringLiteral("1.0") << QStringLiteral("2024-02-30")
-                                 << QStringLiteral("<ReleaseDate>2024-02-30</ReleaseDate>. Supported format: YYYY-MM-DD");
-    QTest::newRow("short year") << QStringLiteral("1.0") << QStringLiteral("24-01-01") << QStringLiteral("is invalid!");
+    QTest::newRow("no such day")
+        << QStringLiteral("1.0") << QStringLiteral("2024-02-30")
+        << QStringLiteral("<ReleaseDate>2024-02-30</ReleaseDate>. Supported format: YYYY-MM-DD");
+    QTest::newRow("short year") << QStringLiteral("1.0") << QStringLiteral("24-01-01")
+                                << QStringLiteral("is invalid!");
     QTest::newRow("leading blank") << QStringLiteral(" 1.0") << QStringLiteral("2024-01-02")
                                    << QStringLiteral("Component version for");
-    QTest::newRow("trailing blank") << QStringLiteral("1.0 ") << QStringLiteral("2024-01-02") << QStringLiteral("<Version>1.0 </Version>");
-    QTest::newRow("comparison") << QStringLiteral(">1.0") << QStringLiteral("2024-01-02") << QStringLiteral("<Version>>1.0</Version>");
-    QTest::newRow("equals") << QStringLiteral("=1.0") << QStringLiteral("2024-01-02") << QStringLiteral("is invalid!");
-    QTest::newRow("slash") << QStringLiteral("1/../../x") << QStringLiteral("2024-01-02") << QStringLiteral("is not a plain file name.");
+    QTest::newRow("trailing blank") << QStringLiteral("1.0 ") << QStringLiteral("2024-01-02")
+                                    << QStringLiteral("<Version>1.0 </Version>");
+    QTest::newRow("comparison") << QStringLiteral(">1.0") << QStringLiteral("2024-01-02")
+                                << QStringLiteral("<Version>>1.0</Version>");
+    QTest::newRow("equals") << QStringLiteral("=1.0") << QStringLiteral("2024-01-02")
+                            << QStringLiteral("is invalid!");
+    QTest::newRow("slash") << QStringLiteral("1/../../x") << QStringLiteral("2024-01-02")
+                           << QStringLiteral("is not a plain file name.");
 }
 
 void tst_PackageDirectories::descriptions()
@@ -113,7 +130,8 @@ void tst_PackageDirectories::descriptions()
     QTemporaryDir dir;
     QVERIFY(writeTree(dir.filePath(QStringLiteral("A/meta/package.xml")),
                       "<Package><Name>Other</Name><Version>" + version.toUtf8() + "</Version><ReleaseDate>"
-                          + releaseDate.toUtf8() + "</ReleaseDate><Dependencies>B,C</Dependencies></Package>"));
+                          + releaseDate.toUtf8()
+                          + "</ReleaseDate><Dependencies>B,C</Dependencies></Package>"));
     try {
         const PackageInfoVector found = createListOfPackages({dir.path()}, nullptr, Exclude, {});
         QVERIFY2(error.isEmpty(), "no error");
@@ -154,7 +172,8 @@ void tst_PackageDirectories::filter()
         createListOfPackages({first}, &none, Exclude, {QStringLiteral("Nowhere")});
         QFAIL("no error");
     } catch (const Ombrix::Error &e) {
-        QCOMPARE(e.messageText(), QStringLiteral("The following packages could not be found in package directory:  Nowhere"));
+        QCOMPARE(e.messageText(),
+                 QStringLiteral("The following packages could not be found in package directory:  Nowhere"));
     }
 }
 
@@ -162,14 +181,17 @@ void tst_PackageDirectories::createArchiveErrors()
 {
     QTemporaryDir dir;
     QVERIFY(writeTree(dir.filePath(QStringLiteral("x.txt")), "x"));
-    QVERIFY_EXCEPTION_THROWN(createArchive(dir.filePath(QStringLiteral("a.rar")), {dir.filePath(QStringLiteral("x.txt"))},
+    QVERIFY_EXCEPTION_THROWN(createArchive(dir.filePath(QStringLiteral("a.rar")),
+                                           {dir.filePath(QStringLiteral("x.txt"))},
                                            Ombrix::AbstractArchive::Normal),
                              Ombrix::Error);
-    QVERIFY_EXCEPTION_THROWN(createArchive(dir.filePath(QStringLiteral("a.7z")), {dir.filePath(QStringLiteral("none"))},
+    QVERIFY_EXCEPTION_THROWN(createArchive(dir.filePath(QStringLiteral("a.7z")),
+                                           {dir.filePath(QStringLiteral("none"))},
                                            Ombrix::AbstractArchive::Normal),
                              Ombrix::Error);
     QVERIFY(writeTree(dir.filePath(QStringLiteral("old.7z")), "old"));
-    QVERIFY_EXCEPTION_THROWN(createArchive(dir.filePath(QStringLiteral("old.7z")), {dir.filePath(QStringLiteral("none"))},
+    QVERIFY_EXCEPTION_THROWN(createArchive(dir.filePath(QStringLiteral("old.7z")),
+                                           {dir.filePath(QStringLiteral("none"))},
                                            Ombrix::AbstractArchive::Normal),
                              Ombrix::Error);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("old.7z"))), QByteArray("old"));

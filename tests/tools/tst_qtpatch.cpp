@@ -27,14 +27,14 @@ void tst_QtPatch::patchFile_data()
     QTest::addColumn<QByteArray>("replacement");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("two hits") << QByteArray("xxMARKERyyMARKERzz") << QByteArray("MARKER") << QByteArray("TIME01")
-                              << QByteArray("xxTIME01yyTIME01zz");
+    QTest::newRow("two hits") << QByteArray("xxMARKERyyMARKERzz") << QByteArray("MARKER")
+                              << QByteArray("TIME01") << QByteArray("xxTIME01yyTIME01zz");
     QTest::newRow("shorter padded") << QByteArray("aMARKERb") << QByteArray("MARKER") << QByteArray("T1")
                                     << QByteArray("aT1\0\0\0\0b", 8);
-    QTest::newRow("adjacent hits") << QByteArray("MARKERMARKER") << QByteArray("MARKER") << QByteArray("abcdef")
-                                   << QByteArray("abcdefabcdef");
-    QTest::newRow("replacement holds the search") << QByteArray("aaaa") << QByteArray("aa") << QByteArray("a")
-                                                  << QByteArray("a\0a\0", 4);
+    QTest::newRow("adjacent hits") << QByteArray("MARKERMARKER") << QByteArray("MARKER")
+                                   << QByteArray("abcdef") << QByteArray("abcdefabcdef");
+    QTest::newRow("replacement holds the search")
+        << QByteArray("aaaa") << QByteArray("aa") << QByteArray("a") << QByteArray("a\0a\0", 4);
     QTest::newRow("no hit") << QByteArray("nothing here") << QByteArray("MARKER") << QByteArray("X")
                             << QByteArray("nothing here");
 }
@@ -80,10 +80,12 @@ void tst_QtPatch::refusesOpenOrMissingFile()
     QVERIFY(writeFixture(path, "MARKER"));
     QFile open(path);
     QVERIFY(open.open(QIODevice::ReadOnly));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is open, so it cannot be opened again")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("is open, so it cannot be opened again")));
     QVERIFY(!QtPatch::openFileForPatching(&open));
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("qpatch: warning: file .* not found")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("qpatch: warning: file .* not found")));
     QVERIFY(!QtPatch::patchBinaryFile(dir.filePath(QStringLiteral("missing")), "MARKER", "X"));
     QVERIFY(!QtPatch::patchBinaryFile(path, "MARKER", "TOO LONG A TEXT"));
     QCOMPARE(readAll(path), QByteArray("MARKER"));
@@ -100,8 +102,9 @@ void tst_QtPatch::patchTextFile()
 
 void tst_QtPatch::readQmakeOutput()
 {
-    const QHash<QString, QByteArray> values = QtPatch::readQmakeOutput(
-        "QT_INSTALL_PREFIX:/usr\nQT_HOST_DATA:**Unknown**\nno colon here\nQT_URL:http://x:80/y\nQT_INSTALL_PREFIX:/opt\n");
+    const QHash<QString, QByteArray> values
+        = QtPatch::readQmakeOutput("QT_INSTALL_PREFIX:/usr\nQT_HOST_DATA:**Unknown**\nno colon "
+                                   "here\nQT_URL:http://x:80/y\nQT_INSTALL_PREFIX:/opt\n");
     QCOMPARE(values.size(), 2);
     QCOMPARE(values.value(QStringLiteral("QT_INSTALL_PREFIX")), QByteArray("/opt"));
     QCOMPARE(values.value(QStringLiteral("QT_URL")), QByteArray("http://x:80/y"));

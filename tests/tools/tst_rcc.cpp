@@ -54,7 +54,8 @@ void tst_Rcc::binaryMatchesReference_data()
     QTest::addColumn<QString>("project");
     QTest::addColumn<QStringList>("options");
 
-    QTest::newRow("empty project") << FileTable() << QStringLiteral("<RCC><qresource/></RCC>") << QStringList();
+    QTest::newRow("empty project") << FileTable() << QStringLiteral("<RCC><qresource/></RCC>")
+                                   << QStringList();
     const FileTable one {{QStringLiteral("a.txt"), "hello"}};
     QTest::newRow("one file") << one << plainProject({QStringLiteral("./a.txt")}) << QStringList();
 
@@ -76,10 +77,11 @@ void tst_Rcc::binaryMatchesReference_data()
     for (auto it = nested.cbegin(); it != nested.cend(); ++it)
         nestedList << QStringLiteral("./") + it.key();
     QTest::newRow("nested tree") << nested << plainProject(nestedList) << QStringList();
-    QTest::newRow("nested tree, no compression") << nested << plainProject(nestedList)
-                                                 << QStringList {QStringLiteral("-no-compress")};
-    QTest::newRow("nested tree, threshold 10") << nested << plainProject(nestedList)
-                                               << QStringList {QStringLiteral("-threshold"), QStringLiteral("10")};
+    QTest::newRow("nested tree, no compression")
+        << nested << plainProject(nestedList) << QStringList {QStringLiteral("-no-compress")};
+    QTest::newRow("nested tree, threshold 10")
+        << nested << plainProject(nestedList)
+        << QStringList {QStringLiteral("-threshold"), QStringLiteral("10")};
 
     QStringList many;
     FileTable manyFiles;
@@ -91,8 +93,9 @@ void tst_Rcc::binaryMatchesReference_data()
     QTest::newRow("three hundred files") << manyFiles << plainProject(many) << QStringList();
     QTest::newRow("prefix, alias and language")
         << one
-        << QStringLiteral("<RCC><qresource prefix=\"p\" lang=\"de_DE\"><file alias=\"../../x.txt\">a.txt</file>"
-                          "</qresource><qresource><file alias=\"b/a.txt\">a.txt</file></qresource></RCC>")
+        << QStringLiteral(
+               "<RCC><qresource prefix=\"p\" lang=\"de_DE\"><file alias=\"../../x.txt\">a.txt</file>"
+               "</qresource><qresource><file alias=\"b/a.txt\">a.txt</file></qresource></RCC>")
         << QStringList {QStringLiteral("-root"), QStringLiteral("/r")};
 }
 
@@ -110,16 +113,18 @@ void tst_Rcc::binaryMatchesReference()
 
     const QString ours = dir.filePath(QStringLiteral("ours.rcc"));
     const QString reference = dir.filePath(QStringLiteral("reference.rcc"));
-    QCOMPARE(OmbrixTools::runRcc(QStringList {QStringLiteral("rcc"), QStringLiteral("-binary")} + options
-                                 + QStringList {QStringLiteral("-o"), ours, dir.filePath(QStringLiteral("p.qrc"))}),
+    QCOMPARE(OmbrixTools::runRcc(
+                 QStringList {QStringLiteral("rcc"), QStringLiteral("-binary")} + options
+                 + QStringList {QStringLiteral("-o"), ours, dir.filePath(QStringLiteral("p.qrc"))}),
              0);
     QStringList referenceArguments {QStringLiteral("-binary"), QStringLiteral("--format-version"),
                                     QStringLiteral("1")};
     for (const QString &option : options)
         referenceArguments << (option.startsWith(QLatin1Char('-')) ? QLatin1Char('-') + option : option);
-    QCOMPARE(runProgram(referenceRcc(),
-                        referenceArguments
-                            + QStringList {QStringLiteral("-o"), reference, dir.filePath(QStringLiteral("p.qrc"))}),
+    QCOMPARE(runProgram(
+                 referenceRcc(),
+                 referenceArguments
+                     + QStringList {QStringLiteral("-o"), reference, dir.filePath(QStringLiteral("p.qrc"))}),
              0);
     QCOMPARE(readAll(ours).toHex(), readAll(reference).toHex());
 
@@ -142,11 +147,14 @@ void tst_Rcc::optionErrors_data()
     QTest::addColumn<bool>("usage");
 
     QTest::newRow("nothing") << QStringList() << QString() << true;
-    QTest::newRow("-o last") << QStringList {QStringLiteral("-o")} << QStringLiteral("ombrixrcc: Missing output name")
-                             << true;
-    QTest::newRow("-name last") << QStringList {QStringLiteral("-name")} << QStringLiteral("Missing target name") << true;
-    QTest::newRow("-root last") << QStringList {QStringLiteral("-root")} << QStringLiteral("Missing root path") << true;
-    QTest::newRow("-root relative") << QStringList {QStringLiteral("-root"), QStringLiteral("foo"), QStringLiteral("p.qrc")}
+    QTest::newRow("-o last") << QStringList {QStringLiteral("-o")}
+                             << QStringLiteral("ombrixrcc: Missing output name") << true;
+    QTest::newRow("-name last") << QStringList {QStringLiteral("-name")}
+                                << QStringLiteral("Missing target name") << true;
+    QTest::newRow("-root last") << QStringList {QStringLiteral("-root")}
+                                << QStringLiteral("Missing root path") << true;
+    QTest::newRow("-root relative") << QStringList {QStringLiteral("-root"), QStringLiteral("foo"),
+                                                    QStringLiteral("p.qrc")}
                                     << QStringLiteral("Root must start with a /") << true;
     QTest::newRow("-compress last") << QStringList {QStringLiteral("-compress")}
                                     << QStringLiteral("Missing compression level") << true;
@@ -154,14 +162,16 @@ void tst_Rcc::optionErrors_data()
                                      << QStringLiteral("Missing compression threshold") << true;
     QTest::newRow("unknown") << QStringList {QStringLiteral("-x"), QStringLiteral("-project")}
                              << QStringLiteral("Unknown option: '-x'") << true;
-    QTest::newRow("help") << QStringList {QStringLiteral("-help"), QStringLiteral("p.qrc")} << QString() << true;
+    QTest::newRow("help") << QStringList {QStringLiteral("-help"), QStringLiteral("p.qrc")} << QString()
+                          << true;
     QTest::newRow("missing input") << QStringList {QStringLiteral("-binary"), QStringLiteral("nope.qrc")}
                                    << QStringLiteral("ombrixrcc: File does not exist 'nope.qrc'") << false;
     QTest::newRow("version") << QStringList {QStringLiteral("-version")}
                              << QStringLiteral("Qt Resource Compiler version " QT_VERSION_STR) << false;
-    QTest::newRow("unreadable output") << QStringList {QStringLiteral("-binary"), QStringLiteral("-o"),
-                                                       QStringLiteral("no/such/dir/x.rcc"), QStringLiteral("p.qrc")}
-                                       << QStringLiteral("Unable to open no/such/dir/x.rcc for writing") << false;
+    QTest::newRow("unreadable output")
+        << QStringList {QStringLiteral("-binary"), QStringLiteral("-o"), QStringLiteral("no/such/dir/x.rcc"),
+                        QStringLiteral("p.qrc")}
+        << QStringLiteral("Unable to open no/such/dir/x.rcc for writing") << false;
 }
 
 void tst_Rcc::optionErrors()
@@ -172,7 +182,8 @@ void tst_Rcc::optionErrors()
 
     QTemporaryDir dir;
     QVERIFY(writeFixture(dir.filePath(QStringLiteral("a.txt")), "a"));
-    QVERIFY(writeFixture(dir.filePath(QStringLiteral("p.qrc")), plainProject({QStringLiteral("a.txt")}).toUtf8()));
+    QVERIFY(writeFixture(dir.filePath(QStringLiteral("p.qrc")),
+                         plainProject({QStringLiteral("a.txt")}).toUtf8()));
     QByteArray out;
     QByteArray err;
     QCOMPARE(runProgram(QStringLiteral(OMBRIX_RCC_PROGRAM), arguments, dir.path(), &out, &err), 1);
@@ -188,16 +199,19 @@ void tst_Rcc::projectStructureErrors_data()
     QTest::addColumn<QByteArray>("project");
     QTest::addColumn<QByteArray>("message");
 
-    QTest::newRow("file directly in RCC") << QByteArray("<RCC>\n  <file>a.txt</file></RCC>")
-                                          << QByteArray("RCC Parse Error: 'p.qrc' Line: 2 Column: 8 [unexpected <FILE> tag]");
-    QTest::newRow("qresource outside RCC") << QByteArray("<qresource/>")
-                                           << QByteArray("[unexpected <RESOURCE> tag]");
+    QTest::newRow("file directly in RCC")
+        << QByteArray("<RCC>\n  <file>a.txt</file></RCC>")
+        << QByteArray("RCC Parse Error: 'p.qrc' Line: 2 Column: 8 [unexpected <FILE> tag]");
+    QTest::newRow("qresource outside RCC")
+        << QByteArray("<qresource/>") << QByteArray("[unexpected <RESOURCE> tag]");
     QTest::newRow("RCC inside RCC") << QByteArray("<RCC><RCC/></RCC>") << QByteArray("[expected <RCC> tag]");
     QTest::newRow("unknown element") << QByteArray("<RCC><qresource><files/></qresource></RCC>")
                                      << QByteArray("[unexpected tag: files]");
-    QTest::newRow("text between elements") << QByteArray("<RCC><qresource> x <file>a.txt</file></qresource></RCC>")
-                                           << QByteArray("[unexpected text]");
-    QTest::newRow("not well formed") << QByteArray("<RCC><qresource></RCC>") << QByteArray("RCC Parse Error: 'p.qrc'");
+    QTest::newRow("text between elements")
+        << QByteArray("<RCC><qresource> x <file>a.txt</file></qresource></RCC>")
+        << QByteArray("[unexpected text]");
+    QTest::newRow("not well formed") << QByteArray("<RCC><qresource></RCC>")
+                                     << QByteArray("RCC Parse Error: 'p.qrc'");
     QTest::newRow("missing file") << QByteArray("<RCC><qresource><file>nope.txt</file></qresource></RCC>")
                                   << QByteArray("RCC: Error in 'p.qrc': Cannot find file 'nope.txt'");
 }
@@ -212,15 +226,16 @@ void tst_Rcc::projectStructureErrors()
     QVERIFY(writeFixture(dir.filePath(QStringLiteral("p.qrc")), project));
     QByteArray err;
     QCOMPARE(runProgram(QStringLiteral(OMBRIX_RCC_PROGRAM),
-                        {QStringLiteral("-binary"), QStringLiteral("-o"), QStringLiteral("x.rcc"), QStringLiteral("p.qrc")},
+                        {QStringLiteral("-binary"), QStringLiteral("-o"), QStringLiteral("x.rcc"),
+                         QStringLiteral("p.qrc")},
                         dir.path(), nullptr, &err),
              1);
     QVERIFY2(err.contains(message), err.constData());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.rcc"))));
 
     // Listing ignores the same errors.
-    QCOMPARE(runProgram(QStringLiteral(OMBRIX_RCC_PROGRAM), {QStringLiteral("-list"), QStringLiteral("p.qrc")},
-                        dir.path()),
+    QCOMPARE(runProgram(QStringLiteral(OMBRIX_RCC_PROGRAM),
+                        {QStringLiteral("-list"), QStringLiteral("p.qrc")}, dir.path()),
              0);
 }
 
@@ -234,8 +249,8 @@ void tst_Rcc::projectListsDirectory()
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("empty"))));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("b.txt")), dir.filePath(QStringLiteral("link.txt"))));
 
-    QCOMPARE(runProgram(QStringLiteral(OMBRIX_RCC_PROGRAM), {QStringLiteral("-project"), QStringLiteral("-o"),
-                                                             QStringLiteral("p.qrc")},
+    QCOMPARE(runProgram(QStringLiteral(OMBRIX_RCC_PROGRAM),
+                        {QStringLiteral("-project"), QStringLiteral("-o"), QStringLiteral("p.qrc")},
                         dir.path()),
              0);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("p.qrc"))),
@@ -244,8 +259,8 @@ void tst_Rcc::projectListsDirectory()
                         "<file>./sub/c&amp;&lt;d&gt;.txt</file>\n</qresource>\n</RCC>\n"));
 
     QByteArray out;
-    QCOMPARE(runProgram(QStringLiteral(OMBRIX_RCC_PROGRAM), {QStringLiteral("-list"), QStringLiteral("p.qrc")},
-                        dir.path(), &out),
+    QCOMPARE(runProgram(QStringLiteral(OMBRIX_RCC_PROGRAM),
+                        {QStringLiteral("-list"), QStringLiteral("p.qrc")}, dir.path(), &out),
              0);
     QCOMPARE(out.split('\n').size(), 6); // four files, two directory nodes, the end
     QVERIFY(out.contains("sub/c&<d>.txt\n"));
@@ -259,12 +274,14 @@ void tst_Rcc::compileStep()
     QVERIFY(writeTree(dir.filePath(QStringLiteral("x&y.txt")), "amp"));
     QVERIFY(writeTree(dir.filePath(QStringLiteral(".hidden")), "h"));
     QVERIFY(writeTree(out.filePath(QStringLiteral("outside/secret.txt")), "secret"));
-    QVERIFY(QFile::link(out.filePath(QStringLiteral("outside/secret.txt")), dir.filePath(QStringLiteral("filelink"))));
+    QVERIFY(QFile::link(out.filePath(QStringLiteral("outside/secret.txt")),
+                        dir.filePath(QStringLiteral("filelink"))));
     QVERIFY(QFile::link(out.filePath(QStringLiteral("outside")), dir.filePath(QStringLiteral("dirlink"))));
 
     const QString before = QDir::currentPath();
     const QString binary = out.filePath(QStringLiteral("meta.rcc"));
-    const QSharedPointer<Ombrix::Resource> resource = OmbrixTools::createDefaultResourceFile(dir.path(), binary);
+    const QSharedPointer<Ombrix::Resource> resource
+        = OmbrixTools::createDefaultResourceFile(dir.path(), binary);
     QCOMPARE(QDir::currentPath(), before);
     QCOMPARE(resource->name(), binary.toUtf8());
     QCOMPARE(resource->size(), QFileInfo(binary).size());

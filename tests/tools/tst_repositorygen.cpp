@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "offlinemetadata.h"
+#include "packagedirectories.h"
 #include "repositorygen.h"
 #include "repositorypackages.h"
 #include "updatesinfo.h"
@@ -22,12 +23,14 @@ private slots:
     void createRepository_data();
     void createRepository();
     void updateUnifiedRepository();
+    void failedUpdateKeepsIndex();
     void filterNewComponents();
     void missingUnifiedArchive();
 
 private:
     static void writePackages(const QString &packages, const QString &versionA);
-    static void create(const QString &packages, const QString &repository, const QString &meta, bool split, bool unified);
+    static void create(const QString &packages, const QString &repository, const QString &meta, bool split,
+                       bool unified);
 };
 
 void tst_RepositoryGen::writePackages(const QString &packages, const QString &versionA)
@@ -39,15 +42,16 @@ void tst_RepositoryGen::writePackages(const QString &packages, const QString &ve
                          {{QStringLiteral("lib/b.txt"), "b"}}));
 }
 
-void tst_RepositoryGen::create(const QString &packages, const QString &repository, const QString &meta, bool split,
-                               bool unified)
+void tst_RepositoryGen::create(const QString &packages, const QString &repository, const QString &meta,
+                               bool split, bool unified)
 {
     RepositoryInfo info;
     info.packageDirectories << packages;
     info.repositoryDirectory = repository;
     QStringList filter;
     PackageInfoVector components = collectPackages(info, &filter, Exclude, false, {});
-    OmbrixTools::createRepository(info, &components, meta, split, unified, QStringLiteral("7z"), Ombrix::AbstractArchive::Normal);
+    OmbrixTools::createRepository(info, &components, meta, split, unified, QStringLiteral("7z"),
+                                  Ombrix::AbstractArchive::Normal);
 }
 
 void tst_RepositoryGen::createRepository_data()
@@ -74,15 +78,17 @@ void tst_RepositoryGen::createRepository()
     QDomDocument index;
     QVERIFY(index.setContent(readAll(repository + QStringLiteral("/Updates.xml"))));
     const QDomElement root = index.documentElement();
-    QCOMPARE(root.firstChildElement(QStringLiteral("ApplicationName")).text(), QStringLiteral("{AnyApplication}"));
+    QCOMPARE(root.firstChildElement(QStringLiteral("ApplicationName")).text(),
+             QStringLiteral("{AnyApplication}"));
     const QString metadataName = root.firstChildElement(QStringLiteral("MetadataName")).text();
     QCOMPARE(!metadataName.isEmpty(), unified);
     if (unified) {
         QVERIFY(metadataName.endsWith(QLatin1String("_meta.7z")));
         QCOMPARE(root.firstChildElement(QStringLiteral("SHA1")).text().toLatin1(),
                  sha1sum(repository + QLatin1Char('/') + metadataName));
-        QCOMPARE(archiveMembers(repository + QLatin1Char('/') + metadataName),
-                 QStringList({QStringLiteral("A/"), QStringLiteral("A/installscript.qs"), QStringLiteral("B/")}));
+        QCOMPARE(
+            archiveMembers(repository + QLatin1Char('/') + metadataName),
+            QStringList({QStringLiteral("A/"), QStringLiteral("A/installscript.qs"), QStringLiteral("B/")}));
         QCOMPARE(root.lastChildElement().tagName(), QStringLiteral("MetadataName"));
     } else {
         QVERIFY(root.firstChildElement(QStringLiteral("SHA1")).isNull());
@@ -93,12 +99,15 @@ void tst_RepositoryGen::createRepository()
     if (entryA.firstChildElement(QStringLiteral("Name")).text() != QLatin1String("A"))
         entryA = entryA.nextSiblingElement(QStringLiteral("PackageUpdate"));
     QCOMPARE(entryA.firstChildElement(QStringLiteral("Name")).text(), QStringLiteral("A"));
-    QCOMPARE(entryA.firstChildElement(QStringLiteral("DownloadableArchives")).text(), QStringLiteral("content.7z"));
-    QCOMPARE(readAll(componentA + QStringLiteral("1.0content.7z.sha1")), sha1sum(componentA + QStringLiteral("1.0content.7z")));
+    QCOMPARE(entryA.firstChildElement(QStringLiteral("DownloadableArchives")).text(),
+             QStringLiteral("content.7z"));
+    QCOMPARE(readAll(componentA + QStringLiteral("1.0content.7z.sha1")),
+             sha1sum(componentA + QStringLiteral("1.0content.7z")));
     QStringList expectedFiles {QStringLiteral("1.0content.7z"), QStringLiteral("1.0content.7z.sha1")};
     if (split) {
         expectedFiles.append(QStringLiteral("1.0meta.7z"));
-        QCOMPARE(entryA.firstChildElement(QStringLiteral("SHA1")).text().toLatin1(), sha1sum(componentA + QStringLiteral("1.0meta.7z")));
+        QCOMPARE(entryA.firstChildElement(QStringLiteral("SHA1")).text().toLatin1(),
+                 sha1sum(componentA + QStringLiteral("1.0meta.7z")));
         QCOMPARE(archiveMembers(componentA + QStringLiteral("1.0meta.7z")),
                  QStringList({QStringLiteral("A/"), QStringLiteral("A/installscript.qs")}));
     } else {
@@ -110,10 +119,12 @@ void tst_RepositoryGen::createRepository()
 
     // Read back as a source repository ...
     PackageInfoVector read = createListOfRepositoryPackages({repository}, nullptr, Exclude);
-    std::sort(read.begin(), read.end(), [](const PackageInfo &l, const PackageInfo &r) { return l.name < r.name; });
+    std::sort(read.begin(), read.end(),
+              [](const PackageInfo &l, const PackageInfo &r) { return l.name < r.name; });
     QCOMPARE(read.size(), 2);
     QCOMPARE(read.at(0).name, QStringLiteral("A"));
-    QCOMPARE(read.at(0).metadataArchive, split && !unified ? componentA + QStringLiteral("1.0meta.7z") : QString());
+    QCOMPARE(read.at(0).metadataArchive,
+             split && !unified ? componentA + QStringLiteral("1.0meta.7z") : QString());
     QCOMPARE(read.at(1).archiveFiles.size(), 2);
     QVERIFY(QFileInfo::exists(read.at(1).archiveFiles.first()));
 
@@ -133,9 +144,10 @@ void tst_RepositoryGen::createRepository()
     if (unified)
         uniteMetadatas << repository + QLatin1Char('/') + metadataName;
     const QString target = dir.filePath(QStringLiteral("installer-metadata"));
-    copyMetaData(target, dir.filePath(QStringLiteral("data")), read, QStringLiteral("Product"), QStringLiteral("1.0"),
-                 uniteMetadatas);
-    QCOMPARE(readAll(target + QStringLiteral("/A/installscript.qs")), QByteArray("function Component() {}\n"));
+    copyMetaData(target, dir.filePath(QStringLiteral("data")), read, QStringLiteral("Product"),
+                 QStringLiteral("1.0"), uniteMetadatas);
+    QCOMPARE(readAll(target + QStringLiteral("/A/installscript.qs")),
+             QByteArray("function Component() {}\n"));
 }
 
 void tst_RepositoryGen::updateUnifiedRepository()
@@ -157,8 +169,8 @@ void tst_RepositoryGen::updateUnifiedRepository()
     const QStringList archives = QDir(repository).entryList({QStringLiteral("*_meta.7z")}, QDir::Files);
     QCOMPARE(archives.size(), 1);
     QCOMPARE(archiveMembers(repository + QLatin1Char('/') + archives.first()),
-             QStringList({QStringLiteral("A/"), QStringLiteral("A/extra.qs"), QStringLiteral("A/installscript.qs"),
-                          QStringLiteral("B/")}));
+             QStringList({QStringLiteral("A/"), QStringLiteral("A/extra.qs"),
+                          QStringLiteral("A/installscript.qs"), QStringLiteral("B/")}));
     const PackageInfoVector read = createListOfRepositoryPackages({repository}, nullptr, Exclude);
     QCOMPARE(read.size(), 2);
     QCOMPARE(read.at(1).name, QStringLiteral("A")); // the entry written last comes last
@@ -166,11 +178,37 @@ void tst_RepositoryGen::updateUnifiedRepository()
     QCOMPARE(existingUniteMeta7z(repository), archives.first());
 }
 
+void tst_RepositoryGen::failedUpdateKeepsIndex()
+{
+    QTemporaryDir dir;
+    const QString packages = dir.filePath(QStringLiteral("packages"));
+    writePackages(packages, QStringLiteral("1.0"));
+    const QString repository = dir.filePath(QStringLiteral("repository"));
+    create(packages, repository, dir.filePath(QStringLiteral("meta1")), true, true);
+    const QByteArray index = readAll(repository + QStringLiteral("/Updates.xml"));
+    const QStringList before
+        = QDir(repository).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    // Without the collection step the old component metadata is still there, so moving the new one
+    // in fails: the old index and unified archive must stay as they were.
+    RepositoryInfo info;
+    info.packageDirectories << packages;
+    info.repositoryDirectory = repository;
+    PackageInfoVector components = createListOfPackages(info.packageDirectories, nullptr, Exclude, {});
+    QVERIFY_EXCEPTION_THROWN(
+        OmbrixTools::createRepository(info, &components, dir.filePath(QStringLiteral("meta2")), true, true,
+                                      QStringLiteral("7z"), Ombrix::AbstractArchive::Normal),
+        Ombrix::Error);
+    QCOMPARE(readAll(repository + QStringLiteral("/Updates.xml")), index);
+    QCOMPARE(QDir(repository).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
 void tst_RepositoryGen::filterNewComponents()
 {
     QTemporaryDir dir;
-    QVERIFY(writeTree(dir.filePath(QStringLiteral("Updates.xml")),
-                      "<Updates><PackageUpdate><Name>A</Name><Version>1.0</Version></PackageUpdate></Updates>"));
+    QVERIFY(
+        writeTree(dir.filePath(QStringLiteral("Updates.xml")),
+                  "<Updates><PackageUpdate><Name>A</Name><Version>1.0</Version></PackageUpdate></Updates>"));
     PackageInfoVector components(3);
     components[0].name = QStringLiteral("A");
     components[0].version = QStringLiteral("1.0");
@@ -196,8 +234,10 @@ void tst_RepositoryGen::missingUnifiedArchive()
         existingUniteMeta7z(dir.path());
         QFAIL("no error");
     } catch (const Ombrix::Error &e) {
-        QCOMPARE(e.messageText(), QStringLiteral("Unite meta7z \"%1/2024-01-01-1200_meta.7z\" does not exist in repository \"%1\"")
-                                      .arg(dir.path()));
+        QCOMPARE(
+            e.messageText(),
+            QStringLiteral("Unite meta7z \"%1/2024-01-01-1200_meta.7z\" does not exist in repository \"%1\"")
+                .arg(dir.path()));
     }
     QVERIFY(writeTree(dir.filePath(QStringLiteral("Updates.xml")), "<Updates/>"));
     QCOMPARE(existingUniteMeta7z(dir.path()), QString());
