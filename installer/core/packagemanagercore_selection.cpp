@@ -147,52 +147,6 @@ QString PackageManagerCore::uninstallReason(Component *component) const
     return d_func()->uninstallerCalculator()->resolutionText(component);
 }
 
-QString PackageManagerCore::componentResolveReasons() const
-{
-    const QString errorHeading = QStringLiteral("<h2><font color=\"red\">%1</font></h2><ul>");
-    const QString item = QStringLiteral("<li> %1 </li>");
-    if (!componentsToInstallError().isEmpty()) {
-        return errorHeading.arg(tr("Cannot resolve all dependencies.")) + item.arg(componentsToInstallError())
-            + QLatin1String("</ul>");
-    }
-    if (!componentsToUninstallError().isEmpty()) {
-        return errorHeading.arg(tr("Cannot resolve components to uninstall."))
-            + item.arg(componentsToUninstallError()) + QLatin1String("</ul>");
-    }
-    QString html;
-    const QList<Component *> removals = componentsToUninstall();
-    if (!removals.isEmpty()) {
-        html += QStringLiteral("<h3>%1</h3><ul>").arg(tr("Components about to be removed:"));
-        QMap<QString, QStringList> byReason;
-        for (Component *component : removals)
-            byReason[uninstallReason(component)].append(component->name());
-        for (auto it = byReason.cbegin(); it != byReason.cend(); ++it) {
-            html += QStringLiteral("<h4>%1</h4><ul>").arg(it.key());
-            for (const QString &name : it.value())
-                html += item.arg(name);
-            html += QLatin1String("</ul>");
-        }
-        html += QLatin1String("</ul>");
-    }
-    QString previous;
-    bool open = false;
-    const QList<Component *> installs = orderedComponentsToInstall();
-    for (Component *component : installs) {
-        const QString reason = installReason(component);
-        if (!open || reason != previous) {
-            if (open)
-                html += QLatin1String("</ul>");
-            html += QStringLiteral("<h3>%1</h3><ul>").arg(reason);
-            open = true;
-            previous = reason;
-        }
-        html += item.arg(component->name());
-    }
-    if (open)
-        html += QLatin1String("</ul>");
-    return html;
-}
-
 void PackageManagerCore::selectComponent(const QString &id)
 {
     d_func()->setComponentSelection(id, Qt::Checked);
