@@ -440,7 +440,8 @@ private:
                                QMap<QString, QString> &treeNames, const ZelUpdater::LocalPackage &package);
     QWidget *userInterfaceWidget(Component *component, const QString &name) const;
 
-    const std::unique_ptr<PackageManagerCorePrivate> d_ptr;
+    // Not const: the destructor ends the engine before the privileged-helper client.
+    std::unique_ptr<PackageManagerCorePrivate> d_ptr;
     QHash<QString, QString> m_fileDialogAutomaticAnswers;
 };
 
