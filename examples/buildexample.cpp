@@ -1,6 +1,7 @@
 // Builds the example product's offline installer and online repositories with the toolkit's
 // building library. Part of the example, not of the toolkit:
 //   buildexample installer <config.xml> <package directory> <base executable> <output file>
+//   buildexample online-installer <config.xml> <package directory> <base executable> <output file>
 //   buildexample repository <output directory> <package directory>...
 #include "binarycreator.h"
 #include "errors.h"
@@ -29,6 +30,23 @@ int buildInstaller(const QStringList &args)
     creatorArgs.baseExecutable = args.at(2);
     creatorArgs.outputPath = args.at(3);
     creatorArgs.offlineOnly = true;
+    QString error;
+    if (OmbrixTools::createBinary(creatorArgs, error) != 0)
+        return fail(error.isEmpty() ? QStringLiteral("could not create the installer") : error);
+    return 0;
+}
+
+// An installer without packages: everything comes from its repositories.
+int buildOnlineInstaller(const QStringList &args)
+{
+    if (args.size() != 4)
+        return fail(QStringLiteral("online-installer needs <config.xml> <package directory> <base executable> <output>"));
+    OmbrixTools::BinaryCreatorArgs creatorArgs;
+    creatorArgs.configFile = args.at(0);
+    creatorArgs.packageDirectories = QStringList{args.at(1)};
+    creatorArgs.baseExecutable = args.at(2);
+    creatorArgs.outputPath = args.at(3);
+    creatorArgs.onlineOnly = true;
     QString error;
     if (OmbrixTools::createBinary(creatorArgs, error) != 0)
         return fail(error.isEmpty() ? QStringLiteral("could not create the installer") : error);
@@ -65,7 +83,9 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("installer"))
         return buildInstaller(args.mid(1));
+    if (args.value(0) == QLatin1String("online-installer"))
+        return buildOnlineInstaller(args.mid(1));
     if (args.value(0) == QLatin1String("repository"))
         return buildRepository(args.mid(1));
-    return fail(QStringLiteral("usage: buildexample installer|repository ..."));
+    return fail(QStringLiteral("usage: buildexample installer|online-installer|repository ..."));
 }

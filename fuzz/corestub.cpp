@@ -1,8 +1,9 @@
-// The saved operation form reads without a core: the targets give every operation a null core, so
-// none of these is ever called. They stand in for the core's sources, which would pull in the
-// whole program.
+// Stand-ins for parts of the program the readers link against but the targets never call: the
+// saved operations get a null core, the network settings no secret store. The real sources would pull
+// in the whole program, a session bus and the network code.
 #include "filedownloaderfactory.h"
 #include "packagemanagercore.h"
+#include "secretstore.h"
 
 #include <cstdlib>
 
@@ -37,6 +38,27 @@ QString PackageManagerCore::replaceVariables(const QString &) const
 }
 
 void PackageManagerCore::addFilesForDelayedDeletion(const QStringList &)
+{
+    std::abort();
+}
+
+// The network settings are read and written without a secret store, which would need a session bus.
+QString SecretStore::proxyKey(const QString &, const QString &, int, const QString &)
+{
+    std::abort();
+}
+
+QString SecretStore::repositoryKey(const QString &, const QString &)
+{
+    std::abort();
+}
+
+QString SecretStore::readPassword(const QString &)
+{
+    std::abort();
+}
+
+bool SecretStore::writePassword(const QString &, const QString &)
 {
     std::abort();
 }

@@ -7,11 +7,15 @@
 #include "fileio.h"
 #include "libarchivearchive.h"
 #include "localpackagehub.h"
+#include "networksettingsfile.h"
+#include "repository.h"
+#include "settings.h"
 #include "updateoperation.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
 
@@ -256,6 +260,28 @@ void repositoryIndexSeeds()
     writer.writeEndDocument();
 }
 
+void networkSettingsSeeds()
+{
+    Settings settings;
+    settings.setProxyType(Settings::UserDefinedProxy);
+    settings.setHttpProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("proxy.example.com"), 3128,
+                                        QStringLiteral("user"), QStringLiteral("secret")));
+    settings.setFtpProxy(
+        QNetworkProxy(QNetworkProxy::FtpCachingProxy, QStringLiteral("ftp.example.com"), 21));
+    Repository repository(QUrl(QStringLiteral("https://user@example.com/repo")), false);
+    repository.setUsername(QStringLiteral("user"));
+    repository.setPassword(QStringLiteral("secret"));
+    repository.setDisplayName(QStringLiteral("Extra"));
+    repository.setEnabled(true);
+    settings.setUserRepositories({repository});
+    settings.setLocalCachePath(QStringLiteral("/var/cache/example"));
+    QString error;
+    if (!NetworkSettingsFile::write(seedPath("networksettings", QStringLiteral("network.xml")), settings,
+                                    nullptr, &error)) {
+        throw Error(error);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -275,6 +301,7 @@ int main(int argc, char *argv[])
         savedOperationSeeds();
         archiveSeeds(scratch.path());
         repositoryIndexSeeds();
+        networkSettingsSeeds();
     } catch (const Error &error) {
         std::fprintf(stderr, "makeseeds: %s\n", qPrintable(error.messageText()));
         return 1;

@@ -15,7 +15,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${OMBRIX_FUZZ_BUILD_DIR:-"$root/build-fuzz"}
-targets=(payload records settings localpackagehub savedoperation archive repositoryindex)
+targets=(payload records settings localpackagehub savedoperation archive repositoryindex networksettings)
 
 usage() {
   sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2

@@ -43,9 +43,10 @@ public:
     Resolution resolutionType(Component *component) const;
     QString referencedComponent(Component *component) const;
 
-protected:
+    // Resolves one component and what it pulls in; true on success.
     virtual bool solveComponent(Component *component, const QString &version = QString()) = 0;
 
+protected:
     void appendResolved(Component *component);
     bool isResolved(Component *component) const;
 

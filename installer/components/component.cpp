@@ -59,7 +59,7 @@ ComponentPrivate::ComponentPrivate(PackageManagerCore *core, Component *qq)
 
 ComponentPrivate::~ComponentPrivate()
 {
-    const QStringList names = m_userInterfaces.keys();
+    const QStringList names = m_core ? m_userInterfaces.keys() : QStringList();
     for (const QString &name : names) {
         m_core->removeWizardPage(q, name);
         m_core->removeWizardPageItem(q, name);

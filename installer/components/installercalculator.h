@@ -23,8 +23,6 @@ public:
 
     bool solve(const QList<Component *> &components) override;
     QString resolutionText(Component *component) const override;
-
-protected:
     bool solveComponent(Component *component, const QString &version = QString()) override;
 
 private:

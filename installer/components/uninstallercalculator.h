@@ -25,12 +25,10 @@ public:
 
     bool solve(const QList<Component *> &components) override;
     QString resolutionText(Component *component) const override;
+    bool solveComponent(Component *component, const QString &version = QString()) override;
 
     bool isRequiredVirtualPackage(Component *component) const;
     void appendVirtualComponentsToUninstall();
-
-protected:
-    bool solveComponent(Component *component, const QString &version = QString()) override;
 
 private:
     Component *componentOfRun(const QString &name);

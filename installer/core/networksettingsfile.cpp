@@ -112,7 +112,10 @@ void NetworkSettingsFile::read(const QString &fileName, Settings *settings, Secr
             } else if (name == QLatin1String("Repositories")) {
                 readRepositories(reader, settings, store);
             } else if (name == QLatin1String("ProxyType")) {
-                settings->setProxyType(Settings::ProxyType(reader.readElementText().toInt()));
+                // Only the three modes: any other number is no value of the type at all.
+                const int type = reader.readElementText().toInt();
+                if (type >= Settings::NoProxy && type <= Settings::UserDefinedProxy)
+                    settings->setProxyType(Settings::ProxyType(type));
             } else if (name == QLatin1String("LocalCachePath")) {
                 settings->setLocalCachePath(reader.readElementText());
             } else {

@@ -78,8 +78,11 @@ PackageManagerCore::~PackageManagerCore()
             // The log is best effort at the end of a run.
         }
     }
+    // Components ask the core to drop their wizard pages as they go, so they go while it is whole.
+    d->clearAllComponentLists();
+    d->clearUpdaterComponentLists();
     // The engine goes before the helper client, which may still serve its clean-up.
-    const_cast<std::unique_ptr<PackageManagerCorePrivate> &>(d_ptr).reset();
+    d_ptr.reset();
     if (AdminRightsProvider *rights = AdminRightsProvider::instance()) {
         rights->setActive(false);
         rights->shutdown();

@@ -20,10 +20,4 @@ bool PackageManagerCorePrivate::runOfflineGenerator()
     return false;
 }
 
-QList<Operation *> PackageManagerCorePrivate::sortOperationsBasedOnComponentDependencies(
-    const QList<Operation *> &operationList)
-{
-    return operationList;
-}
-
 } // namespace Ombrix

@@ -111,6 +111,43 @@ Error entryError(const char *context, const QString &reportedPath, const QString
                      .arg(reportedPath, cause));
 }
 
+// Where a member goes: its path and hard link target below the target directory, and the path
+// reported to the caller.
+struct MemberPaths
+{
+    QString reported; // below the directory as the caller gave it, the stored path unchanged
+    QString path;
+    QString link; // empty: no hard link
+    bool isTargetDirectory = false; // the member stands for the target itself and is not written
+};
+
+// Throws Ombrix::Error, translated in context, for a member that would leave the target or replace it.
+MemberPaths memberPaths(archive_entry *entry, const QString &dirPath, const char *context)
+{
+    const QString storedPath = ArchiveEntryPaths::pathname(entry);
+    const QString storedLink = ArchiveEntryPaths::hardlink(entry);
+    MemberPaths member;
+    member.reported = dirPath + QLatin1Char('/') + storedPath;
+    if (hasParentDirectoryComponent(storedPath) || hasParentDirectoryComponent(storedLink)) {
+        throw entryError(
+            context, member.reported,
+            QCoreApplication::translate(context, "Paths with a \"..\" component are not extracted."));
+    }
+    member.path = pathBelowTarget(storedPath);
+    member.link = pathBelowTarget(storedLink);
+    const bool namesTarget = member.path.isEmpty() || (member.link.isEmpty() && !storedLink.isEmpty());
+    // The "./" of an archive made from a directory's contents stands for the target, which exists as
+    // a directory already; anything else there would replace it.
+    member.isTargetDirectory
+        = namesTarget && storedLink.isEmpty() && archive_entry_filetype(entry) == AE_IFDIR;
+    if (namesTarget && !member.isTargetDirectory) {
+        throw entryError(context, member.reported,
+                         QCoreApplication::translate(
+                             context, "Entries that name the target directory itself are not extracted."));
+    }
+    return member;
+}
+
 // What an extraction in the caller's thread and one in the worker thread do differently.
 struct ExtractionHooks
 {
@@ -191,39 +228,19 @@ ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, con
                             .arg(LibArchiveArchive::errorStringWithCode(reader.get())));
         }
 
-        const QString storedPath = ArchiveEntryPaths::pathname(entry);
-        const QString storedLink = ArchiveEntryPaths::hardlink(entry);
-        const QString reportedPath = dirPath + slash + storedPath;
-        if (hasParentDirectoryComponent(storedPath) || hasParentDirectoryComponent(storedLink)) {
-            throw entryError(hooks.context, reportedPath,
-                             QCoreApplication::translate(hooks.context,
-                                                         "Paths with a \"..\" component are not extracted."));
-        }
-        const QString path = pathBelowTarget(storedPath);
-        const QString link = pathBelowTarget(storedLink);
-        const bool namesTarget = path.isEmpty() || (link.isEmpty() && !storedLink.isEmpty());
-        // The "./" of an archive made from a directory's contents stands for the target, which exists
-        // as a directory already; anything else there would replace it.
-        const bool isTargetDirectory
-            = namesTarget && storedLink.isEmpty() && archive_entry_filetype(entry) == AE_IFDIR;
-        if (namesTarget && !isTargetDirectory) {
-            throw entryError(
-                hooks.context, reportedPath,
-                QCoreApplication::translate(
-                    hooks.context, "Entries that name the target directory itself are not extracted."));
-        }
-
+        const MemberPaths member = memberPaths(entry, dirPath, hooks.context);
         // Slots and events of this thread run in the caller's working directory.
-        workingDirectory.runOutside([&] { hooks.entryChanged(reportedPath); });
-        if (!isTargetDirectory) {
-            const QString targetPath = writeDirPath + slash + path;
+        workingDirectory.runOutside([&] { hooks.entryChanged(member.reported); });
+        if (!member.isTargetDirectory) {
+            const QString targetPath = writeDirPath + slash + member.path;
             const bool relative = workingDirectory.isActive();
-            ArchiveEntryPaths::setPathname(entry, relative ? path : targetPath);
-            if (!link.isEmpty())
-                ArchiveEntryPaths::setHardlink(entry, relative ? link : writeDirPath + slash + link);
+            ArchiveEntryPaths::setPathname(entry, relative ? member.path : targetPath);
+            if (!member.link.isEmpty())
+                ArchiveEntryPaths::setHardlink(entry,
+                                               relative ? member.link : writeDirPath + slash + member.link);
             const QString failure = writeEntry(reader.get(), writer.get(), entry, targetPath);
             if (!failure.isNull())
-                throw entryError(hooks.context, reportedPath, failure);
+                throw entryError(hooks.context, member.reported, failure);
         }
 
         workingDirectory.runOutside([&] {

@@ -20,7 +20,7 @@ enum FileTaskRole {
     Metadata = 4, // order: a tag of the requester's, carried through
     ChecksumMismatch = 5, // answer: the order's Checksum differs from the computed one
     Authenticator = 13, // order: a QAuthenticator answering one server challenge
-    Repository = 1000 // order: the requester's context, carried through
+    RepositoryRole = 1000 // order: the requester's context, carried through (named apart from the Repository class)
 };
 
 // A table from a role to a value, shared on copy; orders and answers cross threads by value.

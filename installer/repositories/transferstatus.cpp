@@ -6,9 +6,7 @@
 
 namespace Ombrix {
 
-namespace {
-
-QString amountText(const char *context, const char *amountOnlyText, qint64 received, qint64 total)
+QString transferAmountText(const char *context, const char *amountOnlyText, qint64 received, qint64 total)
 {
     if (total > 0) {
         QString receivedText = humanReadableSize(received);
@@ -23,7 +21,7 @@ QString amountText(const char *context, const char *amountOnlyText, qint64 recei
     return QString();
 }
 
-QString timeText(const char *context, qint64 received, qint64 total, qint64 bytesPerSecond)
+QString transferTimeText(const char *context, qint64 received, qint64 total, qint64 bytesPerSecond)
 {
     if (total <= 0 || bytesPerSecond <= 0)
         return QCoreApplication::translate(context, " - unknown time remaining.");
@@ -51,16 +49,14 @@ QString timeText(const char *context, qint64 received, qint64 total, qint64 byte
         .arg(secondText);
 }
 
-} // namespace
-
 QString transferStatusText(const char *context, const char *amountOnlyText, qint64 received, qint64 total,
                            qint64 bytesPerSecond, bool leadingBlank)
 {
-    QString status = amountText(context, amountOnlyText, received, total);
+    QString status = transferAmountText(context, amountOnlyText, received, total);
     if (leadingBlank || !status.isEmpty())
         status += QLatin1Char(' ');
     status += QCoreApplication::translate(context, "(%1/sec)").arg(humanReadableSize(bytesPerSecond));
-    return status + timeText(context, received, total, bytesPerSecond);
+    return status + transferTimeText(context, received, total, bytesPerSecond);
 }
 
 } // namespace Ombrix

@@ -12,6 +12,10 @@ namespace Ombrix {
 QString transferStatusText(const char *context, const char *amountOnlyText, qint64 received, qint64 total,
                            qint64 bytesPerSecond, bool leadingBlank);
 
+// The pieces of that line: "%1 of %2" (or amountOnlyText, or empty) and " - ... remaining.".
+QString transferAmountText(const char *context, const char *amountOnlyText, qint64 received, qint64 total);
+QString transferTimeText(const char *context, qint64 received, qint64 total, qint64 bytesPerSecond);
+
 } // namespace Ombrix
 
 #endif // OMBRIX_TRANSFERSTATUS_H

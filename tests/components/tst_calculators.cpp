@@ -19,6 +19,7 @@ private slots:
     void scenarios_data();
     void scenarios();
     void firstReasonWins();
+    void replacedComponent();
 };
 
 void tst_Calculators::scenarios_data()
@@ -233,6 +234,27 @@ void tst_Calculators::firstReasonWins()
     calculator.insertResolution(d, CalculatorBase::ReplacedBy, "R");
     QCOMPARE(calculator.resolutionType(d), CalculatorBase::DependencyOf);
     QCOMPARE(calculator.resolutionType(fixture.component("X")), CalculatorBase::DependenciesResolved);
+}
+
+void tst_Calculators::replacedComponent()
+{
+    CoreFixture fixture("packagemanager");
+    fixture.addAll({"Old[CurrentState=Installed]",
+                    "F[ForcedInstallation=true;LocalDependencies=Old;"
+                    "CurrentState=Installed]"});
+    UninstallerCalculator calculator(&fixture.core, fixture.autoDependencyHash(),
+                                     fixture.localDependencyHash(), fixture.localVirtualComponents());
+    Component *old = fixture.component("Old");
+    calculator.insertResolution(old, CalculatorBase::ReplacedBy, "New");
+    QCOMPARE(calculator.resolutionText(old), QString("Components replaced by \"New\":"));
+
+    const QString message = "Impossible dependency resolution detected. Forced install component \"F\" "
+                            "would be uninstalled because its dependency \"Old\" is marked for "
+                            "uninstallation with reason: \"Components replaced by \"New\":\".";
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
+    QVERIFY(!calculator.solve({old}));
+    QCOMPARE(calculator.error(), message);
+    QVERIFY(calculator.resolvedComponents().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Calculators)

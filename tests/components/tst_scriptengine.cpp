@@ -1,3 +1,4 @@
+#include "component.h"
 #include "errors.h"
 #include "packagemanagercore.h"
 #include "settings.h"
@@ -601,6 +602,23 @@ void tst_ScriptEngine::withCore()
     QCOMPARE(engine->evaluate(QStringLiteral("installer.value('Answer')")).toString(), QStringLiteral("42"));
     QVERIFY(engine->evaluate(QStringLiteral("installer.componentByName('none')")).isNull());
     QCOMPARE(engine->evaluate(QStringLiteral("installer.components().length")).toInt(), 0);
+
+    // Three root components with two children between them.
+    for (const char *name : {"a", "b", "c"}) {
+        auto *root = new Component(&core);
+        root->setValue(QStringLiteral("Name"), QLatin1String(name));
+        core.appendRootComponent(root);
+        if (qstrcmp(name, "c") != 0) {
+            auto *child = new Component(&core);
+            child->setValue(QStringLiteral("Name"), QLatin1String(name) + QLatin1String(".child"));
+            root->appendComponent(child);
+        }
+    }
+    QCOMPARE(engine->evaluate(QStringLiteral("installer.components().map(function (c) { return c.name; }).join()"))
+                 .toString(), QStringLiteral("a,b,c,a.child,b.child"));
+    QCOMPARE(engine->evaluate(QStringLiteral("installer.components('child$').length")).toInt(), 2);
+    QCOMPARE(engine->evaluate(QStringLiteral("installer.componentByName('b.child').name")).toString(),
+             QStringLiteral("b.child"));
 
     // The gui object follows the core's wizard.
     FakeWizard wizard;

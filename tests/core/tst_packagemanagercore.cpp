@@ -6,6 +6,7 @@
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
+#include "scriptengine.h"
 #include "testhelpers.h"
 #include "updateoperationfactory.h"
 
@@ -99,6 +100,7 @@ private slots:
     void gainAdminRights_data();
     void gainAdminRights();
     void componentQueries();
+    void scriptEngines();
     void dependees();
     void requirementParsing_data();
     void requirementParsing();
@@ -438,6 +440,22 @@ void tst_PackageManagerCore::componentQueries()
     core.setUpdater();
     QVERIFY(core.components(PackageManagerCore::Descendants).isEmpty());
     QVERIFY(core.components(PackageManagerCore::Root).isEmpty());
+}
+
+void tst_PackageManagerCore::scriptEngines()
+{
+    PackageManagerCore core;
+    ScriptEngine *control = core.controlScriptEngine();
+    QVERIFY(control);
+    QCOMPARE(core.controlScriptEngine(), control);
+    QPointer<ScriptEngine> components = core.componentScriptEngine();
+    QVERIFY(components && components != control);
+
+    // Clearing the component lists drops the component engine; the next request makes a new one.
+    PackageManagerCorePrivate::get(&core)->clearAllComponentLists();
+    QVERIFY(components.isNull());
+    QVERIFY(core.componentScriptEngine());
+    QCOMPARE(core.controlScriptEngine(), control);
 }
 
 void tst_PackageManagerCore::dependees()

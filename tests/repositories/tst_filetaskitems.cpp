@@ -65,9 +65,9 @@ void tst_FileTaskItems::copiesAreIndependent()
     const FileTaskItem original(QStringLiteral("a"), QStringLiteral("b"));
     FileTaskItem copy = original;
     copy.insert(TargetFile, QStringLiteral("c"));
-    copy.insert(Repository, 42);
+    copy.insert(RepositoryRole, 42);
     QCOMPARE(original.value(TargetFile).toString(), QStringLiteral("b"));
-    QVERIFY(!original.value(Repository).isValid());
+    QVERIFY(!original.value(RepositoryRole).isValid());
 }
 
 void tst_FileTaskItems::resultRoles()

@@ -19,6 +19,7 @@ private slots:
     void maintenanceTool();
     void failureLeavesOldOutput();
     void missingBaseExecutable();
+    void generatedProgramShowsCreationTime();
 
 private:
     static QByteArray baseExecutable();
@@ -160,6 +161,30 @@ void tst_InstallerAssembly::missingBaseExecutable()
     QVERIFY(thrown);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("out/installer"))), QByteArray("old installer"));
     QCOMPARE(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// The real program carries the text the assembly searches for, and reports the time it was generated.
+void tst_InstallerAssembly::generatedProgramShowsCreationTime()
+{
+#ifndef OMBRIX_BASE_PROGRAM
+    QSKIP("The program is not built.");
+#else
+    QTemporaryDir dir;
+    BinaryCreatorArgs args;
+    args.createMaintenanceTool = true;
+    Input maintenanceTool;
+    maintenanceTool.baseExecutablePath = QStringLiteral(OMBRIX_BASE_PROGRAM);
+    maintenanceTool.outputPath = dir.filePath(QStringLiteral("maintenancetool"));
+    QCOMPARE(assemble(maintenanceTool, args), 0);
+
+    QByteArray out;
+    QCOMPARE(runProgram(maintenanceTool.outputPath, {QStringLiteral("--version")}, dir.path(), &out), 0);
+    const QRegularExpression line(
+        QStringLiteral("Installer creation time: (\\d{4}-\\d\\d-\\d\\d - \\d\\d:\\d\\d:\\d\\d)"));
+    const QRegularExpressionMatch match = line.match(QString::fromLocal8Bit(out));
+    QVERIFY2(match.hasMatch(), out.constData());
+    QVERIFY(!readAll(maintenanceTool.outputPath).contains(creationTimeText()));
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_InstallerAssembly)

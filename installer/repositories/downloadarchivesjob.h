@@ -1,0 +1,91 @@
+#ifndef OMBRIX_DOWNLOADARCHIVESJOB_H
+#define OMBRIX_DOWNLOADARCHIVESJOB_H
+
+#include "job.h"
+#include "packagemanagercore.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+namespace ZelUpdater {
+class FileDownloader;
+}
+
+namespace Ombrix {
+
+// Downloads the data archives of the components to install, one after the other in the caller's
+// thread: the ".sha1" checksum file, then the archive, then the digest check and the registration of
+// the file under its "installer://" name. A digest the server offers is always checked; an index that
+// switches checks off only makes a missing checksum file acceptable, with a warning on the
+// installation log. Failed downloads and checksums are asked about through the message-box handler
+// (at most five attempts per archive in a command-line run). Finishes with 0, Canceled (1) or
+// DownloadFailed; owns its downloaders; never throws.
+class DownloadArchivesJob : public Job
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(DownloadArchivesJob)
+
+public:
+    explicit DownloadArchivesJob(PackageManagerCore *core);
+    ~DownloadArchivesJob() override;
+
+    void setArchivesToDownload(const QList<PackageManagerCore::DownloadItem> &archives);
+    void setExpectedTotalSize(quint64 total);
+
+signals:
+    void progressChanged(double progress);
+    void outputTextChanged(const QString &progress);
+    void downloadStatusChanged(const QString &status);
+    void hashDownloadReady(const QString &file);
+    void fileDownloadReady(const QString &file);
+
+public slots:
+    void onDownloadStatusChanged(const QString &status);
+
+protected:
+    void doStart() override;
+    void doCancel() override;
+    void timerEvent(QTimerEvent *event) override;
+
+protected slots:
+    void registerFile();
+    void downloadCanceled();
+    void downloadFailed(const QString &error);
+    void finishWithError(const QString &error);
+    void fetchNextArchive();
+    void fetchNextArchiveHash();
+    void finishedHashDownload();
+    void hashDownloadFailed();
+    void emitDownloadProgress(double progress);
+
+private:
+    ZelUpdater::FileDownloader *setupDownloader(const QString &suffix = QString(),
+                                                const QString &queryString = QString());
+    void replaceDownloader(ZelUpdater::FileDownloader *downloader);
+    bool retryAllowed();
+    void retryArchive();
+    QString statusText() const;
+    // Every end of the job goes through these, so that no step runs after it.
+    void finishJob(int error, const QString &text);
+    bool isOver() const { return m_canceled || m_finished; }
+
+    PackageManagerCore *m_core;
+    QPointer<ZelUpdater::FileDownloader> m_downloader;
+    int m_archivesDownloaded = 0;
+    int m_archivesToDownloadCount = 0;
+    QList<PackageManagerCore::DownloadItem> m_archivesToDownload;
+    bool m_canceled = false;
+    bool m_finished = false;
+    QByteArray m_currentHash;
+    bool m_hashKnown = false;
+    double m_lastFileProgress = 0.0;
+    int m_progressChangedTimerId = 0;
+    quint64 m_totalSizeToDownload = 0;
+    quint64 m_totalSizeDownloaded = 0;
+    QElapsedTimer m_totalDownloadSpeedTimer;
+    int m_retryCount = 5;
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_DOWNLOADARCHIVESJOB_H

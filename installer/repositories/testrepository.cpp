@@ -1,0 +1,198 @@
+#include "testrepository.h"
+
+#include "credentialsdialogs.h"
+#include "downloadfiletask.h"
+#include "downloadprompts.h"
+#include "packagemanagercore.h"
+#include "packagemanagerproxyfactory.h"
+#include "repositoryjobs.h"
+#include "taskexception.h"
+#include "xmlnesting.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QUnhandledException>
+#include <QtConcurrent>
+
+namespace Ombrix {
+
+namespace {
+
+int s_attemptTimeout = 10000;
+
+} // namespace
+
+TestRepository::TestRepository(PackageManagerCore *parent)
+    : Job(parent)
+    , m_core(parent)
+{
+    setAutoDelete(false);
+    setCapabilities(Cancelable);
+    connect(&m_timer, &QTimer::timeout, this, &TestRepository::onTimeout);
+    connect(&m_xmlTask, &QFutureWatcher<FileTaskResult>::finished, this, &TestRepository::downloadCompleted);
+}
+
+TestRepository::~TestRepository()
+{
+    reset();
+}
+
+int TestRepository::attemptTimeout()
+{
+    return s_attemptTimeout;
+}
+
+void TestRepository::setAttemptTimeout(int msecs)
+{
+    s_attemptTimeout = msecs;
+}
+
+Repository TestRepository::repository() const
+{
+    return m_repository;
+}
+
+void TestRepository::setRepository(const Repository &repository)
+{
+    reset();
+    m_repository = repository;
+}
+
+void TestRepository::reset()
+{
+    m_timer.stop();
+    setError(NoError);
+    setErrorString(QString());
+    if (m_xmlTask.isRunning()) {
+        m_xmlTask.cancel();
+        // The task object must outlive its run; the wait rethrows the cancel, which is expected here.
+        try {
+            m_xmlTask.waitForFinished();
+        } catch (...) {
+        }
+    }
+}
+
+void TestRepository::doStart()
+{
+    reset();
+    if (!m_core) {
+        emitFinishedWithError(Canceled, tr("Missing package manager core engine."));
+        return;
+    }
+    if (m_repository.url().isEmpty()) {
+        emitFinishedWithError(EmptyUrl, tr("Empty repository URL."));
+        return;
+    }
+
+    QAuthenticator authenticator;
+    authenticator.setUser(m_repository.username());
+    authenticator.setPassword(m_repository.password());
+    const QString source = m_repository.url().toString() + QStringLiteral("/Updates.xml?")
+                           + QString::number(QRandomGenerator::global()->generate());
+    FileTaskItem item(source);
+    item.insert(Authenticator, QVariant::fromValue(authenticator));
+
+    m_timer.start(s_attemptTimeout);
+    m_task = std::make_unique<DownloadFileTask>(item);
+    m_task->setProxyFactory(m_core->proxyFactory());
+    m_xmlTask.setFuture(QtConcurrent::run(&DownloadFileTask::doTask, m_task.get()));
+}
+
+void TestRepository::restart()
+{
+    doStart();
+}
+
+void TestRepository::doCancel()
+{
+    // Job::cancel() emits the finish with this code and text.
+    reset();
+    setError(Canceled);
+    setErrorString(tr("Download canceled."));
+}
+
+void TestRepository::cancelAfterRefusal()
+{
+    reset();
+    emitFinishedWithError(Canceled, tr("Download canceled."));
+}
+
+void TestRepository::onTimeout()
+{
+    reset();
+    emitFinishedWithError(Canceled, tr("Timeout while testing repository \"%1\".").arg(m_repository.displayname()));
+}
+
+void TestRepository::downloadCompleted()
+{
+    if (error() != NoError)
+        return;
+    m_timer.stop();
+    try {
+        const QList<FileTaskResult> results = m_xmlTask.future().results();
+        QFile file(results.isEmpty() ? QString() : results.first().target());
+        if (!file.open(QIODevice::ReadOnly)) {
+            emitFinishedWithError(DownloadFailed, tr("Cannot open Updates.xml for reading: %1").arg(file.errorString()));
+            return;
+        }
+        QString message;
+        QDomDocument document;
+        const bool parsed = checkXmlNesting(&file, &message) && document.setContent(&file, &message);
+        file.close();
+        file.remove(); // the downloaded index is only needed for this check
+        if (parsed)
+            emitFinishedWithError(NoError, QString());
+        else
+            emitFinishedWithError(InvalidUpdatesFile, tr("Cannot parse Updates.xml: %1").arg(message));
+    } catch (const AuthenticationRequiredException &exception) {
+        if (exception.type() == AuthenticationRequiredException::Type::Server)
+            askForServerCredentials(exception);
+        else if (exception.type() == AuthenticationRequiredException::Type::Proxy)
+            askForProxyCredentials(exception);
+        else
+            emitFinishedWithError(DownloadFailed, tr("Authentication failed."));
+    } catch (const TaskException &exception) {
+        emitFinishedWithError(DownloadFailed, exception.message());
+    } catch (const QUnhandledException &exception) {
+        emitFinishedWithError(DownloadFailed, QString::fromLatin1(exception.what()));
+    } catch (...) {
+        emitFinishedWithError(DownloadFailed,
+                              tr("Unknown error while testing repository \"%1\".").arg(m_repository.displayname()));
+    }
+}
+
+void TestRepository::askForServerCredentials(const AuthenticationRequiredException &exception)
+{
+    // A console run has nobody to ask: the test fails with the server's question.
+    if (!ZelUpdater::isWidgetRun()) {
+        emitFinishedWithError(DownloadFailed, exception.message());
+        return;
+    }
+    ServerAuthenticationDialog dialog(exception.message(), exception.taskItem());
+    if (dialog.exec() == QDialog::Accepted) {
+        m_repository.setUsername(dialog.user());
+        m_repository.setPassword(dialog.password());
+        QMetaObject::invokeMethod(this, &TestRepository::restart, Qt::QueuedConnection);
+    } else {
+        QMetaObject::invokeMethod(this, &TestRepository::cancelAfterRefusal, Qt::QueuedConnection);
+    }
+}
+
+void TestRepository::askForProxyCredentials(const AuthenticationRequiredException &exception)
+{
+    if (!ZelUpdater::isWidgetRun()) {
+        emitFinishedWithError(DownloadFailed, exception.message());
+        return;
+    }
+    ProxyCredentialsDialog dialog(exception.proxy());
+    if (dialog.exec() == QDialog::Accepted) {
+        PackageManagerProxyFactory *factory = m_core->proxyFactory();
+        factory->setProxyCredentials(exception.proxy(), dialog.userName(), dialog.password());
+        m_core->setProxyFactory(factory);
+    }
+    QMetaObject::invokeMethod(this, &TestRepository::restart, Qt::QueuedConnection);
+}
+
+} // namespace Ombrix

@@ -1,0 +1,61 @@
+#ifndef OMBRIX_TESTREPOSITORY_H
+#define OMBRIX_TESTREPOSITORY_H
+
+#include "abstractfiletask.h"
+#include "job.h"
+#include "repository.h"
+
+#include <QFutureWatcher>
+#include <QTimer>
+
+#include <memory>
+
+namespace Ombrix {
+
+class DownloadFileTask;
+class PackageManagerCore;
+
+// Checks that a repository can be reached and serves a well-formed Updates.xml, with the repository's
+// credentials and the core's proxies. Credentials a server or proxy asks for are asked from the user
+// (widget runs only) and the test starts again with them; repository() then holds what the user typed.
+// An attempt gives up after timeout() milliseconds. Finishes with 0, Canceled (1), EmptyUrl,
+// DownloadFailed or InvalidUpdatesFile. Lives in the caller's thread; never throws.
+class TestRepository : public Job
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(TestRepository)
+
+public:
+    explicit TestRepository(PackageManagerCore *parent = nullptr);
+    ~TestRepository() override;
+
+    Repository repository() const;
+    void setRepository(const Repository &repository);
+
+    // 10 s unless changed; applies to attempts started afterwards.
+    static int attemptTimeout();
+    static void setAttemptTimeout(int msecs);
+
+private slots:
+    void doStart() override;
+    void doCancel() override;
+    void onTimeout();
+    void restart();
+    void downloadCompleted();
+
+private:
+    void reset();
+    void cancelAfterRefusal();
+    void askForServerCredentials(const class AuthenticationRequiredException &exception);
+    void askForProxyCredentials(const class AuthenticationRequiredException &exception);
+
+    PackageManagerCore *m_core;
+    QTimer m_timer;
+    Repository m_repository;
+    QFutureWatcher<FileTaskResult> m_xmlTask;
+    std::unique_ptr<DownloadFileTask> m_task;
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_TESTREPOSITORY_H

@@ -1,0 +1,48 @@
+#ifndef OMBRIX_HTTPSERVER_H
+#define OMBRIX_HTTPSERVER_H
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+
+// A plain HTTP server for one directory on 127.0.0.1 (Python's http.server on a free port), started
+// by the test and stopped when destroyed.
+class HttpServer
+{
+public:
+    explicit HttpServer(const QString &directory)
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral("python3"),
+                        {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("0"),
+                         QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), directory});
+        static const QRegularExpression portPattern(QStringLiteral("port (\\d+)"));
+        QByteArray output;
+        while (m_process.waitForReadyRead(10000)) {
+            output += m_process.readAll();
+            const QRegularExpressionMatch match = portPattern.match(QString::fromLatin1(output));
+            if (match.hasMatch()) {
+                m_port = match.captured(1).toInt();
+                break;
+            }
+        }
+    }
+    ~HttpServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    HttpServer(const HttpServer &) = delete;
+    HttpServer &operator=(const HttpServer &) = delete;
+
+    bool isRunning() const { return m_port > 0; }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
+#endif // OMBRIX_HTTPSERVER_H
