@@ -12,6 +12,8 @@ private slots:
     void initTestCase();
     void offlineInstall();
     void licensePromptNeedsTerminal();
+    void licensePromptOnTerminal_data();
+    void licensePromptOnTerminal();
 
 private:
     QTemporaryDir m_dir;
@@ -85,6 +87,52 @@ void tst_InstallRoadOffline::licensePromptNeedsTerminal()
     QVERIFY2(output.contains("User input is required but the output device is not associated with a terminal."),
              output.constData());
     QVERIFY(!QFileInfo::exists(target + QLatin1String("/ExampleNotesMaintenance")));
+}
+
+void tst_InstallRoadOffline::licensePromptOnTerminal_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("a") << QByteArray("a\n") << true;
+    QTest::newRow("ACCEPT") << QByteArray("ACCEPT\n") << true;
+    QTest::newRow("show then a") << QByteArray("S\na\n") << true;
+    QTest::newRow("end of input") << QByteArray() << false;
+}
+
+void tst_InstallRoadOffline::licensePromptOnTerminal()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, accepted);
+
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        QSKIP("no script program to give the installer a terminal");
+    const QString target = m_dir.filePath(QStringLiteral("terminal-") + QString::fromLatin1(QTest::currentDataTag()));
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    const QString command = QStringLiteral("'%1' install --root '%2' --confirm-command --default-answer")
+                                .arg(m_installer, target);
+    install.start(script, {QStringLiteral("-qc"), command, QStringLiteral("/dev/null")});
+    QVERIFY(install.waitForStarted());
+    // Each answer is given once its prompt is shown.
+    QByteArray output;
+    const QList<QByteArray> lines = input.split('\n');
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        while (output.count("Accept|Reject|Show") <= i && install.waitForReadyRead(300000))
+            output += install.readAll();
+        install.write(lines.at(i) + '\n');
+    }
+    install.closeWriteChannel();
+    if (install.state() != QProcess::NotRunning)
+        QVERIFY(install.waitForFinished(300000));
+    output += install.readAll();
+    QVERIFY2(output.contains("License \"Example Tools License\" accepted by user.") == accepted,
+             output.right(600).constData());
+    QCOMPARE(output.contains("not accepted by user. Aborting."), !accepted);
+    QCOMPARE(QFileInfo::exists(target + QLatin1String("/ExampleNotesMaintenance")), accepted);
+    if (input.startsWith('S'))
+        QVERIFY(output.count("Accept|Reject|Show") >= 2);
 }
 
 QTEST_GUILESS_MAIN(tst_InstallRoadOffline)
