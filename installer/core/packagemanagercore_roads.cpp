@@ -1,14 +1,9 @@
-// The install, update, uninstall and offline-generation roads of the engine and the writing of the
-// maintenance tool. These bodies are placeholders until the roads are built here.
+// The update, uninstall and offline-generation roads of the engine. These bodies are placeholders
+// until those roads are built.
 
 #include "packagemanagercore_p.h"
 
 namespace Ombrix {
-
-bool PackageManagerCorePrivate::runInstaller()
-{
-    return false;
-}
 
 bool PackageManagerCorePrivate::runUninstaller()
 {
@@ -23,17 +18,6 @@ bool PackageManagerCorePrivate::runPackageUpdater()
 bool PackageManagerCorePrivate::runOfflineGenerator()
 {
     return false;
-}
-
-bool PackageManagerCorePrivate::calculateComponentsAndRun()
-{
-    return false;
-}
-
-void PackageManagerCorePrivate::writeMaintenanceTool(QList<Operation *> operations)
-{
-    Q_UNUSED(operations)
-    m_needToWriteMaintenanceTool = false;
 }
 
 } // namespace Ombrix

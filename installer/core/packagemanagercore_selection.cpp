@@ -335,17 +335,6 @@ PackageManagerCore::Status PackageManagerCore::updateComponentsSilently(const QS
     return status();
 }
 
-PackageManagerCore::Status PackageManagerCore::installSelectedComponentsSilently(const QStringList &components)
-{
-    Q_UNUSED(components)
-    return status();
-}
-
-PackageManagerCore::Status PackageManagerCore::installDefaultComponentsSilently()
-{
-    return status();
-}
-
 PackageManagerCore::Status PackageManagerCore::uninstallComponentsSilently(const QStringList &components)
 {
     Q_UNUSED(components)
