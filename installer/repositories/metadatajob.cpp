@@ -93,6 +93,7 @@ MetadataJob::~MetadataJob()
 {
     resetCompressedFetch();
     reset();
+    qDeleteAll(m_runningTasks); // every future has finished by now
     if (m_core && m_cache.isValid() && !m_core->settings().persistentLocalCache())
         m_cache.clear();
 }
@@ -235,6 +236,19 @@ QString MetadataJob::createTemporaryDirectory()
     directory.setAutoRemove(false);
     m_tempDirDeleter.add(directory.path());
     return directory.path();
+}
+
+template<typename T>
+void MetadataJob::deleteWhenFinished(QObject *task, const QFuture<T> &future)
+{
+    m_runningTasks.insert(task);
+    auto *watcher = new QFutureWatcher<T>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, task, watcher] {
+        m_runningTasks.remove(task);
+        delete task;
+        watcher->deleteLater();
+    });
+    watcher->setFuture(future);
 }
 
 void MetadataJob::discardFetchedMetadata()
@@ -397,12 +411,7 @@ void MetadataJob::startXMLTask(const QList<FileTaskItem> &items)
     connect(&m_xmlTask, &QFutureWatcherBase::progressValueChanged, this, &MetadataJob::progressChanged,
             Qt::UniqueConnection);
     const QFuture<FileTaskResult> future = QtConcurrent::run(&DownloadFileTask::doTask, task);
-    auto *deleter = new QFutureWatcher<FileTaskResult>(this);
-    connect(deleter, &QFutureWatcherBase::finished, deleter, [task, deleter] {
-        delete task;
-        deleter->deleteLater();
-    });
-    deleter->setFuture(future);
+    deleteWhenFinished(task, future);
     m_xmlTask.setFuture(future);
 }
 
@@ -622,12 +631,7 @@ bool MetadataJob::fetchMetaDataPackages()
     auto *task = new DownloadFileTask(batch);
     task->setProxyFactory(m_core->proxyFactory());
     const QFuture<FileTaskResult> future = QtConcurrent::run(&DownloadFileTask::doTask, task);
-    auto *deleter = new QFutureWatcher<FileTaskResult>(this);
-    connect(deleter, &QFutureWatcherBase::finished, deleter, [task, deleter] {
-        delete task;
-        deleter->deleteLater();
-    });
-    deleter->setFuture(future);
+    deleteWhenFinished(task, future);
     m_metadataTask.setFuture(future);
     if (m_totalTaskCount > 1) {
         emit infoMessage(this, tr("Retrieving meta information from remote repository... %1/%2 ")
@@ -720,12 +724,7 @@ void MetadataJob::startUpdateCacheTask()
         emit infoMessage(this, tr("Updating local cache with %n new items...", nullptr, count));
     auto *task = new UpdateCacheTask(&m_cache, &m_fetchedMetadata);
     const QFuture<void> future = QtConcurrent::run(&UpdateCacheTask::doTask, task);
-    auto *deleter = new QFutureWatcher<void>(this);
-    connect(deleter, &QFutureWatcherBase::finished, deleter, [task, deleter] {
-        delete task;
-        deleter->deleteLater();
-    });
-    deleter->setFuture(future);
+    deleteWhenFinished(task, future);
     m_updateCacheTask.setFuture(future);
 }
 
@@ -746,26 +745,127 @@ void MetadataJob::updateCacheTaskFinished()
     emitFinished();
 }
 
-// -- repository actions (stubbed until built: nothing changes)
+// -- repository actions
+
+namespace {
+
+// A repository named by an index may use http, https, ftp or file, and never a weaker transport
+// than the index itself: an https index adds https only, a remote index adds no local path.
+bool isAcceptableRepositoryUrl(const QUrl &url, const QUrl &index)
+{
+    const QString scheme = url.scheme().toLower();
+    const QString indexScheme = index.scheme().toLower();
+    static const QStringList allowed = { QStringLiteral("http"), QStringLiteral("https"),
+                                         QStringLiteral("ftp"), QStringLiteral("file") };
+    if (!url.isValid() || !allowed.contains(scheme))
+        return false;
+    if (indexScheme == QLatin1String("https"))
+        return scheme == QLatin1String("https");
+    if (scheme == QLatin1String("file"))
+        return indexScheme == QLatin1String("file") || indexScheme.isEmpty();
+    return true;
+}
+
+QUrl resolveUrl(const FileTaskResult &result, const QString &text)
+{
+    const QUrl url(text);
+    if (!url.isRelative())
+        return url;
+    const QUrl index(result.value(TaskItem).value<FileTaskItem>().value(SourceFile).toString());
+    return index.resolved(url);
+}
+
+Repository actionRepository(const FileTaskResult &result, const QString &url, const QDomElement &element)
+{
+    Repository repository(resolveUrl(result, url), true, false);
+    repository.setUsername(element.attribute(QLatin1String("username")));
+    repository.setPassword(element.attribute(QLatin1String("password")));
+    repository.setDisplayName(element.attribute(QLatin1String("displayname")));
+    return repository;
+}
+
+} // namespace
 
 MetadataJob::UpdatesXmlStatus MetadataJob::parseRepositoryUpdates(const QDomElement &root,
                                                                   const FileTaskResult &result,
                                                                   Metadata *metadata)
 {
-    Q_UNUSED(root)
-    Q_UNUSED(result)
-    Q_UNUSED(metadata)
-    return Done;
+    const QDomElement update = root.firstChildElement(QLatin1String("RepositoryUpdate"));
+    if (update.isNull())
+        return Done;
+    const QUrl index(result.value(TaskItem).value<FileTaskItem>().value(SourceFile).toString());
+    Settings::RepositoryUpdates actions;
+    for (QDomElement element = update.firstChildElement(QLatin1String("Repository")); !element.isNull();
+         element = element.nextSiblingElement(QLatin1String("Repository"))) {
+        const QString action = element.attribute(QLatin1String("action"));
+        QPair<Repository, Repository> record;
+        if (action == QLatin1String("add")) {
+            record.first = actionRepository(result, element.attribute(QLatin1String("url")), element);
+        } else if (action == QLatin1String("remove")) {
+            record.first = actionRepository(result, element.attribute(QLatin1String("url")), element);
+        } else if (action == QLatin1String("replace")) {
+            record.first = actionRepository(result, element.attribute(QLatin1String("oldUrl")), QDomElement());
+            record.second = actionRepository(result, element.attribute(QLatin1String("newUrl")), element);
+        } else {
+            qCDebug(lcInstallerInstallLog) << "Invalid additional repositories action set in Updates.xml fetched from"
+                                           << repositoryName(metadata->repository()) << "line:" << element.lineNumber();
+            continue;
+        }
+        const Repository &added = action == QLatin1String("replace") ? record.second : record.first;
+        if (action != QLatin1String("remove") && !isAcceptableRepositoryUrl(added.url(), index)) {
+            qCWarning(lcInstallerInstallLog).noquote()
+                << QStringLiteral("Ignoring repository action \"%1\" from %2: the URL \"%3\" is not allowed.")
+                       .arg(action, index.toString(QUrl::RemoveQuery), added.url().toString());
+            continue;
+        }
+        qCInfo(lcInstallerInstallLog).noquote()
+            << QStringLiteral("Repository action \"%1\" from %2: %3%4")
+                   .arg(action, index.toString(QUrl::RemoveQuery), record.first.url().toString(),
+                        record.second.isValid() ? QLatin1String(" -> ") + record.second.url().toString()
+                                                : QString());
+        actions.insert(action, record);
+    }
+    if (actions.isEmpty())
+        return Done;
+    return setAdditionalRepositories(actions, result, metadata);
 }
 
 MetadataJob::UpdatesXmlStatus MetadataJob::setAdditionalRepositories(const Settings::RepositoryUpdates &actions,
                                                                      const FileTaskResult &result,
                                                                      Metadata *metadata)
 {
-    Q_UNUSED(actions)
-    Q_UNUSED(result)
-    Q_UNUSED(metadata)
-    return Done;
+    Settings &settings = m_core->settings();
+    if (!settings.temporaryRepositories().contains(metadata->repository())) {
+        if (settings.updateDefaultRepositories(actions) == Settings::NoChangesApplied)
+            return Done;
+        if (m_core->isMaintainer()) {
+            // A background fetch never asks for elevation: without write access the change holds
+            // for this run only.
+            const QFileInfo targetDir(m_core->value(QStringLiteral("TargetDir")));
+            if (targetDir.isDir() && targetDir.isWritable()) {
+                m_core->writeMaintenanceConfigFiles();
+            } else {
+                qCWarning(lcInstallerInstallLog) << "Cannot store the changed repositories: the target "
+                                                    "directory is not writable. The change holds for this run only.";
+            }
+        }
+    } else {
+        QSet<Repository> added;
+        for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+            if (it.key() == QLatin1String("add"))
+                added.insert(it.value().first);
+            else if (it.key() == QLatin1String("replace"))
+                added.insert(it.value().second);
+        }
+        added.subtract(settings.temporaryRepositories());
+        if (added.isEmpty())
+            return Done;
+        settings.addTemporaryRepositories(added, true);
+    }
+    m_repositoriesFetched = false;
+    QFile::remove(result.target());
+    discardFetchedMetadata(); // the set passed in is among them when its index was downloaded
+    return Restart;
 }
 
 // -- compressed repositories (stubbed until built)

@@ -90,6 +90,9 @@ private:
     void finishWithError(int error, const QString &text);
     QString createTemporaryDirectory();
     void discardFetchedMetadata();
+    // The job keeps each download or cache task until its run has ended.
+    template<typename T>
+    void deleteWhenFinished(QObject *task, const QFuture<T> &future);
 
     PackageManagerCore *m_core = nullptr;
     QList<FileTaskItem> m_packages;
@@ -115,6 +118,7 @@ private:
     QStringList m_failedRepositories;
     int m_usableIndexes = 0;
     QStringList m_compressedFailures;
+    QSet<QObject *> m_runningTasks;
 };
 
 } // namespace Ombrix

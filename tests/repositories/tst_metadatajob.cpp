@@ -27,6 +27,9 @@ private slots:
     void cancel();
     void everyRepositoryFailing();
     void oneRepositoryFailing();
+    void addAction_data();
+    void addAction();
+    void restartCap();
     void hostileMetadata_data();
     void hostileMetadata();
 
@@ -273,6 +276,52 @@ void tst_MetadataJob::hostileMetadata()
     QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/obx-absolute-evil")));
     QVERIFY(!QFile::exists(m_tmp->path() + QLatin1String("/cache/B")));
+}
+
+void tst_MetadataJob::addAction_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("sets");
+    QTest::newRow("relative") << QStringLiteral("../second") << 2;
+    QTest::newRow("refused scheme") << QStringLiteral("data:text/plain,x") << 1;
+}
+
+void tst_MetadataJob::addAction()
+{
+    QFETCH(QString, url);
+    QFETCH(int, sets);
+    const QString first = m_tmp->path() + QLatin1String("/first");
+    const QString second = m_tmp->path() + QLatin1String("/second");
+    Fixtures::writeRepository(second, { QStringLiteral("B") });
+    Fixtures::writeRepository(first, { QStringLiteral("A") });
+    Fixtures::writeFile(first + QLatin1String("/Updates.xml"),
+                        Fixtures::updatesXml(Fixtures::packageUpdate(QStringLiteral("A"), QStringLiteral("1.0"),
+                                                                     Fixtures::sha1(Fixtures::readFile(first + QLatin1String("/A/1.0meta.7z")))),
+                                             "  <RepositoryUpdate>\n    <Repository action=\"add\" url=\""
+                                                 + url.toUtf8() + "\" displayname=\"second\"/>\n  </RepositoryUpdate>\n"));
+    configure({ first });
+    MetadataJob job;
+    const Run run = fetch(job);
+    QCOMPARE(run.error, 0);
+    QCOMPARE(run.messages.count(QStringLiteral("Fetching latest update information...")), sets);
+    QCOMPARE(job.metadata().count(), sets);
+}
+
+void tst_MetadataJob::restartCap()
+{
+    // Each repository adds the next one: twelve repositories need eleven restarts.
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray next = "../r" + QByteArray::number(i + 1);
+        Fixtures::writeFile(m_tmp->path() + QStringLiteral("/r%1/Updates.xml").arg(i),
+                            Fixtures::updatesXml({}, "  <RepositoryUpdate><Repository action=\"add\" url=\"" + next
+                                                         + "\"/></RepositoryUpdate>\n"));
+    }
+    configure({ m_tmp->path() + QLatin1String("/r0") });
+    MetadataJob job;
+    const Run run = fetch(job);
+    QCOMPARE(run.error, int(DownloadFailed));
+    QVERIFY2(run.text.contains(QLatin1String("more than 10 times")), qPrintable(run.text));
+    QCOMPARE(leftoverTemporaries(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_MetadataJob)
