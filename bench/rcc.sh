@@ -47,7 +47,7 @@ for i in range(large):
                 left -= min(left, len(text))
 PYEOF
 (cd "$tree" && "$ours" -project -o tree.qrc)
-cat "$tree"/*/* "$tree"/*.bin >/dev/null
+find "$tree" -type f -exec cat {} + >/dev/null
 
 now() { date +%s%N; }
 timed() {

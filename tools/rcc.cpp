@@ -8,7 +8,9 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
 
 #include <algorithm>
 
@@ -272,25 +274,98 @@ bool RCCResourceLibrary::writeHeader()
     return true;
 }
 
-// Reads and compresses the files of a batch on all cores; the bytes are the same as one thread makes,
-// and they are written in the tree's order afterwards.
-static void prepareBlobs(const QVector<RCCFileInfo *> &files, int begin, int end, QVector<QByteArray> *data,
-                         QVector<QString> *errors)
+namespace {
+
+// Reads and compresses files on all cores while the caller writes the results in the tree's order.
+// The bytes are those one thread makes. Workers stay at most a window of files and bytes ahead of the
+// writer, so memory beside the output stays bounded.
+class BlobPipeline
 {
-    std::atomic<int> next {begin};
-    const auto work = [&] {
-        for (int i = next++; i < end; i = next++)
-            (*data)[i - begin] = files.at(i)->storedData(&(*errors)[i - begin]);
-    };
-    QThreadPool pool;
-    const int helpers = qMin(QThread::idealThreadCount(), end - begin) - 1;
-    QVector<QFuture<void>> futures;
-    for (int i = 0; i < helpers; ++i)
-        futures.append(QtConcurrent::run(&pool, work));
-    work();
-    for (QFuture<void> &future : futures)
-        future.waitForFinished();
-}
+public:
+    explicit BlobPipeline(const QVector<RCCFileInfo *> &files)
+        : m_files(files)
+        , m_data(files.size())
+        , m_errors(files.size())
+        , m_ready(size_t(files.size()), false)
+    {
+        const int workers = qBound(1, QThread::idealThreadCount(), int(files.size()));
+        m_pool.setMaxThreadCount(workers);
+        for (int i = 0; i < workers; ++i)
+            m_workers.append(QtConcurrent::run(&m_pool, [this] { work(); }));
+    }
+    ~BlobPipeline()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_next = int(m_files.size()); // stops the workers after their current file
+        }
+        m_consumed.notify_all();
+        for (QFuture<void> &worker : m_workers)
+            worker.waitForFinished();
+    }
+
+    // Waits for file i (taken in order); a null array with errorMessage set when it cannot be read.
+    QByteArray take(int i, QString *errorMessage)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_produced.wait(lock, [this, i] { return bool(m_ready[size_t(i)]); });
+        QByteArray data;
+        data.swap(m_data[i]);
+        *errorMessage = m_errors.at(i);
+        m_written = i + 1;
+        m_bytesInFlight -= m_files.at(i)->m_fileInfo.size();
+        lock.unlock();
+        m_consumed.notify_all();
+        return data;
+    }
+
+private:
+    Q_DISABLE_COPY(BlobPipeline)
+
+    static constexpr int windowFiles = 1024;
+    static constexpr qint64 windowBytes = 64 * 1024 * 1024;
+
+    void work()
+    {
+        for (;;) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_consumed.wait(lock, [this] {
+                return m_next >= m_files.size()
+                    || (m_next - m_written < windowFiles
+                        && (m_bytesInFlight < windowBytes || m_next == m_written));
+            });
+            if (m_next >= m_files.size())
+                return;
+            const int i = m_next++;
+            m_bytesInFlight += m_files.at(i)->m_fileInfo.size();
+            lock.unlock();
+
+            QString error;
+            QByteArray data = m_files.at(i)->storedData(&error);
+            lock.lock();
+            m_data[i].swap(data);
+            m_errors[i] = error;
+            m_ready[size_t(i)] = true;
+            lock.unlock();
+            m_produced.notify_all();
+        }
+    }
+
+    const QVector<RCCFileInfo *> &m_files;
+    QVector<QByteArray> m_data;
+    QVector<QString> m_errors;
+    std::vector<bool> m_ready;
+    std::mutex m_mutex;
+    std::condition_variable m_produced;
+    std::condition_variable m_consumed;
+    int m_next = 0;
+    int m_written = 0;
+    qint64 m_bytesInFlight = 0;
+    QThreadPool m_pool;
+    QVector<QFuture<void>> m_workers;
+};
+
+} // namespace
 
 bool RCCResourceLibrary::writeDataBlobs()
 {
@@ -315,26 +390,18 @@ bool RCCResourceLibrary::writeDataBlobs()
         }
     }
 
-    // Batches bound the memory held besides the output: at most this many input bytes, or files.
-    constexpr qint64 batchBytes = 64 * 1024 * 1024;
-    constexpr int batchFiles = 512;
     qint64 offset = 0;
-    for (int begin = 0; begin < files.size();) {
-        int end = begin;
-        for (qint64 bytes = 0;
-             end < files.size() && end - begin < batchFiles && (end == begin || bytes < batchBytes); ++end)
-            bytes += files.at(end)->m_fileInfo.size();
-        QVector<QByteArray> data(end - begin);
-        QVector<QString> errors(end - begin);
-        prepareBlobs(files, begin, end, &data, &errors);
-        for (int i = begin; i < end; ++i) {
-            if (data.at(i - begin).isNull()) {
-                m_errorDevice->write(errors.at(i - begin).toUtf8());
+    if (!files.isEmpty()) {
+        BlobPipeline pipeline(files);
+        QString errorMessage;
+        for (int i = 0; i < files.size(); ++i) {
+            const QByteArray data = pipeline.take(i, &errorMessage);
+            if (data.isNull()) {
+                m_errorDevice->write(errorMessage.toUtf8());
                 return false;
             }
-            offset = files.at(i)->writeStoredData(*this, offset, data.at(i - begin));
+            offset = files.at(i)->writeStoredData(*this, offset, data);
         }
-        begin = end;
     }
     if (m_format == C_Code)
         write(QByteArray("\n};\n\n"));

@@ -3,6 +3,7 @@
 #include "component.h"
 #include "component_p.h"
 
+#include "adminrightsprovider.h"
 #include "archivefactory.h"
 #include "errors.h"
 #include "fileutils.h"
@@ -635,9 +636,10 @@ Operation *Component::createOperation(const QString &operationName, const QStrin
 
 void Component::addOperation(Operation *operation)
 {
-    // The privileged helper has no client in this program yet, so no operation is marked for it
-    // here; addElevatedOperation marks its operations itself.
     d->m_operations.append(operation);
+    const AdminRightsProvider *rights = AdminRightsProvider::instance();
+    if (rights && rights->isActive())
+        operation->setValue(QStringLiteral("admin"), true);
 }
 
 void Component::addElevatedOperation(Operation *operation)

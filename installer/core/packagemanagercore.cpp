@@ -82,7 +82,7 @@ PackageManagerCore::~PackageManagerCore()
     d->clearAllComponentLists();
     d->clearUpdaterComponentLists();
     // The engine goes before the helper client, which may still serve its clean-up.
-    const_cast<std::unique_ptr<PackageManagerCorePrivate> &>(d_ptr).reset();
+    d_ptr.reset();
     if (AdminRightsProvider *rights = AdminRightsProvider::instance()) {
         rights->setActive(false);
         rights->shutdown();

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -279,7 +280,32 @@ public:
     QHash<QString, QMap<QString, QString>> sortedLicenses();
     void clearLicenses();
 
+    // The record of one tree fetch, handed to the assembly steps below. Holds no ownership.
+    struct Data
+    {
+        ZelUpdater::Update *currentUpdate = nullptr;
+        QHash<QString, Component *> *componentTable = nullptr;
+        const QMap<QString, ZelUpdater::LocalPackage> *installedTable = nullptr;
+        QHash<Component *, QStringList> replacesByComponent;
+    };
+
     // Fetching the component tree and the headless commands
+    bool fetchPackagesTree(const QList<ZelUpdater::Update *> &remotes,
+                           const QMap<QString, ZelUpdater::LocalPackage> installed);
+    bool fetchAllPackages(const QList<ZelUpdater::Update *> &remotes,
+                          const QMap<QString, ZelUpdater::LocalPackage> &installed);
+    bool fetchUpdaterPackages(const QList<ZelUpdater::Update *> &remotes,
+                              const QMap<QString, ZelUpdater::LocalPackage> &installed);
+    // Tree assembly steps of a fetch
+    bool updateComponentData(Data &data, Component *component);
+    void storeReplacedComponents(QHash<QString, Component *> &components, const Data &data,
+                                 QMap<QString, QString> *treeNames = nullptr);
+    void createAutoTreeNames(QHash<QString, Component *> &components,
+                             const QMap<QString, QString> &treeNames);
+    void updateDisplayVersions(const QString &displayKey);
+    static QString findDisplayVersion(const QString &componentName,
+                                      const QHash<QString, Component *> &components,
+                                      const QString &versionKey, QSet<QString> &visited);
     bool fetchLocalPackagesTree();
     bool fetchRemotePackagesTree(const QStringList &components = QStringList());
     bool fetchCompressedPackagesTree();
@@ -409,9 +435,13 @@ private:
     int askUser(BoxKind kind, const QString &identifier, const QString &title, const QString &text,
                 int buttons, int defaultButton) const;
     static void resetVirtualComponentsFont();
+    void addInstalledComponent(QHash<QString, Component *> &components,
+                               const QMap<QString, QString> &remoteTreeNames,
+                               QMap<QString, QString> &treeNames, const ZelUpdater::LocalPackage &package);
     QWidget *userInterfaceWidget(Component *component, const QString &name) const;
 
-    const std::unique_ptr<PackageManagerCorePrivate> d_ptr;
+    // Not const: the destructor ends the engine before the privileged-helper client.
+    std::unique_ptr<PackageManagerCorePrivate> d_ptr;
     QHash<QString, QString> m_fileDialogAutomaticAnswers;
 };
 

@@ -6,7 +6,9 @@
 #include "globals.h"
 #include "operationtracer.h"
 #include "packagemanagerproxyfactory.h"
+#include "componentmodel.h"
 #include "scriptengine.h"
+#include "updatefinder.h"
 #include "scriptengine.h"
 #include "settings.h"
 #include "updateoperationfactory.h"
@@ -51,6 +53,11 @@ PackageManagerCorePrivate::~PackageManagerCorePrivate()
     qDeleteAll(m_ownedOperations);
     qDeleteAll(m_performedOperationsOld);
     qDeleteAll(m_performedOperationsCurrentSession);
+    delete m_updateFinder;
+    // Children of the core, but they may call it while they go: they go while the engine exists.
+    delete m_defaultModel;
+    delete m_updaterModel;
+    delete m_controlScriptEngine;
 }
 
 PackageManagerCorePrivate *PackageManagerCorePrivate::get(PackageManagerCore *core)

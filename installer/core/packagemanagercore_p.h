@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPair>
 #include <QSet>
+#include <QSharedPointer>
 #include <QStringList>
 
 #include <memory>
@@ -33,7 +34,7 @@ class UninstallerCalculator;
 // The engine behind PackageManagerCore: all state of the run. Owned by the core; application
 // thread, no locks. Its parts live in several files: state and lifecycle here and in
 // packagemanagercore_p.cpp, initialisation, maintenance settings files, and the tree building and
-// roads (packagemanagercore_tree.cpp, packagemanagercore_roads.cpp). Only initialize() and
+// roads (packagemanagercore_selection.cpp and neighbours, packagemanagercore_roads.cpp). Only initialize() and
 // writeMaintenanceConfigFiles() throw (Ombrix::Error).
 class PackageManagerCorePrivate : public QObject
 {
@@ -102,13 +103,17 @@ public:
     // The dependants of the component called name, in component order, from an index by name.
     QList<Dependant> dependantsOf(const QString &name) const;
 
-    // Tree building and selection state (packagemanagercore_tree.cpp)
+    // Tree building and selection state (packagemanagercore_selection.cpp and neighbours)
     void clearAllComponentLists();
     void clearUpdaterComponentLists();
     void cleanUpComponentEnvironment();
     void commitPendingUnstableComponents();
     bool buildComponentTree(QHash<QString, Component *> &components, bool loadScript);
     bool loadComponentScripts(const QList<Component *> &components, bool loadPostLoadScript = false);
+    bool loadComponentScripts(const QHash<QString, Component *> &components, bool loadPostLoadScript = false);
+    static bool packageNeedsUpdate(const ZelUpdater::LocalPackage &localPackage,
+                                   const ZelUpdater::Update &update);
+    QHash<QString, QStringList> &componentReplaces();
     bool fetchMetaInformationFromRepositories(int type = 0);
     bool addUpdateResourcesFromRepositories(bool compressedRepository = false);
     QList<ZelUpdater::Update *> remotePackages();
@@ -211,6 +216,9 @@ public:
 
     // Owned objects
     ZelUpdater::UpdateFinder *m_updateFinder = nullptr;
+    // The packages found in the package sources by the last search (see remotePackages()).
+    QList<QSharedPointer<ZelUpdater::Update>> m_remoteUpdates;
+    QString m_remoteUpdatesError;
     mutable InstallerCalculator *m_installerCalculator = nullptr;
     mutable UninstallerCalculator *m_uninstallerCalculator = nullptr;
     mutable ScriptEngine *m_componentScriptEngine = nullptr;

@@ -36,10 +36,4 @@ void PackageManagerCorePrivate::writeMaintenanceTool(QList<Operation *> operatio
     m_needToWriteMaintenanceTool = false;
 }
 
-QList<Operation *> PackageManagerCorePrivate::sortOperationsBasedOnComponentDependencies(
-    const QList<Operation *> &operationList)
-{
-    return operationList;
-}
-
 } // namespace Ombrix

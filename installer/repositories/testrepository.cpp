@@ -66,8 +66,11 @@ void TestRepository::reset()
     setErrorString(QString());
     if (m_xmlTask.isRunning()) {
         m_xmlTask.cancel();
-        // the task object must outlive its run
-        m_xmlTask.waitForFinished();
+        // The task object must outlive its run; the wait rethrows the cancel, which is expected here.
+        try {
+            m_xmlTask.waitForFinished();
+        } catch (...) {
+        }
     }
 }
 

@@ -7,6 +7,9 @@
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
 
+#include <QTemporaryDir>
+#include <QtTest>
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -129,13 +132,23 @@ public:
     Ombrix::PackageManagerCore core;
 
 private:
+    // The record lives in a file, as the core reads it again whenever it was not read without error.
     void addInstalledRecord(Ombrix::Component *component)
     {
-        Ombrix::PackageManagerCorePrivate::get(&core)->m_localPackageHub->addPackage(
+        const auto &hub = Ombrix::PackageManagerCorePrivate::get(&core)->m_localPackageHub;
+        if (hub->fileName().isEmpty())
+            hub->setFileName(m_recordDir.filePath(QStringLiteral("components.xml")));
+        hub->addPackage(
             component->name(), component->value(QStringLiteral("InstalledVersion")), component->name(),
             {QString(), false}, QString(), 0, component->localDependencies(), component->autoDependencies(),
             component->forcedInstallation(), component->isVirtual(), 0, QString(), true, false, QString());
+        hub->setApplicationName(QStringLiteral("Fixture"));
+        hub->setApplicationVersion(QStringLiteral("1.0.0"));
+        QVERIFY(hub->writeToDisk());
+        hub->refresh();
     }
+
+    QTemporaryDir m_recordDir;
 
     const bool m_updater;
     std::vector<std::unique_ptr<Ombrix::Component>> m_components;

@@ -1,3 +1,4 @@
+#include "adminrightsprovider.h"
 #include "binaryformatenginehandler.h"
 #include "component.h"
 #include "errors.h"
@@ -371,8 +372,20 @@ void tst_ComponentOperations::createdThroughComponent()
     QCOMPARE(skipped->arguments(), (QStringList{"a", "", "b"}));
 
     component.addElevatedOperation(QStringLiteral("Mkdir"), {QStringLiteral("/d")});
+    component.addOperation(QStringLiteral("Mkdir"), {QStringLiteral("/plain")});
+    auto rights = std::make_unique<InProcessAdminRights>();
+    rights->setCanElevate(true);
+    rights->setActive(true);
+    AdminRightsProvider::setInstance(std::move(rights));
+    component.addOperation(QStringLiteral("Mkdir"), {QStringLiteral("/while-elevated")});
+    AdminRightsProvider::setInstance(nullptr);
+
     component.setAutoCreateOperations(false);
-    QCOMPARE(component.operations().value(0)->value(QStringLiteral("admin")), QVariant(true));
+    const QList<Operation *> added = component.operations();
+    QCOMPARE(added.size(), 3);
+    QCOMPARE(added.at(0)->value(QStringLiteral("admin")), QVariant(true));
+    QVERIFY(!added.at(1)->hasValue(QStringLiteral("admin")));
+    QCOMPARE(added.at(2)->value(QStringLiteral("admin")), QVariant(true));
 }
 
 QTEST_MAIN(tst_ComponentOperations)

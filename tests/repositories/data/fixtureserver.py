@@ -13,6 +13,7 @@ the test through its process id. Routes:
   /r?to=<url>           302 to the given URL
   /status/<code>        that status with a small body
   /files/<path>         a file below --root
+  /private/<path>       the same, with basic authentication user:secret (realm "Fixture")
   /log                  the requests seen so far, as JSON
   anything else         404
 """
@@ -81,7 +82,9 @@ class Handler(BaseHTTPRequestHandler):
             return self.redirect(query['to'])
         if head == 'status':
             return self.send_body(int(rest), b'error body')
-        if head == 'files':
+        if head == 'private' and not self.authorized():
+            return self.send_body(401, b'who are you', [('WWW-Authenticate', 'Basic realm="Fixture"')])
+        if head in ('files', 'private'):
             path = os.path.join(ROOT, rest)
             if os.path.isfile(path):
                 with open(path, 'rb') as f:

@@ -1,0 +1,605 @@
+// Fetching the component tree: reading the package sources and the installed record, and turning
+// them into the full tree or the updater lists.
+
+#include "packagemanagercore.h"
+
+#include "compareversion.h"
+#include "component.h"
+#include "errors.h"
+#include "globals.h"
+#include "messageboxhandler.h"
+#include "packagemanagercore_p.h"
+#include "settings.h"
+#include "update.h"
+#include "updatesinfo.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+
+#include <algorithm>
+
+namespace Ombrix {
+
+namespace {
+
+const char *const scMetadataErrorCodeIgnored = "150282";
+
+bool isTrue(const ZelUpdater::Update *update, const char *key)
+{
+    return update->data(QLatin1String(key), QStringLiteral("false")).toString().toLower()
+        == QLatin1String("true");
+}
+
+// Whether an index whose application name is appName serves the installed application.
+bool servesApplication(const QString &appName, const QString &installedName)
+{
+    if (appName == QLatin1String("{AnyApplication}"))
+        return true;
+    QString names = appName;
+    names.replace(QLatin1String(", "), QLatin1String(",")).replace(QLatin1String(" ,"), QLatin1String(","));
+    return names.split(commaRegExp(), Qt::SkipEmptyParts).contains(installedName);
+}
+
+// Keeps the update with the higher version; on equal versions the one from the source with the higher
+// priority; on a tie the one found first.
+bool replacesStored(const ZelUpdater::Update &candidate, const ZelUpdater::Update &stored)
+{
+    const int order = ZelUpdater::compareVersion(candidate.data(QStringLiteral("Version")).toString(),
+                                                 stored.data(QStringLiteral("Version")).toString());
+    if (order != 0)
+        return order > 0;
+    return candidate.packageSource().priority > stored.packageSource().priority;
+}
+
+// Reads the index of every local or built-in package source. Remote sources reach this point as the
+// cached metadata directories of their repositories, so they are local too.
+QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> &sources,
+                                                       const QString &applicationName, QString *error)
+{
+    QList<PackageSource> ordered = sources.values();
+    std::sort(ordered.begin(), ordered.end(), [](const PackageSource &a, const PackageSource &b) {
+        return a.priority != b.priority ? a.priority > b.priority : a.url.toString() < b.url.toString();
+    });
+    QList<QSharedPointer<ZelUpdater::Update>> result;
+    QHash<QString, int> indexByName;
+    QStringList errors;
+    for (const PackageSource &source : qAsConst(ordered)) {
+        ZelUpdater::UpdatesInfo info;
+        info.setFileName(pathFromUrl(source.url) + QLatin1String("/Updates.xml"));
+        info.parseFile();
+        if (!info.isValid()) {
+            errors.append(info.errorString());
+            continue;
+        }
+        if (!servesApplication(info.applicationName(), applicationName))
+            continue;
+        const QList<ZelUpdater::UpdateInfo> entries = info.updatesInfo();
+        for (const ZelUpdater::UpdateInfo &entry : entries) {
+            auto update = QSharedPointer<ZelUpdater::Update>::create(source, entry);
+            const QString name = entry.data.value(QStringLiteral("Name")).toString();
+            const auto found = indexByName.constFind(name);
+            if (found == indexByName.constEnd()) {
+                indexByName.insert(name, result.size());
+                result.append(update);
+            } else if (replacesStored(*update, *result.at(found.value()))) {
+                result[found.value()] = update;
+            }
+        }
+    }
+    if (result.isEmpty())
+        *error = errors.isEmpty() ? QString() : errors.join(QLatin1Char(' '));
+    return result;
+}
+
+QList<ZelUpdater::Update *> rawPointers(const QList<QSharedPointer<ZelUpdater::Update>> &updates)
+{
+    QList<ZelUpdater::Update *> result;
+    result.reserve(updates.size());
+    for (const auto &update : updates)
+        result.append(update.data());
+    return result;
+}
+
+} // namespace
+
+// Facade
+
+bool PackageManagerCore::fetchLocalPackagesTree()
+{
+    Q_D(PackageManagerCore);
+    d->setStatus(Running);
+    if (!isPackageManager()) {
+        d->setStatus(Failure, tr("Application not running in Package Manager mode."));
+        return false;
+    }
+    const QMap<QString, ZelUpdater::LocalPackage> installed = d->localInstalledPackages();
+    if (installed.isEmpty()) {
+        if (status() != Failure)
+            d->setStatus(Failure, tr("No installed packages found."));
+        return false;
+    }
+    emit startAllComponentsReset();
+    try {
+        d->clearAllComponentLists();
+        QHash<QString, Component *> components;
+        QMap<QString, QString> treeNames;
+        QList<ZelUpdater::LocalPackage> deferred;
+        auto load = [&](const ZelUpdater::LocalPackage &package) {
+            auto component = std::make_unique<Component>(this);
+            component->loadDataFromPackage(package);
+            QString key = component->treeName();
+            if (components.contains(key)) {
+                qCCritical(lcInstallerInstallLog) << "Cannot register component" << component->name()
+                                                  << "with name" << key << "! Component with identifier"
+                                                  << key << "already exists.";
+                if (component->value(QStringLiteral("TreeName")).isEmpty()
+                    || !settings().allowUnstableComponents() || components.contains(component->name())) {
+                    return;
+                }
+                qCDebug(lcInstallerInstallLog) << "Registering component with the original indetifier:"
+                                               << component->name();
+                component->removeValue(QStringLiteral("TreeName"));
+                d->m_pendingUnstableComponents.insert(
+                    component->name(),
+                    qMakePair(QString::number(Component::InvalidTreeName),
+                              QStringLiteral("Tree name conflicts with an existing indentifier")));
+                key = component->name();
+            }
+            const QString treeName = component->value(QStringLiteral("TreeName"));
+            if (!treeName.isEmpty())
+                treeNames.insert(component->name(), treeName);
+            components.insert(key, component.release());
+        };
+        for (const ZelUpdater::LocalPackage &package : installed) {
+            if (!package.treeName.first.isEmpty())
+                deferred.append(package);
+            else
+                load(package);
+        }
+        for (const ZelUpdater::LocalPackage &package : qAsConst(deferred))
+            load(package);
+        createAutoTreeNames(components, treeNames);
+        if (!d->buildComponentTree(components, false))
+            return false;
+        d->commitPendingUnstableComponents();
+        updateDisplayVersions(QStringLiteral("DisplayVersion"));
+    } catch (const Error &error) {
+        d->clearAllComponentLists();
+        d->setStatus(Failure, error.messageText());
+        MessageBoxHandler::critical(MessageBoxHandler::currentBestSuitParent(), QStringLiteral("Error"),
+                                    tr("Error"), error.messageText());
+        return false;
+    }
+    emit finishAllComponentsReset(d->m_rootComponents);
+    d->setStatus(Success);
+    return true;
+}
+
+bool PackageManagerCore::fetchRemotePackagesTree(const QStringList &components)
+{
+    Q_UNUSED(components)
+    Q_D(PackageManagerCore);
+    d->setStatus(Running);
+    if (isUninstaller()) {
+        d->setStatus(Failure, tr("Application running in Uninstaller mode."));
+        return false;
+    }
+    const QMap<QString, ZelUpdater::LocalPackage> installed = d->localInstalledPackages();
+    if (!isInstaller() && status() == Failure)
+        return false;
+    if (!d->fetchMetaInformationFromRepositories(0) || !d->fetchMetaInformationFromRepositories(1))
+        return false;
+    if (!d->addUpdateResourcesFromRepositories(false) || !d->addUpdateResourcesFromRepositories(true))
+        return false;
+    const QList<ZelUpdater::Update *> remotes = d->remotePackages();
+    if (remotes.isEmpty())
+        return false;
+    return fetchPackagesTree(remotes, installed);
+}
+
+bool PackageManagerCore::fetchCompressedPackagesTree()
+{
+    Q_D(PackageManagerCore);
+    const QMap<QString, ZelUpdater::LocalPackage> installed = d->localInstalledPackages();
+    if (!isInstaller() && status() == Failure)
+        return false;
+    if (!d->fetchMetaInformationFromRepositories(1) || !d->addUpdateResourcesFromRepositories(true))
+        return false;
+    const QList<ZelUpdater::Update *> remotes = d->remotePackages();
+    if (remotes.isEmpty())
+        return false;
+    return fetchPackagesTree(remotes, installed);
+}
+
+bool PackageManagerCore::fetchPackagesTree(const QList<ZelUpdater::Update *> &remotes,
+                                           const QMap<QString, ZelUpdater::LocalPackage> installed)
+{
+    Q_D(PackageManagerCore);
+    bool result = true;
+    if (isUpdater()) {
+        result = fetchUpdaterPackages(remotes, installed);
+    } else {
+        result = fetchAllPackages(remotes, installed);
+        if (d->statusCanceledOrFailed())
+            return false;
+        if (result && isPackageManager()) {
+            for (ZelUpdater::Update *update : remotes) {
+                const bool essential = isTrue(update, "Essential");
+                const bool forced = isTrue(update, "ForcedUpdate");
+                if (!essential && !forced)
+                    continue;
+                const QString name = update->data(QStringLiteral("Name")).toString();
+                if (!installed.contains(name)) {
+                    if (essential)
+                        result = false;
+                    continue;
+                }
+                const ZelUpdater::LocalPackage local = installed.value(name);
+                if (!PackageManagerCorePrivate::packageNeedsUpdate(local, *update))
+                    continue;
+                const QDate release = update->data(QStringLiteral("ReleaseDate")).toDate();
+                if (local.lastUpdateDate.isValid() && local.lastUpdateDate >= release)
+                    continue;
+                result = false;
+                break;
+            }
+            if (!result && !d->statusCanceledOrFailed()) {
+                updateDisplayVersions(QStringLiteral("RemoteDisplayVersion"));
+                d->setStatus(ForceUpdate,
+                             tr("There is an important update available, please run the updater first."));
+                return false;
+            }
+        }
+    }
+    updateDisplayVersions(QStringLiteral("RemoteDisplayVersion"));
+    if (result && !d->statusCanceledOrFailed())
+        d->setStatus(Success);
+    emit componentsRecalculated();
+    return result;
+}
+
+// A component whose metadata archive failed its checksum is loaded from its index entry alone: its
+// scripts, user interfaces, translations and license files stay unread.
+static void loadComponentFromPackage(PackageManagerCorePrivate *d, Component *component,
+                                     ZelUpdater::Update *update)
+{
+    const QString name = update->data(QStringLiteral("Name")).toString();
+    if (!d->m_componentsWithMismatchedChecksum.contains(name)) {
+        component->loadDataFromPackage(*update);
+        return;
+    }
+    static const char *const indexKeys[] = {"Name", "DisplayName", "Description", "Default", "AutoDependOn",
+        "CompressedSize", "UncompressedSize", "Version", "inheritVersionFrom", "Dependencies",
+        "DownloadableArchives", "Virtual", "SortingPriority", "Essential", "ForcedUpdate", "UpdateText",
+        "NewComponent", "RequiresAdminRights", "Replaces", "ReleaseDate", "Checkable", "ExpandedByDefault",
+        "ForcedInstallation", "ContentSha1", "CheckSha1CheckSum", "TreeName"};
+    ZelUpdater::UpdateInfo info;
+    for (const char *key : indexKeys) {
+        const QVariant value = update->data(QLatin1String(key));
+        if (value.isValid())
+            info.data.insert(QLatin1String(key), value);
+    }
+    component->loadDataFromPackage(ZelUpdater::Update(update->packageSource(), info));
+    d->m_pendingUnstableComponents.insert(
+        name, qMakePair(QString::number(Component::ShaMismatch),
+                        QStringLiteral("SHA mismatch detected for component ") + name));
+}
+
+bool PackageManagerCore::fetchAllPackages(const QList<ZelUpdater::Update *> &remotes,
+                                          const QMap<QString, ZelUpdater::LocalPackage> &installed)
+{
+    Q_D(PackageManagerCore);
+    emit startAllComponentsReset();
+    try {
+        d->clearAllComponentLists();
+        QHash<QString, Component *> components;
+        QMap<QString, QString> remoteTreeNames;
+        Data data;
+        data.componentTable = &components;
+        data.installedTable = &installed;
+
+        auto loadRemote = [&](ZelUpdater::Update *update) {
+            auto component = std::make_unique<Component>(this);
+            data.currentUpdate = update;
+            loadComponentFromPackage(d, component.get(), update);
+            if (!updateComponentData(data, component.get()))
+                return;
+            const QString treeName = component->value(QStringLiteral("TreeName"));
+            if (!treeName.isEmpty())
+                remoteTreeNames.insert(component->name(), treeName);
+            const QString key = component->treeName();
+            delete components.value(key);
+            components.insert(key, component.release());
+        };
+        QList<ZelUpdater::Update *> deferred;
+        for (ZelUpdater::Update *update : remotes) {
+            if (d->statusCanceledOrFailed())
+                return false;
+            const QVariant treeName = update->data(QStringLiteral("TreeName"));
+            if (treeName.canConvert<QPair<QString, bool>>()
+                && !treeName.value<QPair<QString, bool>>().first.isEmpty()) {
+                deferred.append(update);
+                continue;
+            }
+            loadRemote(update);
+        }
+        for (ZelUpdater::Update *update : qAsConst(deferred)) {
+            if (d->statusCanceledOrFailed())
+                return false;
+            loadRemote(update);
+        }
+
+        QMap<QString, QString> treeNames = remoteTreeNames;
+        for (const ZelUpdater::LocalPackage &package : installed)
+            addInstalledComponent(components, remoteTreeNames, treeNames, package);
+
+        storeReplacedComponents(components, data, &treeNames);
+        createAutoTreeNames(components, treeNames);
+        if (!d->buildComponentTree(components, true))
+            return false;
+        d->commitPendingUnstableComponents();
+    } catch (const Error &error) {
+        d->clearAllComponentLists();
+        d->setStatus(Failure, error.messageText());
+        MessageBoxHandler::critical(MessageBoxHandler::currentBestSuitParent(), QStringLiteral("Error"),
+                                    tr("Error"), error.messageText());
+        return false;
+    }
+    emit finishAllComponentsReset(d->m_rootComponents);
+    return true;
+}
+
+void PackageManagerCore::addInstalledComponent(QHash<QString, Component *> &components,
+                                               const QMap<QString, QString> &remoteTreeNames,
+                                               QMap<QString, QString> &treeNames,
+                                               const ZelUpdater::LocalPackage &package)
+{
+    Q_D(PackageManagerCore);
+    if (package.isVirtual && package.autoDependOn.isEmpty() && !d->m_localVirtualComponents.contains(package.name))
+        d->m_localVirtualComponents.append(package.name);
+
+    auto component = std::make_unique<Component>(this);
+    component->loadDataFromPackage(package);
+    const QString name = component->name();
+    const QString treeName = component->value(QStringLiteral("TreeName"));
+    const QString key = component->treeName();
+
+    if (!remoteTreeNames.contains(name) && !treeName.isEmpty()) {
+        delete components.take(name);
+    } else if (remoteTreeNames.contains(name) && remoteTreeNames.value(name) != treeName) {
+        delete components.take(remoteTreeNames.value(name));
+    } else if (remoteTreeNames.contains(name)) {
+        return; // the remote component of the same tree name stays
+    } else {
+        Component *remote = components.value(name);
+        if (remote && remote->value(QStringLiteral("TreeName")).isEmpty())
+            return;
+    }
+
+    if (components.contains(key)) {
+        QString remoteName;
+        for (auto it = remoteTreeNames.cbegin(); it != remoteTreeNames.cend(); ++it) {
+            if (it.value() == key) {
+                remoteName = it.key();
+                break;
+            }
+        }
+        qCCritical(lcInstallerInstallLog) << "Cannot register component"
+                                          << (remoteName.isEmpty() ? key : remoteName) << "with name" << key
+                                          << "! Component with identifier" << key << "already exists.";
+        if (remoteName.isEmpty()) {
+            delete components.take(key);
+        } else {
+            treeNames.remove(remoteName);
+            if (components.contains(remoteName) || !settings().allowUnstableComponents()) {
+                delete components.take(key);
+            } else {
+                qCDebug(lcInstallerInstallLog) << "Registering component with the original indetifier:"
+                                               << remoteName;
+                Component *moved = components.take(key);
+                moved->removeValue(QStringLiteral("TreeName"));
+                d->m_pendingUnstableComponents.insert(
+                    remoteName, qMakePair(QString::number(Component::InvalidTreeName),
+                                          QStringLiteral("Tree name conflicts with an existing indentifier")));
+                components.insert(remoteName, moved);
+            }
+        }
+    }
+    if (!treeName.isEmpty())
+        treeNames.insert(name, treeName);
+    delete components.value(key);
+    components.insert(key, component.release());
+}
+
+bool PackageManagerCore::fetchUpdaterPackages(const QList<ZelUpdater::Update *> &remotes,
+                                              const QMap<QString, ZelUpdater::LocalPackage> &installed)
+{
+    Q_D(PackageManagerCore);
+    emit startUpdaterComponentsReset();
+    try {
+        d->clearUpdaterComponentLists();
+        setFoundEssentialUpdate(false);
+        QHash<QString, Component *> updates;
+        Data data;
+        data.componentTable = &updates;
+        data.installedTable = &installed;
+        QMap<QString, ZelUpdater::LocalPackage> unmatched = installed;
+        QStringList replacedNames;
+        for (ZelUpdater::Update *update : remotes) {
+            if (d->statusCanceledOrFailed())
+                return false;
+            auto owned = std::make_unique<Component>(this);
+            data.currentUpdate = update;
+            loadComponentFromPackage(d, owned.get(), update);
+            if (!updateComponentData(data, owned.get()))
+                continue;
+            Component *component = owned.release();
+            d->m_updaterComponentsDeps.append(component);
+            const QString name = component->name();
+            unmatched.remove(name);
+            bool valid = installed.contains(name);
+            const QStringList replaces = update->data(QStringLiteral("Replaces")).toString()
+                                             .split(commaRegExp(), Qt::SkipEmptyParts);
+            for (const QString &replaced : replaces) {
+                if (installed.contains(replaced)) {
+                    replacedNames.append(replaced);
+                    valid = true;
+                }
+            }
+            if (!valid && !isTrue(update, "Essential")
+                && update->data(QStringLiteral("Essential"), QStringLiteral("false")).toString().toLower()
+                       == QLatin1String("false")) {
+                continue;
+            }
+            const ZelUpdater::LocalPackage local = installed.value(name);
+            if (!PackageManagerCorePrivate::packageNeedsUpdate(local, *update))
+                continue;
+            const QDate release = update->data(QStringLiteral("ReleaseDate")).toDate();
+            if (local.lastUpdateDate.isValid() && local.lastUpdateDate > release)
+                continue;
+            if (isTrue(update, "Essential") || isTrue(update, "ForcedUpdate"))
+                setFoundEssentialUpdate(true);
+            updates.insert(name, d->m_updaterComponentsDeps.takeLast());
+        }
+        for (const ZelUpdater::LocalPackage &package : qAsConst(unmatched)) {
+            auto component = std::make_unique<Component>(this);
+            component->loadDataFromPackage(package);
+            d->m_updaterComponentsDeps.append(component.release());
+        }
+        QHash<QString, Component *> replaced;
+        for (const ZelUpdater::LocalPackage &package : installed) {
+            if (package.isVirtual && package.autoDependOn.isEmpty()
+                && !d->m_localVirtualComponents.contains(package.name)) {
+                d->m_localVirtualComponents.append(package.name);
+            }
+            if (!replacedNames.contains(package.name))
+                continue;
+            auto component = std::make_unique<Component>(this);
+            component->loadDataFromPackage(package);
+            replaced.insert(package.name, component.release());
+            delete updates.take(package.name);
+        }
+        for (auto it = updates.cbegin(); it != updates.cend(); ++it)
+            replaced.insert(it.key(), it.value());
+        storeReplacedComponents(replaced, data);
+        if (updates.isEmpty()) {
+            d->clearUpdaterComponentLists();
+            emit finishUpdaterComponentsReset(d->m_updaterComponents);
+            return true;
+        }
+        for (Component *component : qAsConst(updates))
+            appendUpdaterComponent(component);
+        if (!d->loadComponentScripts(updates))
+            return false;
+        for (Component *component : qAsConst(updates)) {
+            if (d->statusCanceledOrFailed())
+                return false;
+            if (!component->isUnstable())
+                component->setCheckState(Qt::Checked);
+        }
+        if (!d->loadComponentScripts(d->m_updaterComponentsDeps))
+            return false;
+        for (Component *component : qAsConst(d->m_updaterComponentsDeps)) {
+            if (d->statusCanceledOrFailed())
+                return false;
+            if (component->isInstalled() && !component->isUnstable())
+                component->setCheckState(Qt::Checked);
+        }
+        if (foundEssentialUpdate()) {
+            for (Component *component : qAsConst(updates)) {
+                if (d->statusCanceledOrFailed())
+                    return false;
+                component->setCheckable(false);
+                component->setSelectable(false);
+                const bool important = component->isEssential() || component->isForcedUpdate();
+                component->setEnabled(important);
+                if (!important)
+                    component->setCheckState(Qt::Unchecked);
+            }
+        }
+        std::stable_sort(d->m_updaterComponents.begin(), d->m_updaterComponents.end(),
+                         [](Component *a, Component *b) {
+                             return a->value(QStringLiteral("SortingPriority")).toInt()
+                                 > b->value(QStringLiteral("SortingPriority")).toInt();
+                         });
+    } catch (const Error &error) {
+        d->clearUpdaterComponentLists();
+        d->setStatus(Failure, error.messageText());
+        MessageBoxHandler::critical(MessageBoxHandler::currentBestSuitParent(), QStringLiteral("Error"),
+                                    tr("Error"), error.messageText());
+        return false;
+    }
+    emit finishUpdaterComponentsReset(d->m_updaterComponents);
+    return true;
+}
+
+// Engine
+
+QMap<QString, ZelUpdater::LocalPackage> PackageManagerCorePrivate::localInstalledPackages()
+{
+    if (isInstaller())
+        return QMap<QString, ZelUpdater::LocalPackage>();
+    // A record filled in memory (entries added, nothing read yet) is taken as it is.
+    if (m_localPackageHub->error() != ZelUpdater::LocalPackageHub::NoError
+        && m_localPackageHub->packageInfoCount() == 0) {
+        if (!m_localPackageHub->fileName().isEmpty())
+            m_localPackageHub->refresh();
+        else
+            m_localPackageHub->setFileName(componentsXmlPath());
+        if (m_localPackageHub->applicationName().isEmpty())
+            m_localPackageHub->setApplicationName(m_data.settings().applicationName());
+        if (m_localPackageHub->applicationVersion().isEmpty())
+            m_localPackageHub->setApplicationVersion(QStringLiteral("1.0.0"));
+    }
+    if (m_localPackageHub->error() != ZelUpdater::LocalPackageHub::NoError
+        && m_localPackageHub->error() != ZelUpdater::LocalPackageHub::NotRead) {
+        setStatus(PackageManagerCore::Failure,
+                  PackageManagerCore::tr("Failure to read packages from %1.").arg(componentsXmlPath()));
+    }
+    return m_localPackageHub->localPackages();
+}
+
+bool PackageManagerCorePrivate::fetchMetaInformationFromRepositories(int type)
+{
+    Q_UNUSED(type)
+    m_repoFetched = false;
+    m_repoMetaInfoFetched = false;
+    m_updateSourcesAdded = false;
+    // Repositories named by the configuration plug in here through the metadata job; until it runs,
+    // the run knows only its own package sources, which is a successful fetch without new metadata.
+    m_repoMetaInfoFetched = true;
+    return true;
+}
+
+bool PackageManagerCorePrivate::addUpdateResourcesFromRepositories(bool compressedRepository)
+{
+    Q_UNUSED(compressedRepository)
+    if (m_updateSourcesAdded)
+        return true;
+    // No fetched metadata: the package sources stay as they are.
+    m_updateSourcesAdded = true;
+    return true;
+}
+
+QList<ZelUpdater::Update *> PackageManagerCorePrivate::remotePackages()
+{
+    if (m_repoFetched)
+        return rawPointers(m_remoteUpdates);
+    m_repoFetched = false;
+    m_remoteUpdates.clear();
+    QSet<PackageSource> sources = m_packageSources;
+    sources.unite(m_compressedPackageSources);
+    QString applicationName = m_localPackageHub->applicationName();
+    if (isInstaller() || applicationName.isEmpty())
+        applicationName = m_data.settings().applicationName();
+    m_remoteUpdates = findUpdates(sources, applicationName, &m_remoteUpdatesError);
+    if (m_remoteUpdates.isEmpty()) {
+        setStatus(PackageManagerCore::Failure,
+                  PackageManagerCore::tr("Cannot retrieve remote tree %1.").arg(m_remoteUpdatesError));
+        return QList<ZelUpdater::Update *>();
+    }
+    m_repoFetched = true;
+    return rawPointers(m_remoteUpdates);
+}
+
+} // namespace Ombrix

@@ -1,0 +1,433 @@
+#include "component.h"
+#include "errors.h"
+#include "localpackagehub.h"
+#include "minimumprogressoperation.h"
+#include "packagemanagercore.h"
+#include "packagemanagercore_p.h"
+#include "settings.h"
+#include "update.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace Ombrix;
+
+namespace {
+
+// One PackageUpdate element; extra holds further child elements verbatim.
+QString package(const QString &name, const QString &extra = QString(), const QString &version = "1.0")
+{
+    return QString("<PackageUpdate><Name>%1</Name><Version>%2</Version>"
+                   "<ReleaseDate>2024-01-01</ReleaseDate>%3</PackageUpdate>")
+        .arg(name, version, extra);
+}
+
+void writeIndex(const QString &dir, const QStringList &packages)
+{
+    QFile file(dir + "/Updates.xml");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<Updates><ApplicationName>{AnyApplication}</ApplicationName>"
+               "<ApplicationVersion>1.0</ApplicationVersion>");
+    file.write(packages.join(QString()).toUtf8());
+    file.write("</Updates>");
+}
+
+// An installer whose only package source is the index in dir.
+std::unique_ptr<PackageManagerCore> installerOn(const QString &dir)
+{
+    auto core = std::make_unique<PackageManagerCore>();
+    core->setInstaller();
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
+    d->m_packageSources.clear();
+    d->m_packageSources.insert(PackageSource(QUrl::fromLocalFile(dir), 0));
+    return core;
+}
+
+QStringList names(const QList<Component *> &components)
+{
+    QStringList result;
+    for (Component *component : components)
+        result.append(component->name());
+    return result;
+}
+
+Component *rootComponent(PackageManagerCore &core, const QString &name)
+{
+    auto *component = new Component(&core);
+    component->setValue("Name", name);
+    core.appendRootComponent(component);
+    return component;
+}
+
+} // namespace
+
+class tst_ComponentTree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void treeShape();
+    void scriptProgress_data();
+    void scriptProgress();
+    void unresolvedFullSelection();
+    void statusTexts();
+    void unsafeNamesRefused();
+    void checksumMismatchLoadsIndexOnly();
+
+    void displayVersions_data();
+    void displayVersions();
+    void autoTreeNames_data();
+    void autoTreeNames();
+    void replacementsInInstaller();
+
+    void packageNeedsUpdate_data();
+    void packageNeedsUpdate();
+    void restoreCheckState();
+    void selectUnknownComponent();
+    void calculation();
+
+    void sortedLicenses();
+
+    void operationOrder();
+    void operationOrderCycle();
+};
+
+void tst_ComponentTree::initTestCase()
+{
+    qRegisterMetaType<QList<Component *>>();
+}
+
+void tst_ComponentTree::treeShape()
+{
+    QTemporaryDir dir;
+    writeIndex(dir.path(), {package("a"), package("a.b.c"), package("x.y")});
+    auto core = installerOn(dir.path());
+    QSignalSpy finished(core.get(), &PackageManagerCore::finishAllComponentsReset);
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+    QCOMPARE(core->status(), PackageManagerCore::Success);
+    QCOMPARE(finished.count(), 1);
+
+    QStringList roots = names(core->components(PackageManagerCore::Root));
+    roots.sort();
+    QCOMPARE(roots, QStringList({"a", "x.y"}));
+    Component *deep = core->componentByName("a.b.c");
+    QVERIFY(deep);
+    QCOMPARE(deep->parentComponent(), core->componentByName("a"));
+}
+
+void tst_ComponentTree::scriptProgress_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("progress");
+    QTest::newRow("four") << 4 << QList<int>({25, 50, 75, 100});
+    QTest::newRow("three") << 3 << QList<int>({33, 67, 100});
+}
+
+void tst_ComponentTree::scriptProgress()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, progress);
+    PackageManagerCore core;
+    QList<Component *> components;
+    for (int i = 0; i < count; ++i)
+        components.append(rootComponent(core, QString("c%1").arg(i)));
+    QSignalSpy spy(&core, &PackageManagerCore::metaJobProgress);
+    QVERIFY(core.loadComponentScripts(components));
+    QList<int> seen;
+    for (const QVariantList &args : qAsConst(spy))
+        seen.append(args.at(0).toInt());
+    QCOMPARE(seen, progress);
+}
+
+void tst_ComponentTree::unresolvedFullSelection()
+{
+    QTemporaryDir dir;
+    writeIndex(dir.path(), {package("a", "<Dependencies>missing</Dependencies>"), package("b")});
+    auto core = installerOn(dir.path());
+    core->settings().setAllowUnstableComponents(false);
+    QSignalSpy recalculated(core.get(), &PackageManagerCore::componentsRecalculated);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Error : Unresolved dependencies : .*missing"));
+    QVERIFY(!core->fetchRemotePackagesTree());
+    QCOMPARE(core->status(), PackageManagerCore::Failure);
+    QVERIFY2(core->error().contains("missing"), qPrintable(core->error()));
+    QCOMPARE(recalculated.count(), 0);
+}
+
+void tst_ComponentTree::statusTexts()
+{
+    {
+        PackageManagerCore core;
+        core.setUninstaller();
+        QVERIFY(!core.fetchRemotePackagesTree());
+        QCOMPARE(core.status(), PackageManagerCore::Failure);
+        QCOMPARE(core.error(), QString("Application running in Uninstaller mode."));
+    }
+    {
+        PackageManagerCore core;
+        core.setInstaller();
+        QVERIFY(!core.fetchLocalPackagesTree());
+        QCOMPARE(core.error(), QString("Application not running in Package Manager mode."));
+    }
+    {
+        QTemporaryDir empty;
+        auto core = installerOn(empty.path());
+        QVERIFY(!core->fetchRemotePackagesTree());
+        QCOMPARE(core->status(), PackageManagerCore::Failure);
+        QVERIFY2(core->error().startsWith("Cannot retrieve remote tree"), qPrintable(core->error()));
+    }
+}
+
+void tst_ComponentTree::unsafeNamesRefused()
+{
+    PackageManagerCore core;
+    core.setInstaller();
+    const PackageSource source(QUrl("file:///srv/repo"), 0);
+    ZelUpdater::UpdateInfo good;
+    good.data = {{"Name", "ok"}, {"Version", "1.0"}};
+    ZelUpdater::UpdateInfo badName;
+    badName.data = {{"Name", ".."}, {"Version", "1.0"}};
+    ZelUpdater::UpdateInfo badArchive;
+    badArchive.data = {{"Name", "arch"}, {"Version", "1.0"}, {"DownloadableArchives", "a.7z, ../b.7z"}};
+    ZelUpdater::Update u1(source, good), u2(source, badName), u3(source, badArchive);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Ignoring component .. of repository file:///srv/repo"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Ignoring component arch of repository .*\\.\\./b\\.7z"));
+    QVERIFY(core.fetchAllPackages({&u1, &u2, &u3}, {}));
+    QCOMPARE(names(core.components(PackageManagerCore::All)), QStringList({"ok"}));
+}
+
+void tst_ComponentTree::checksumMismatchLoadsIndexOnly()
+{
+    // The index names a script that does not exist: loading it would fail the whole tree.
+    QTemporaryDir dir;
+    writeIndex(dir.path(), {package("bad", "<Script>installscript.qs</Script>"), package("good")});
+    for (bool allowUnstable : {false, true}) {
+        auto core = installerOn(dir.path());
+        core->settings().setAllowUnstableComponents(allowUnstable);
+        PackageManagerCorePrivate::get(core.get())->m_componentsWithMismatchedChecksum.append("bad");
+        QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+        Component *bad = core->componentByName("bad");
+        QVERIFY(bad);
+        QVERIFY(bad->isUnstable());
+        QCOMPARE(bad->checkState(), Qt::Unchecked);
+        QVERIFY(!core->componentByName("good")->isUnstable());
+    }
+}
+
+void tst_ComponentTree::displayVersions_data()
+{
+    QTest::addColumn<QStringList>("packages");
+    QTest::addColumn<QString>("expected");
+    const auto inherits = [](const QString &name, const QString &from, const QString &version) {
+        return QString("<PackageUpdate><Name>%1</Name><Version inheritVersionFrom=\"%2\">%3</Version>"
+                       "<ReleaseDate>2024-01-01</ReleaseDate></PackageUpdate>")
+            .arg(name, from, version);
+    };
+    QTest::newRow("own") << QStringList({package("a", QString(), "2.5")}) << "2.5";
+    QTest::newRow("chain") << QStringList({inherits("a", "b", "1"), inherits("b", "c", "2"),
+                                           package("c", QString(), "3.1")})
+                           << "3.1";
+    QTest::newRow("cycle") << QStringList({inherits("a", "b", "1"), inherits("b", "a", "2")}) << "Invalid";
+    QTest::newRow("missing") << QStringList({inherits("a", "nothere", "1")}) << "Invalid";
+}
+
+void tst_ComponentTree::displayVersions()
+{
+    QFETCH(QStringList, packages);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    writeIndex(dir.path(), packages);
+    auto core = installerOn(dir.path());
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+    QCOMPARE(core->componentByName("a")->value("RemoteDisplayVersion"), expected);
+}
+
+void tst_ComponentTree::autoTreeNames_data()
+{
+    QTest::addColumn<QString>("moveChildren");
+    QTest::addColumn<QStringList>("expectedKeys"); // name=treeName() of a.b, a.c, p.q.r, p.qr
+    QTest::newRow("moved") << "true" << QStringList({"a.b=x.b", "a.c=x.c", "p.q.r=z.r", "p.qr=p.qr"});
+    QTest::newRow("kept") << "false" << QStringList({"a.b=a.b", "a.c=a.c", "p.q.r=p.q.r", "p.qr=p.qr"});
+}
+
+void tst_ComponentTree::autoTreeNames()
+{
+    QFETCH(QString, moveChildren);
+    QFETCH(QStringList, expectedKeys);
+    QTemporaryDir dir;
+    const QString moving = QString("<TreeName moveChildren=\"%1\">%2</TreeName>");
+    writeIndex(dir.path(), {package("a", moving.arg(moveChildren, "x")), package("a.b"), package("a.c"),
+                            package("p.q", moving.arg(moveChildren, "z")), package("p.q.r"), package("p.qr")});
+    auto core = installerOn(dir.path());
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+    QStringList keys;
+    for (const QString &name : QStringList {"a.b", "a.c", "p.q.r", "p.qr"})
+        keys.append(name + "=" + core->componentByName(name)->treeName());
+    QCOMPARE(keys, expectedKeys);
+    if (moveChildren == "true") {
+        QCOMPARE(core->componentByName("a.b")->parentComponent(), core->componentByName("a"));
+        // p.qr is not below p.q: it keeps its own name.
+        QCOMPARE(core->componentByName("p.q.r")->parentComponent(), core->componentByName("p.q"));
+    } else {
+        QVERIFY(!core->componentByName("a.b")->parentComponent());
+    }
+}
+
+void tst_ComponentTree::replacementsInInstaller()
+{
+    QTemporaryDir dir;
+    writeIndex(dir.path(), {package("new", "<Replaces>old, gone</Replaces>"), package("old")});
+    auto core = installerOn(dir.path());
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+    QCOMPARE(names(core->components(PackageManagerCore::AllNoReplacements)), QStringList({"new"}));
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
+    QCOMPARE(names(d->m_deletedReplacedComponents), QStringList({"old"}));
+    QCOMPARE(names(core->components(PackageManagerCore::Replacements)), QStringList({"old"}));
+    QCOMPARE(d->componentReplaces().value("new"), QStringList({"old"}));
+}
+
+void tst_ComponentTree::packageNeedsUpdate_data()
+{
+    QTest::addColumn<QString>("localVersion");
+    QTest::addColumn<QString>("localSha1");
+    QTest::addColumn<QString>("remoteVersion");
+    QTest::addColumn<QString>("remoteSha1");
+    QTest::addColumn<bool>("needsUpdate");
+    QTest::newRow("sha equal, newer version") << "1.0" << "abc" << "2.0" << "abc" << false;
+    QTest::newRow("sha different, older version") << "2.0" << "abc" << "1.0" << "abd" << true;
+    QTest::newRow("sha case differs") << "1.0" << "abc" << "1.0" << "ABC" << true;
+    QTest::newRow("no sha, newer") << "1.9" << "abc" << "1.10" << "" << true;
+    QTest::newRow("no sha, equal") << "1.0" << "" << "1.0" << "" << false;
+    QTest::newRow("no sha, older") << "2.0" << "" << "1.0" << "" << false;
+}
+
+void tst_ComponentTree::packageNeedsUpdate()
+{
+    QFETCH(QString, localVersion);
+    QFETCH(QString, localSha1);
+    QFETCH(QString, remoteVersion);
+    QFETCH(QString, remoteSha1);
+    QFETCH(bool, needsUpdate);
+    ZelUpdater::LocalPackage local;
+    local.name = "p";
+    local.version = localVersion;
+    local.contentSha1 = localSha1;
+    ZelUpdater::UpdateInfo info;
+    info.data = {{"Name", "p"}, {"Version", remoteVersion}, {"ContentSha1", remoteSha1}};
+    const ZelUpdater::Update update(PackageSource(QUrl("file:///r"), 0), info);
+    QCOMPARE(PackageManagerCorePrivate::packageNeedsUpdate(local, update), needsUpdate);
+}
+
+void tst_ComponentTree::restoreCheckState()
+{
+    PackageManagerCore core;
+    core.setInstaller();
+    Component *plain = rootComponent(core, "plain");
+    Component *unstable = rootComponent(core, "unstable");
+    plain->setCheckState(Qt::Checked);
+    unstable->setCheckState(Qt::Checked);
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(&core);
+    d->storeCheckState();
+    plain->setCheckState(Qt::Unchecked);
+    unstable->setValue("Unstable", "true");
+    unstable->setCheckState(Qt::Checked);
+    core.restoreCheckState();
+    QCOMPARE(plain->checkState(), Qt::Checked);
+    QCOMPARE(unstable->checkState(), Qt::Unchecked);
+
+    plain->setCheckState(Qt::Unchecked);
+    core.restoreCheckState(); // the snapshot is gone
+    QCOMPARE(plain->checkState(), Qt::Unchecked);
+}
+
+void tst_ComponentTree::selectUnknownComponent()
+{
+    PackageManagerCore core;
+    core.setInstaller();
+    rootComponent(core, "known");
+    QTest::ignoreMessage(QtWarningMsg, "Unable to set selection for: \"nothere\" . Component not found.");
+    core.selectComponent("nothere");
+}
+
+void tst_ComponentTree::calculation()
+{
+    QTemporaryDir dir;
+    writeIndex(dir.path(), {package("app", "<Dependencies>lib</Dependencies><UpdateFile UncompressedSize=\"100\" "
+                                           "CompressedSize=\"10\"/>"),
+                            package("lib", "<UpdateFile UncompressedSize=\"50\" CompressedSize=\"5\"/>"),
+                            package("extra")});
+    auto core = installerOn(dir.path());
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+    core->selectComponent("app");
+    QVERIFY(core->calculateComponentsToInstall());
+    QCOMPARE(names(core->orderedComponentsToInstall()), QStringList({"lib", "app"}));
+    QCOMPARE(core->componentByName("lib")->installAction(), ComponentModelHelper::Install);
+    QCOMPARE(core->componentByName("extra")->installAction(), ComponentModelHelper::KeepUninstalled);
+    QCOMPARE(core->requiredDiskSpace(), quint64(150));
+    QCOMPARE(core->size(core->componentByName("extra"), "UncompressedSize"), quint64(0));
+    const QString html = core->componentResolveReasons();
+    QVERIFY2(html.contains("app") && html.contains("lib"), qPrintable(html));
+    QCOMPARE(core->componentsToInstallError(), QString());
+}
+
+void tst_ComponentTree::sortedLicenses()
+{
+    PackageManagerCore core;
+    core.addLicenseItem({{"GPL", QVariantMap({{"priority", "1"}, {"content", "first"}})},
+                         {"MIT", QVariantMap({{"priority", "2"}, {"content", "mit"}})},
+                         {"BSD", QVariantMap({{"priority", "10"}, {"content", "bsd"}})}});
+    core.addLicenseItem({{"GPL", QVariantMap({{"priority", "10"}, {"content", "second"}})}});
+    const QHash<QString, QMap<QString, QString>> sorted = core.sortedLicenses();
+    QStringList priorities = sorted.keys();
+    priorities.sort();
+    std::reverse(priorities.begin(), priorities.end());
+    QCOMPARE(priorities, QStringList({"2", "10", "1"}));
+    QCOMPARE(sorted.value("1").value("GPL"), QString("first"));
+    QCOMPARE(sorted.value("10").keys(), QStringList({"BSD"}));
+    core.clearLicenses();
+    QVERIFY(core.sortedLicenses().isEmpty());
+}
+
+void tst_ComponentTree::operationOrder()
+{
+    PackageManagerCore core;
+    core.setInstaller();
+    rootComponent(core, "A")->setValue("Dependencies", "B:>=1.0");
+    rootComponent(core, "B")->setValue("Dependencies", "C");
+    rootComponent(core, "C");
+    QList<Operation *> operations;
+    QStringList owners = {"A", "", "C", "B", "unknown", "A", "", "C"};
+    for (const QString &owner : owners) {
+        auto *operation = new MinimumProgressOperation(&core);
+        operation->setValue("component", owner);
+        operation->setValue("tag", operations.size());
+        operations.append(operation);
+    }
+    const QList<Operation *> sorted =
+        PackageManagerCorePrivate::get(&core)->sortOperationsBasedOnComponentDependencies(operations);
+    QList<int> order;
+    for (Operation *operation : sorted)
+        order.append(operation->value("tag").toInt());
+    QCOMPARE(order, QList<int>({1, 6, 2, 7, 3, 0, 5, 4}));
+    qDeleteAll(operations);
+}
+
+void tst_ComponentTree::operationOrderCycle()
+{
+    PackageManagerCore core;
+    core.setInstaller();
+    rootComponent(core, "self")->setValue("Dependencies", "self");
+    try {
+        PackageManagerCorePrivate::get(&core)->sortOperationsBasedOnComponentDependencies({});
+        QFAIL("no cycle reported");
+    } catch (const Error &error) {
+        QCOMPARE(error.messageText(),
+                 QString("Dependency cycle between components \"self\" and \"self\" detected."));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_ComponentTree)
+#include "tst_componenttree.moc"
