@@ -124,7 +124,7 @@ void tst_DownloadFileTask::batch()
         const QString target = size == 300000 ? QString() : m_dir.filePath(QStringLiteral("batch-%1").arg(size));
         items.append(item(m_server.url(QStringLiteral("/data/%1").arg(size)), target));
     }
-    items[0].insert(Metadata, QStringLiteral("tag"));
+    items[0].insert(MetadataRole, QStringLiteral("tag"));
     DownloadFileTask task(items);
     const Outcome outcome = run(task);
     QVERIFY2(outcome.failure.isNull(), qPrintable(outcome.failure));
@@ -143,7 +143,7 @@ void tst_DownloadFileTask::batch()
         // file and digest agree: no byte stayed behind in a reply
         QCOMPARE(readAll(result.target()), expected);
         if (size == 1000)
-            QCOMPARE(order.value(Metadata).toString(), QStringLiteral("tag"));
+            QCOMPARE(order.value(MetadataRole).toString(), QStringLiteral("tag"));
         if (size == 300000) {
             QVERIFY(result.target().startsWith(QDir::tempPath()));
             QFile::remove(result.target());

@@ -73,12 +73,12 @@ void tst_FileTaskItems::copiesAreIndependent()
 void tst_FileTaskItems::resultRoles()
 {
     FileTaskItem item(QStringLiteral("http://127.0.0.1/a"));
-    item.insert(Metadata, QStringLiteral("tag"));
+    item.insert(MetadataRole, QStringLiteral("tag"));
     const FileTaskResult result(QStringLiteral("/tmp/a"), "raw", item, true);
     QCOMPARE(result.target(), QStringLiteral("/tmp/a"));
     QCOMPARE(result.value(Checksum).toByteArray(), QByteArray("raw"));
     QVERIFY(result.value(ChecksumMismatch).toBool());
-    QCOMPARE(result.value(TaskItem).value<FileTaskItem>().value(Metadata).toString(), QStringLiteral("tag"));
+    QCOMPARE(result.value(TaskItem).value<FileTaskItem>().value(MetadataRole).toString(), QStringLiteral("tag"));
 }
 
 void tst_FileTaskItems::exceptionCopies()

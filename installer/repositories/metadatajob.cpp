@@ -1,0 +1,902 @@
+#include "metadatajob.h"
+
+#include "downloadfiletask.h"
+#include "globals.h"
+#include "metadatatasks.h"
+#include "packagemanagercore.h"
+#include "packagemanagerproxyfactory.h"
+#include "repositorycategory.h"
+#include "taskexception.h"
+#include "testrepository.h"
+
+#include <QAuthenticator>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QUnhandledException>
+#include <QtConcurrent/QtConcurrentFilter>
+
+namespace Ombrix {
+
+namespace {
+
+const QString &updateFilePath()
+{
+    static const QString path = QStringLiteral("/Updates.xml?");
+    return path;
+}
+
+const QString &randomQueryString()
+{
+    static const QString query = QString::number(QRandomGenerator::global()->generate());
+    return query;
+}
+
+Repository repositoryOf(const FileTaskResult &result)
+{
+    return result.value(TaskItem).value<FileTaskItem>().value(RepositoryRole).value<Repository>();
+}
+
+QString repositoryName(const Repository &repository)
+{
+    return repository.displayname().isEmpty() ? repository.url().toString() : repository.displayname();
+}
+
+// A name from an index becomes one path segment only when it is a plain name.
+bool isPlainSegment(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+int chunkSizeFromEnvironment()
+{
+    const QByteArray value = qgetenv("OBX_METADATA_SIZE");
+    bool ok = false;
+    const int size = QString::fromLocal8Bit(value).toInt(&ok, 10);
+    return ok && size > 0 ? size : 1000;
+}
+
+template<typename Watcher>
+void waitForExceptions(Watcher &watcher)
+{
+    watcher.waitForFinished();
+    watcher.future().waitForFinished(); // rethrows a reported exception
+}
+
+// Waits for a task that may have failed; its failure was handled, or no longer matters.
+void waitQuietly(QFutureWatcherBase &watcher)
+{
+    try {
+        watcher.waitForFinished();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+MetadataJob::MetadataJob(QObject *parent)
+    : Job(parent)
+    , m_chunkSize(chunkSizeFromEnvironment())
+{
+    setCapabilities(Cancelable);
+    connect(&m_xmlTask, &QFutureWatcherBase::finished, this, &MetadataJob::xmlTaskFinished);
+    connect(&m_metadataTask, &QFutureWatcherBase::finished, this, &MetadataJob::metadataTaskFinished);
+    connect(&m_metadataTask, &QFutureWatcherBase::progressValueChanged, this, &MetadataJob::progressChanged);
+    connect(&m_updateCacheTask, &QFutureWatcherBase::finished, this, &MetadataJob::updateCacheTaskFinished);
+}
+
+MetadataJob::~MetadataJob()
+{
+    resetCompressedFetch();
+    reset();
+    qDeleteAll(m_runningTasks); // every future has finished by now
+    if (m_core && m_cache.isValid() && !m_core->settings().persistentLocalCache())
+        m_cache.clear();
+}
+
+QList<Metadata *> MetadataJob::metadata() const
+{
+    if (!m_core)
+        return QList<Metadata *>();
+    QHash<RepositoryCategory, QSet<Repository>> categories;
+    for (const RepositoryCategory &category : m_core->settings().repositoryCategories())
+        categories.insert(category, category.repositories());
+    const bool updater = m_core->isUpdater();
+    return QtConcurrent::blockingFiltered(m_cache.items(), [categories, updater](Metadata *item) {
+        if (!item->isActive())
+            return false;
+        if (item->isAvailableFromDefaultRepository())
+            return true;
+        for (auto it = categories.cbegin(); it != categories.cend(); ++it) {
+            if (updater || (it.key().isEnabled() && it.value().contains(item->repository())))
+                return true;
+        }
+        return false;
+    });
+}
+
+Repository MetadataJob::repositoryForCacheDirectory(const QString &path) const
+{
+    const QString directory = QDir::fromNativeSeparators(path);
+    const QString cachePath = QDir::fromNativeSeparators(m_cache.path());
+    if (cachePath.isEmpty() || !directory.startsWith(cachePath))
+        return Repository();
+    const Metadata *item = m_cache.itemByChecksum(QFileInfo(directory).fileName().toUtf8());
+    return item ? item->repository() : Repository();
+}
+
+void MetadataJob::reset()
+{
+    m_packages.clear();
+    m_repositoriesFetched = false;
+    m_fetchedCategoryRepositories.clear();
+    setError(NoError);
+    setErrorString(QString());
+    setCapabilities(Cancelable);
+    m_xmlTask.cancel();
+    waitQuietly(m_xmlTask);
+    m_metadataTask.cancel();
+    waitQuietly(m_metadataTask);
+    // Unpacking and cache-update tasks work inside the temporary directories: let them end first.
+    for (QFutureWatcher<void> *watcher : m_unzipTasks.keys()) {
+        watcher->cancel();
+        waitQuietly(*watcher);
+    }
+    waitQuietly(m_updateCacheTask);
+    qDeleteAll(m_fetchedMetadata);
+    m_fetchedMetadata.clear();
+    m_tempDirDeleter.releaseAndDeleteAll();
+    m_downloadedArchives.clear();
+    m_taskNumber = 0;
+}
+
+bool MetadataJob::resetCache(bool init)
+{
+    if (!m_core) {
+        qCWarning(lcInstallerInstallLog) << "Cannot reset metadata cache: missing package manager core engine.";
+        return false;
+    }
+    if (m_cache.isValid() && !m_core->settings().persistentLocalCache())
+        m_cache.clear();
+    m_cache.setPath(m_core->settings().localCachePath());
+    if (!init)
+        return true;
+    const bool success = m_cache.initialize();
+    if (success) {
+        qCDebug(lcInstallerInstallLog) << "Using metadata cache from" << m_cache.path();
+        qCDebug(lcInstallerInstallLog) << "Found" << m_cache.items().count() << "cached items.";
+    }
+    return success;
+}
+
+void MetadataJob::resetCacheRepositories()
+{
+    for (Metadata *item : m_cache.items())
+        item->setRepository(Repository());
+}
+
+bool MetadataJob::clearCache()
+{
+    const bool success = m_cache.clear();
+    if (!success) {
+        setError(CacheFailed);
+        setErrorString(m_cache.errorString());
+    }
+    return success;
+}
+
+void MetadataJob::doCancel()
+{
+    reset();
+    resetCache(false);
+    setError(Canceled);
+    setErrorString(tr("Metadata download canceled."));
+}
+
+void MetadataJob::finishWithError(int error, const QString &text)
+{
+    emitFinishedWithError(error, text);
+}
+
+void MetadataJob::progressChanged(int progress)
+{
+    setProcessedAmount(quint64(qMax(0, progress)));
+}
+
+void MetadataJob::setProgressTotalAmount(int maximum)
+{
+    setTotalAmount(quint64(qMax(0, maximum)));
+}
+
+void MetadataJob::restart()
+{
+    if (++m_restarts > MaxRestarts) {
+        reset();
+        finishWithError(DownloadFailed,
+                        tr("Repository actions restarted the metadata download more than %1 times. "
+                           "Giving up.")
+                            .arg(MaxRestarts));
+        return;
+    }
+    m_restarting = true;
+    QMetaObject::invokeMethod(this, "doStart", Qt::QueuedConnection);
+}
+
+QString MetadataJob::createTemporaryDirectory()
+{
+    QTemporaryDir directory(QDir::tempPath() + QLatin1String("/remoterepo-XXXXXX"));
+    if (!directory.isValid()) {
+        qCWarning(lcInstallerInstallLog) << "Cannot create unique temporary directory.";
+        return QString();
+    }
+    directory.setAutoRemove(false);
+    m_tempDirDeleter.add(directory.path());
+    return directory.path();
+}
+
+template<typename T>
+void MetadataJob::deleteWhenFinished(QObject *task, const QFuture<T> &future)
+{
+    m_runningTasks.insert(task);
+    auto *watcher = new QFutureWatcher<T>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, task, watcher] {
+        m_runningTasks.remove(task);
+        delete task;
+        watcher->deleteLater();
+    });
+    watcher->setFuture(future);
+}
+
+void MetadataJob::discardFetchedMetadata()
+{
+    qDeleteAll(m_fetchedMetadata);
+    m_fetchedMetadata.clear();
+}
+
+// -- index fetch
+
+void MetadataJob::doStart()
+{
+    if (!m_restarting)
+        m_restarts = 0;
+    m_restarting = false;
+    setError(NoError);
+    setErrorString(QString());
+    m_downloadedArchives.clear();
+    m_failedRepositories.clear();
+    m_usableIndexes = 0;
+    setTotalAmount(100);
+    if (!m_core) {
+        finishWithError(Canceled, tr("Missing package manager core engine."));
+        return;
+    }
+    if (!m_cache.isValid() && !resetCache(true)) {
+        finishWithError(CacheFailed, m_cache.errorString());
+        return;
+    }
+    if (m_downloadType == Compressed) {
+        startCompressedFetch();
+        return;
+    }
+
+    emit infoMessage(this, tr("Fetching latest update information..."));
+    const QSet<Repository> set = repositories();
+    if (set.isEmpty()) {
+        emitFinished();
+        return;
+    }
+    QList<FileTaskItem> items;
+    int fromCache = 0;
+    for (const Repository &repository : set) {
+        QCoreApplication::processEvents();
+        if (!repository.isEnabled() || repository.isCompressed())
+            continue;
+        QAuthenticator authenticator;
+        authenticator.setUser(repository.username());
+        authenticator.setPassword(repository.password());
+        QString url = repository.url().toString() + updateFilePath();
+        const QString query = m_core->value(QStringLiteral("UrlQueryString"));
+        if (!query.isEmpty())
+            url += query + QLatin1Char('&');
+        url += randomQueryString();
+
+        const UpdatesXmlStatus status = findCachedUpdatesFile(repository, url);
+        if (status == Done) {
+            ++fromCache;
+            continue;
+        }
+        if (status == Restart) {
+            restart();
+            return;
+        }
+        const QString directory = createTemporaryDirectory();
+        if (directory.isEmpty())
+            continue;
+        FileTaskItem item(url, directory + QLatin1String("/Updates.xml"));
+        item.insert(RepositoryRole, QVariant::fromValue(repository));
+        item.insert(Authenticator, QVariant::fromValue(authenticator));
+        items.append(item);
+    }
+    m_usableIndexes = fromCache;
+    if (fromCache > 0) {
+        qCDebug(lcInstallerInstallLog).nospace()
+            << "Loaded from cache " << fromCache << "/" << set.count() << ". Downloading remaining "
+            << items.count() << "/" << set.count() << ".";
+    }
+    if (items.isEmpty()) {
+        setProcessedAmount(100);
+        emitFinished();
+        return;
+    }
+    startXMLTask(items);
+}
+
+QSet<Repository> MetadataJob::repositories()
+{
+    QSet<Repository> set;
+    if (!m_repositoriesFetched) {
+        set = m_core->settings().repositories();
+        m_repositoriesFetched = true;
+    }
+    for (const RepositoryCategory &category : m_core->settings().repositoryCategories()) {
+        if (!category.isEnabled() && !m_core->isUpdater())
+            continue;
+        for (const Repository &repository : category.repositories()) {
+            if (!m_fetchedCategoryRepositories.contains(repository))
+                set.insert(repository);
+        }
+    }
+    return set;
+}
+
+MetadataJob::UpdatesXmlStatus MetadataJob::findCachedUpdatesFile(const Repository &repository,
+                                                                 const QString &url)
+{
+    const QByteArray checksum = repository.xmlChecksum();
+    if (checksum.isEmpty())
+        return Failed;
+    Metadata *item = m_cache.itemByChecksum(checksum);
+    if (!item)
+        return Failed;
+    FileTaskItem taskItem(url, item->path() + QLatin1String("/Updates.xml"));
+    taskItem.insert(RepositoryRole, QVariant::fromValue(repository));
+    const FileTaskResult result(taskItem.value(TargetFile).toString(), checksum, taskItem, false);
+    bool refreshed = false;
+    const UpdatesXmlStatus status = refreshCacheItem(result, checksum, &refreshed);
+    if (refreshed)
+        return Done;
+    return status == Restart ? Restart : Failed;
+}
+
+MetadataJob::UpdatesXmlStatus MetadataJob::refreshCacheItem(const FileTaskResult &result,
+                                                            const QByteArray &checksum, bool *refreshed)
+{
+    *refreshed = false;
+    Metadata *item = m_cache.itemByChecksum(checksum);
+    if (!item)
+        return Done;
+    const Repository repository = repositoryOf(result);
+    if (!item->isValid() || repository.isCompressed()) {
+        if (!m_cache.removeItem(checksum)) {
+            qCWarning(lcInstallerInstallLog) << m_cache.errorString();
+            return Failed;
+        }
+        return Done;
+    }
+    item->setRepository(repository);
+    if (!repository.categoryname().isEmpty())
+        m_fetchedCategoryRepositories.insert(repository);
+    else
+        item->setAvailableFromDefaultRepository(true);
+    item->setPersistentRepositoryPath(repository.url());
+    if (item->containsRepositoryUpdates()) {
+        const QDomDocument document = item->updatesDocument();
+        if (parseRepositoryUpdates(document.documentElement(), result, item) == Restart) {
+            resetCacheRepositories();
+            return Restart;
+        }
+    }
+    *refreshed = true;
+    return Done;
+}
+
+void MetadataJob::startXMLTask(const QList<FileTaskItem> &items)
+{
+    auto *task = new DownloadFileTask(items);
+    task->setProxyFactory(m_core->proxyFactory());
+    connect(&m_xmlTask, &QFutureWatcherBase::progressValueChanged, this, &MetadataJob::progressChanged,
+            Qt::UniqueConnection);
+    const QFuture<FileTaskResult> future = QtConcurrent::run(&DownloadFileTask::doTask, task);
+    deleteWhenFinished(task, future);
+    m_xmlTask.setFuture(future);
+}
+
+void MetadataJob::xmlTaskFinished()
+{
+    UpdatesXmlStatus status = Failed;
+    try {
+        waitForExceptions(m_xmlTask);
+        status = parseUpdatesXml(m_xmlTask.future().results());
+    } catch (const AuthenticationRequiredException &error) {
+        // Credentials are asked for by the dialogs of a graphical run only; here the fetch ends.
+        qCWarning(lcInstallerInstallLog) << error.message();
+        reset();
+        finishWithError(DownloadFailed, error.type() == AuthenticationRequiredException::Type::Proxy
+                                            ? tr("Missing proxy credentials.")
+                                            : tr("Authentication failed."));
+        return;
+    } catch (const TaskException &error) {
+        reset();
+        finishWithError(DownloadFailed, error.message());
+        return;
+    } catch (const QUnhandledException &error) {
+        reset();
+        finishWithError(DownloadFailed, QString::fromLatin1(error.what()));
+        return;
+    } catch (...) {
+        reset();
+        finishWithError(DownloadFailed, tr("Unknown exception during download."));
+        return;
+    }
+    if (error() != NoError)
+        return;
+    if (status == Restart) {
+        restart();
+        return;
+    }
+    if (status == Done && m_usableIndexes == 0 && !m_failedRepositories.isEmpty())
+        status = Failed;
+    if (status == Failed) {
+        const QString reasons = m_failedRepositories.join(QLatin1Char('\n'));
+        reset();
+        finishWithError(DownloadFailed, reasons.isEmpty()
+                                            ? tr("Failure to fetch repositories.")
+                                            : tr("Failure to fetch repositories.") + QLatin1Char('\n') + reasons);
+        return;
+    }
+    for (const QString &failure : qAsConst(m_failedRepositories))
+        qCWarning(lcInstallerInstallLog).noquote() << failure;
+    if (!fetchMetaDataPackages())
+        startUpdateCacheTask();
+}
+
+// -- index parsing
+
+MetadataJob::UpdatesXmlStatus MetadataJob::parseUpdatesXml(const QList<FileTaskResult> &results)
+{
+    for (const FileTaskResult &result : results) {
+        if (error() != NoError)
+            return Failed;
+        const UpdatesXmlStatus status = parseOneUpdatesXml(result);
+        if (status != Done)
+            return status;
+    }
+    m_totalTaskCount = (m_packages.count() + m_chunkSize - 1) / m_chunkSize;
+    m_taskNumber = 0;
+    return Done;
+}
+
+MetadataJob::UpdatesXmlStatus MetadataJob::parseOneUpdatesXml(const FileTaskResult &result)
+{
+    const Repository repository = repositoryOf(result);
+    const QString target = result.target();
+    if (target.isEmpty()) {
+        m_failedRepositories.append(tr("Cannot fetch Updates.xml from repository %1.")
+                                        .arg(repositoryName(repository)));
+        return Done;
+    }
+    auto metadata = std::make_unique<Metadata>(QFileInfo(target).absolutePath());
+    QFile file(target);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcInstallerInstallLog) << "Cannot open Updates.xml for reading:" << file.errorString();
+        m_failedRepositories.append(tr("Cannot open Updates.xml of repository %1: %2")
+                                        .arg(repositoryName(repository), file.errorString()));
+        return Failed;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(&file);
+    const QByteArray checksum = hash.result().toHex();
+    if (!repository.xmlChecksum().isEmpty() && repository.xmlChecksum() != checksum) {
+        qCWarning(lcDeveloperBuild).noquote().nospace()
+            << "The checksum for Updates.xml file downloaded from repository:\n"
+            << repository.url().toString() << "\ndoes not match the expected value:\n\tActual SHA1: "
+            << checksum << "\n\tExpected SHA1: " << repository.xmlChecksum() << Qt::endl;
+    }
+    bool refreshed = false;
+    const UpdatesXmlStatus cacheStatus = refreshCacheItem(result, checksum, &refreshed);
+    if (cacheStatus != Done)
+        return cacheStatus;
+    if (refreshed) {
+        ++m_usableIndexes;
+        return Done;
+    }
+
+    metadata->setChecksum(checksum);
+    file.seek(0);
+    QDomDocument document;
+    QString parseError;
+    if (!document.setContent(&file, &parseError)) {
+        qCWarning(lcInstallerInstallLog).noquote()
+            << "Cannot fetch a valid version of Updates.xml from repository "
+            << repositoryName(repository) << ": " << parseError;
+        m_failedRepositories.append(tr("Cannot fetch a valid version of Updates.xml from repository %1: %2")
+                                        .arg(repositoryName(repository), parseError));
+        return Done;
+    }
+    file.close();
+    ++m_usableIndexes;
+    metadata->setRepository(repository);
+    const bool online = !repository.url().scheme().isEmpty();
+    const QDomElement root = document.documentElement();
+    const QDomElement checksumElement = root.firstChildElement(QLatin1String("Checksum"));
+    const bool testCheckSum = checksumElement.isNull()
+        || checksumElement.text().toLower() == QLatin1String("true");
+    const QDomElement sha1 = root.firstChildElement(QLatin1String("SHA1"));
+    const QDomElement metadataName = root.firstChildElement(QLatin1String("MetadataName"));
+    const QString url = repository.url().toString();
+    const QString directory = metadata->path();
+
+    if (!sha1.isNull() && !metadataName.isNull()) {
+        if (isPlainSegment(metadataName.text())) {
+            addFileTaskItem(QStringLiteral("%1/%2").arg(url, metadataName.text()),
+                            directory + QStringLiteral("/%1").arg(metadataName.text()), metadata.get(),
+                            sha1.text(), QString());
+        } else {
+            qCWarning(lcInstallerInstallLog) << "Ignoring metadata archive with unsafe name"
+                                             << metadataName.text();
+        }
+    } else {
+        for (QDomElement package = root.firstChildElement(QLatin1String("PackageUpdate")); !package.isNull();
+             package = package.nextSiblingElement(QLatin1String("PackageUpdate"))) {
+            QString name, version, packageHash;
+            const bool hasMeta = parsePackageUpdate(package.childNodes(), name, version, packageHash,
+                                                    online, testCheckSum);
+            if (!isPlainSegment(name) || version.contains(QLatin1Char('/'))) {
+                qCWarning(lcInstallerInstallLog) << "Ignoring package with unsafe name" << name;
+                continue;
+            }
+            if (hasMeta) {
+                addFileTaskItem(QStringLiteral("%1/%2/%3meta.7z").arg(url, name, version),
+                                directory + QStringLiteral("/%1-%2-meta.7z").arg(name, version),
+                                metadata.get(), packageHash, name);
+            } else {
+                QDir().mkpath(directory + QLatin1Char('/') + name);
+            }
+        }
+    }
+    if (!repository.categoryname().isEmpty())
+        m_fetchedCategoryRepositories.insert(repository);
+    else
+        metadata->setAvailableFromDefaultRepository(true);
+    Metadata *set = metadata.release();
+    delete m_fetchedMetadata.value(directory);
+    m_fetchedMetadata.insert(directory, set);
+
+    if (parseRepositoryUpdates(root, result, set) == Restart) {
+        resetCacheRepositories();
+        return Restart;
+    }
+    return Done;
+}
+
+bool MetadataJob::parsePackageUpdate(const QDomNodeList &children, QString &name, QString &version,
+                                     QString &hash, bool online, bool testCheckSum)
+{
+    bool hasMeta = false;
+    for (int i = 0; i < children.count(); ++i) {
+        const QDomElement element = children.at(i).toElement();
+        const QString tag = element.tagName();
+        if (tag == QLatin1String("Name"))
+            name = element.text();
+        else if (tag == QLatin1String("Version"))
+            version = online ? element.text() : QString();
+        else if (tag == QLatin1String("SHA1") && testCheckSum)
+            hash = element.text();
+        else if (Metadata::metaElements().contains(tag))
+            hasMeta = true;
+    }
+    return hasMeta;
+}
+
+void MetadataJob::addFileTaskItem(const QString &source, const QString &target, Metadata *metadata,
+                                  const QString &sha1, const QString &packageName)
+{
+    FileTaskItem item(source, target);
+    QAuthenticator authenticator;
+    authenticator.setUser(metadata->repository().username());
+    authenticator.setPassword(metadata->repository().password());
+    item.insert(RepositoryRole, metadata->path());
+    item.insert(Checksum, sha1.toLatin1());
+    item.insert(Authenticator, QVariant::fromValue(authenticator));
+    item.insert(MetadataRole, packageName);
+    m_packages.append(item);
+}
+
+// -- metadata archives and the cache update
+
+bool MetadataJob::fetchMetaDataPackages()
+{
+    const int count = qMin(m_chunkSize, m_packages.count());
+    if (count == 0)
+        return false;
+    const QList<FileTaskItem> batch = m_packages.mid(0, count);
+    m_packages.erase(m_packages.begin(), m_packages.begin() + count);
+    ++m_taskNumber;
+    setProcessedAmount(0);
+
+    auto *task = new DownloadFileTask(batch);
+    task->setProxyFactory(m_core->proxyFactory());
+    const QFuture<FileTaskResult> future = QtConcurrent::run(&DownloadFileTask::doTask, task);
+    deleteWhenFinished(task, future);
+    m_metadataTask.setFuture(future);
+    if (m_totalTaskCount > 1) {
+        emit infoMessage(this, tr("Retrieving meta information from remote repository... %1/%2 ")
+                                   .arg(m_taskNumber)
+                                   .arg(m_totalTaskCount));
+    } else {
+        emit infoMessage(this, tr("Retrieving meta information from remote repository... "));
+    }
+    return true;
+}
+
+void MetadataJob::metadataTaskFinished()
+{
+    try {
+        waitForExceptions(m_metadataTask);
+        m_downloadedArchives.append(m_metadataTask.future().results());
+        if (fetchMetaDataPackages())
+            return;
+        // Every mismatch is settled before the first unpacking starts.
+        for (const FileTaskResult &result : qAsConst(m_downloadedArchives)) {
+            if (!result.value(ChecksumMismatch).toBool())
+                continue;
+            const FileTaskItem item = result.value(TaskItem).value<FileTaskItem>();
+            const QString message = tr("Checksum mismatch detected for \"%1\".")
+                                        .arg(item.value(SourceFile).toString());
+            if (!m_core->settings().allowUnstableComponents())
+                throw TaskException(message);
+            m_shaMismatchPackages.append(item.value(MetadataRole).toString());
+            qCWarning(lcInstallerInstallLog).noquote() << message;
+            delete m_fetchedMetadata.take(QFileInfo(result.target()).absolutePath());
+        }
+        startUnzipTasks();
+    } catch (const TaskException &error) {
+        reset();
+        finishWithError(DownloadFailed, error.message());
+    } catch (const QUnhandledException &error) {
+        reset();
+        finishWithError(DownloadFailed, QString::fromLatin1(error.what()));
+    } catch (...) {
+        reset();
+        finishWithError(DownloadFailed, tr("Unknown exception during download."));
+    }
+}
+
+void MetadataJob::startUnzipTasks()
+{
+    if (!m_downloadedArchives.isEmpty())
+        emit infoMessage(this, tr("Extracting meta information..."));
+    for (const FileTaskResult &result : qAsConst(m_downloadedArchives)) {
+        if (result.value(ChecksumMismatch).toBool())
+            continue;
+        const FileTaskItem item = result.value(TaskItem).value<FileTaskItem>();
+        auto *task = new UnzipArchiveTask(result.target(), item.value(RepositoryRole).toString());
+        task->setRemoveArchive(true);
+        task->setStoreChecksums(true);
+        task->setRequiredDirectory(item.value(MetadataRole).toString());
+        auto *watcher = new QFutureWatcher<void>(this);
+        m_unzipTasks.insert(watcher, task);
+        connect(watcher, &QFutureWatcherBase::finished, this, &MetadataJob::unzipTaskFinished);
+        watcher->setFuture(QtConcurrent::run(&UnzipArchiveTask::doTask, task));
+    }
+    if (m_unzipTasks.isEmpty())
+        startUpdateCacheTask();
+}
+
+void MetadataJob::unzipTaskFinished()
+{
+    auto *watcher = static_cast<QFutureWatcher<void> *>(sender());
+    try {
+        waitForExceptions(*watcher);
+    } catch (const UnzipArchiveException &error) {
+        finishWithError(ExtractionFailed, error.message());
+    } catch (const QUnhandledException &error) {
+        finishWithError(DownloadFailed, QString::fromLatin1(error.what()));
+    } catch (...) {
+        finishWithError(DownloadFailed, tr("Unknown exception during extracting."));
+    }
+    if (error() != NoError)
+        return;
+    delete m_unzipTasks.take(watcher);
+    watcher->deleteLater();
+    if (m_unzipTasks.isEmpty())
+        startUpdateCacheTask();
+}
+
+void MetadataJob::startUpdateCacheTask()
+{
+    const int count = m_fetchedMetadata.count();
+    if (count > 0)
+        emit infoMessage(this, tr("Updating local cache with %n new items...", nullptr, count));
+    auto *task = new UpdateCacheTask(&m_cache, &m_fetchedMetadata);
+    const QFuture<void> future = QtConcurrent::run(&UpdateCacheTask::doTask, task);
+    deleteWhenFinished(task, future);
+    m_updateCacheTask.setFuture(future);
+}
+
+void MetadataJob::updateCacheTaskFinished()
+{
+    try {
+        waitForExceptions(m_updateCacheTask);
+    } catch (const CacheTaskException &error) {
+        finishWithError(CacheFailed, error.message());
+    } catch (const QUnhandledException &error) {
+        finishWithError(CacheFailed, QString::fromLatin1(error.what()));
+    } catch (...) {
+        finishWithError(CacheFailed, tr("Unknown exception during updating cache."));
+    }
+    if (error() != NoError)
+        return;
+    setProcessedAmount(100);
+    emitFinished();
+}
+
+// -- repository actions
+
+namespace {
+
+// A repository named by an index may use http, https, ftp or file, and never a weaker transport
+// than the index itself: an https index adds https only, a remote index adds no local path.
+bool isAcceptableRepositoryUrl(const QUrl &url, const QUrl &index)
+{
+    const QString scheme = url.scheme().toLower();
+    const QString indexScheme = index.scheme().toLower();
+    static const QStringList allowed = { QStringLiteral("http"), QStringLiteral("https"),
+                                         QStringLiteral("ftp"), QStringLiteral("file") };
+    if (!url.isValid() || !allowed.contains(scheme))
+        return false;
+    if (indexScheme == QLatin1String("https"))
+        return scheme == QLatin1String("https");
+    if (scheme == QLatin1String("file"))
+        return indexScheme == QLatin1String("file") || indexScheme.isEmpty();
+    return true;
+}
+
+QUrl resolveUrl(const FileTaskResult &result, const QString &text)
+{
+    const QUrl url(text);
+    if (!url.isRelative())
+        return url;
+    const QUrl index(result.value(TaskItem).value<FileTaskItem>().value(SourceFile).toString());
+    return index.resolved(url);
+}
+
+Repository actionRepository(const FileTaskResult &result, const QString &url, const QDomElement &element)
+{
+    Repository repository(resolveUrl(result, url), true, false);
+    repository.setUsername(element.attribute(QLatin1String("username")));
+    repository.setPassword(element.attribute(QLatin1String("password")));
+    repository.setDisplayName(element.attribute(QLatin1String("displayname")));
+    return repository;
+}
+
+} // namespace
+
+MetadataJob::UpdatesXmlStatus MetadataJob::parseRepositoryUpdates(const QDomElement &root,
+                                                                  const FileTaskResult &result,
+                                                                  Metadata *metadata)
+{
+    const QDomElement update = root.firstChildElement(QLatin1String("RepositoryUpdate"));
+    if (update.isNull())
+        return Done;
+    const QUrl index(result.value(TaskItem).value<FileTaskItem>().value(SourceFile).toString());
+    Settings::RepositoryUpdates actions;
+    for (QDomElement element = update.firstChildElement(QLatin1String("Repository")); !element.isNull();
+         element = element.nextSiblingElement(QLatin1String("Repository"))) {
+        const QString action = element.attribute(QLatin1String("action"));
+        QPair<Repository, Repository> record;
+        if (action == QLatin1String("add")) {
+            record.first = actionRepository(result, element.attribute(QLatin1String("url")), element);
+        } else if (action == QLatin1String("remove")) {
+            record.first = actionRepository(result, element.attribute(QLatin1String("url")), element);
+        } else if (action == QLatin1String("replace")) {
+            record.first = actionRepository(result, element.attribute(QLatin1String("oldUrl")), QDomElement());
+            record.second = actionRepository(result, element.attribute(QLatin1String("newUrl")), element);
+        } else {
+            qCDebug(lcInstallerInstallLog) << "Invalid additional repositories action set in Updates.xml fetched from"
+                                           << repositoryName(metadata->repository()) << "line:" << element.lineNumber();
+            continue;
+        }
+        const Repository &added = action == QLatin1String("replace") ? record.second : record.first;
+        if (action != QLatin1String("remove") && !isAcceptableRepositoryUrl(added.url(), index)) {
+            qCWarning(lcInstallerInstallLog).noquote()
+                << QStringLiteral("Ignoring repository action \"%1\" from %2: the URL \"%3\" is not allowed.")
+                       .arg(action, index.toString(QUrl::RemoveQuery), added.url().toString());
+            continue;
+        }
+        qCInfo(lcInstallerInstallLog).noquote()
+            << QStringLiteral("Repository action \"%1\" from %2: %3%4")
+                   .arg(action, index.toString(QUrl::RemoveQuery), record.first.url().toString(),
+                        record.second.isValid() ? QLatin1String(" -> ") + record.second.url().toString()
+                                                : QString());
+        actions.insert(action, record);
+    }
+    if (actions.isEmpty())
+        return Done;
+    return setAdditionalRepositories(actions, result, metadata);
+}
+
+MetadataJob::UpdatesXmlStatus MetadataJob::setAdditionalRepositories(const Settings::RepositoryUpdates &actions,
+                                                                     const FileTaskResult &result,
+                                                                     Metadata *metadata)
+{
+    Settings &settings = m_core->settings();
+    if (!settings.temporaryRepositories().contains(metadata->repository())) {
+        if (settings.updateDefaultRepositories(actions) == Settings::NoChangesApplied)
+            return Done;
+        if (m_core->isMaintainer()) {
+            // A background fetch never asks for elevation: without write access the change holds
+            // for this run only.
+            const QFileInfo targetDir(m_core->value(QStringLiteral("TargetDir")));
+            if (targetDir.isDir() && targetDir.isWritable()) {
+                m_core->writeMaintenanceConfigFiles();
+            } else {
+                qCWarning(lcInstallerInstallLog) << "Cannot store the changed repositories: the target "
+                                                    "directory is not writable. The change holds for this run only.";
+            }
+        }
+    } else {
+        QSet<Repository> added;
+        for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+            if (it.key() == QLatin1String("add"))
+                added.insert(it.value().first);
+            else if (it.key() == QLatin1String("replace"))
+                added.insert(it.value().second);
+        }
+        added.subtract(settings.temporaryRepositories());
+        if (added.isEmpty())
+            return Done;
+        settings.addTemporaryRepositories(added, true);
+    }
+    m_repositoriesFetched = false;
+    QFile::remove(result.target());
+    discardFetchedMetadata(); // the set passed in is among them when its index was downloaded
+    return Restart;
+}
+
+// -- compressed repositories (stubbed until built)
+
+void MetadataJob::startCompressedFetch()
+{
+    resetCompressedFetch();
+    emitFinished();
+}
+
+void MetadataJob::startUnzipRepositoryTask(const Repository &repository)
+{
+    Q_UNUSED(repository)
+}
+
+void MetadataJob::unzipRepositoryTaskFinished()
+{
+}
+
+void MetadataJob::resetCompressedFetch()
+{
+    m_unzipRepositoryItems.clear();
+    for (auto *table : { &m_unzipTasks, &m_unzipRepositoryTasks }) {
+        for (auto it = table->begin(); it != table->end(); ++it) {
+            it.key()->cancel();
+            waitQuietly(*it.key());
+            delete it.key();
+            delete it.value();
+        }
+        table->clear();
+    }
+}
+
+} // namespace Ombrix

@@ -1,0 +1,126 @@
+#ifndef OMBRIX_METADATAJOB_H
+#define OMBRIX_METADATAJOB_H
+
+#include "abstractfiletask.h"
+#include "fileutils.h"
+#include "job.h"
+#include "metadatacache.h"
+#include "repositoryjobs.h"
+#include "settings.h"
+
+#include <QDomElement>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QSet>
+
+namespace Ombrix {
+
+class PackageManagerCore;
+class UnzipArchiveTask;
+
+// Brings the component metadata of every repository onto the local disk: fetches each index,
+// reuses the cached set of an unchanged index, downloads the packages' metadata archives in batches
+// of OBX_METADATA_SIZE (default 1000), unpacks them below each package's own directory and moves the
+// new sets into the metadata cache. Repository actions in an index change the settings and restart
+// the fetch (at most ten times). Runs on its owner's thread; downloads, unpacking and the cache
+// update run on the global pool. Owns its fetched sets, tasks and temporary directories; the sets
+// metadata() returns belong to the cache. Ends with 0, 1 (canceled), DownloadFailed,
+// ExtractionFailed or CacheFailed and a text; never shows a dialog for an error.
+class MetadataJob : public Job
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(MetadataJob)
+
+public:
+    enum UpdatesXmlStatus { Restart = 0, Failed = 1, Done = 2 };
+
+    explicit MetadataJob(QObject *parent = nullptr);
+    ~MetadataJob() override;
+
+    void setPackageManagerCore(PackageManagerCore *core) { m_core = core; }
+    void setDownloadType(DownloadType type) { m_downloadType = type; }
+    QStringList shaMismatchPackages() const { return m_shaMismatchPackages; }
+    int chunkSize() const { return m_chunkSize; }
+
+    QList<Metadata *> metadata() const;
+    Repository repositoryForCacheDirectory(const QString &path) const;
+
+    void reset();
+    bool resetCache(bool init = false);
+    void resetCacheRepositories();
+    bool clearCache();
+
+    // The most restarts repository actions may cause in one fetch.
+    static const int MaxRestarts = 10;
+
+private slots:
+    void doStart() override;
+    void doCancel() override;
+    void xmlTaskFinished();
+    void unzipTaskFinished();
+    void metadataTaskFinished();
+    void updateCacheTaskFinished();
+    void progressChanged(int progress);
+    void setProgressTotalAmount(int maximum);
+    void unzipRepositoryTaskFinished();
+    void startXMLTask(const QList<Ombrix::FileTaskItem> &items);
+
+private:
+    QSet<Repository> repositories();
+    UpdatesXmlStatus findCachedUpdatesFile(const Repository &repository, const QString &url);
+    UpdatesXmlStatus refreshCacheItem(const FileTaskResult &result, const QByteArray &checksum,
+                                      bool *refreshed);
+    UpdatesXmlStatus parseUpdatesXml(const QList<FileTaskResult> &results);
+    UpdatesXmlStatus parseOneUpdatesXml(const FileTaskResult &result);
+    bool parsePackageUpdate(const QDomNodeList &children, QString &name, QString &version,
+                            QString &hash, bool online, bool testCheckSum);
+    void addFileTaskItem(const QString &source, const QString &target, Metadata *metadata,
+                         const QString &sha1, const QString &packageName);
+    UpdatesXmlStatus parseRepositoryUpdates(const QDomElement &root, const FileTaskResult &result,
+                                            Metadata *metadata);
+    UpdatesXmlStatus setAdditionalRepositories(const Settings::RepositoryUpdates &actions,
+                                               const FileTaskResult &result, Metadata *metadata);
+    bool fetchMetaDataPackages();
+    void startUnzipTasks();
+    void startUpdateCacheTask();
+    void startUnzipRepositoryTask(const Repository &repository);
+    void startCompressedFetch();
+    void resetCompressedFetch();
+    void restart();
+    void finishWithError(int error, const QString &text);
+    QString createTemporaryDirectory();
+    void discardFetchedMetadata();
+    // The job keeps each download or cache task until its run has ended.
+    template<typename T>
+    void deleteWhenFinished(QObject *task, const QFuture<T> &future);
+
+    PackageManagerCore *m_core = nullptr;
+    QList<FileTaskItem> m_packages;
+    TempPathDeleter m_tempDirDeleter;
+    QFutureWatcher<FileTaskResult> m_xmlTask;
+    QFutureWatcher<FileTaskResult> m_metadataTask;
+    QFutureWatcher<void> m_updateCacheTask;
+    QHash<QFutureWatcher<void> *, UnzipArchiveTask *> m_unzipTasks;
+    QHash<QFutureWatcher<void> *, UnzipArchiveTask *> m_unzipRepositoryTasks;
+    DownloadType m_downloadType = Regular;
+    QList<FileTaskItem> m_unzipRepositoryItems;
+    QList<FileTaskResult> m_downloadedArchives;
+    int m_chunkSize = 1000;
+    int m_taskNumber = 0;
+    int m_totalTaskCount = 0;
+    QStringList m_shaMismatchPackages;
+    bool m_repositoriesFetched = false;
+    QSet<Repository> m_fetchedCategoryRepositories;
+    QHash<QString, Metadata *> m_fetchedMetadata;
+    MetadataCache m_cache;
+    int m_restarts = 0;
+    bool m_restarting = false;
+    QStringList m_failedRepositories;
+    int m_usableIndexes = 0;
+    QStringList m_compressedFailures;
+    QSet<QObject *> m_runningTasks;
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_METADATAJOB_H
