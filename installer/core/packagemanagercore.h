@@ -346,6 +346,10 @@ public:
     // Backs up, performs and, when performing fails, undoes one operation at once; nothing recorded.
     Q_INVOKABLE bool performOperation(const QString &name, const QStringList &arguments);
     Q_INVOKABLE bool operationExists(const QString &name);
+    // Undoes this run's operations, last first, whatever each undo returns; never throws.
+    void rollBackInstallation();
+    // Fetches the archives that are not in the payload; the number fetched. Throws Ombrix::Error.
+    int downloadNeededArchives(double partProgressSize);
 
     // Maintenance tool
     void writeMaintenanceTool();
@@ -430,6 +434,7 @@ private:
 
     void logOperationsSanityCheck();
     void showWriteError(const QString &text);
+    Status failedFetchStatus();
     enum class BoxKind { Critical, Warning };
     // Asks through the message-box handler; returns the chosen standard button.
     int askUser(BoxKind kind, const QString &identifier, const QString &title, const QString &text,

@@ -1,6 +1,7 @@
 #ifndef OMBRIX_PACKAGEMANAGERCORE_P_H
 #define OMBRIX_PACKAGEMANAGERCORE_P_H
 
+#include "binarycontent.h"
 #include "fileutils.h"
 #include "localpackagehub.h"
 #include "packagemanagercore.h"
@@ -9,6 +10,7 @@
 #include "sysinfo.h"
 #include "updateoperation.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QObject>
 #include <QPair>
@@ -19,6 +21,8 @@
 #include <memory>
 
 class Job;
+class QFile;
+class QFileDevice;
 
 namespace ZelUpdater {
 class LocalPackageHub;
@@ -146,6 +150,67 @@ public:
     static bool performOperationThreaded(Operation *operation,
                                          Operation::OperationType type = Operation::Perform);
 
+    // Installation road (packagemanagercore_install.cpp)
+    void prepareTargetDirectory(const QString &target, bool &adminRightsGained);
+    void createLocalRepository(const QString &target, double progressOperationSize, bool &adminRightsGained);
+    void callBeginInstallation(const QList<Component *> &components);
+    void stopProcessesForUpdates(const QList<Component *> &components);
+
+    // Unpacking and component installation (packagemanagercore_unpack.cpp)
+    void unpackAndInstallComponents(const QList<Component *> &components, double progressOperationSize,
+                                    bool adminRightsGained);
+    void unpackComponents(const QList<Component *> &components, double progressOperationSize,
+                          bool adminRightsGained);
+    void installComponent(Component *component, double progressOperationSize, bool adminRightsGained);
+
+    // Uninstall road (packagemanagercore_uninstall.cpp)
+    void deleteMaintenanceTool();
+    void removeTargetDirectory(bool &adminRightsGained, bool authorizationWish);
+    bool componentUninstallableFromCommandLine(const QString &componentName) const;
+    // True for "/", the user's home and the top-level system directories, which are never
+    // removed as a whole.
+    static bool isProtectedDirectory(const QString &path);
+    static void keepProtectedDirectories(const QList<Operation *> &operations);
+
+    // Update road (packagemanagercore_update.cpp)
+    QList<Operation *> storedOperationsInOrder();
+    bool keepStoredOperation(Component *component, const QString &name,
+                             const QList<Component *> &components) const;
+    void undoAndForget(const QList<Operation *> &undoOperations, double progressSize, bool adminRightsGained);
+
+    // Rollback (packagemanagercore_rollback.cpp)
+    void runUndoOperations(const QList<Operation *> &undoOperations, double progressSize,
+                           bool adminRightsGained, bool deleteOperation);
+    void updateRecordForUndoneOperation(Operation *operation);
+    // The number of operations the last runUndoOperations call undid, also when it threw.
+    int m_undoneOperationCount = 0;
+
+    // Operation services (packagemanagercore_operations.cpp)
+    Operation *createOwnedOperation(const QString &type);
+    Operation *takeOwnedOperation(Operation *operation);
+    Operation *createPathOperation(const QFileInfo &fileInfo, const QString &componentName);
+    void registerPathsForUninstallation(const QList<QPair<QString, bool>> &pathsForUninstallation,
+                                       const QString &componentName);
+    void connectOperationToInstaller(Operation *operation, double operationPartSize);
+    void connectOperationCallMethodRequest(Operation *operation);
+    static int countProgressOperations(const QList<Operation *> &operations);
+    static int countProgressOperations(const QList<Component *> &components);
+
+    // Maintenance tool (packagemanagercore_maintenancetool.cpp)
+    void writeMaintenanceToolFiles(QList<Operation *> operations);
+    bool writeReplacementBinary(const QString &replacement);
+    void writeSelfContainedTool(QFile *input, const QList<Operation *> &operations, const BinaryLayout &layout,
+                                bool newBinaryWritten);
+    void writeMaintenanceToolBinary(QFile *const input, qint64 size, bool writeBinaryLayout);
+    void writeMaintenanceToolBinaryData(QFileDevice *output, QFile *const input,
+                                        const QList<Operation *> &performed, const BinaryLayout &layout);
+
+    // Headless confirmation (packagemanagercore_headless.cpp)
+    bool acceptLicenseAgreements() const;
+    bool askUserAcceptLicense(const QString &name, const QString &content) const;
+    bool askUserConfirmCommand() const;
+    bool checkComponentsForInstallation(const QStringList &components, QString &errorMessage);
+
     PackageManagerCore *const q_ptr;
 
     // Mode and status
@@ -213,6 +278,10 @@ public:
     QList<Operation *> m_ownedOperations;
     QList<Operation *> m_performedOperationsOld;
     QList<Operation *> m_performedOperationsCurrentSession;
+    // Components whose installation finished in this run: their operations belong to the run's list.
+    QSet<const Component *> m_performedComponents;
+    // The components this run unpacks and installs; until performed, they own their operations.
+    QList<Component *> m_componentsInRun;
 
     // Owned objects
     ZelUpdater::UpdateFinder *m_updateFinder = nullptr;
@@ -237,6 +306,8 @@ signals:
     void offlineGenerationFinished();
 
 public slots:
+    void handleMethodInvocationRequest(const QString &invokableMethodName);
+    void addPathForDeletion(const QString &path);
     void infoMessage(Job *job, const QString &message);
     void infoProgress(Job *job, quint64 progress, quint64 total);
     void totalProgress(quint64 total);
@@ -250,6 +321,9 @@ private:
     void restoreStoredOperations(const QList<OperationBlob> &operations);
     void connectRoadSignals();
 };
+
+// A core value read as a flag: empty, "0" and "false" in any case are false.
+bool valueIsTrue(const QString &text);
 
 // One step of an operation run on its own, traced in the installation log; false for an unknown type.
 bool runOperation(Operation *operation, Operation::OperationType type);

@@ -296,34 +296,6 @@ bool PackageManagerCore::listAvailablePackages(const QString &regexp, const QHas
     return false;
 }
 
-PackageManagerCore::Status PackageManagerCore::updateComponentsSilently(const QStringList &componentsToUpdate)
-{
-    Q_UNUSED(componentsToUpdate)
-    return status();
-}
-
-PackageManagerCore::Status PackageManagerCore::installSelectedComponentsSilently(const QStringList &components)
-{
-    Q_UNUSED(components)
-    return status();
-}
-
-PackageManagerCore::Status PackageManagerCore::installDefaultComponentsSilently()
-{
-    return status();
-}
-
-PackageManagerCore::Status PackageManagerCore::uninstallComponentsSilently(const QStringList &components)
-{
-    Q_UNUSED(components)
-    return status();
-}
-
-PackageManagerCore::Status PackageManagerCore::removeInstallationSilently()
-{
-    return status();
-}
-
 PackageManagerCore::Status PackageManagerCore::createOfflineInstaller(const QStringList &componentsToAdd)
 {
     Q_UNUSED(componentsToAdd)

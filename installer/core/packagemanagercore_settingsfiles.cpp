@@ -42,6 +42,17 @@ bool isRunProgramKey(const QString &key)
         || key == QLatin1String("RunProgramDescription");
 }
 
+// Variables that hold credentials stay out of the settings file.
+bool isSecretKey(const QString &key)
+{
+    static const char *const words[] = {"password", "passwd", "token", "secret"};
+    for (const char *word : words) {
+        if (key.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 // The repository as the settings file keeps it: no user info in the URL, no password.
 Repository withoutSecrets(const Repository &repository, SecretStore *store)
 {
@@ -105,7 +116,7 @@ void PackageManagerCorePrivate::writeMaintenanceConfigFiles()
         QVariantMap variables;
         const QStringList keys = m_data.keys();
         for (const QString &key : keys) {
-            if (isRunProgramKey(key))
+            if (isRunProgramKey(key) || isSecretKey(key))
                 continue;
             QVariant value = m_data.value(key);
             if (value.canConvert<QString>())

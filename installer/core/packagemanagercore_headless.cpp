@@ -1,0 +1,244 @@
+// The headless path from a selection to a finished road: calculation, license acceptance and
+// confirmation on the console, then the road of the core's mode; and the headless install commands.
+
+#include "component.h"
+#include "componentmodel.h"
+#include "errors.h"
+#include "globals.h"
+#include "installercalculator.h"
+#include "packagemanagercore_p.h"
+
+#include <QMap>
+
+#include <algorithm>
+#include <iostream>
+
+namespace Ombrix {
+
+namespace {
+
+// An empty answer after the console input ended: no further line can come.
+bool consoleInputEnded(const QString &answer)
+{
+    return answer.isEmpty() && (std::cin.eof() || std::cin.fail());
+}
+
+} // namespace
+
+bool PackageManagerCorePrivate::calculateComponentsAndRun()
+{
+    const bool calculated = q_ptr->recalculateAllComponents();
+    if (statusCanceledOrFailed()) {
+        qCDebug(lcInstallerInstallLog()) << "Installation canceled.";
+        return false;
+    }
+    if (!calculated || !acceptLicenseAgreements())
+        return false;
+    try {
+        loadComponentScripts(installerCalculator()->resolvedComponents(), true);
+    } catch (const Error &error) {
+        qCWarning(lcInstallerInstallLog()).noquote() << error.messageText();
+        return false;
+    }
+    qCDebug(lcInstallerInstallLog()).noquote() << htmlToString(q_ptr->componentResolveReasons());
+
+    QString spaceMessage;
+    const bool spaceOk = q_ptr->checkAvailableSpace(spaceMessage);
+    qCDebug(lcInstallerInstallLog()).noquote() << spaceMessage;
+    if (spaceOk && (m_autoConfirmCommand || askUserConfirmCommand())) {
+        if (!q_ptr->run())
+            return false;
+        q_ptr->writeMaintenanceTool();
+        return true;
+    }
+    qCDebug(lcInstallerInstallLog()) << "Installation aborted.";
+    return false;
+}
+
+bool PackageManagerCorePrivate::acceptLicenseAgreements() const
+{
+    if (isUninstaller())
+        return true;
+    for (Component *component : q_ptr->orderedComponentsToInstall()) {
+        if (q_ptr->isMaintainer() && component->isInstalled())
+            continue;
+        q_ptr->addLicenseItem(component->licenses());
+    }
+    const QHash<QString, QMap<QString, QString>> licenses = q_ptr->sortedLicenses();
+    QStringList priorities = licenses.keys();
+    std::sort(priorities.begin(), priorities.end());
+    for (auto priority = priorities.crbegin(); priority != priorities.crend(); ++priority) {
+        const QMap<QString, QString> byName = licenses.value(*priority);
+        QStringList names = byName.keys();
+        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        for (const QString &name : qAsConst(names)) {
+            if (!m_autoAcceptLicenses && !askUserAcceptLicense(name, byName.value(name))) {
+                qCDebug(lcInstallerInstallLog()) << "License" << name << "not accepted by user. Aborting.";
+                return false;
+            }
+            qCDebug(lcInstallerInstallLog()) << "License" << name << "accepted by user.";
+        }
+    }
+    return true;
+}
+
+bool PackageManagerCorePrivate::askUserAcceptLicense(const QString &name, const QString &content) const
+{
+    qCDebug(lcInstallerInstallLog()) << "You must accept the terms contained in the following license agreement "
+                                        "before continuing with the installation:"
+                                     << name;
+    forever {
+        const QString answer = q_ptr->readConsoleLine(QStringLiteral("Accept|Reject|Show"));
+        if (consoleInputEnded(answer))
+            return false;
+        const auto is = [&answer](const char *word) {
+            return answer.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+        };
+        if (is("Accept") || is("A"))
+            return true;
+        if (is("Reject") || is("R"))
+            return false;
+        if (is("Show") || is("S"))
+            qCDebug(lcInstallerInstallLog()).noquote() << content;
+        else
+            qCDebug(lcInstallerInstallLog()) << "Unknown answer:" << answer;
+    }
+}
+
+bool PackageManagerCorePrivate::askUserConfirmCommand() const
+{
+    qCDebug(lcInstallerInstallLog()) << "Do you want to continue?";
+    forever {
+        const QString answer = q_ptr->readConsoleLine(QStringLiteral("Yes|No"));
+        if (consoleInputEnded(answer))
+            return false;
+        const auto is = [&answer](const char *word) {
+            return answer.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+        };
+        if (is("Yes") || is("Y"))
+            return true;
+        if (is("No") || is("N"))
+            return false;
+        qCDebug(lcInstallerInstallLog()) << "Unknown answer:" << answer;
+    }
+}
+
+bool PackageManagerCorePrivate::checkComponentsForInstallation(const QStringList &components, QString &errorMessage)
+{
+    ComponentModel *model = q_ptr->defaultComponentModel();
+    bool found = false;
+    for (const QString &name : components) {
+        Component *component = q_ptr->componentByName(name);
+        if (!component) {
+            errorMessage.append(tr("Cannot install %1. Component not found.").arg(name) + QLatin1Char('\n'));
+            continue;
+        }
+        const QModelIndex index = model ? model->indexFromComponentName(component->treeName()) : QModelIndex();
+        if (!index.isValid()) {
+            Component *virtualAncestor = nullptr;
+            for (Component *parent = component->parentComponent(); parent && !virtualAncestor;
+                 parent = parent->parentComponent()) {
+                if (parent->isVirtual())
+                    virtualAncestor = parent;
+            }
+            if (component->isVirtual())
+                errorMessage.append(tr("Cannot install %1. Component is virtual.").arg(name));
+            else if (virtualAncestor)
+                errorMessage.append(tr("Cannot install %1. Component is a descendant of a virtual component %2.")
+                                        .arg(name, virtualAncestor->name()));
+            else
+                errorMessage.append(tr("Cannot install %1. Component not found.").arg(name));
+            errorMessage.append(QLatin1Char('\n'));
+            continue;
+        }
+        if (model->data(index, Qt::CheckStateRole).isValid() || component->forcedInstallation()) {
+            if (component->isInstalled()) {
+                errorMessage.append(tr("Component %1 already installed").arg(name) + QLatin1Char('\n'));
+            } else {
+                model->setData(index, Qt::Checked, Qt::CheckStateRole);
+                found = true;
+            }
+            continue;
+        }
+        if (!component->autoDependencies().isEmpty()) {
+            errorMessage.append(tr("Cannot install component %1. Component is installed only as automatic "
+                                   "dependency to %2.")
+                                    .arg(name, component->autoDependencies().join(QLatin1Char(',')))
+                                + QLatin1Char('\n'));
+        } else if (!component->isCheckable()) {
+            errorMessage.append(tr("Cannot install component %1. Component is not checkable, meaning you have "
+                                   "to select one of the subcomponents.")
+                                    .arg(name)
+                                + QLatin1Char('\n'));
+        } else if (component->isUnstable()) {
+            errorMessage.append(tr("Cannot install component %1. There was a problem loading this component, "
+                                   "so it is marked unstable and cannot be selected.")
+                                    .arg(name)
+                                + QLatin1Char('\n'));
+        }
+    }
+    if (!found)
+        q_ptr->setCanceled();
+    return found;
+}
+
+PackageManagerCore::Status PackageManagerCore::installSelectedComponentsSilently(const QStringList &components)
+{
+    Q_D(PackageManagerCore);
+    if (!isInstaller()) {
+        setPackageManager();
+        const QStringList installed = localInstalledPackages().keys();
+        QStringList all = installed + components;
+        all.removeDuplicates();
+        if (all.count() == installed.count()) {
+            qCDebug(lcInstallerInstallLog()) << "Components already installed.";
+            return Canceled;
+        }
+    }
+    defaultComponentModel();
+    if (!fetchRemotePackagesTree())
+        return failedFetchStatus();
+
+    QString errorMessage;
+    if (d->checkComponentsForInstallation(components, errorMessage)) {
+        if (!errorMessage.isEmpty())
+            qCDebug(lcInstallerInstallLog()).noquote().nospace() << errorMessage;
+        if (d->calculateComponentsAndRun())
+            qCDebug(lcInstallerInstallLog()) << "Components installed successfully";
+    } else {
+        qCDebug(lcInstallerInstallLog()).noquote().nospace()
+            << errorMessage << "\nNo components available for installation with the current selection.";
+    }
+    return status();
+}
+
+PackageManagerCore::Status PackageManagerCore::installDefaultComponentsSilently()
+{
+    Q_D(PackageManagerCore);
+    d->m_defaultInstall = true;
+    ComponentModel *model = defaultComponentModel();
+    if (!fetchRemotePackagesTree())
+        return failedFetchStatus();
+
+    if (!model || model->checkedState().testFlag(ComponentModel::AllUnchecked)) {
+        qCDebug(lcInstallerInstallLog()) << "No components available for default installation.";
+        setCanceled();
+    } else if (d->calculateComponentsAndRun()) {
+        qCDebug(lcInstallerInstallLog()) << "Components installed successfully.";
+    }
+    return status();
+}
+
+// A tree that could not be fetched ends the command as a failure with its reason.
+PackageManagerCore::Status PackageManagerCore::failedFetchStatus()
+{
+    Q_D(PackageManagerCore);
+    if (d->m_status != Canceled && d->m_status != Failure)
+        d->setStatus(Failure, error());
+    qCWarning(lcInstallerInstallLog()).noquote() << error();
+    return status();
+}
+
+} // namespace Ombrix

@@ -1,0 +1,257 @@
+// Unpacking and installing the components of the installation and update roads.
+
+#include "component.h"
+#include "concurrentoperationrunner.h"
+#include "errors.h"
+#include "globals.h"
+#include "localpackagehub.h"
+#include "packagemanagercore_p.h"
+#include "progresscoordinator.h"
+#include "updateoperationfactory.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+
+namespace Ombrix {
+
+namespace {
+
+QString operationFailureText(Operation *operation)
+{
+    return QStringLiteral("\"%1\" with arguments \"%2\" failed: %3")
+        .arg(operation->name(), operation->arguments().join(QLatin1String("; ")), operation->errorString());
+}
+
+bool isRecordable(const Operation *operation)
+{
+    return operation->error() > Operation::InvalidArguments;
+}
+
+} // namespace
+
+void PackageManagerCorePrivate::unpackAndInstallComponents(const QList<Component *> &components,
+                                                           double progressOperationSize, bool adminRightsGained)
+{
+    m_componentsInRun = components;
+    unpackComponents(components, progressOperationSize, adminRightsGained);
+    int installed = 0;
+    for (Component *component : components) {
+        installComponent(component, progressOperationSize, adminRightsGained);
+        ++installed;
+        ProgressCoordinator::instance()->emitAdditionalProgressStatus(
+            tr("%1 of %2 components installed.").arg(installed).arg(components.count()));
+    }
+    ProgressCoordinator::instance()->emitAdditionalProgressStatus(tr("All components installed."));
+}
+
+void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &components,
+                                                 double progressOperationSize, bool adminRightsGained)
+{
+    ProgressCoordinator *coordinator = ProgressCoordinator::instance();
+    coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n') + tr("Preparing to unpack components..."));
+    bool gained = false;
+    auto gainIfNeeded = [&](Operation *operation) {
+        if (!adminRightsGained && !gained && operation->value(QStringLiteral("admin")).toBool())
+            gained = q_ptr->gainAdminRights();
+    };
+
+    QList<Operation *> unpackOperations;
+    quint64 totalSize = 0;
+    for (Component *component : components) {
+        const QList<Operation *> operations = component->operations(Operation::Unpack);
+        if (!component->operationsCreatedSuccessfully())
+            q_ptr->setCanceled();
+        for (Operation *operation : operations) {
+            if (statusCanceledOrFailed())
+                throw Error(tr("Installation canceled by user"));
+            unpackOperations.append(operation);
+            totalSize += operation->sizeHint();
+            gainIfNeeded(operation);
+        }
+    }
+
+    for (Operation *operation : qAsConst(unpackOperations)) {
+        const double share = totalSize == 0 ? progressOperationSize
+                                            : double(operation->sizeHint()) / double(totalSize)
+                                                  * unpackOperations.count() * progressOperationSize;
+        connectOperationToInstaller(operation, share);
+        connectOperationCallMethodRequest(operation);
+    }
+
+    ConcurrentOperationRunner runner(&unpackOperations, Operation::Backup);
+    runner.setMaxThreadCount(PackageManagerCore::maxConcurrentOperations());
+    connect(q_ptr, &PackageManagerCore::installationInterrupted, &runner, &ConcurrentOperationRunner::cancel);
+    connect(&runner, &ConcurrentOperationRunner::progressChanged, coordinator,
+            [coordinator](int completed, int total) {
+                coordinator->emitAdditionalProgressStatus(
+                    tr("%1 of %2 operations completed.").arg(completed).arg(total));
+            }, Qt::DirectConnection);
+    connect(&runner, &ConcurrentOperationRunner::finished, coordinator,
+            [coordinator] { coordinator->emitAdditionalProgressStatus(QString()); }, Qt::DirectConnection);
+
+    const QHash<Operation *, bool> backupResults = runner.run();
+    for (auto it = backupResults.cbegin(); it != backupResults.cend(); ++it) {
+        if (m_status == PackageManagerCore::Canceled)
+            break;
+        if (!it.value() || it.key()->error() != Operation::NoError)
+            qCWarning(lcInstallerInstallLog()).noquote() << "Backup of operation" << operationFailureText(it.key());
+        else
+            gainIfNeeded(it.key());
+    }
+    if (statusCanceledOrFailed())
+        throw Error(tr("Installation canceled by user"));
+
+    std::stable_sort(unpackOperations.begin(), unpackOperations.end(),
+                     [](Operation *a, Operation *b) { return a->sizeHint() > b->sizeHint(); });
+
+    coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n') + tr("Unpacking components..."));
+    runner.setType(Operation::Perform);
+    const QHash<Operation *, bool> results = runner.run();
+    QString error;
+    for (auto it = results.cbegin(); it != results.cend(); ++it) {
+        Operation *operation = it.key();
+        const QString componentName = operation->value(QStringLiteral("component")).toString();
+        bool ok = it.value();
+        while (!ok) {
+            if (m_status == PackageManagerCore::Canceled) {
+                if (isRecordable(operation))
+                    m_performedOperationsCurrentSession.append(operation);
+                if (error.isEmpty())
+                    error = operation->errorString();
+                break;
+            }
+            qCDebug(lcInstallerInstallLog()).noquote() << "Operation" << operationFailureText(operation);
+            const int button = q_ptr->askUser(
+                PackageManagerCore::BoxKind::Warning, QStringLiteral("installationErrorWithCancel"),
+                tr("Installer Error"),
+                tr("Error during installation process (%1):\n%2").arg(componentName, operation->errorString()),
+                QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Cancel, QMessageBox::Cancel);
+            if (button == QMessageBox::Retry) {
+                ok = performOperationThreaded(operation);
+            } else if (button == QMessageBox::Ignore) {
+                if (isRecordable(operation))
+                    m_performedOperationsCurrentSession.append(operation);
+                break;
+            } else if (button == QMessageBox::Cancel) {
+                q_ptr->interrupt();
+            }
+        }
+        if (ok)
+            m_performedOperationsCurrentSession.append(operation);
+    }
+
+    if (gained)
+        q_ptr->dropAdminRights();
+    if (!error.isEmpty())
+        throw Error(error);
+    coordinator->emitDetailTextChanged(tr("Done"));
+}
+
+void PackageManagerCorePrivate::installComponent(Component *component, double progressOperationSize,
+                                                 bool adminRightsGained)
+{
+    const QList<Operation *> operations = component->operations(Operation::Install);
+    if (!component->operationsCreatedSuccessfully())
+        q_ptr->setCanceled();
+
+    ProgressCoordinator *coordinator = ProgressCoordinator::instance();
+    const bool showProgress = !operations.isEmpty()
+        && !(operations.count() == 1 && operations.first()->name() == QLatin1String("MinimumProgress"));
+    if (showProgress) {
+        coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n')
+                                                   + tr("Installing component %1").arg(component->displayName()));
+    }
+
+    for (Operation *operation : operations) {
+        if (statusCanceledOrFailed())
+            throw Error(tr("Installation canceled by user"));
+        bool gained = false;
+        if (!adminRightsGained && operation->value(QStringLiteral("admin")).toBool()) {
+            gained = q_ptr->gainAdminRights();
+            qCDebug(lcInstallerInstallLog()) << operation->name() << "as admin:" << gained;
+        }
+        connectOperationToInstaller(operation, progressOperationSize);
+        connectOperationCallMethodRequest(operation);
+
+        performOperationThreaded(operation, Operation::Backup);
+        bool ok = performOperationThreaded(operation);
+        bool ignored = false;
+        while (!ok) {
+            if (m_status == PackageManagerCore::Canceled) {
+                if (isRecordable(operation))
+                    m_performedOperationsCurrentSession.append(operation);
+                break;
+            }
+            qCDebug(lcInstallerInstallLog()).noquote() << "Operation" << operationFailureText(operation);
+            const int button = q_ptr->askUser(
+                PackageManagerCore::BoxKind::Warning, QStringLiteral("installationErrorWithCancel"),
+                tr("Installer Error"),
+                tr("Error during installation process (%1):\n%2").arg(component->name(), operation->errorString()),
+                QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Cancel, QMessageBox::Cancel);
+            if (button == QMessageBox::Retry) {
+                ok = performOperationThreaded(operation);
+            } else if (button == QMessageBox::Ignore) {
+                if (isRecordable(operation))
+                    m_performedOperationsCurrentSession.append(operation);
+                ignored = true;
+                break;
+            } else if (button == QMessageBox::Cancel) {
+                q_ptr->interrupt();
+            }
+        }
+        if (ok)
+            m_performedOperationsCurrentSession.append(operation);
+        if (gained)
+            q_ptr->dropAdminRights();
+        if (!ok && !ignored)
+            throw Error(operation->errorString());
+    }
+
+    const bool essential = component->value(QStringLiteral("Essential"), QStringLiteral("false")) == QLatin1String("true");
+    const bool forced = component->value(QStringLiteral("ForcedUpdate"), QStringLiteral("false")) == QLatin1String("true");
+    if (!q_ptr->isCommandLineInstance() && ((essential && !isInstaller()) || (forced && isUpdater())))
+        m_needsHardRestart = true;
+
+    registerPathsForUninstallation(component->pathsForUninstallation(), component->name());
+
+    const QStringList stopRequests = component->stopProcessForUpdateRequests();
+    if (!stopRequests.isEmpty()) {
+        Operation *stop = ZelUpdater::UpdateOperationFactory::instance().create(
+            QStringLiteral("FakeStopProcessForUpdate"), q_ptr);
+        if (stop) {
+            stop->setArguments({stopRequests.join(QLatin1Char(','))});
+            stop->setValue(QStringLiteral("component"), component->name());
+            m_performedOperationsCurrentSession.append(stop);
+        }
+    }
+
+    m_localPackageHub->addPackage(
+        component->name(), component->value(QStringLiteral("Version")),
+        component->value(QStringLiteral("DisplayName")),
+        qMakePair(component->value(QStringLiteral("TreeName")), component->treeNameMoveChildren()),
+        component->value(QStringLiteral("Description")),
+        component->value(QStringLiteral("SortingPriority")).toInt(), component->dependencies(),
+        component->autoDependencies(), component->forcedInstallation(), component->isVirtual(),
+        component->value(QStringLiteral("UncompressedSize")).toULongLong(),
+        component->value(QStringLiteral("inheritVersionFrom")), component->isCheckable(),
+        component->isExpandedByDefault(), component->value(QStringLiteral("ContentSha1")));
+    if (!m_localPackageHub->writeToDisk())
+        throw Error(m_localPackageHub->errorString());
+
+    component->setInstalled();
+    component->markAsPerformedInstallation();
+    // From here the engine owns the component's operations; those not recorded stay owned.
+    const QList<Operation *> all = component->operations();
+    const QSet<Operation *> recorded(m_performedOperationsCurrentSession.cbegin(),
+                                     m_performedOperationsCurrentSession.cend());
+    for (Operation *operation : all) {
+        if (!recorded.contains(operation))
+            m_ownedOperations.append(operation);
+    }
+    m_performedComponents.insert(component);
+    if (showProgress)
+        coordinator->emitDetailTextChanged(tr("Done"));
+}
+
+} // namespace Ombrix

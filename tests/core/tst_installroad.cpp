@@ -1,0 +1,264 @@
+#include "adminrightsprovider.h"
+#include "binarycontent.h"
+#include "component.h"
+#include "errors.h"
+#include "fileio.h"
+#include "installerfixture.h"
+#include "localpackagehub.h"
+#include "packagemanagercore.h"
+#include "packagemanagercore_p.h"
+#include "updateoperationfactory.h"
+
+#include <QMessageBox>
+#include <QtTest>
+
+using namespace Ombrix;
+
+namespace {
+
+// A step whose perform creates the file named by its second argument and then fails with the error
+// code given as its first argument (0: succeeds); its undo removes the file.
+class RoadTestOperation : public Operation
+{
+public:
+    explicit RoadTestOperation(PackageManagerCore *core)
+        : Operation(core)
+    {
+        setName(QStringLiteral("RoadTest"));
+    }
+
+    void backup() override { }
+    bool performOperation() override
+    {
+        QFile file(arguments().value(1));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        const int code = arguments().value(0).toInt();
+        if (code != 0)
+            setError(code, QStringLiteral("failed with %1").arg(code));
+        return code == 0;
+    }
+    bool undoOperation() override { return QFile::remove(arguments().value(1)) || true; }
+    bool testOperation() override { return true; }
+};
+
+std::unique_ptr<PackageManagerCore> makeInstaller(const QString &target)
+{
+    auto rights = std::make_unique<InProcessAdminRights>();
+    rights->setHasAdminRights(false);
+    AdminRightsProvider::setInstance(std::move(rights));
+    auto core = std::make_unique<PackageManagerCore>(InstallerMarker, QList<OperationBlob>(), QString(),
+                                                     "socket", "key", Protocol::Mode::Production,
+                                                     QHash<QString, QString>(), true);
+    core->setValue(QStringLiteral("TargetDir"), target);
+    return core;
+}
+
+Component *addComponent(PackageManagerCore *core, const QString &name)
+{
+    auto *component = new Component(core);
+    component->setValue(QStringLiteral("Name"), name);
+    component->setValue(QStringLiteral("Version"), QStringLiteral("1.0"));
+    core->appendRootComponent(component);
+    return component;
+}
+
+QStringList recordedNames(const QString &recordFile)
+{
+    ZelUpdater::LocalPackageHub hub;
+    hub.setFileName(recordFile);
+    return hub.packageNames();
+}
+
+} // namespace
+
+class tst_InstallRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void failedOperationRecording_data();
+    void failedOperationRecording();
+    void rollbackKeepsUserFilesInTarget_data();
+    void rollbackKeepsUserFilesInTarget();
+    void maintenanceToolDataFile();
+    void pathOperations();
+};
+
+void tst_InstallRoad::initTestCase()
+{
+    ZelUpdater::UpdateOperationFactory::instance().registerProduct<RoadTestOperation>(QStringLiteral("RoadTest"));
+}
+
+void tst_InstallRoad::failedOperationRecording_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<bool>("raised");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("code 128, ignore") << 128 << int(QMessageBox::Ignore) << true << false
+                                      << int(PackageManagerCore::Running);
+    QTest::newRow("code 128, cancel") << 128 << int(QMessageBox::Cancel) << true << true
+                                      << int(PackageManagerCore::Canceled);
+    QTest::newRow("code 1, ignore") << 1 << int(QMessageBox::Ignore) << false << false
+                                    << int(PackageManagerCore::Running);
+}
+
+void tst_InstallRoad::failedOperationRecording()
+{
+    QFETCH(int, code);
+    QFETCH(int, answer);
+    QFETCH(bool, recorded);
+    QFETCH(bool, raised);
+    QFETCH(int, status);
+
+    QTemporaryDir dir;
+    auto core = makeInstaller(dir.path());
+    core->setMessageBoxAutomaticAnswer(QStringLiteral("installationErrorWithCancel"), answer);
+    Component *component = addComponent(core.get(), QStringLiteral("demo"));
+    const QString traceFile = dir.filePath(QStringLiteral("trace"));
+    component->addOperation(QStringLiteral("RoadTest"), {QString::number(code), traceFile});
+
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
+    d->setStatus(PackageManagerCore::Running);
+    d->m_localPackageHub->setFileName(dir.filePath(QStringLiteral("components.xml")));
+    d->m_componentsInRun = {component};
+    bool thrown = false;
+    try {
+        d->installComponent(component, 1.0, true);
+    } catch (const Error &) {
+        thrown = true;
+    }
+    QCOMPARE(thrown, raised);
+    QCOMPARE(int(core->status()), status);
+    QCOMPARE(d->m_performedOperationsCurrentSession.count(), recorded ? 1 : 0);
+    QCOMPARE(recordedNames(dir.filePath(QStringLiteral("components.xml"))).contains(QStringLiteral("demo")),
+             !raised);
+
+    // A recorded step is undone by the rollback; one not recorded leaves its file behind.
+    core->rollBackInstallation();
+    QVERIFY(d->m_performedOperationsCurrentSession.isEmpty());
+    QCOMPARE(QFileInfo::exists(traceFile), !recorded);
+    // The record loses the entry of an undone component; an installer's emptied record is deleted.
+    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("components.xml"))), !recorded && !raised);
+}
+
+void tst_InstallRoad::rollbackKeepsUserFilesInTarget_data()
+{
+    QTest::addColumn<bool>("preExisting");
+    QTest::addColumn<QString>("removeTargetDir");
+    QTest::addColumn<bool>("targetLeft");
+
+    QTest::newRow("fresh target, removed") << false << "true" << false;
+    QTest::newRow("fresh target, RemoveTargetDir false") << false << "false" << true;
+    QTest::newRow("user file in target") << true << "true" << true;
+}
+
+void tst_InstallRoad::rollbackKeepsUserFilesInTarget()
+{
+    QFETCH(bool, preExisting);
+    QFETCH(QString, removeTargetDir);
+    QFETCH(bool, targetLeft);
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("parent/target"));
+    const QString userFile = target + QLatin1String("/notes.txt");
+    if (preExisting) {
+        QVERIFY(QDir().mkpath(target));
+        QFile file(userFile);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+    }
+    auto core = makeInstaller(target);
+    core->setValue(QStringLiteral("RemoveTargetDir"), removeTargetDir);
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
+    bool gained = false;
+    d->prepareTargetDirectory(target, gained);
+    QVERIFY(QFileInfo(target).isDir());
+
+    auto *operation = new RoadTestOperation(core.get());
+    operation->setArguments({QStringLiteral("0"), target + QLatin1String("/installed.bin")});
+    QVERIFY(PackageManagerCorePrivate::performOperationThreaded(operation));
+    d->m_performedOperationsCurrentSession.append(operation);
+
+    core->rollBackInstallation();
+    QVERIFY(!QFileInfo::exists(target + QLatin1String("/installed.bin")));
+    QCOMPARE(QFileInfo::exists(target), targetLeft);
+    QCOMPARE(QFileInfo::exists(userFile), preExisting);
+    // The parent made for the target is never taken back.
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("parent"))).isDir());
+}
+
+void tst_InstallRoad::maintenanceToolDataFile()
+{
+    // A maintenance tool rewrites its data file from the old one's meta resources and the operations.
+    QTemporaryDir dir;
+    auto core = makeInstaller(dir.path());
+    core->setUninstaller();
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
+    const QByteArray meta = InstallerFixture::compileMetaResource(
+        {{QStringLiteral("installer-config/config.xml"), InstallerFixture::config()}}, QStringLiteral(OMBRIX_RCC));
+    QVERIFY(!meta.isEmpty());
+    QVERIFY(InstallerFixture::make(d->datFileName(), QString(), meta, UninstallerMarker, DataFileCookie));
+    core->setValue(QStringLiteral("repositoryToken"), QStringLiteral("s3cr3t"));
+    core->setValue(QStringLiteral("UserPassword"), QStringLiteral("hunter2"));
+
+    auto *operation = new RoadTestOperation(core.get());
+    operation->setArguments({QStringLiteral("0"), dir.filePath(QStringLiteral("x"))});
+    operation->setValue(QStringLiteral("component"), QStringLiteral("demo"));
+    d->m_performedOperationsCurrentSession.append(operation);
+    d->writeMaintenanceTool(d->m_performedOperationsOld + d->m_performedOperationsCurrentSession);
+
+    QCOMPARE(d->m_performedOperationsOld.count(), 1);
+    QVERIFY(d->m_performedOperationsCurrentSession.isEmpty());
+    const QString dataFile = dir.filePath(QCoreApplication::applicationName() + QLatin1String(".dat"));
+    QFile file(dataFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!QFileInfo::exists(dataFile + QLatin1String(".new")));
+    QList<OperationBlob> operations;
+    qint64 marker = 0;
+    BinaryContent::readBinaryContent(&file, &operations, nullptr, &marker, DataFileCookie);
+    QCOMPARE(marker, UninstallerMarker);
+    QCOMPARE(operations.count(), 1);
+    QCOMPARE(operations.first().name, QStringLiteral("RoadTest"));
+    QCOMPARE(file.permissions() & QFile::ExeOwner, QFileDevice::Permissions());
+
+    QDir target(dir.path());
+    const QStringList inis = target.entryList({QStringLiteral("*.ini")});
+    QVERIFY(!inis.isEmpty());
+    QFile ini(target.filePath(inis.first()));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray settings = ini.readAll();
+    QVERIFY(!settings.contains("s3cr3t"));
+    QVERIFY(!settings.contains("hunter2"));
+}
+
+void tst_InstallRoad::pathOperations()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("kept/sub"))));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("wiped/sub"))));
+    auto core = makeInstaller(dir.path());
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
+    d->registerPathsForUninstallation({{dir.filePath(QStringLiteral("kept")), false},
+                                       {dir.filePath(QStringLiteral("wiped")), true},
+                                       {dir.filePath(QStringLiteral("missing.txt")), false}},
+                                      QStringLiteral("demo"));
+    const QList<Operation *> &operations = d->m_performedOperationsCurrentSession;
+    QCOMPARE(operations.count(), 4);
+    QCOMPARE(operations.at(0)->name(), QStringLiteral("Mkdir"));
+    QCOMPARE(operations.at(0)->value(QStringLiteral("forceremoval")).toString(), QStringLiteral("false"));
+    QCOMPARE(operations.at(1)->value(QStringLiteral("createddir")).toString(), dir.filePath(QStringLiteral("kept/sub")));
+    QCOMPARE(operations.at(2)->value(QStringLiteral("forceremoval")).toString(), QStringLiteral("true"));
+    QCOMPARE(operations.at(3)->name(), QStringLiteral("Copy"));
+    for (Operation *operation : operations)
+        QCOMPARE(operation->value(QStringLiteral("component")).toString(), QStringLiteral("demo"));
+
+    QCOMPARE(d->createOwnedOperation(QStringLiteral("NoSuchOperation")), nullptr);
+    QCOMPARE(d->takeOwnedOperation(operations.first()), nullptr);
+}
+
+QTEST_GUILESS_MAIN(tst_InstallRoad)
+#include "tst_installroad.moc"
