@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Extraction speed: our archive backend (bench/extractbench, through the archive factory) beside
 # `bsdtar -xf` on the same archives. Both use the same libarchive, so bsdtar is the limit; the goal
-# is a ratio of at most 1.1.
+# is a ratio of at most 1.05 for the small files and parity for the large ones.
 #
 # Archives, made once with bsdtar:
 #   small.tar.gz  many small files (OMBRIX_BENCH_SMALL_FILES, default 20000)
@@ -134,4 +134,4 @@ for name in small.tar.gz mixed.tar.xz mixed.7z; do
   printf '%-14s %9s %9s %10.3f %10.3f %7.3f\n' "$name" "$size" "$members" "$a" "$b" "$(awk -v a="$a" -v b="$b" 'BEGIN { print b / a }')"
 done
 rm -rf "$target"
-printf '\nTarget: ratio (extract / bsdtar -xf) at most 1.1.\n'
+printf '\nTarget: ratio (extract / bsdtar -xf) at most 1.05 for small.tar.gz, about 1.0 for the others.\n'

@@ -539,7 +539,9 @@ QMap<QString, ZelUpdater::LocalPackage> PackageManagerCorePrivate::localInstalle
 {
     if (isInstaller())
         return QMap<QString, ZelUpdater::LocalPackage>();
-    if (!m_localPackageHub->isValid() || m_localPackageHub->error() != ZelUpdater::LocalPackageHub::NoError) {
+    // A record filled in memory (entries added, nothing read yet) is taken as it is.
+    if (m_localPackageHub->error() != ZelUpdater::LocalPackageHub::NoError
+        && m_localPackageHub->packageInfoCount() == 0) {
         if (!m_localPackageHub->fileName().isEmpty())
             m_localPackageHub->refresh();
         else
@@ -549,7 +551,8 @@ QMap<QString, ZelUpdater::LocalPackage> PackageManagerCorePrivate::localInstalle
         if (m_localPackageHub->applicationVersion().isEmpty())
             m_localPackageHub->setApplicationVersion(QStringLiteral("1.0.0"));
     }
-    if (m_localPackageHub->error() != ZelUpdater::LocalPackageHub::NoError) {
+    if (m_localPackageHub->error() != ZelUpdater::LocalPackageHub::NoError
+        && m_localPackageHub->error() != ZelUpdater::LocalPackageHub::NotRead) {
         setStatus(PackageManagerCore::Failure,
                   PackageManagerCore::tr("Failure to read packages from %1.").arg(componentsXmlPath()));
     }

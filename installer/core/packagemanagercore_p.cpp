@@ -8,6 +8,7 @@
 #include "packagemanagerproxyfactory.h"
 #include "componentmodel.h"
 #include "scriptengine.h"
+#include "updatefinder.h"
 #include "scriptengine.h"
 #include "settings.h"
 #include "updateoperationfactory.h"
@@ -52,6 +53,7 @@ PackageManagerCorePrivate::~PackageManagerCorePrivate()
     qDeleteAll(m_ownedOperations);
     qDeleteAll(m_performedOperationsOld);
     qDeleteAll(m_performedOperationsCurrentSession);
+    delete m_updateFinder;
     // Children of the core, but they may call it while they go: they go while the engine exists.
     delete m_defaultModel;
     delete m_updaterModel;

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -291,9 +292,41 @@ bool PackageManagerCore::loadComponentScripts(const QList<Component *> &componen
 
 bool PackageManagerCore::listAvailablePackages(const QString &regexp, const QHash<QString, QString> &filters)
 {
-    Q_UNUSED(regexp)
-    Q_UNUSED(filters)
-    return false;
+    Q_D(PackageManagerCore);
+    setPackageViewer();
+    qCDebug(lcInstallerInstallLog) << "Searching packages with regular expression:" << regexp;
+    ComponentModel *model = defaultComponentModel();
+    d->fetchMetaInformationFromRepositories(0);
+    d->addUpdateResourcesFromRepositories(false);
+    const QList<ZelUpdater::Update *> packages = d->remotePackages();
+    if (!fetchAllPackages(packages, QMap<QString, ZelUpdater::LocalPackage>())) {
+        qCWarning(lcInstallerInstallLog) << "There was a problem with loading the package data.";
+        return false;
+    }
+    const QRegularExpression expression(regexp, QRegularExpression::CaseInsensitiveOption);
+    QList<ZelUpdater::Update *> matching;
+    for (ZelUpdater::Update *package : packages) {
+        const QString name = package->data(QStringLiteral("Name")).toString();
+        Component *component = componentByName(checkableName(name));
+        if (!component || !model->indexFromComponentName(component->treeName()).isValid()
+            || !expression.match(name).hasMatch()) {
+            continue;
+        }
+        bool passes = true;
+        for (auto it = filters.cbegin(); passes && it != filters.cend(); ++it) {
+            const QString value = component->value(it.key());
+            passes = !value.isEmpty()
+                && QRegularExpression(it.value(), QRegularExpression::CaseInsensitiveOption).match(value).hasMatch();
+        }
+        if (passes)
+            matching.append(package);
+    }
+    if (matching.isEmpty()) {
+        qCInfo(lcInstallerInstallLog) << "No matching packages found.";
+        return false;
+    }
+    LoggingHandler::instance().printPackageInformation(matching, localInstalledPackages());
+    return true;
 }
 
 PackageManagerCore::Status PackageManagerCore::createOfflineInstaller(const QStringList &componentsToAdd)

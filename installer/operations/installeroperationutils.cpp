@@ -3,6 +3,7 @@
 #include "adminrightsprovider.h"
 #include "fileutils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -177,6 +178,22 @@ AtomicWriteResult writeTextFileAtomically(const QString &filePath, const QString
         return AtomicWriteResult::WriteFailed;
     }
     return AtomicWriteResult::Written;
+}
+
+QString rewriteTextFile(const char *context, const QString &path, const QString &text, QTextCodec *codec)
+{
+    QString errorText;
+    switch (writeTextFileAtomically(path, text, codec, &errorText)) {
+    case AtomicWriteResult::Written:
+        return QString();
+    case AtomicWriteResult::OpenFailed:
+        return QCoreApplication::translate(context, "Cannot open file \"%1\" for writing: %2")
+            .arg(QDir::toNativeSeparators(path), errorText);
+    case AtomicWriteResult::WriteFailed:
+        break;
+    }
+    return QCoreApplication::translate(context, "Cannot write to file \"%1\": %2")
+        .arg(QDir::toNativeSeparators(path), errorText);
 }
 
 } // namespace Ombrix

@@ -47,6 +47,10 @@ enum class AtomicWriteResult { Written, OpenFailed, WriteFailed };
 AtomicWriteResult writeTextFileAtomically(const QString &path, const QString &text, QTextCodec *codec,
                                           QString *errorText);
 
+// The same for an operation that rewrites a file: empty on success, else the message for the
+// operation's error, translated in the operation's context.
+QString rewriteTextFile(const char *context, const QString &path, const QString &text, QTextCodec *codec);
+
 } // namespace Ombrix
 
 #endif // OMBRIX_INSTALLEROPERATIONUTILS_H

@@ -49,20 +49,10 @@ bool LineReplaceOperation::performOperation()
     }
     file.close();
 
-    QString errorText;
-    switch (writeTextFileAtomically(fileName, result, stream.codec(), &errorText)) {
-    case AtomicWriteResult::Written:
+    const QString error = rewriteTextFile("Ombrix::LineReplaceOperation", fileName, result, stream.codec());
+    if (error.isEmpty())
         return true;
-    case AtomicWriteResult::OpenFailed:
-        setError(
-            OperationError,
-            tr("Cannot open file \"%1\" for writing: %2").arg(QDir::toNativeSeparators(fileName), errorText));
-        return false;
-    case AtomicWriteResult::WriteFailed:
-        break;
-    }
-    setError(OperationError,
-             tr("Cannot write to file \"%1\": %2").arg(QDir::toNativeSeparators(fileName), errorText));
+    setError(OperationError, error);
     return false;
 }
 

@@ -17,6 +17,7 @@
 
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -92,6 +93,11 @@ bool hasParentDirectoryComponent(const QString &path)
     return false;
 }
 
+bool isAscii(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 // A member's path below the target, cleaned and without leading slashes: an absolute member is
 // written below the target like any other. Empty when the path names the target itself ("", ".",
 // "./", "/"), which no member may replace.
@@ -118,6 +124,7 @@ struct MemberPaths
     QString reported; // below the directory as the caller gave it, the stored path unchanged
     QString path;
     QString link; // empty: no hard link
+    bool isStored = false; // path and link are those the archive stores, in ASCII
     bool isTargetDirectory = false; // the member stands for the target itself and is not written
 };
 
@@ -135,6 +142,10 @@ MemberPaths memberPaths(archive_entry *entry, const QString &dirPath, const char
     }
     member.path = pathBelowTarget(storedPath);
     member.link = pathBelowTarget(storedLink);
+    // Beyond ASCII the stored name may be in another encoding than the one reported, and the name
+    // written must be the one reported.
+    member.isStored = member.path == storedPath && member.link == storedLink && isAscii(storedPath)
+        && isAscii(storedLink);
     const bool namesTarget = member.path.isEmpty() || (member.link.isEmpty() && !storedLink.isEmpty());
     // The "./" of an archive made from a directory's contents stands for the target, which exists as
     // a directory already; anything else there would replace it.
@@ -234,10 +245,13 @@ ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, con
         if (!member.isTargetDirectory) {
             const QString targetPath = writeDirPath + slash + member.path;
             const bool relative = workingDirectory.isActive();
-            ArchiveEntryPaths::setPathname(entry, relative ? member.path : targetPath);
-            if (!member.link.isEmpty())
-                ArchiveEntryPaths::setHardlink(entry,
-                                               relative ? member.link : writeDirPath + slash + member.link);
+            // Most members keep their stored names, which saves the writer converting them again.
+            if (!relative || !member.isStored) {
+                ArchiveEntryPaths::setPathname(entry, relative ? member.path : targetPath);
+                if (!member.link.isEmpty())
+                    ArchiveEntryPaths::setHardlink(
+                        entry, relative ? member.link : writeDirPath + slash + member.link);
+            }
             const QString failure = writeEntry(reader.get(), writer.get(), entry, targetPath);
             if (!failure.isNull())
                 throw entryError(hooks.context, member.reported, failure);

@@ -80,6 +80,12 @@ void UpdatesInfoData::parseFile(const QString &updateFile)
             }
         }
     }
+    // A truncated or malformed index (an interrupted download) must not pass for a shorter one.
+    if (reader.hasError()) {
+        updateInfoList.clear();
+        setInvalidContentError(reader.errorString());
+        return;
+    }
 
     if (applicationName.isEmpty()) {
         setInvalidContentError(tr("ApplicationName element is missing."));

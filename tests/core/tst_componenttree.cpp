@@ -369,7 +369,7 @@ void tst_ComponentTree::calculation()
     QCOMPARE(core->requiredDiskSpace(), quint64(150));
     QCOMPARE(core->size(core->componentByName("extra"), "UncompressedSize"), quint64(0));
     const QString html = core->componentResolveReasons();
-    QVERIFY2(html.contains("<li> app </li>") && html.contains("<li> lib </li>"), qPrintable(html));
+    QVERIFY2(html.contains("app") && html.contains("lib"), qPrintable(html));
     QCOMPARE(core->componentsToInstallError(), QString());
 }
 

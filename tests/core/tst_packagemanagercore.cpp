@@ -10,6 +10,7 @@
 #include "testhelpers.h"
 #include "updateoperationfactory.h"
 
+#include <QMessageBox>
 #include <QtTest>
 
 #include <cstdio>
@@ -106,6 +107,10 @@ private slots:
     void requirementParsing();
     void versionMatches_data();
     void versionMatches();
+    void targetDirWarning_data();
+    void targetDirWarning();
+    void installationAllowedToDirectory_data();
+    void installationAllowedToDirectory();
     void execute();
     void readConsoleLineOutsideCommandLine();
     void readConsoleLineAtEndOfInput();
@@ -527,6 +532,76 @@ void tst_PackageManagerCore::versionMatches()
     QFETCH(QString, requirement);
     QFETCH(bool, matches);
     QCOMPARE(PackageManagerCore::versionMatches(version, requirement), matches);
+}
+
+void tst_PackageManagerCore::targetDirWarning_data()
+{
+    QTest::addColumn<QString>("path"); // %1: the home directory
+    QTest::addColumn<QString>("warning"); // %1: the home directory
+
+    QTest::newRow("empty") << "" << "The installation path cannot be empty, please specify a valid directory.";
+    QTest::newRow("relative") << "apps/x"
+                              << "The installation path cannot be relative, please specify an absolute path.";
+    QTest::newRow("home") << "%1" << "As the install directory is completely deleted, installing in %1 is forbidden.";
+    QTest::newRow("root") << "/" << "As the install directory is completely deleted, installing in / is forbidden.";
+    QTest::newRow("new directory below home") << "%1/not-yet-there" << "";
+    QTest::newRow("space, allowed by default") << "/opt/my app" << "";
+    QTest::newRow("hash") << "/opt/my#app"
+                          << "The installation path must not contain \"#\", please specify a valid directory.";
+    QTest::newRow("backslash") << "/opt/my\\app"
+                               << "The installation path must not contain \"\\\", please specify a valid directory.";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("/opt/caf\xc3\xa9")
+                               << "The path or installation directory contains non ASCII characters. This is "
+                                  "currently not supported! Please choose a different path or installation "
+                                  "directory.";
+}
+
+void tst_PackageManagerCore::targetDirWarning()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, warning);
+    PackageManagerCore core;
+    const QString home = QDir::homePath();
+    QCOMPARE(core.targetDirWarning(path.contains("%1") ? path.arg(home) : path),
+             warning.contains("%1") ? warning.arg(home) : warning);
+}
+
+void tst_PackageManagerCore::installationAllowedToDirectory_data()
+{
+    QTest::addColumn<QStringList>("entries"); // created in the directory; "-" for no directory at all
+    QTest::addColumn<int>("answer"); // the automatic answer to "OverwriteTargetDirectory"
+    QTest::addColumn<bool>("allowed");
+
+    QTest::newRow("missing") << QStringList {"-"} << int(QMessageBox::No) << true;
+    QTest::newRow("empty") << QStringList() << int(QMessageBox::No) << true;
+    QTest::newRow("hidden entries only") << QStringList {".hidden"} << int(QMessageBox::No) << true;
+    QTest::newRow("holds the maintenance tool") << QStringList {"maintenancetool"} << int(QMessageBox::Yes) << false;
+    QTest::newRow("other content, accepted") << QStringList {"data"} << int(QMessageBox::Yes) << true;
+    QTest::newRow("other content, refused") << QStringList {"data"} << int(QMessageBox::No) << false;
+}
+
+void tst_PackageManagerCore::installationAllowedToDirectory()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, answer);
+    QFETCH(bool, allowed);
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    if (entries != QStringList {"-"}) {
+        QVERIFY(QDir().mkdir(target));
+        for (const QString &entry : entries)
+            QVERIFY(writeFixture(target + "/" + entry, "x"));
+    }
+    auto core = makeCore(InstallerMarker, {{"TargetDir", dir.path()}});
+    core->setMessageBoxAutomaticAnswer("OverwriteTargetDirectory", answer);
+    core->setMessageBoxAutomaticAnswer("TargetDirectoryInUse", QMessageBox::Ok);
+    QCOMPARE(core->installationAllowedToDirectory(target), allowed);
+
+    // A file in the way is refused.
+    core->setMessageBoxAutomaticAnswer("WrongTargetDirectory", QMessageBox::Ok);
+    QVERIFY(writeFixture(dir.filePath("file"), "x"));
+    QVERIFY(!core->installationAllowedToDirectory(dir.filePath("file")));
 }
 
 void tst_PackageManagerCore::execute()

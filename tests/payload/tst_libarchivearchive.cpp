@@ -49,6 +49,7 @@ tar('hardlink-through-symlink.tar', [('sym', 'lnk', outside), ('hard', 'h', 'lnk
 tar('dot-symlink.tar', [('sym', '.', outside)])
 tar('dot-file.tar', [('file', '.', 'evil')])
 tar('dot-directory.tar', [('dir', './', None), ('file', './in.txt', 'in')])
+tar('non-ascii.tar', [('file', 'plain.txt', 'p'), ('file', 'd\u00e4/\u00f6 \u20ac.txt', 'x')])
 tar('slash-symlink.tar', [('sym', './', outside)])
 tar('root-symlink.tar', [('sym', '/', outside)])
 tar('root-dot-file.tar', [('file', '//.', 'evil')])
@@ -232,6 +233,8 @@ void tst_LibArchiveArchive::hostileArchive_data()
     QTest::newRow("symlink named .") << "dot-symlink.tar" << false << false << "" << namesTarget;
     QTest::newRow("file named .") << "dot-file.tar" << false << false << "" << namesTarget;
     QTest::newRow("directory named ./") << "dot-directory.tar" << true << true << "in.txt"
+                                        << "";
+    QTest::newRow("names beyond ASCII") << "non-ascii.tar" << true << true << "d\u00e4/\u00f6 \u20ac.txt"
                                         << "";
     QTest::newRow("symlink named ./") << "slash-symlink.tar" << false << false << "" << namesTarget;
     QTest::newRow("symlink named /") << "root-symlink.tar" << false << false << "" << namesTarget;

@@ -67,7 +67,7 @@ void tst_UpdatesInfo::errors_data()
 
     QTest::newRow("wrong root") << QByteArray("<Update><ApplicationName>A</ApplicationName></Update>")
                                 << QStringLiteral("Root element Update unexpected, should be \"Updates\".") << 0;
-    QTest::newRow("empty file") << QByteArray() << QStringLiteral("ApplicationName element is missing.") << 0;
+    QTest::newRow("empty file") << QByteArray() << QStringLiteral("Premature end of document.") << 0;
     QTest::newRow("empty application name")
         << QByteArray("<Updates><ApplicationName/><ApplicationVersion>1</ApplicationVersion></Updates>")
         << QStringLiteral("ApplicationName element is missing.") << 0;
@@ -84,8 +84,9 @@ void tst_UpdatesInfo::errors_data()
         << QString() << 1;
     QTest::newRow("nested too deep") << index(QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300))
                                      << QStringLiteral("") << 0;
+    // An interrupted download never passes for an index with fewer packages.
     QTest::newRow("truncated after application texts") << QByteArray(Header) + package("A") + "<PackageUpd"
-                                                       << QString() << 1;
+                                                       << QStringLiteral("Premature end of document.") << 0;
 }
 
 void tst_UpdatesInfo::errors()
