@@ -163,10 +163,27 @@ public:
                           bool adminRightsGained);
     void installComponent(Component *component, double progressOperationSize, bool adminRightsGained);
 
+    // Uninstall road (packagemanagercore_uninstall.cpp)
+    void deleteMaintenanceTool();
+    void removeTargetDirectory(bool &adminRightsGained, bool authorizationWish);
+    bool componentUninstallableFromCommandLine(const QString &componentName) const;
+    // True for "/", the user's home and the top-level system directories, which are never
+    // removed as a whole.
+    static bool isProtectedDirectory(const QString &path);
+    static void keepProtectedDirectories(const QList<Operation *> &operations);
+
+    // Update road (packagemanagercore_update.cpp)
+    QList<Operation *> storedOperationsInOrder();
+    bool keepStoredOperation(Component *component, const QString &name,
+                             const QList<Component *> &components) const;
+    void undoAndForget(const QList<Operation *> &undoOperations, double progressSize, bool adminRightsGained);
+
     // Rollback (packagemanagercore_rollback.cpp)
     void runUndoOperations(const QList<Operation *> &undoOperations, double progressSize,
                            bool adminRightsGained, bool deleteOperation);
     void updateRecordForUndoneOperation(Operation *operation);
+    // The number of operations the last runUndoOperations call undid, also when it threw.
+    int m_undoneOperationCount = 0;
 
     // Operation services (packagemanagercore_operations.cpp)
     Operation *createOwnedOperation(const QString &type);

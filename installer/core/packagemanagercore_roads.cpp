@@ -1,19 +1,8 @@
-// The update, uninstall and offline-generation roads of the engine. These bodies are placeholders
-// until those roads are built.
+// The offline-generation road of the engine. Its body is a placeholder until that road is built.
 
 #include "packagemanagercore_p.h"
 
 namespace Ombrix {
-
-bool PackageManagerCorePrivate::runUninstaller()
-{
-    return false;
-}
-
-bool PackageManagerCorePrivate::runPackageUpdater()
-{
-    return false;
-}
 
 bool PackageManagerCorePrivate::runOfflineGenerator()
 {

@@ -98,8 +98,9 @@ void PackageManagerCorePrivate::runUndoOperations(const QList<Operation *> &undo
                                                   bool adminRightsGained, bool deleteOperation)
 {
     ProgressCoordinator *coordinator = ProgressCoordinator::instance();
+    m_undoneOperationCount = 0;
     try {
-        int undone = 0;
+        int &undone = m_undoneOperationCount;
         for (Operation *operation : undoOperations) {
             if (statusCanceledOrFailed())
                 throw Error(tr("Installation canceled by user"));

@@ -329,23 +329,6 @@ bool PackageManagerCore::listAvailablePackages(const QString &regexp, const QHas
     return true;
 }
 
-PackageManagerCore::Status PackageManagerCore::updateComponentsSilently(const QStringList &componentsToUpdate)
-{
-    Q_UNUSED(componentsToUpdate)
-    return status();
-}
-
-PackageManagerCore::Status PackageManagerCore::uninstallComponentsSilently(const QStringList &components)
-{
-    Q_UNUSED(components)
-    return status();
-}
-
-PackageManagerCore::Status PackageManagerCore::removeInstallationSilently()
-{
-    return status();
-}
-
 PackageManagerCore::Status PackageManagerCore::createOfflineInstaller(const QStringList &componentsToAdd)
 {
     Q_UNUSED(componentsToAdd)

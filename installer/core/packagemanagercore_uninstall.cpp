@@ -1,0 +1,230 @@
+// The uninstall road: undo every stored operation, delete the maintenance tool with its files and,
+// when configured, the target directory; and the headless remove and purge commands.
+
+#include "component.h"
+#include "componentmodel.h"
+#include "errors.h"
+#include "fileutils.h"
+#include "globals.h"
+#include "loggingutils.h"
+#include "localpackagehub.h"
+#include "packagemanagercore_p.h"
+#include "progresscoordinator.h"
+#include "settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <algorithm>
+
+namespace Ombrix {
+
+bool PackageManagerCorePrivate::isProtectedDirectory(const QString &path)
+{
+    static const QStringList systemDirectories = {
+        QStringLiteral("/"),     QStringLiteral("/usr"),      QStringLiteral("/opt"),     QStringLiteral("/etc"),
+        QStringLiteral("/var"),  QStringLiteral("/home"),     QStringLiteral("/srv"),     QStringLiteral("/boot"),
+        QStringLiteral("/root"), QStringLiteral("/tmp"),      QStringLiteral("/bin"),     QStringLiteral("/sbin"),
+        QStringLiteral("/lib"),  QStringLiteral("/usr/bin"),  QStringLiteral("/usr/sbin"), QStringLiteral("/usr/lib")};
+    if (path.isEmpty())
+        return false;
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString canonical = QFileInfo(absolute).canonicalFilePath();
+    const QString home = QDir::cleanPath(QDir::homePath());
+    for (const QString &candidate : {absolute, canonical}) {
+        if (candidate.isEmpty())
+            continue;
+        if (candidate == home || systemDirectories.contains(candidate))
+            return true;
+        const QString canonicalHome = QFileInfo(home).canonicalFilePath();
+        if (!canonicalHome.isEmpty() && candidate == canonicalHome)
+            return true;
+    }
+    return false;
+}
+
+// A forced removal of a protected directory would take everything in it; there only the
+// recorded paths go, so the directory is removed only when it ends up empty.
+void PackageManagerCorePrivate::keepProtectedDirectories(const QList<Operation *> &operations)
+{
+    for (Operation *operation : operations) {
+        if (operation->name() != QLatin1String("Mkdir")
+            || !operation->value(QStringLiteral("forceremoval")).toBool()) {
+            continue;
+        }
+        if (isProtectedDirectory(operation->arguments().value(0))) {
+            qCWarning(lcInstallerInstallLog()) << "Not removing the directory" << operation->arguments().value(0)
+                                               << "as a whole.";
+            operation->setValue(QStringLiteral("forceremoval"), false);
+        }
+    }
+}
+
+bool PackageManagerCorePrivate::runUninstaller()
+{
+    emit uninstallationStarted();
+    setStatus(PackageManagerCore::Running);
+    ProgressCoordinator *coordinator = ProgressCoordinator::instance();
+    bool adminRightsGained = false;
+    try {
+        if (!directoryWritable(targetDir()))
+            adminRightsGained = q_ptr->gainAdminRights();
+
+        QList<Operation *> undoOperations = m_performedOperationsOld;
+        std::reverse(undoOperations.begin(), undoOperations.end());
+
+        bool authorizationWish = false;
+        if (!adminRightsGained) {
+            const bool needsAdmin = std::any_of(undoOperations.cbegin(), undoOperations.cend(), [](Operation *op) {
+                return op->value(QStringLiteral("admin")).toBool();
+            });
+            if (needsAdmin) {
+                q_ptr->gainAdminRights();
+                q_ptr->dropAdminRights();
+                authorizationWish = true;
+            }
+        }
+
+        keepProtectedDirectories(undoOperations);
+        const int progressCount = countProgressOperations(undoOperations);
+        runUndoOperations(undoOperations, progressCount > 0 ? 1.0 / progressCount : 1.0, adminRightsGained,
+                          false);
+
+        deleteMaintenanceTool();
+        removeTargetDirectory(adminRightsGained, authorizationWish);
+
+        m_needToWriteMaintenanceTool = false;
+        setStatus(PackageManagerCore::Success);
+    } catch (const Error &error) {
+        if (m_status != PackageManagerCore::Canceled) {
+            setStatus(PackageManagerCore::Failure, error.messageText());
+            q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"), tr("Error"),
+                           error.messageText(), QMessageBox::Ok, QMessageBox::Ok);
+        }
+    }
+
+    if (adminRightsGained)
+        q_ptr->dropAdminRights();
+    const bool success = m_status == PackageManagerCore::Success;
+    coordinator->emitLabelAndDetailTextChanged(
+        QStringLiteral("\n%1").arg(success ? tr("Removal completed successfully.") : tr("Removal aborted.")));
+    emit uninstallationFinished();
+    return success;
+}
+
+void PackageManagerCorePrivate::removeTargetDirectory(bool &adminRightsGained, bool authorizationWish)
+{
+    const QString target = targetDir();
+    if (!valueIsTrue(q_ptr->value(QStringLiteral("RemoveTargetDir"))) || target.isEmpty())
+        return;
+    if (isProtectedDirectory(target)) {
+        qCWarning(lcInstallerInstallLog()) << "Not removing the directory" << target
+                                           << "as a whole; only the installed files were removed.";
+        return;
+    }
+    if (authorizationWish)
+        adminRightsGained = q_ptr->gainAdminRights();
+    removeDirectoryThreaded(target, true);
+    qCDebug(lcInstallerInstallLog()) << "Complete uninstallation was chosen.";
+}
+
+void PackageManagerCorePrivate::deleteMaintenanceTool()
+{
+    const QDir target(targetDir());
+    QFile::remove(QFileInfo(maintenanceToolName()).absoluteDir().filePath(QStringLiteral("installer.dat")));
+    QFile::remove(target.filePath(m_data.settings().maintenanceToolName() + QLatin1String(".dat")));
+    QFile::remove(target.filePath(QStringLiteral("network.xml")));
+    QFile::remove(target.filePath(m_data.settings().maintenanceToolIniFile()));
+
+    if (VerboseWriter *writer = VerboseWriter::instance())
+        writer->setFileName(QString());
+    QFile::remove(target.filePath(q_ptr->value(QStringLiteral("LogFileName"), QStringLiteral("InstallationLog.txt"))));
+
+    const QString binary = installerBinaryPath();
+    QFile::remove(binary);
+    QFile::remove(QFileInfo(binary).absoluteDir().filePath(configurationFileName()));
+}
+
+bool PackageManagerCorePrivate::componentUninstallableFromCommandLine(const QString &componentName) const
+{
+    Component *component = q_ptr->componentByName(componentName);
+    if (!component)
+        return false;
+    for (int i = 0; i < component->childCount(); ++i) {
+        Component *child = component->childAt(i);
+        if (child && !componentUninstallableFromCommandLine(child->name()))
+            return false;
+    }
+    ComponentModel *model = q_ptr->defaultComponentModel();
+    const QModelIndex index = model ? model->indexFromComponentName(component->treeName()) : QModelIndex();
+    if (index.isValid() && model->data(index, Qt::CheckStateRole).isValid())
+        return true;
+
+    QString warning;
+    if (component->forcedInstallation()) {
+        warning = QLatin1String("Cannot uninstall ForcedInstallation component ") + component->name();
+    } else if (!component->autoDependencies().isEmpty()) {
+        warning = QLatin1String("Cannot uninstall component ") + componentName
+            + QLatin1String(" because it is added as auto dependency to ")
+            + component->autoDependencies().join(QLatin1Char(','));
+    } else if (component->isVirtual() && !PackageManagerCore::virtualComponentsVisible()) {
+        warning = QLatin1String("Cannot uninstall virtual component ") + componentName;
+    } else {
+        warning = QLatin1String("Cannot uninstall component ") + componentName;
+    }
+    qCWarning(lcInstallerInstallLog()).noquote().nospace() << warning;
+    return false;
+}
+
+PackageManagerCore::Status PackageManagerCore::uninstallComponentsSilently(const QStringList &components)
+{
+    Q_D(PackageManagerCore);
+    if (components.isEmpty()) {
+        qCDebug(lcInstallerInstallLog()) << "No components selected for uninstallation.";
+        return Canceled;
+    }
+    ComponentModel *model = defaultComponentModel();
+    fetchLocalPackagesTree();
+
+    int unchecked = 0;
+    for (const QString &name : components) {
+        Component *component = componentByName(name);
+        if (!component) {
+            qCWarning(lcInstallerInstallLog()).noquote().nospace()
+                << "Cannot uninstall component " << name << ". Component not found in install tree.";
+            continue;
+        }
+        if (!d->componentUninstallableFromCommandLine(component->name()))
+            continue;
+        const QModelIndex index = model->indexFromComponentName(component->treeName());
+        model->setData(index, Qt::Unchecked, Qt::CheckStateRole);
+        ++unchecked;
+    }
+    if (unchecked == 0) {
+        // Nothing named can be removed: the command failed, whatever the tree building left.
+        d->setStatus(Failure, tr("No named component can be uninstalled."));
+        qCWarning(lcInstallerInstallLog()).noquote() << error();
+        return status();
+    }
+    if (d->calculateComponentsAndRun())
+        qCDebug(lcInstallerInstallLog()) << "Components uninstalled successfully";
+    return status();
+}
+
+PackageManagerCore::Status PackageManagerCore::removeInstallationSilently()
+{
+    Q_D(PackageManagerCore);
+    setCompleteUninstallation(true);
+    qCDebug(lcInstallerInstallLog()) << "Complete uninstallation was chosen.";
+    if (d->m_autoConfirmCommand || d->askUserConfirmCommand()) {
+        if (!run())
+            return Failure;
+        return Success;
+    }
+    qCDebug(lcInstallerInstallLog()) << "Uninstallation aborted.";
+    return status();
+}
+
+} // namespace Ombrix
