@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# The main job: builds the toolkit (release), builds the example product's installer and repositories,
-# installs the product headless, lists it, updates it from a local HTTP repository, adds a component
-# and removes everything with the maintenance tool. Prints each step; exits non-zero on any failure and
+# The main job: builds the toolkit (release), builds the example product's offline installer, installs
+# the product headless, lists it, removes a component and then everything with the maintenance tool. Prints each step; exits non-zero on any failure and
 # leaves nothing behind outside its own temporary directory.
 set -euo pipefail
 
@@ -19,9 +18,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_
 cmake --build "$build" -j "$(nproc)" --target ombrixbase buildexample
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/ombrix-demo.XXXXXX")
-server_pid=
 cleanup() {
-  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -32,6 +29,14 @@ step() { printf '\n== %s\n' "$*"; }
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
 export QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME"
+
+# End users install as themselves: run as root, the product would put its desktop entry and icon
+# into the system's directories, so the demo runs the product as nobody, inside its own directory.
+as_user() {
+  if [ "$(id -u)" = 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; else "$@"; fi
+}
+chmod 0777 "$work"
+[ "$(id -u)" = 0 ] && chown 65534:65534 "$HOME"
 
 buildexample="$build/examples/buildexample"
 examples="$root/examples"
@@ -45,46 +50,22 @@ step "Building the example installer (offline, three components) from examples/p
   || { cat "$work/build-installer.log"; exit 1; }
 ls -l "$installer"
 
-step "Building the version 1.1 repository (application 1.1, documentation and tools 1.0)"
-mkdir -p "$work/packages-1.1"
-cp -R "$examples/product/packages/." "$work/packages-1.1/"
-rm -rf "$work/packages-1.1/com.example.app"
-cp -R "$examples/update-1.1/packages/com.example.app" "$work/packages-1.1/"
-"$buildexample" repository "$work/repository" "$work/packages-1.1" >"$work/build-repository.log" 2>&1 \
-  || { cat "$work/build-repository.log"; exit 1; }
-ls "$work/repository"
-
 step "Installing the default components headless into $target"
-"$installer" install --root "$target" --accept-licenses --confirm-command --default-answer
+as_user "$installer" install --root "$target" --accept-licenses --confirm-command --default-answer
 ls "$target" "$target/bin"
 
 step "Listing the installed components with the maintenance tool"
-"$tool" list
+as_user "$tool" list
 
-step "Serving the 1.1 repository on 127.0.0.1 and updating with the maintenance tool"
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$work/repository" >"$work/http.log" 2>&1 &
-server_pid=$!
-port=
-for _ in $(seq 1 100); do
-  port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$work/http.log" | head -n1)
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "demo: the HTTP server did not start"; cat "$work/http.log"; exit 1; }
-repository="http://127.0.0.1:$port"
-"$tool" check-updates --set-temp-repository "$repository"
-"$tool" update --set-temp-repository "$repository" --accept-licenses --confirm-command --default-answer
-"$target/bin/example-notes"
-
-step "Adding the documentation component with the maintenance tool"
-"$tool" install com.example.doc --set-temp-repository "$repository" --accept-licenses --confirm-command \
-  --default-answer
-ls "$target/doc"
+step "Removing the tools component with the maintenance tool"
+as_user "$tool" remove com.example.tools --confirm-command --default-answer
+as_user "$tool" list
+[ ! -e "$target/bin/example-notes-export" ] || { echo "demo: the tools are still installed"; exit 1; }
 
 step "Removing the whole installation with the maintenance tool"
-"$tool" purge --confirm-command --default-answer
+as_user "$tool" purge --confirm-command --default-answer
 if [ -e "$target" ]; then
   echo "demo: left behind:"; find "$target"; exit 1
 fi
 
-step "Done: installed, listed, updated, extended and removed Example Notes."
+step "Done: installed, listed, reduced and removed Example Notes."

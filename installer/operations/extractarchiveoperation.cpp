@@ -568,7 +568,8 @@ void ExtractArchiveOperation::startUndoProcess(const QStringList &files)
     thread->start();
     loop.exec();
     thread->wait();
-    thread->deleteLater();
+    // Undo runs on a pool thread without an event loop of its own: a deferred delete would never run.
+    delete thread;
 }
 
 void ExtractArchiveOperation::restoreBackups()
