@@ -67,10 +67,12 @@ PackageManagerCore::~PackageManagerCore()
     Q_D(PackageManagerCore);
     const bool canceledInstaller = isInstaller() && status() == Canceled;
     VerboseWriter *log = VerboseWriter::instance();
-    if (log && !isUninstaller() && !canceledInstaller && d->m_magicBinaryMarker != 0) {
+    // Without a target directory there is no place for the log: never the working directory.
+    const QString targetDir = value(QStringLiteral("TargetDir"));
+    if (log && !isUninstaller() && !canceledInstaller && d->m_magicBinaryMarker != 0 && !targetDir.isEmpty()) {
         const QString logName = value(QStringLiteral("LogFileName"),
                                       QStringLiteral("InstallationLog.txt"));
-        log->setFileName(QDir(value(QStringLiteral("TargetDir"))).absoluteFilePath(logName));
+        log->setFileName(QDir(targetDir).absoluteFilePath(logName));
         try {
             PlainVerboseWriterOutput output;
             log->flush(&output);

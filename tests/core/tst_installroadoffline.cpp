@@ -24,11 +24,21 @@ void tst_InstallRoadOffline::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_installer = m_dir.filePath(QStringLiteral("Installer"));
+    // The example registers a desktop entry and an icon; run as root that would write into the
+    // system's directories, so the installer here is built from a copy without those operations.
+    const QString product = m_dir.filePath(QStringLiteral("product"));
+    QProcess copy;
+    copy.start(QStringLiteral("cp"), {QStringLiteral("-R"), QStringLiteral(OMBRIX_EXAMPLE_DIR), product});
+    QVERIFY(copy.waitForFinished() && copy.exitCode() == 0);
+    QFile script(product + QLatin1String("/packages/com.example.app/meta/installscript.qs"));
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write("function Component() {}\n");
+    script.close();
     QProcess build;
     build.setProcessChannelMode(QProcess::MergedChannels);
     build.start(QStringLiteral(OMBRIX_BUILDEXAMPLE),
-                {QStringLiteral("installer"), QStringLiteral(OMBRIX_EXAMPLE_DIR "/config/config.xml"),
-                 QStringLiteral(OMBRIX_EXAMPLE_DIR "/packages"), QStringLiteral(OMBRIX_BASE_BINARY), m_installer});
+                {QStringLiteral("installer"), product + QLatin1String("/config/config.xml"),
+                 product + QLatin1String("/packages"), QStringLiteral(OMBRIX_BASE_BINARY), m_installer});
     QVERIFY(build.waitForFinished(300000));
     QVERIFY2(build.exitCode() == 0, build.readAll().constData());
 }
