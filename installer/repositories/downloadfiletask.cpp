@@ -4,6 +4,7 @@
 #include "filedownloaderproxyfactory.h"
 #include "globals.h"
 #include "taskexception.h"
+#include "urlorigin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,22 +19,6 @@ namespace {
 
 constexpr int ReadChunkSize = 32768;
 constexpr int MaximumRedirects = 20;
-
-int defaultPort(const QString &scheme)
-{
-    if (scheme == QLatin1String("https"))
-        return 443;
-    if (scheme == QLatin1String("ftp"))
-        return 21;
-    return 80;
-}
-
-bool isSameOrigin(const QUrl &first, const QUrl &second)
-{
-    const QString scheme = first.scheme().toLower();
-    return scheme == second.scheme().toLower() && first.host().compare(second.host(), Qt::CaseInsensitive) == 0
-           && first.port(defaultPort(scheme)) == second.port(defaultPort(scheme));
-}
 
 QString authenticationText(const char *text)
 {

@@ -4,6 +4,7 @@
 #include "filedownloaderproxyfactory.h"
 #include "globals.h"
 #include "loggingutils.h"
+#include "urlorigin.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,22 +28,6 @@ char *readBuffer()
 {
     static thread_local QByteArray buffer(ReadBufferSize, Qt::Uninitialized);
     return buffer.data();
-}
-
-int defaultPort(const QString &scheme)
-{
-    if (scheme == QLatin1String("https"))
-        return 443;
-    if (scheme == QLatin1String("ftp"))
-        return 21;
-    return 80;
-}
-
-bool isSameOrigin(const QUrl &first, const QUrl &second)
-{
-    const QString scheme = first.scheme().toLower();
-    return scheme == second.scheme().toLower() && first.host().compare(second.host(), Qt::CaseInsensitive) == 0
-           && first.port(defaultPort(scheme)) == second.port(defaultPort(scheme));
 }
 
 int httpStatus(const QNetworkReply *reply)
@@ -506,7 +491,7 @@ void HttpDownloader::onAuthenticationRequired(QNetworkReply *reply, QAuthenticat
     if (!reply || reply != p->reply || !authenticator)
         return;
     // Stored credentials belong to the origin of url(); another origin reached by a redirect gets none.
-    const QAuthenticator stored = isSameOrigin(p->requestUrl, url()) ? this->authenticator() : QAuthenticator();
+    const QAuthenticator stored = Ombrix::isSameOrigin(p->requestUrl, url()) ? this->authenticator() : QAuthenticator();
     if (p->authAttempts == 0) {
         p->authAttempts = 1;
         // Empty credentials leave the challenge unanswered in the network layer, so the question to the
