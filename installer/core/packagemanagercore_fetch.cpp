@@ -22,6 +22,19 @@ namespace Ombrix {
 
 namespace {
 
+// A failed fetch: the status carries the reason and the user sees it in the box "Error".
+bool reportFetchError(PackageManagerCorePrivate *d, const Error &error)
+{
+    d->setStatus(PackageManagerCore::Failure, error.messageText());
+    MessageBoxHandler::critical(MessageBoxHandler::currentBestSuitParent(), QStringLiteral("Error"),
+                                PackageManagerCore::tr("Error"), error.messageText());
+    return false;
+}
+
+} // namespace
+
+namespace {
+
 const char *const scMetadataErrorCodeIgnored = "150282";
 
 bool isTrue(const ZelUpdater::Update *update, const char *key)
@@ -165,10 +178,7 @@ bool PackageManagerCore::fetchLocalPackagesTree()
         updateDisplayVersions(QStringLiteral("DisplayVersion"));
     } catch (const Error &error) {
         d->clearAllComponentLists();
-        d->setStatus(Failure, error.messageText());
-        MessageBoxHandler::critical(MessageBoxHandler::currentBestSuitParent(), QStringLiteral("Error"),
-                                    tr("Error"), error.messageText());
-        return false;
+        return reportFetchError(d, error);
     }
     emit finishAllComponentsReset(d->m_rootComponents);
     d->setStatus(Success);
@@ -340,10 +350,7 @@ bool PackageManagerCore::fetchAllPackages(const QList<ZelUpdater::Update *> &rem
         d->commitPendingUnstableComponents();
     } catch (const Error &error) {
         d->clearAllComponentLists();
-        d->setStatus(Failure, error.messageText());
-        MessageBoxHandler::critical(MessageBoxHandler::currentBestSuitParent(), QStringLiteral("Error"),
-                                    tr("Error"), error.messageText());
-        return false;
+        return reportFetchError(d, error);
     }
     emit finishAllComponentsReset(d->m_rootComponents);
     return true;
@@ -524,10 +531,7 @@ bool PackageManagerCore::fetchUpdaterPackages(const QList<ZelUpdater::Update *> 
                          });
     } catch (const Error &error) {
         d->clearUpdaterComponentLists();
-        d->setStatus(Failure, error.messageText());
-        MessageBoxHandler::critical(MessageBoxHandler::currentBestSuitParent(), QStringLiteral("Error"),
-                                    tr("Error"), error.messageText());
-        return false;
+        return reportFetchError(d, error);
     }
     emit finishUpdaterComponentsReset(d->m_updaterComponents);
     return true;

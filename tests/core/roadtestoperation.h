@@ -1,4 +1,5 @@
-#pragma once
+#ifndef OMBRIX_ROADTESTOPERATION_H
+#define OMBRIX_ROADTESTOPERATION_H
 
 #include "updateoperation.h"
 
@@ -33,3 +34,5 @@ public:
     }
     bool testOperation() override { return true; }
 };
+
+#endif // OMBRIX_ROADTESTOPERATION_H

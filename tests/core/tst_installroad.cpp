@@ -7,6 +7,7 @@
 #include "localpackagehub.h"
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
+#include "roadtestoperation.h"
 #include "updateoperationfactory.h"
 
 #include <QMessageBox>
@@ -16,30 +17,15 @@ using namespace Ombrix;
 
 namespace {
 
-// A step whose perform creates the file named by its second argument and then fails with the error
-// code given as its first argument (0: succeeds); its undo removes the file.
-class RoadTestOperation : public Operation
+// The shared test step under the name this test registers it by.
+class RoadTestOperation : public TraceOperation
 {
 public:
     explicit RoadTestOperation(PackageManagerCore *core)
-        : Operation(core)
+        : TraceOperation(core)
     {
         setName(QStringLiteral("RoadTest"));
     }
-
-    void backup() override { }
-    bool performOperation() override
-    {
-        QFile file(arguments().value(1));
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        const int code = arguments().value(0).toInt();
-        if (code != 0)
-            setError(code, QStringLiteral("failed with %1").arg(code));
-        return code == 0;
-    }
-    bool undoOperation() override { return QFile::remove(arguments().value(1)) || true; }
-    bool testOperation() override { return true; }
 };
 
 std::unique_ptr<PackageManagerCore> makeInstaller(const QString &target)
