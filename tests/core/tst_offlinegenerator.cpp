@@ -1,9 +1,11 @@
+#include "adminrightsprovider.h"
 #include "binarycontent.h"
 #include "component.h"
 #include "errors.h"
 #include "installerfixture.h"
 #include "offlinegenerator.h"
 #include "packagemanagercore.h"
+#include "progresscoordinator.h"
 #include "testhelpers.h"
 
 #include <QtTest>
@@ -24,6 +26,8 @@ private slots:
     void baseBinaryOfDamagedInstaller();
     void configurationWithoutRepositories();
     void workDirectoryRemoved();
+    void roadEndsEarly_data();
+    void roadEndsEarly();
 };
 
 void tst_OfflineGenerator::creatorArguments()
@@ -157,6 +161,55 @@ void tst_OfflineGenerator::workDirectoryRemoved()
         QVERIFY(QFileInfo::exists(work));
     }
     QVERIFY(!QFileInfo::exists(work));
+}
+
+void tst_OfflineGenerator::roadEndsEarly_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+
+    // The test program is no installer: the base executable cannot be cut from it.
+    QTest::newRow("executable without payload")
+        << false << int(Ombrix::PackageManagerCore::Failure) << QStringLiteral("No marker found");
+    QTest::newRow("canceled") << true << int(Ombrix::PackageManagerCore::Canceled) << QString();
+}
+
+// The road stops before anything is assembled, ends with its finished signal and the aborted label,
+// and leaves no installer behind.
+void tst_OfflineGenerator::roadEndsEarly()
+{
+    QFETCH(bool, cancel);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+
+    auto rights = std::make_unique<Ombrix::InProcessAdminRights>();
+    rights->setHasAdminRights(false);
+    Ombrix::AdminRightsProvider::setInstance(std::move(rights));
+    Ombrix::PackageManagerCore core(Ombrix::InstallerMarker, QList<Ombrix::OperationBlob>(), QString(),
+                                    QStringLiteral("socket"), QStringLiteral("key"),
+                                    Ombrix::Protocol::Mode::Production, QHash<QString, QString>(), true);
+    core.autoRejectMessageBoxes();
+    core.setOfflineGenerator();
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("output"));
+    core.setValue(QStringLiteral("TargetDir"), target);
+    core.setOfflineBinaryName(QStringLiteral("Offline"));
+    if (cancel)
+        connect(&core, &Ombrix::PackageManagerCore::offlineGenerationStarted, &core,
+                &Ombrix::PackageManagerCore::setCanceled);
+    QSignalSpy finished(&core, &Ombrix::PackageManagerCore::offlineGenerationFinished);
+    QSignalSpy labels(Ombrix::ProgressCoordinator::instance(),
+                      &Ombrix::ProgressCoordinator::detailTextChanged);
+
+    QVERIFY(!core.run());
+    QCOMPARE(int(core.status()), status);
+    QVERIFY2(core.error().contains(error), qPrintable(core.error()));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.last().first().toString(), QStringLiteral("\nOffline generation aborted!"));
+    QVERIFY(!QFileInfo::exists(target + QLatin1String("/Offline")));
+    Ombrix::AdminRightsProvider::setInstance(nullptr);
 }
 
 QTEST_GUILESS_MAIN(tst_OfflineGenerator)
