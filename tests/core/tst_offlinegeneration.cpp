@@ -40,6 +40,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_home;
+    QString m_nobodyHome;
     QString m_packages;
     QString m_installer;
     QString m_onlineInstaller;
@@ -51,8 +52,9 @@ tst_OfflineGeneration::Result tst_OfflineGeneration::run(const QString &program,
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), m_home);
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QLatin1String("/.cache"));
+    const QString home = asNobody ? m_nobodyHome : m_home;
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QLatin1String("/.cache"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     if (asNobody) {
@@ -109,8 +111,10 @@ void tst_OfflineGeneration::initTestCase()
     QVERIFY(QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7755)));
     m_home = m_dir.filePath(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(m_home));
+    m_nobodyHome = m_dir.filePath(QStringLiteral("nobody-home"));
+    QVERIFY(QDir().mkpath(m_nobodyHome));
     if (::geteuid() == 0)
-        QCOMPARE(::chown(QFile::encodeName(m_home).constData(), 65534, 65534), 0);
+        QCOMPARE(::chown(QFile::encodeName(m_nobodyHome).constData(), 65534, 65534), 0);
 
     // The example registers a desktop entry and an icon; run as root that would write into the
     // system's directories, so the installers here are built from a copy without those operations.
@@ -208,8 +212,6 @@ void tst_OfflineGeneration::fromPayload()
 
 void tst_OfflineGeneration::fromOnlineRepository()
 {
-    if (!qEnvironmentVariableIsSet("OMBRIX_E2E_ONLINE"))
-        QSKIP("installing from online repositories is not wired into the core yet");
     QString installer;
     {
         HttpServer server(m_repository);
@@ -235,8 +237,6 @@ void tst_OfflineGeneration::fromOnlineRepository()
 
 void tst_OfflineGeneration::failedDownload()
 {
-    if (!qEnvironmentVariableIsSet("OMBRIX_E2E_ONLINE"))
-        QSKIP("installing from online repositories is not wired into the core yet");
     const QString repository = m_dir.filePath(QStringLiteral("repository-incomplete"));
     QVERIFY(copyTree(m_repository, repository));
     QDirIterator archives(repository + QLatin1String("/com.example.tools"), {QStringLiteral("*bin.7z*")},
@@ -255,9 +255,9 @@ void tst_OfflineGeneration::failedDownload()
                      QStringLiteral("--root"), output, QStringLiteral("--set-temp-repository"), server.url(),
                      QStringLiteral("--offline-installer-name"), QStringLiteral("ExampleOffline")}
             + answers());
-    QVERIFY2(result.exitCode != 0, qPrintable(result.output));
-    QVERIFY2(result.output.contains(QLatin1String("Offline generation aborted!"))
-                 || result.output.contains(QLatin1String("com.example.tools")),
+    QVERIFY2(result.exitCode == 1, qPrintable(result.output));
+    QVERIFY2(result.output.contains(QLatin1String("Cannot fetch archives"))
+                 && result.output.contains(QLatin1String("Offline generation aborted!")),
              qPrintable(result.output));
     QCOMPARE(entries(output), QStringList());
 }
