@@ -44,13 +44,15 @@ void writeDataArchives(const ResourceCollection &collection, const QString &dire
     const QList<QSharedPointer<Resource>> resources = collection.resources();
     for (const QSharedPointer<Resource> &resource : resources) {
         const QString name = utf8UpToNul(resource->name());
-        if (!isPlainSegment(name))
+        if (!isPlainSegment(name)) {
             throw Error(OfflineGenerator::tr("Invalid archive name \"%1\" of component %2.")
                             .arg(name, QString::fromUtf8(collection.name())));
+        }
         const bool wasOpen = resource->isOpen();
-        if (!wasOpen && !resource->open())
+        if (!wasOpen && !resource->open()) {
             throw Error(OfflineGenerator::tr("Cannot open the archive \"%1\" of component %2.")
                             .arg(name, QString::fromUtf8(collection.name())));
+        }
         QFile target(directory + QLatin1Char('/') + name);
         openForWrite(&target);
         resource->seek(0);
