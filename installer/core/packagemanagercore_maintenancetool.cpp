@@ -6,6 +6,7 @@
 #include "errors.h"
 #include "fileio.h"
 #include "globals.h"
+#include "interruptionpoint.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
 #include "selfrestarter.h"
@@ -311,6 +312,7 @@ void PackageManagerCorePrivate::writeMaintenanceToolFiles(QList<Operation *> ope
     }
     input.close();
 
+    interruptionPoint("maintenance-tool");
     writeMaintenanceConfigFiles();
     if (dataFileWritten) {
         renameOver(newName(dataFile), dataFile);

@@ -5,6 +5,7 @@
 #include "fileguard.h"
 #include "fileutils.h"
 #include "globals.h"
+#include "interruptionpoint.h"
 #include "loggingutils.h"
 
 #include <QCoreApplication>
@@ -417,6 +418,7 @@ bool ExtractArchiveOperation::performOperation()
     loop.exec();
     thread.wait();
 
+    interruptionPoint("extracted");
     const bool recorded = writeDataFile(callback.files());
     if (!receiver.success) {
         setError(OperationError, receiver.errorString);
