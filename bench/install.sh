@@ -7,6 +7,8 @@
 #   four components of a quarter each, 7z: unpacked with one thread (--max-concurrent-operations 1)
 #   beside bsdtar on the four archives one after the other, and concurrently (the default) beside four
 #   bsdtar processes at once. Goal: a speed-up (one thread / concurrent) of at least 0.8 x min(4, cores).
+#   writing the maintenance tool of an installation holding 10,000 stored operations, beside `cp` of
+#   the executable: the ratio is reported, there is no goal.
 # Each case runs OMBRIX_BENCH_RUNS times (default 5) per side, alternating, after one warm-up;
 # medians are printed. OMBRIX_BENCH_FULL=1 installs about 1 GiB in 20,000 files.
 set -euo pipefail
@@ -84,6 +86,50 @@ reference_label="4 bsdtar -xf at once"
 case_row "four components, concurrent" "4 x 7z" "$(size_of "${four[@]}")" -- "$installers/bsdtar-together" "$target" "${four[@]}" \
   -- install_product "$installers/four-7z"
 concurrent=$last_ours
+
+# Writing the maintenance tool when the installation holds OMBRIX_BENCH_OPERATIONS (default 10,000)
+# stored operations: the time between the installer's "Writing maintenance tool:" and "Maintenance
+# tool hard restart:" log lines (the tool, its data file and settings), beside `cp` of the base
+# executable into the target.
+operations=${OMBRIX_BENCH_OPERATIONS:-10000}
+cat >"$work/installscript.qs" <<EOF
+function Component()
+{
+}
+
+Component.prototype.createOperations = function()
+{
+    component.createOperations();
+    for (var i = 0; i < $operations; ++i)
+        component.addOperation("Mkdir", "@TargetDir@/ops/d" + i);
+}
+EOF
+mkdir -p "$work/small"
+echo "Bench product" >"$work/small/readme.txt"
+bsdtar -czf "$work/small.tar.gz" -C "$work/small" readme.txt
+make_installer --script "$work/installscript.qs" operations "$work/small.tar.gz"
+
+# One install with the verbose log; prints the seconds the maintenance tool took to write.
+tool_written() {
+  fresh_target
+  install_product "$installers/operations" -d >"$work/operations.log" 2>&1 \
+    || { tail -n 20 "$work/operations.log" >&2; return 1; }
+  [ "$(find "$target/ops" -mindepth 1 -maxdepth 1 | wc -l)" = "$operations" ] \
+    || { echo "the install did not run $operations operations" >&2; return 1; }
+  awk '/Writing maintenance tool:/ { s = substr($1, 2) + 0 } /Maintenance tool hard restart:/ { e = substr($1, 2) + 0 }
+       END { if (s == "" || e == "") exit 1; printf "%.3f\n", (e - s) / 1000 }' "$work/operations.log"
+}
+no_copy() { rm -f "$target/copy"; }
+a=()
+b=()
+for ((i = 0; i < runs; i++)); do
+  b+=("$(tool_written)")
+  a+=("$(timed no_copy as_user cp "$base" "$target/copy")")
+done
+reference=$(median "${a[@]}")
+ours=$(median "${b[@]}")
+printf '%-30s %-9s %6s %-26s %9.3f %9.3f %7sx\n' "maintenance tool, $operations ops" "" \
+  "$(du -h "$base" | cut -f1)" "cp of the executable" "$reference" "$ours" "$(ratio "$ours" "$reference")"
 
 want=$(awk -v c="$cores" 'BEGIN { printf "%.2f", 0.8 * (c < 4 ? c : 4) }')
 printf '\nconcurrent unpack of four components: speed-up %sx over one thread (%d cores); goal at least %sx\n' \

@@ -91,10 +91,16 @@ export XDG_CONFIG_HOME="$target_base/home/.config" QT_QPA_PLATFORM=offscreen
 installers="$target_base/installers"
 mkdir -p "$installers"
 
-# make_installer NAME ARCHIVE...: an offline installer "$installers/NAME" with one default component
-# per archive (com.bench.c0, com.bench.c1, ...), each holding its archive as it is.
+# make_installer [--script FILE] NAME ARCHIVE...: an offline installer "$installers/NAME" with one
+# default component per archive (com.bench.c0, com.bench.c1, ...), each holding its archive as it is
+# and, with --script, the component script FILE.
 make_installer() {
-  local name=$1 source="$work/$1" i=0
+  local script="" script_line="" i=0
+  if [ "$1" = --script ]; then
+    script=$2 script_line="    <Script>installscript.qs</Script>"
+    shift 2
+  fi
+  local name=$1 source="$work/$1"
   shift
   mkdir -p "$source/config" "$source/packages"
   cat >"$source/config/config.xml" <<EOF
@@ -118,8 +124,10 @@ EOF
     <Version>1.0</Version>
     <ReleaseDate>2026-12-01</ReleaseDate>
     <Default>true</Default>
+$script_line
 </Package>
 EOF
+    [ -z "$script" ] || cp "$script" "$source/packages/com.bench.c$i/meta/installscript.qs"
     # A hard link where possible: the build program takes a regular file that is an archive as it is.
     ln "$archive" "$source/packages/com.bench.c$i/data/" 2>/dev/null || cp "$archive" "$source/packages/com.bench.c$i/data/"
     i=$((i + 1))
