@@ -24,6 +24,7 @@ private slots:
     void brokenArchive_data();
     void brokenArchive();
     void failedTest();
+    void cancel();
     void noTemporaryDirectory();
 
 private:
@@ -199,6 +200,27 @@ void tst_CompressedRepositories::failedTest()
     QCOMPARE(run.error, int(DownloadFailed));
     QVERIFY(!run.text.isEmpty());
     QVERIFY(m_core->settings().temporaryRepositories().isEmpty());
+    QCOMPARE(leftoverTemporaries(), QStringList());
+}
+
+void tst_CompressedRepositories::cancel()
+{
+    useArchives({ packRepository(QStringLiteral("one"), { QStringLiteral("A") }),
+                  packRepository(QStringLiteral("two"), { QStringLiteral("B") }) });
+    {
+        MetadataJob job;
+        connect(&job, &Job::infoMessage, &job, [&job](Job *, const QString &text) {
+            if (text.startsWith(QLatin1String("Unpacking compressed repositories.")))
+                job.cancel();
+        });
+        const Run run = fetch(job);
+        QCOMPARE(run.error, int(Job::Canceled));
+        QCOMPARE(run.text, QStringLiteral("Metadata download canceled."));
+        QCOMPARE(leftoverTemporaries(), QStringList());
+        // What the unpacking tasks report after the cancel changes nothing.
+        QCoreApplication::processEvents();
+        QCOMPARE(job.error(), int(Job::Canceled));
+    }
     QCOMPARE(leftoverTemporaries(), QStringList());
 }
 
