@@ -7,7 +7,6 @@
 #include "packagemanagerproxyfactory.h"
 #include "repositorycategory.h"
 #include "taskexception.h"
-#include "testrepository.h"
 
 #include <QAuthenticator>
 #include <QCoreApplication>
