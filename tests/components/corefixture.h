@@ -60,12 +60,12 @@ public:
         Ombrix::Component *component = makeComponent(&core, name, values);
         if (checked)
             component->setCheckState(Qt::Checked);
-        component->setUpdateAvailable(update);
         m_components.emplace_back(component);
         if (m_updater)
-            core.appendUpdaterComponent(component);
+            core.appendUpdaterComponent(component); // marks an update available
         else
             core.appendRootComponent(component);
+        component->setUpdateAvailable(update);
         if (component->isInstalled())
             addInstalledRecord(component);
         return component;
