@@ -26,9 +26,11 @@ int openFlags(QIODevice::OpenMode mode)
         flags |= O_RDONLY;
     if (mode.testFlag(QIODevice::WriteOnly) && !mode.testFlag(QIODevice::ExistingOnly))
         flags |= O_CREAT;
+    // As QFile does: writing alone starts an empty file unless it appends or must be new.
+    const bool writeOnly = mode.testFlag(QIODevice::WriteOnly) && !mode.testFlag(QIODevice::ReadOnly);
     if (mode.testFlag(QIODevice::Append))
         flags |= O_APPEND;
-    else if (mode.testFlag(QIODevice::Truncate))
+    else if (mode.testFlag(QIODevice::Truncate) || (writeOnly && !mode.testFlag(QIODevice::NewOnly)))
         flags |= O_TRUNC;
     if (mode.testFlag(QIODevice::NewOnly))
         flags |= O_EXCL;
