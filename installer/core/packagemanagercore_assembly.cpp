@@ -33,8 +33,7 @@ QString unsafePathPart(const ZelUpdater::Update &update)
     const QString version = update.data(QStringLiteral("Version")).toString();
     if (!version.isEmpty() && !isPlainSegment(version))
         return version;
-    const QStringList archives = update.data(QStringLiteral("DownloadableArchives")).toString()
-                                     .split(commaRegExp(), Qt::SkipEmptyParts);
+    const QStringList archives = splitCommaList(update.data(QStringLiteral("DownloadableArchives")).toString());
     for (const QString &archive : archives) {
         if (!isPlainSegment(archive))
             return archive;
@@ -121,8 +120,7 @@ bool PackageManagerCore::updateComponentData(Data &data, Component *component)
         if (!component->repositoryUrl().isEmpty())
             component->addDownloadableArchives(update.data(QStringLiteral("DownloadableArchives")).toString());
 
-        const QStringList replaces = update.data(QStringLiteral("Replaces")).toString()
-                                         .split(commaRegExp(), Qt::SkipEmptyParts);
+        const QStringList replaces = splitCommaList(update.data(QStringLiteral("Replaces")).toString());
         if (!replaces.isEmpty())
             data.replacesByComponent.insert(component, replaces);
 

@@ -25,7 +25,7 @@ bool isPlainPathSegment(const QString &name)
 // Lists such as DownloadableArchives are comma-separated; empty pieces carry no name.
 QStringList listPieces(const QVariant &value)
 {
-    return value.toString().split(Ombrix::commaRegExp(), Qt::SkipEmptyParts);
+    return Ombrix::splitCommaList(value.toString());
 }
 
 bool isEndOf(const QXmlStreamReader &reader, QLatin1String name)
