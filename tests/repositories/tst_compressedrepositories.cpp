@@ -1,18 +1,15 @@
 #include "metadatafixtures.h"
-#include "metadatajob.h"
-#include "packagemanagercore.h"
+#include "metadatajobfixture.h"
 
 #include <QDirIterator>
 #include <QProcess>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Ombrix;
 
 // Fetches of repositories given as archive files: unpacked into temporary directories, tested and
 // read like any other repository.
-class tst_CompressedRepositories : public QObject
+class tst_CompressedRepositories : public QObject, private MetadataJobFixture
 {
     Q_OBJECT
 
@@ -28,36 +25,20 @@ private slots:
     void noTemporaryDirectory();
 
 private:
-    struct Run
-    {
-        int error = -1;
-        QString text;
-        QStringList messages;
-    };
     Run fetch(MetadataJob &job);
     QString packRepository(const QString &name, const QStringList &packages);
     void useArchives(const QStringList &archives);
-    QStringList leftoverTemporaries() const;
-
-    std::unique_ptr<QTemporaryDir> m_tmp;
-    std::unique_ptr<QTemporaryDir> m_systemTemp;
-    std::unique_ptr<PackageManagerCore> m_core;
 };
 
 void tst_CompressedRepositories::init()
 {
-    m_tmp.reset(new QTemporaryDir);
-    m_systemTemp.reset(new QTemporaryDir);
-    qputenv("TMPDIR", QFile::encodeName(m_systemTemp->path()));
-    m_core.reset(new PackageManagerCore);
-    m_core->settings().setLocalCachePath(m_tmp->path() + QLatin1String("/cache"));
-    m_core->settings().setPersistentLocalCache(true);
+    setUpFixture();
+    useLocalCache();
 }
 
 void tst_CompressedRepositories::cleanup()
 {
-    m_core.reset();
-    qunsetenv("TMPDIR");
+    tearDownFixture();
 }
 
 // A repository with one meta archive per package, packed whole into "<name>.7z".
@@ -86,25 +67,9 @@ void tst_CompressedRepositories::useArchives(const QStringList &archives)
 
 tst_CompressedRepositories::Run tst_CompressedRepositories::fetch(MetadataJob &job)
 {
-    Run run;
     job.setAutoDelete(false); // as the core keeps it
-    job.setPackageManagerCore(m_core.get());
     job.setDownloadType(Compressed);
-    connect(&job, &Job::infoMessage, this, [&run](Job *, const QString &text) { run.messages.append(text); });
-    QSignalSpy finished(&job, &Job::finished);
-    job.start();
-    const bool ended = finished.wait(120000);
-    disconnect(&job, &Job::infoMessage, this, nullptr);
-    if (!ended)
-        return run;
-    run.error = job.error();
-    run.text = job.errorString();
-    return run;
-}
-
-QStringList tst_CompressedRepositories::leftoverTemporaries() const
-{
-    return QDir(m_systemTemp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    return runJob(job);
 }
 
 void tst_CompressedRepositories::nothingToUnpack()

@@ -1,17 +1,14 @@
 #include "metadatafixtures.h"
-#include "metadatajob.h"
-#include "packagemanagercore.h"
+#include "metadatajobfixture.h"
 #include "testservers.h"
 
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Ombrix;
 
 Q_DECLARE_METATYPE(Fixtures::Entry)
 
-class tst_MetadataJob : public QObject
+class tst_MetadataJob : public QObject, private MetadataJobFixture
 {
     Q_OBJECT
 
@@ -36,33 +33,18 @@ private slots:
     void credentialsInConsoleRun();
 
 private:
-    struct Run
-    {
-        int error = -1;
-        QString text;
-        QStringList messages;
-    };
     Run fetch(MetadataJob &job);
     void configure(const QStringList &repositoryDirs, bool allowUnstable = false);
-    QStringList leftoverTemporaries() const;
-
-    std::unique_ptr<QTemporaryDir> m_tmp;
-    std::unique_ptr<QTemporaryDir> m_systemTemp;
-    std::unique_ptr<PackageManagerCore> m_core;
 };
 
 void tst_MetadataJob::init()
 {
-    m_tmp.reset(new QTemporaryDir);
-    m_systemTemp.reset(new QTemporaryDir);
-    qputenv("TMPDIR", QFile::encodeName(m_systemTemp->path()));
-    m_core.reset(new PackageManagerCore);
+    setUpFixture();
 }
 
 void tst_MetadataJob::cleanup()
 {
-    m_core.reset();
-    qunsetenv("TMPDIR");
+    tearDownFixture();
     qunsetenv("OBX_METADATA_SIZE");
 }
 
@@ -72,28 +54,13 @@ void tst_MetadataJob::configure(const QStringList &repositoryDirs, bool allowUns
     for (const QString &dir : repositoryDirs)
         repositories.insert(Repository(QUrl::fromLocalFile(dir), true));
     m_core->settings().setDefaultRepositories(repositories);
-    m_core->settings().setLocalCachePath(m_tmp->path() + QLatin1String("/cache"));
-    m_core->settings().setPersistentLocalCache(true);
+    useLocalCache();
     m_core->settings().setAllowUnstableComponents(allowUnstable);
 }
 
 tst_MetadataJob::Run tst_MetadataJob::fetch(MetadataJob &job)
 {
-    Run run;
-    job.setPackageManagerCore(m_core.get());
-    connect(&job, &Job::infoMessage, this, [&run](Job *, const QString &text) { run.messages.append(text); });
-    QSignalSpy finished(&job, &Job::finished);
-    job.start();
-    if (!finished.wait(120000))
-        return run;
-    run.error = job.error();
-    run.text = job.errorString();
-    return run;
-}
-
-QStringList tst_MetadataJob::leftoverTemporaries() const
-{
-    return QDir(m_systemTemp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    return runJob(job);
 }
 
 void tst_MetadataJob::chunkSizeFromEnvironment_data()

@@ -1,13 +1,11 @@
 #include "metadatafixtures.h"
-#include "metadatajob.h"
-#include "packagemanagercore.h"
+#include "metadatajobfixture.h"
 #include "testservers.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QNetworkProxy>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -16,7 +14,7 @@ using namespace Ombrix;
 
 // A graphical run: a server or a proxy that asks for credentials is answered through a dialog, and
 // the fetch starts over with the answer.
-class tst_MetadataJobCredentials : public QObject
+class tst_MetadataJobCredentials : public QObject, private MetadataJobFixture
 {
     Q_OBJECT
 
@@ -30,21 +28,15 @@ private slots:
     void proxyCredentials();
 
 private:
-    struct Run
+    struct Run : MetadataJobFixture::Run
     {
-        int error = -1;
-        QString text;
         int asked = 0;
     };
     // Answers every dialog with user and password, or refuses it when user is null.
     Run fetch(MetadataJob &job, const QString &user, const QString &password);
-    QStringList leftoverTemporaries() const;
 
     QTemporaryDir m_www;
     FixtureServer m_server;
-    std::unique_ptr<QTemporaryDir> m_tmp;
-    std::unique_ptr<QTemporaryDir> m_systemTemp;
-    std::unique_ptr<PackageManagerCore> m_core;
 };
 
 void tst_MetadataJobCredentials::initTestCase()
@@ -55,18 +47,13 @@ void tst_MetadataJobCredentials::initTestCase()
 
 void tst_MetadataJobCredentials::init()
 {
-    m_tmp.reset(new QTemporaryDir);
-    m_systemTemp.reset(new QTemporaryDir);
-    qputenv("TMPDIR", QFile::encodeName(m_systemTemp->path()));
-    m_core.reset(new PackageManagerCore);
-    m_core->settings().setLocalCachePath(m_tmp->path() + QLatin1String("/cache"));
-    m_core->settings().setPersistentLocalCache(true);
+    setUpFixture();
+    useLocalCache();
 }
 
 void tst_MetadataJobCredentials::cleanup()
 {
-    m_core.reset();
-    qunsetenv("TMPDIR");
+    tearDownFixture();
 }
 
 tst_MetadataJobCredentials::Run tst_MetadataJobCredentials::fetch(MetadataJob &job, const QString &user,
@@ -88,19 +75,8 @@ tst_MetadataJobCredentials::Run tst_MetadataJobCredentials::fetch(MetadataJob &j
         dialog->accept();
     });
     answerer.start(20);
-    job.setPackageManagerCore(m_core.get());
-    QSignalSpy finished(&job, &Job::finished);
-    job.start();
-    if (!finished.wait(120000))
-        return run;
-    run.error = job.error();
-    run.text = job.errorString();
+    static_cast<MetadataJobFixture::Run &>(run) = runJob(job);
     return run;
-}
-
-QStringList tst_MetadataJobCredentials::leftoverTemporaries() const
-{
-    return QDir(m_systemTemp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 }
 
 void tst_MetadataJobCredentials::serverCredentials_data()
