@@ -47,6 +47,19 @@ const QString scComponent = QStringLiteral("component");
 const QString scExtract = QStringLiteral("Extract");
 const QString scInstallerScheme = QStringLiteral("installer://");
 
+// True when the component script's method of that name took the path: it returned a value, or it
+// failed and the guard forwarded the failure (throwing it on when C++ made the call).
+bool scriptTookPath(const Component &component, const ScriptEngine::NativeCallGuard &guard,
+                    const QString &method, const QString &path)
+{
+    try {
+        return !component.callScriptMethod(method, {path}).isUndefined();
+    } catch (const Error &error) {
+        guard.forward(error);
+        return true;
+    }
+}
+
 // The process-wide loader of user interface files, made on first use.
 QUiLoader *uiLoader()
 {
@@ -561,13 +574,8 @@ void Component::createOperationsForArchive(const QString &archive)
     if (ComponentPrivate::isChecksumBesideItsFile(archive))
         return;
     const ScriptEngine::NativeCallGuard guard(d->scriptEngine());
-    try {
-        if (!callScriptMethod(QStringLiteral("createOperationsForArchive"), {archive}).isUndefined())
-            return;
-    } catch (const Error &error) {
-        guard.forward(error);
+    if (scriptTookPath(*this, guard, QStringLiteral("createOperationsForArchive"), archive))
         return;
-    }
 
     std::unique_ptr<AbstractArchive> archiveFile(ArchiveFactory::instance().create(archive));
     if (archiveFile && archiveFile->open(QIODevice::ReadOnly) && archiveFile->isSupported()) {
@@ -583,13 +591,8 @@ void Component::createOperationsForPath(const QString &path)
     if (ComponentPrivate::isChecksumBesideItsFile(path))
         return;
     const ScriptEngine::NativeCallGuard guard(d->scriptEngine());
-    try {
-        if (!callScriptMethod(QStringLiteral("createOperationsForPath"), {path}).isUndefined())
-            return;
-    } catch (const Error &error) {
-        guard.forward(error);
+    if (scriptTookPath(*this, guard, QStringLiteral("createOperationsForPath"), path))
         return;
-    }
 
     const QString target = QStringLiteral("@TargetDir@%1").arg(path.mid(scInstallerScheme.size() + name().size()));
     const QFileInfo info(path);
