@@ -28,9 +28,15 @@ public:
     void backup() override { }
     bool performOperation() override
     {
-        // The road's thread waits for this step; earlier steps' reports have been handled.
-        if (m_seen)
-            m_seen->append(ProgressCoordinator::instance()->progressInPercentage());
+        // Asked on the road's thread, after the reports of the earlier steps queued there.
+        if (m_seen) {
+            ProgressCoordinator *coordinator = ProgressCoordinator::instance();
+            int percentage = -1;
+            QMetaObject::invokeMethod(
+                coordinator, [coordinator, &percentage] { percentage = coordinator->progressInPercentage(); },
+                Qt::BlockingQueuedConnection);
+            m_seen->append(percentage);
+        }
         emit progressChanged(1.0);
         return true;
     }
