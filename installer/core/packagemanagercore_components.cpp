@@ -142,6 +142,7 @@ void PackageManagerCore::appendUpdaterComponent(Component *component)
 {
     Q_D(PackageManagerCore);
     d->clearNameCache();
+    component->setUpdateAvailable(true);
     d->m_updaterComponents.append(component);
     emit componentAdded(component);
 }

@@ -60,12 +60,13 @@ public:
         Ombrix::Component *component = makeComponent(&core, name, values);
         if (checked)
             component->setCheckState(Qt::Checked);
-        component->setUpdateAvailable(update);
         m_components.emplace_back(component);
         if (m_updater)
             core.appendUpdaterComponent(component);
         else
             core.appendRootComponent(component);
+        // After appending: the updater list marks every component it takes as updatable.
+        component->setUpdateAvailable(update);
         if (component->isInstalled())
             addInstalledRecord(component);
         return component;

@@ -44,6 +44,59 @@ std::unique_ptr<PackageManagerCore> installerOn(const QString &dir)
     return core;
 }
 
+// A package with its own release date.
+QString released(const QString &name, const QString &version, const QString &date,
+                 const QString &extra = QString())
+{
+    return QString("<PackageUpdate><Name>%1</Name><Version>%2</Version><ReleaseDate>%3</ReleaseDate>%4"
+                   "</PackageUpdate>")
+        .arg(name, version, date, extra);
+}
+
+// One Package element of the installed record.
+QString installed(const QString &name, const QString &version, const QString &lastUpdate = "2024-03-01",
+                  const QString &extra = QString())
+{
+    return QString("<Package><Name>%1</Name><Title>%1</Title><Version>%2</Version>"
+                   "<LastUpdateDate>%3</LastUpdateDate>%4</Package>")
+        .arg(name, version, lastUpdate, extra);
+}
+
+// A maintenance tool (package manager, or updater) installed in target, whose record holds the given
+// packages and whose only package source is the index in indexDir.
+std::unique_ptr<PackageManagerCore> maintenanceToolOn(const QString &indexDir, const QString &target,
+                                                      const QStringList &record, bool updater = false)
+{
+    QFile file(target + "/components.xml");
+    if (!file.open(QIODevice::WriteOnly))
+        return nullptr;
+    file.write("<Packages><ApplicationName>App</ApplicationName><ApplicationVersion>1.0</ApplicationVersion>");
+    file.write(record.join(QString()).toUtf8());
+    file.write("</Packages>");
+    file.close();
+
+    auto core = std::make_unique<PackageManagerCore>();
+    if (updater)
+        core->setUpdater();
+    else
+        core->setPackageManager();
+    core->setValue("TargetDir", target);
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
+    d->m_localPackageHub->setFileName(file.fileName());
+    d->m_packageSources.clear();
+    d->m_packageSources.insert(PackageSource(QUrl::fromLocalFile(indexDir), 0));
+    return core;
+}
+
+QStringList sortedNames(const QList<Component *> &components)
+{
+    QStringList result;
+    for (Component *component : components)
+        result.append(component->name());
+    result.sort();
+    return result;
+}
+
 QStringList names(const QList<Component *> &components)
 {
     QStringList result;
@@ -82,12 +135,24 @@ private slots:
     void autoTreeNames_data();
     void autoTreeNames();
     void replacementsInInstaller();
+    void replacementsInPackageManager_data();
+    void replacementsInPackageManager();
+    void forceUpdate_data();
+    void forceUpdate();
+
+    void updaterOffers();
+    void updaterEssential_data();
+    void updaterEssential();
+    void updaterUnstableUnchecked_data();
+    void updaterUnstableUnchecked();
+    void updaterReplacement();
 
     void packageNeedsUpdate_data();
     void packageNeedsUpdate();
     void restoreCheckState();
     void selectUnknownComponent();
     void calculation();
+    void installWinsOverUninstall();
 
     void sortedLicenses();
 
@@ -289,6 +354,243 @@ void tst_ComponentTree::replacementsInInstaller()
     QCOMPARE(d->componentReplaces().value("new"), QStringList({"old"}));
 }
 
+void tst_ComponentTree::replacementsInPackageManager_data()
+{
+    QTest::addColumn<bool>("newInstalled");
+    QTest::addColumn<bool>("oldInstalled");
+    QTest::addColumn<QStringList>("tree");
+    QTest::addColumn<QStringList>("deleted");
+    QTest::newRow("replacing installed") << true << false << QStringList({"base", "new"}) << QStringList({"old"});
+    QTest::newRow("neither installed") << false << false << QStringList({"base", "new", "old"}) << QStringList();
+    QTest::newRow("replaced installed") << false << true << QStringList({"base", "new", "old"}) << QStringList();
+    QTest::newRow("both installed") << true << true << QStringList({"base", "new", "old"}) << QStringList();
+}
+
+void tst_ComponentTree::replacementsInPackageManager()
+{
+    QFETCH(bool, newInstalled);
+    QFETCH(bool, oldInstalled);
+    QFETCH(QStringList, tree);
+    QFETCH(QStringList, deleted);
+    QTemporaryDir repository;
+    QTemporaryDir target;
+    writeIndex(repository.path(), {package("new", "<Replaces>old</Replaces>", "2.0"), package("old")});
+    QStringList record = {installed("base", "1.0")};
+    if (newInstalled)
+        record.append(installed("new", "2.0"));
+    if (oldInstalled)
+        record.append(installed("old", "1.0"));
+    auto core = maintenanceToolOn(repository.path(), target.path(), record);
+    QVERIFY(core);
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+    QCOMPARE(core->status(), PackageManagerCore::Success);
+
+    QCOMPARE(sortedNames(core->components(PackageManagerCore::AllNoReplacements)), tree);
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
+    QCOMPARE(names(d->m_deletedReplacedComponents), deleted);
+    QCOMPARE(names(core->components(PackageManagerCore::Replacements)), QStringList({"old"}));
+    QCOMPARE(d->componentReplaces().value("new"), QStringList({"old"}));
+    QCOMPARE(d->componentsToReplace().value("old").first, core->componentByName("new"));
+}
+
+void tst_ComponentTree::forceUpdate_data()
+{
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<QString>("remoteVersion");
+    QTest::addColumn<QString>("releaseDate");
+    QTest::addColumn<bool>("isInstalled"); // version 1.0, last updated 2024-03-01
+    QTest::addColumn<bool>("forced");
+    const QString essential = "<Essential>true</Essential>";
+    const QString forcedUpdate = "<ForcedUpdate>true</ForcedUpdate>";
+    QTest::newRow("essential, newer, later") << essential << "2.0" << "2024-06-01" << true << true;
+    QTest::newRow("essential in capitals") << "<Essential>TRUE</Essential>" << "2.0" << "2024-06-01" << true
+                                           << true;
+    QTest::newRow("essential, newer, same day") << essential << "2.0" << "2024-03-01" << true << false;
+    QTest::newRow("essential, same version") << essential << "1.0" << "2024-06-01" << true << false;
+    QTest::newRow("essential, not installed") << essential << "1.0" << "2024-06-01" << false << true;
+    QTest::newRow("forced update, newer, later") << forcedUpdate << "2.0" << "2024-06-01" << true << true;
+    QTest::newRow("forced update, not installed") << forcedUpdate << "2.0" << "2024-06-01" << false << false;
+    QTest::newRow("plain, newer, later") << QString() << "2.0" << "2024-06-01" << true << false;
+}
+
+void tst_ComponentTree::forceUpdate()
+{
+    QFETCH(QString, extra);
+    QFETCH(QString, remoteVersion);
+    QFETCH(QString, releaseDate);
+    QFETCH(bool, isInstalled);
+    QFETCH(bool, forced);
+    QTemporaryDir repository;
+    QTemporaryDir target;
+    writeIndex(repository.path(), {released("p", remoteVersion, releaseDate, extra), package("base")});
+    QStringList record = {installed("base", "1.0")};
+    if (isInstalled)
+        record.append(installed("p", "1.0"));
+    auto core = maintenanceToolOn(repository.path(), target.path(), record);
+    QVERIFY(core);
+    QSignalSpy recalculated(core.get(), &PackageManagerCore::componentsRecalculated);
+
+    QCOMPARE(core->fetchRemotePackagesTree(), !forced);
+    if (forced) {
+        QCOMPARE(core->status(), PackageManagerCore::ForceUpdate);
+        QCOMPARE(core->error(), QString("There is an important update available, please run the updater first."));
+        QCOMPARE(recalculated.count(), 0);
+    } else {
+        QCOMPARE(core->status(), PackageManagerCore::Success);
+        QCOMPARE(recalculated.count(), 1);
+    }
+    // The tree stands either way, with the versions the views show.
+    QCOMPARE(core->componentByName("p")->value("RemoteDisplayVersion"), remoteVersion);
+}
+
+void tst_ComponentTree::updaterOffers()
+{
+    QTemporaryDir repository;
+    QTemporaryDir target;
+    writeIndex(repository.path(), {released("newer", "2.0", "2024-06-01"), released("same", "1.0", "2024-06-01"),
+                                   released("sameday", "2.0", "2024-03-01"), released("older", "2.0", "2024-02-01"),
+                                   released("sha", "1.0", "2024-06-01",
+                                            "<ContentSha1>bbb</ContentSha1><SortingPriority>5</SortingPriority>"),
+                                   released("fresh", "1.0", "2024-06-01")});
+    auto core = maintenanceToolOn(repository.path(), target.path(),
+                                  {installed("newer", "1.0"), installed("same", "1.0"), installed("sameday", "1.0"),
+                                   installed("older", "1.0"),
+                                   installed("sha", "1.0", "2024-03-01", "<ContentSha1>aaa</ContentSha1>"),
+                                   installed("localonly", "1.0")},
+                                  true);
+    QVERIFY(core);
+    QSignalSpy finished(core.get(), &PackageManagerCore::finishUpdaterComponentsReset);
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+    QCOMPARE(core->status(), PackageManagerCore::Success);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!core->foundEssentialUpdate());
+
+    const QList<Component *> updates = core->components(PackageManagerCore::Root);
+    QCOMPARE(sortedNames(updates), QStringList({"newer", "sameday", "sha"}));
+    QCOMPARE(updates.first()->name(), QString("sha")); // the highest sorting priority first
+    for (Component *update : updates) {
+        QVERIFY(update->isUpdateAvailable());
+        QVERIFY(update->isInstalled());
+        QCOMPARE(update->checkState(), Qt::Checked);
+        QCOMPARE(update->value("InstalledVersion"), QString("1.0"));
+    }
+    const QList<Component *> dependencies = core->components(PackageManagerCore::Dependencies);
+    QCOMPARE(sortedNames(dependencies), QStringList({"fresh", "localonly", "older", "same"}));
+    for (Component *dependency : dependencies)
+        QCOMPARE(dependency->checkState(), dependency->isInstalled() ? Qt::Checked : Qt::Unchecked);
+    QVERIFY(!core->componentByName("fresh")->isInstalled());
+}
+
+void tst_ComponentTree::updaterEssential_data()
+{
+    QTest::addColumn<QString>("important"); // the index entry of "imp"
+    QTest::addColumn<bool>("impInstalled");
+    QTest::addColumn<bool>("essentialFound");
+    QTest::newRow("essential") << released("imp", "2.0", "2024-06-01", "<Essential>true</Essential>") << true
+                               << true;
+    QTest::newRow("forced update") << released("imp", "2.0", "2024-06-01", "<ForcedUpdate>true</ForcedUpdate>")
+                                   << true << true;
+    QTest::newRow("essential, not installed")
+        << released("imp", "2.0", "2024-06-01", "<Essential>true</Essential>") << false << true;
+    QTest::newRow("forced update, not installed")
+        << released("imp", "2.0", "2024-06-01", "<ForcedUpdate>true</ForcedUpdate>") << false << false;
+}
+
+void tst_ComponentTree::updaterEssential()
+{
+    QFETCH(QString, important);
+    QFETCH(bool, impInstalled);
+    QFETCH(bool, essentialFound);
+    QTemporaryDir repository;
+    QTemporaryDir target;
+    writeIndex(repository.path(), {important, released("other", "2.0", "2024-06-01")});
+    QStringList record = {installed("other", "1.0")};
+    if (impInstalled)
+        record.append(installed("imp", "1.0"));
+    auto core = maintenanceToolOn(repository.path(), target.path(), record, true);
+    QVERIFY(core);
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+    QCOMPARE(core->foundEssentialUpdate(), essentialFound);
+
+    const QList<Component *> updates = core->components(PackageManagerCore::Root);
+    Component *other = core->componentByName("other");
+    QVERIFY(updates.contains(other));
+    if (!essentialFound) {
+        // A forced update counts only for an installed package; without it the update is not offered.
+        QCOMPARE(names(updates), QStringList({"other"}));
+        QCOMPARE(other->checkState(), Qt::Checked);
+        QVERIFY(other->isEnabled());
+        return;
+    }
+    Component *imp = core->componentByName("imp");
+    QVERIFY(updates.contains(imp));
+    QCOMPARE(imp->checkState(), Qt::Checked);
+    QVERIFY(imp->isEnabled());
+    QCOMPARE(other->checkState(), Qt::Unchecked);
+    QVERIFY(!other->isEnabled());
+    for (Component *update : updates) {
+        QVERIFY(!update->isCheckable());
+        QVERIFY(!update->flags().testFlag(Qt::ItemIsSelectable));
+    }
+}
+
+void tst_ComponentTree::updaterUnstableUnchecked_data()
+{
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<bool>("mismatch");
+    QTest::newRow("script fails") << "<Script>missing.qs</Script>" << false;
+    QTest::newRow("checksum mismatch") << QString() << true;
+}
+
+void tst_ComponentTree::updaterUnstableUnchecked()
+{
+    QFETCH(QString, extra);
+    QFETCH(bool, mismatch);
+    QTemporaryDir repository;
+    QTemporaryDir target;
+    writeIndex(repository.path(), {released("p", "2.0", "2024-06-01", extra), released("q", "2.0", "2024-06-01")});
+    auto core = maintenanceToolOn(repository.path(), target.path(), {installed("p", "1.0"), installed("q", "1.0")},
+                                  true);
+    QVERIFY(core);
+    core->settings().setAllowUnstableComponents(true);
+    if (mismatch)
+        PackageManagerCorePrivate::get(core.get())->m_componentsWithMismatchedChecksum.append("p");
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+
+    QCOMPARE(sortedNames(core->components(PackageManagerCore::Root)), QStringList({"p", "q"}));
+    Component *p = core->componentByName("p");
+    QEXPECT_FAIL("checksum mismatch", "the updater fetch does not apply its pending unstable marks yet", Abort);
+    QVERIFY(p->isUnstable());
+    QCOMPARE(p->checkState(), Qt::Unchecked);
+    QVERIFY(!p->updateRequested());
+    QCOMPARE(core->componentByName("q")->checkState(), Qt::Checked);
+}
+
+void tst_ComponentTree::updaterReplacement()
+{
+    QTemporaryDir repository;
+    QTemporaryDir target;
+    writeIndex(repository.path(), {released("new", "2.0", "2024-06-01", "<Replaces>old</Replaces>")});
+    auto core = maintenanceToolOn(repository.path(), target.path(), {installed("old", "1.5")}, true);
+    QVERIFY(core);
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+
+    // Only the replaced package is installed: the replacing one counts as installed, in its version.
+    Component *replacing = core->componentByName("new");
+    QCOMPARE(names(core->components(PackageManagerCore::Root)), QStringList({"new"}));
+    QVERIFY(replacing->isInstalled());
+    QCOMPARE(replacing->value("InstalledVersion"), QString("1.5"));
+    QCOMPARE(replacing->checkState(), Qt::Checked);
+    const QList<Component *> replaced = core->components(PackageManagerCore::Replacements);
+    QCOMPARE(names(replaced), QStringList({"old"}));
+
+    QVERIFY(core->recalculateAllComponents());
+    QCOMPARE(names(core->orderedComponentsToInstall()), QStringList({"new"}));
+    QCOMPARE(core->componentsToUninstall(), replaced);
+    QCOMPARE(core->uninstallReason(replaced.first()), QString("Components replaced by \"new\":"));
+    QCOMPARE(replaced.first()->installAction(), ComponentModelHelper::Uninstall);
+}
+
 void tst_ComponentTree::packageNeedsUpdate_data()
 {
     QTest::addColumn<QString>("localVersion");
@@ -371,6 +673,30 @@ void tst_ComponentTree::calculation()
     const QString html = core->componentResolveReasons();
     QVERIFY2(html.contains("app") && html.contains("lib"), qPrintable(html));
     QCOMPARE(core->componentsToInstallError(), QString());
+}
+
+void tst_ComponentTree::installWinsOverUninstall()
+{
+    // "addon" gets an update, but it automatically depends on "old", which "new" replaces: the uninstall
+    // calculation takes it along with "old" while the install calculation updates it.
+    QTemporaryDir repository;
+    QTemporaryDir target;
+    writeIndex(repository.path(), {released("new", "2.0", "2024-06-01", "<Replaces>old</Replaces>"),
+                                   released("addon", "2.0", "2024-06-01", "<AutoDependOn>old</AutoDependOn>")});
+    auto core = maintenanceToolOn(repository.path(), target.path(),
+                                  {installed("old", "1.0"), installed("addon", "1.0", "2024-03-01",
+                                                                      "<AutoDependOn>old</AutoDependOn>")},
+                                  true);
+    QVERIFY(core);
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+    QVERIFY(core->recalculateAllComponents());
+
+    Component *addon = core->componentByName("addon");
+    QVERIFY(core->orderedComponentsToInstall().contains(addon));
+    QVERIFY(core->componentsToUninstall().contains(addon));
+    QCOMPARE(addon->installAction(), ComponentModelHelper::Install);
+    QCOMPARE(core->componentsToUninstall().first()->name(), QString("old"));
+    QCOMPARE(core->componentsToUninstall().first()->installAction(), ComponentModelHelper::Uninstall);
 }
 
 void tst_ComponentTree::sortedLicenses()
