@@ -129,6 +129,14 @@ private slots:
     void statusTexts();
     void unsafeNamesRefused();
     void checksumMismatchLoadsIndexOnly();
+    void defaultCheckState();
+    void dependencyMaps();
+    void remoteTreeNameClash_data();
+    void remoteTreeNameClash();
+    void localTreeNameClash_data();
+    void localTreeNameClash();
+    void installedTreeNames_data();
+    void installedTreeNames();
 
     void displayVersions_data();
     void displayVersions();
@@ -141,6 +149,7 @@ private slots:
     void forceUpdate();
 
     void updaterOffers();
+    void updaterWithoutUpdates();
     void updaterEssential_data();
     void updaterEssential();
     void updaterUnstableUnchecked_data();
@@ -151,12 +160,14 @@ private slots:
     void packageNeedsUpdate();
     void restoreCheckState();
     void selectUnknownComponent();
+    void pendingUnstableMarks();
     void calculation();
     void installWinsOverUninstall();
 
     void sortedLicenses();
 
     void operationOrder();
+    void operationOrderCycle_data();
     void operationOrderCycle();
 };
 
@@ -237,6 +248,16 @@ void tst_ComponentTree::statusTexts()
         QCOMPARE(core.error(), QString("Application not running in Package Manager mode."));
     }
     {
+        // A package manager must read its record; an installer has none to read.
+        QTemporaryDir target;
+        auto core = maintenanceToolOn(target.path(), target.path(), {"<Package>"});
+        QVERIFY(core);
+        QVERIFY(!core->fetchRemotePackagesTree());
+        QCOMPARE(core->status(), PackageManagerCore::Failure);
+        QCOMPARE(core->error(), QString("Failure to read packages from %1.")
+                                    .arg(QDir::toNativeSeparators(target.filePath("components.xml"))));
+    }
+    {
         QTemporaryDir empty;
         auto core = installerOn(empty.path());
         QVERIFY(!core->fetchRemotePackagesTree());
@@ -280,6 +301,153 @@ void tst_ComponentTree::checksumMismatchLoadsIndexOnly()
         QCOMPARE(bad->checkState(), Qt::Unchecked);
         QVERIFY(!core->componentByName("good")->isUnstable());
     }
+}
+
+void tst_ComponentTree::defaultCheckState()
+{
+    QTemporaryDir repository;
+    writeIndex(repository.path(), {package("d", "<Default>true</Default>"), package("plain")});
+    auto installer = installerOn(repository.path());
+    QVERIFY2(installer->fetchRemotePackagesTree(), qPrintable(installer->error()));
+    QCOMPARE(installer->componentByName("d")->checkState(), Qt::Checked);
+    QCOMPARE(installer->componentByName("plain")->checkState(), Qt::Unchecked);
+
+    // A maintenance tool checks what is installed, not what is a default.
+    QTemporaryDir target;
+    auto tool = maintenanceToolOn(repository.path(), target.path(), {installed("plain", "1.0")});
+    QVERIFY(tool);
+    QVERIFY2(tool->fetchRemotePackagesTree(), qPrintable(tool->error()));
+    QCOMPARE(tool->componentByName("d")->checkState(), Qt::Unchecked);
+    QCOMPARE(tool->componentByName("plain")->checkState(), Qt::Checked);
+}
+
+void tst_ComponentTree::dependencyMaps()
+{
+    PackageManagerCore core;
+    core.setInstaller();
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(&core);
+    Component *a = rootComponent(core, "a");
+    Component *c = rootComponent(core, "c");
+    Component *e = rootComponent(core, "e");
+    c->setValue("AutoDependOn", "a, b");
+    e->setValue("AutoDependOn", "b,a");
+    QCOMPARE(d->m_autoDependencyComponentHash.value("a"), QStringList({"c", "e"}));
+    c->setValue("AutoDependOn", "b");
+    QCOMPARE(d->m_autoDependencyComponentHash.value("a"), QStringList({"e"}));
+    QCOMPARE(d->m_autoDependencyComponentHash.value("b"), QStringList({"e", "c"}));
+    e->setValue("AutoDependOn", "b");
+    QVERIFY(!d->m_autoDependencyComponentHash.contains("a"));
+    c->setValue("LocalDependencies", "x, y,x,");
+    QCOMPARE(d->m_localDependencyComponentHash.keys().size(), 2);
+    QCOMPARE(d->m_localDependencyComponentHash.value("x"), QStringList({"c"}));
+
+    // The calculators of the next tree no longer see the cleared entries.
+    c->setValue("AutoDependOn", "a");
+    a->setCheckState(Qt::Checked);
+    QVERIFY(core.calculateComponentsToInstall());
+    QCOMPARE(names(core.orderedComponentsToInstall()), QStringList({"a", "c"}));
+    d->cleanUpComponentEnvironment();
+    QVERIFY(d->m_autoDependencyComponentHash.isEmpty());
+    QVERIFY(core.calculateComponentsToInstall());
+    QCOMPARE(names(core.orderedComponentsToInstall()), QStringList({"a"}));
+}
+
+void tst_ComponentTree::remoteTreeNameClash_data()
+{
+    QTest::addColumn<bool>("allowUnstable");
+    QTest::newRow("unstable allowed") << true;
+    QTest::newRow("unstable refused") << false;
+}
+
+void tst_ComponentTree::remoteTreeNameClash()
+{
+    QFETCH(bool, allowUnstable);
+    QTemporaryDir repository;
+    writeIndex(repository.path(), {package("p", "<TreeName>x</TreeName>"), package("x")});
+    auto core = installerOn(repository.path());
+    core->settings().setAllowUnstableComponents(allowUnstable);
+    QSignalSpy unstable(core.get(), &PackageManagerCore::unstableComponentFound);
+    QTest::ignoreMessage(QtCriticalMsg, "Cannot register component \"p\" with name \"x\" ! Component with "
+                                        "identifier \"x\" already exists.");
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+
+    QCOMPARE(core->componentByName("x")->treeName(), QString("x"));
+    Component *p = core->componentByName("p");
+    if (!allowUnstable) {
+        QVERIFY(!p);
+        return;
+    }
+    QVERIFY(p);
+    QCOMPARE(p->treeName(), QString("p"));
+    QCOMPARE(p->value("TreeName"), QString());
+    QVERIFY(p->isUnstable());
+    QCOMPARE(unstable.count(), 1);
+    QCOMPARE(unstable.first().at(0).toString(), QString("InvalidTreeName"));
+}
+
+void tst_ComponentTree::localTreeNameClash_data()
+{
+    remoteTreeNameClash_data();
+}
+
+void tst_ComponentTree::localTreeNameClash()
+{
+    QFETCH(bool, allowUnstable);
+    QTemporaryDir target;
+    const QString treeName = "<TreeName moveChildren=\"false\">t</TreeName><Checkable>true</Checkable>";
+    auto core = maintenanceToolOn(target.path(), target.path(),
+                                  {installed("b", "1.0", "2024-03-01", treeName),
+                                   installed("c", "1.0", "2024-03-01", treeName), installed("plain", "1.0")});
+    QVERIFY(core);
+    core->settings().setAllowUnstableComponents(allowUnstable);
+    QTest::ignoreMessage(QtCriticalMsg, "Cannot register component \"c\" with name \"t\" ! Component with "
+                                        "identifier \"t\" already exists.");
+    QVERIFY2(core->fetchLocalPackagesTree(), qPrintable(core->error()));
+    QCOMPARE(core->status(), PackageManagerCore::Success);
+
+    QCOMPARE(core->componentByName("b")->treeName(), QString("t"));
+    Component *c = core->componentByName("c");
+    if (!allowUnstable) {
+        QVERIFY(!c);
+        QCOMPARE(sortedNames(core->components(PackageManagerCore::AllNoReplacements)),
+                 QStringList({"b", "plain"}));
+        return;
+    }
+    QVERIFY(c);
+    QCOMPARE(c->treeName(), QString("c"));
+    QVERIFY(c->isUnstable());
+    // An installed component keeps its check state: unchecking it would remove it.
+    QCOMPARE(c->checkState(), Qt::Checked);
+}
+
+void tst_ComponentTree::installedTreeNames_data()
+{
+    QTest::addColumn<QString>("installedTreeName");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("version"); // 2.0: the remote component, 1.0: the installed one
+    QTest::newRow("same tree name") << "t1" << "t1" << "2.0";
+    QTest::newRow("other tree name") << "t2" << "t2" << "1.0";
+    QTest::newRow("no installed tree name") << "" << "p" << "1.0";
+}
+
+void tst_ComponentTree::installedTreeNames()
+{
+    QFETCH(QString, installedTreeName);
+    QFETCH(QString, key);
+    QFETCH(QString, version);
+    QTemporaryDir repository;
+    QTemporaryDir target;
+    writeIndex(repository.path(), {package("p", "<TreeName>t1</TreeName>", "2.0")});
+    const QString extra = installedTreeName.isEmpty() ? QString() : "<TreeName>" + installedTreeName + "</TreeName>";
+    auto core = maintenanceToolOn(repository.path(), target.path(), {installed("p", "1.0", "2024-03-01", extra)});
+    QVERIFY(core);
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+
+    const QList<Component *> all = core->components(PackageManagerCore::AllNoReplacements);
+    QCOMPARE(names(all), QStringList({"p"}));
+    QCOMPARE(all.first()->treeName(), key);
+    QCOMPARE(all.first()->value("Version"), version);
+    QVERIFY(all.first()->isInstalled());
 }
 
 void tst_ComponentTree::displayVersions_data()
@@ -479,6 +647,24 @@ void tst_ComponentTree::updaterOffers()
     for (Component *dependency : dependencies)
         QCOMPARE(dependency->checkState(), dependency->isInstalled() ? Qt::Checked : Qt::Unchecked);
     QVERIFY(!core->componentByName("fresh")->isInstalled());
+
+    core->deselectComponent("newer"); // through the updater model
+    QCOMPARE(core->componentByName("newer")->checkState(), Qt::Unchecked);
+}
+
+void tst_ComponentTree::updaterWithoutUpdates()
+{
+    QTemporaryDir repository;
+    QTemporaryDir target;
+    writeIndex(repository.path(), {released("p", "1.0", "2024-06-01")});
+    auto core = maintenanceToolOn(repository.path(), target.path(), {installed("p", "1.0")}, true);
+    QVERIFY(core);
+    QSignalSpy finished(core.get(), &PackageManagerCore::finishUpdaterComponentsReset);
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+    QCOMPARE(core->status(), PackageManagerCore::Success);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(finished.first().at(0).value<QList<Component *>>().isEmpty());
+    QVERIFY(core->components(PackageManagerCore::All).isEmpty());
 }
 
 void tst_ComponentTree::updaterEssential_data()
@@ -654,6 +840,22 @@ void tst_ComponentTree::selectUnknownComponent()
     core.selectComponent("nothere");
 }
 
+void tst_ComponentTree::pendingUnstableMarks()
+{
+    PackageManagerCore core;
+    core.setInstaller();
+    Component *known = rootComponent(core, "known");
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(&core);
+    const auto mark = qMakePair(QString::number(Component::InvalidTreeName), QString("reason"));
+    d->m_pendingUnstableComponents.insert("ghost", mark);
+    d->m_pendingUnstableComponents.insert("known", mark);
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Failure while marking component unstable. No such component exists: \"ghost\"");
+    d->commitPendingUnstableComponents();
+    QVERIFY(known->isUnstable());
+    QVERIFY(d->m_pendingUnstableComponents.isEmpty());
+}
+
 void tst_ComponentTree::calculation()
 {
     QTemporaryDir dir;
@@ -673,6 +875,10 @@ void tst_ComponentTree::calculation()
     const QString html = core->componentResolveReasons();
     QVERIFY2(html.contains("app") && html.contains("lib"), qPrintable(html));
     QCOMPARE(core->componentsToInstallError(), QString());
+
+    QSignalSpy uninstallCalculation(core.get(), &PackageManagerCore::aboutCalculateComponentsToUninstall);
+    QVERIFY(core->recalculateAllComponents());
+    QCOMPARE(uninstallCalculation.count(), 0); // an installer removes nothing
 }
 
 void tst_ComponentTree::installWinsOverUninstall()
@@ -741,17 +947,34 @@ void tst_ComponentTree::operationOrder()
     qDeleteAll(operations);
 }
 
+void tst_ComponentTree::operationOrderCycle_data()
+{
+    QTest::addColumn<QStringList>("components"); // name=dependencies
+    QTest::addColumn<QString>("error"); // empty: any cycle between a and b
+    QTest::newRow("self") << QStringList({"self=self"})
+                          << "Dependency cycle between components \"self\" and \"self\" detected.";
+    QTest::newRow("mutual") << QStringList({"a=b:>=1.0", "b=a"}) << QString();
+}
+
 void tst_ComponentTree::operationOrderCycle()
 {
+    QFETCH(QStringList, components);
+    QFETCH(QString, error);
     PackageManagerCore core;
     core.setInstaller();
-    rootComponent(core, "self")->setValue("Dependencies", "self");
+    for (const QString &component : components)
+        rootComponent(core, component.section('=', 0, 0))->setValue("Dependencies", component.section('=', 1));
     try {
         PackageManagerCorePrivate::get(&core)->sortOperationsBasedOnComponentDependencies({});
         QFAIL("no cycle reported");
-    } catch (const Error &error) {
-        QCOMPARE(error.messageText(),
-                 QString("Dependency cycle between components \"self\" and \"self\" detected."));
+    } catch (const Error &thrown) {
+        if (error.isEmpty()) {
+            QVERIFY2(QRegularExpression("^Dependency cycle between components \"[ab]\" and \"[ab]\" detected\\.$")
+                         .match(thrown.messageText()).hasMatch(),
+                     qPrintable(thrown.messageText()));
+        } else {
+            QCOMPARE(thrown.messageText(), error);
+        }
     }
 }
 

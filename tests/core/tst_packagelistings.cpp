@@ -4,6 +4,7 @@
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
 #include "update.h"
+#include "updatesinfo.h"
 
 #include <QtTest>
 
@@ -86,6 +87,7 @@ private slots:
     void localListing();
     void detailedLocalListing();
     void availableListing();
+    void detailedAvailableListing();
     void updateListing();
     void listInstalledPackages_data();
     void listInstalledPackages();
@@ -148,6 +150,46 @@ void tst_PackageListings::availableListing()
                       "</availablepackages>\n");
     const QString empty = captureStdout([&] { LoggingHandler::instance().printPackageInformation({}, {}); });
     QCOMPARE(empty, QString(xmlHead) + "<availablepackages/>\n");
+}
+
+void tst_PackageListings::detailedAvailableListing()
+{
+    // Read from an index, so that the licenses and scripts are the tables the reader stores.
+    QTemporaryDir repository;
+    QFile index(repository.filePath("Updates.xml"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("<Updates><ApplicationName>{AnyApplication}</ApplicationName>"
+                "<ApplicationVersion>1.0</ApplicationVersion><PackageUpdate>"
+                "<Name>org.a</Name><DisplayName>A &amp; \"B\"</DisplayName><Version>2.0</Version>"
+                "<ReleaseDate>2024-05-31</ReleaseDate><TreeName moveChildren=\"true\">x</TreeName>"
+                "<Dependencies>b, c</Dependencies><Default>true</Default><Essential>false</Essential>"
+                "<UpdateFile CompressedSize=\"10\" UncompressedSize=\"20\"/>"
+                "<DownloadableArchives>data.7z</DownloadableArchives><SortingPriority>5</SortingPriority>"
+                "<Licenses><License name=\"L\" file=\"l.txt\"/></Licenses><Script>install.qs</Script>"
+                "</PackageUpdate></Updates>");
+    index.close();
+    ZelUpdater::UpdatesInfo info;
+    info.setFileName(index.fileName());
+    info.parseFile();
+    QVERIFY2(info.isValid(), qPrintable(info.errorString()));
+    ZelUpdater::Update package(PackageSource(QUrl::fromLocalFile(repository.path()), 0), info.updateInfo(0));
+    QMap<QString, ZelUpdater::LocalPackage> installed;
+    installed.insert("org.a", localPackage("org.a", "A", "1.0"));
+
+    LoggingHandler &handler = LoggingHandler::instance();
+    handler.setVerbose(true);
+    handler.setVerbose(true);
+    const QString listing = captureStdout([&] { handler.printPackageInformation({&package}, installed); });
+    handler.setVerbose(false);
+    handler.setVerbose(false);
+    QCOMPARE(listing, QString(xmlHead) + "<availablepackages>\n"
+                      "    <package name=\"org.a\" displayname=\"A &amp; &quot;B&quot;\" version=\"2.0\" "
+                      "installedVersion=\"1.0\" description=\"\" treeName=\"x\" moveChildren=\"true\" "
+                      "dependencies=\"b, c\" autoDependencies=\"\" virtual=\"\" forcedInstallation=\"\" "
+                      "checkable=\"\" default=\"true\" essential=\"false\" forcedUpdate=\"\" compressedsize=\"10\" "
+                      "uncompressedsize=\"20\" releaseDate=\"2024-05-31\" downloadableArchives=\"data.7z\" "
+                      "licenses=\"\" script=\"\" sortingPriority=\"5\" replaces=\"\" requiresAdminRights=\"\"/>\n"
+                      "</availablepackages>\n");
 }
 
 void tst_PackageListings::updateListing()
