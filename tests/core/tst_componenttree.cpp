@@ -481,9 +481,10 @@ void tst_ComponentTree::displayVersions()
 void tst_ComponentTree::autoTreeNames_data()
 {
     QTest::addColumn<QString>("moveChildren");
-    QTest::addColumn<QStringList>("expectedKeys"); // name=treeName() of a.b, a.c, p.q.r, p.qr
-    QTest::newRow("moved") << "true" << QStringList({"a.b=x.b", "a.c=x.c", "p.q.r=z.r", "p.qr=p.qr"});
-    QTest::newRow("kept") << "false" << QStringList({"a.b=a.b", "a.c=a.c", "p.q.r=p.q.r", "p.qr=p.qr"});
+    QTest::addColumn<QStringList>("expectedKeys"); // name=treeName() of a.b, a.c, a.a, p.q.r, p.qr
+    QTest::newRow("moved") << "true" << QStringList({"a.b=x.b", "a.c=x.c", "a.a=x.a", "p.q.r=z.r", "p.qr=p.qr"});
+    QTest::newRow("kept") << "false"
+                          << QStringList({"a.b=a.b", "a.c=a.c", "a.a=a.a", "p.q.r=p.q.r", "p.qr=p.qr"});
 }
 
 void tst_ComponentTree::autoTreeNames()
@@ -492,12 +493,12 @@ void tst_ComponentTree::autoTreeNames()
     QFETCH(QStringList, expectedKeys);
     QTemporaryDir dir;
     const QString moving = QString("<TreeName moveChildren=\"%1\">%2</TreeName>");
-    writeIndex(dir.path(), {package("a", moving.arg(moveChildren, "x")), package("a.b"), package("a.c"),
+    writeIndex(dir.path(), {package("a", moving.arg(moveChildren, "x")), package("a.b"), package("a.c"), package("a.a"),
                             package("p.q", moving.arg(moveChildren, "z")), package("p.q.r"), package("p.qr")});
     auto core = installerOn(dir.path());
     QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
     QStringList keys;
-    for (const QString &name : QStringList {"a.b", "a.c", "p.q.r", "p.qr"})
+    for (const QString &name : QStringList {"a.b", "a.c", "a.a", "p.q.r", "p.qr"})
         keys.append(name + "=" + core->componentByName(name)->treeName());
     QCOMPARE(keys, expectedKeys);
     if (moveChildren == "true") {
