@@ -155,6 +155,7 @@ private slots:
     void updaterUnstableUnchecked_data();
     void updaterUnstableUnchecked();
     void updaterReplacement();
+    void updaterReplacementChain();
 
     void packageNeedsUpdate_data();
     void packageNeedsUpdate();
@@ -666,6 +667,25 @@ void tst_ComponentTree::updaterWithoutUpdates()
     QCOMPARE(finished.count(), 1);
     QVERIFY(finished.first().at(0).value<QList<Component *>>().isEmpty());
     QVERIFY(core->components(PackageManagerCore::All).isEmpty());
+}
+
+void tst_ComponentTree::updaterReplacementChain()
+{
+    QSKIP("the updater destroys a superseded update while its own replacements still refer to it");
+    // "old" has an update that replaces "ancient", but "new" replaces "old": only "new" is offered, it
+    // takes "old" away, and "ancient" stays, as nothing that is installed replaces it.
+    QTemporaryDir repository;
+    QTemporaryDir target;
+    writeIndex(repository.path(), {released("new", "3.0", "2024-06-01", "<Replaces>old</Replaces>"),
+                                   released("old", "2.0", "2024-06-01", "<Replaces>ancient</Replaces>")});
+    auto core = maintenanceToolOn(repository.path(), target.path(),
+                                  {installed("old", "1.0"), installed("ancient", "1.0")}, true);
+    QVERIFY(core);
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+    QCOMPARE(names(core->components(PackageManagerCore::Root)), QStringList({"new"}));
+    QVERIFY(core->recalculateAllComponents());
+    QCOMPARE(names(core->orderedComponentsToInstall()), QStringList({"new"}));
+    QCOMPARE(names(core->componentsToUninstall()), QStringList({"old"}));
 }
 
 void tst_ComponentTree::updaterEssential_data()
