@@ -137,6 +137,7 @@ private slots:
     void localTreeNameClash();
     void installedTreeNames_data();
     void installedTreeNames();
+    void droppedRemoteReplacer();
 
     void displayVersions_data();
     void displayVersions();
@@ -429,6 +430,22 @@ void tst_ComponentTree::installedTreeNames_data()
     QTest::newRow("same tree name") << "t1" << "t1" << "2.0";
     QTest::newRow("other tree name") << "t2" << "t2" << "1.0";
     QTest::newRow("no installed tree name") << "" << "p" << "1.0";
+}
+
+void tst_ComponentTree::droppedRemoteReplacer()
+{
+    QSKIP("the installed pass destroys a remote component whose replacements are still to be stored");
+    // The installed "new" keeps its tree name, so the remote "new" gives way, and its "Replaces" with it.
+    QTemporaryDir repository;
+    QTemporaryDir target;
+    writeIndex(repository.path(), {package("new", "<Replaces>old</Replaces>", "2.0"), package("old")});
+    auto core = maintenanceToolOn(repository.path(), target.path(),
+                                  {installed("new", "1.0", "2024-03-01", "<TreeName>t</TreeName>")});
+    QVERIFY(core);
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+    QCOMPARE(sortedNames(core->components(PackageManagerCore::All)), QStringList({"new", "old"}));
+    QCOMPARE(core->componentByName("new")->treeName(), QString("t"));
+    QVERIFY(core->components(PackageManagerCore::Replacements).isEmpty());
 }
 
 void tst_ComponentTree::installedTreeNames()
