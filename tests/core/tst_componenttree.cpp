@@ -138,6 +138,7 @@ private slots:
     void installedTreeNames_data();
     void installedTreeNames();
     void droppedRemoteReplacer();
+    void droppedAutoTreeNameReplaced();
 
     void displayVersions_data();
     void displayVersions();
@@ -466,6 +467,27 @@ void tst_ComponentTree::installedTreeNames()
     QCOMPARE(all.first()->treeName(), key);
     QCOMPARE(all.first()->value("Version"), version);
     QVERIFY(all.first()->isInstalled());
+}
+
+void tst_ComponentTree::droppedAutoTreeNameReplaced()
+{
+    QSKIP("a component left out for its automatic tree name is destroyed while replacements refer to it");
+    // "a.b" cannot take the automatic tree name "x.b" and is left out, while "new" still replaces it.
+    QTemporaryDir repository;
+    QTemporaryDir target;
+    writeIndex(repository.path(), {package("a", "<TreeName moveChildren=\"true\">x</TreeName>"), package("a.b"),
+                                   package("x.b"), package("new", "<Replaces>a.b</Replaces>")});
+    auto core = maintenanceToolOn(repository.path(), target.path(), {installed("base", "1.0")});
+    QVERIFY(core);
+    core->settings().setAllowUnstableComponents(false);
+    QTest::ignoreMessage(QtCriticalMsg, "Cannot register component \"a.b\" with automatic tree name \"x.b\" ! "
+                                        "Component with identifier \"x.b\" already exists.");
+    QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
+    QCOMPARE(sortedNames(core->components(PackageManagerCore::AllNoReplacements)),
+             QStringList({"a", "base", "new", "x.b"}));
+    core->selectComponent("new");
+    QVERIFY(core->recalculateAllComponents());
+    QCOMPARE(names(core->orderedComponentsToInstall()), QStringList({"new"}));
 }
 
 void tst_ComponentTree::displayVersions_data()
