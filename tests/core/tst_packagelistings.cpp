@@ -113,10 +113,15 @@ void tst_PackageListings::localListing()
 void tst_PackageListings::detailedLocalListing()
 {
     LoggingHandler &handler = LoggingHandler::instance();
+    ZelUpdater::LocalPackage package = localPackage("a", "A", "1.0");
     handler.setVerbose(true);
+    QCOMPARE(handler.verboseLevel(), LoggingHandler::Verbose);
+    const QString verbose = captureStdout([&] { handler.printLocalPackageInformation({package}); });
+    QCOMPARE(verbose, QString(xmlHead) + "<localpackages>\n"
+                      "    <package name=\"a\" displayname=\"A\" version=\"1.0\"/>\n"
+                      "</localpackages>\n");
     handler.setVerbose(true);
     QCOMPARE(handler.verboseLevel(), LoggingHandler::Detailed);
-    ZelUpdater::LocalPackage package = localPackage("a", "A", "1.0");
     package.dependencies = QStringList({"b", "c"});
     package.isVirtual = true;
     package.installDate = QDate(2024, 5, 31);
