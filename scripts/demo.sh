@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The main job: builds the toolkit (release), builds the example product's offline installer, installs
-# the product headless, lists it, removes a component and then everything with the maintenance tool. Prints each step; exits non-zero on any failure and
-# leaves nothing behind outside its own temporary directory.
+# The main job: builds the toolkit (release), builds the example product's offline installer and a
+# repository with version 1.1 of its application, installs the product headless, then with the
+# maintenance tool lists it, updates it from the repository (served on 127.0.0.1), adds the
+# documentation from there, removes a component and finally everything. Prints each step; exits
+# non-zero on any failure and leaves nothing behind outside its own temporary directory.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,7 +20,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_
 cmake --build "$build" -j "$(nproc)" --target ombrixbase buildexample
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/ombrix-demo.XXXXXX")
+server_pid=
 cleanup() {
+  [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,6 +31,7 @@ step() { printf '\n== %s\n' "$*"; }
 
 # Everything the product touches stays in the demo's directory: its home, desktop entries and icons.
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
+export XDG_CACHE_HOME="$work/home/.cache"
 export QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME"
 
@@ -50,12 +55,48 @@ step "Building the example installer (offline, three components) from examples/p
   || { cat "$work/build-installer.log"; exit 1; }
 ls -l "$installer"
 
+step "Building a repository with version 1.1 of the application from examples/update-1.1"
+cp -R "$examples/product/packages" "$work/packages-1.1"
+rm -rf "$work/packages-1.1/com.example.app"
+cp -R "$examples/update-1.1/packages/com.example.app" "$work/packages-1.1/"
+"$buildexample" repository "$work/repository-1.1" "$work/packages-1.1" >"$work/build-repository.log" 2>&1 \
+  || { cat "$work/build-repository.log"; exit 1; }
+ls "$work/repository-1.1"
+
+step "Serving the repository on 127.0.0.1"
+port_file="$work/port"
+python3 -u - "$work/repository-1.1" "$port_file" <<'PY' &
+import functools, http.server, sys
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+with open(sys.argv[2] + ".new", "w") as f:
+    f.write(str(server.server_address[1]))
+import os; os.rename(sys.argv[2] + ".new", sys.argv[2])
+server.serve_forever()
+PY
+server_pid=$!
+for _ in $(seq 100); do [ -s "$port_file" ] && break; sleep 0.1; done
+[ -s "$port_file" ] || { echo "demo: the repository server did not start"; exit 1; }
+repository="http://127.0.0.1:$(cat "$port_file")"
+echo "$repository"
+
 step "Installing the default components headless into $target"
 as_user "$installer" install --root "$target" --accept-licenses --confirm-command --default-answer
 ls "$target" "$target/bin"
 
 step "Listing the installed components with the maintenance tool"
 as_user "$tool" list
+
+step "Updating the application to 1.1 from the repository with the maintenance tool"
+as_user "$tool" update --set-temp-repository "$repository" --accept-licenses --confirm-command --default-answer
+as_user "$tool" list
+as_user "$tool" list | grep -q 'name="com.example.app".*version="1.1"' \
+  || { echo "demo: the application was not updated"; exit 1; }
+
+step "Adding the documentation from the repository with the maintenance tool"
+as_user "$tool" install com.example.doc --set-temp-repository "$repository" --accept-licenses \
+  --confirm-command --default-answer
+[ -e "$target/doc/guide.txt" ] || { echo "demo: the documentation is missing"; exit 1; }
 
 step "Removing the tools component with the maintenance tool"
 as_user "$tool" remove com.example.tools --confirm-command --default-answer
@@ -68,4 +109,4 @@ if [ -e "$target" ]; then
   echo "demo: left behind:"; find "$target"; exit 1
 fi
 
-step "Done: installed, listed, reduced and removed Example Notes."
+step "Done: installed, listed, updated, extended, reduced and removed Example Notes."

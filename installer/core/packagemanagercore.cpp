@@ -83,6 +83,7 @@ PackageManagerCore::~PackageManagerCore()
     // Components ask the core to drop their wizard pages as they go, so they go while it is whole.
     d->clearAllComponentLists();
     d->clearUpdaterComponentLists();
+    d->releaseMetadataJob();
     // The engine goes before the helper client, which may still serve its clean-up.
     d_ptr.reset();
     if (AdminRightsProvider *rights = AdminRightsProvider::instance()) {

@@ -109,7 +109,14 @@ bool PackageManagerCore::updateComponentData(Data &data, Component *component)
                 qCDebug(lcDeveloperBuild()) << "Url is:" << localPath;
             lastLocalPath = localPath;
         }
-        // The credentials of the repository the metadata came from arrive with the metadata job.
+        // The repository's credentials go to the core's download table, never into values that
+        // scripts can read.
+        const Repository repository = d->repositoryForCacheDirectory(localPath);
+        if (repository.isValid()) {
+            component->setRepositoryUrl(repository.url());
+            if (!repository.username().isEmpty() || !repository.password().isEmpty())
+                setDownloadCredentials(name, repository.username(), repository.password());
+        }
 
         if (!component->repositoryUrl().isEmpty())
             component->addDownloadableArchives(update.data(QStringLiteral("DownloadableArchives")).toString());

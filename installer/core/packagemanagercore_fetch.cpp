@@ -7,6 +7,7 @@
 #include "component.h"
 #include "errors.h"
 #include "globals.h"
+#include "metadata.h"
 #include "messageboxhandler.h"
 #include "packagemanagercore_p.h"
 #include "settings.h"
@@ -197,9 +198,10 @@ bool PackageManagerCore::fetchRemotePackagesTree(const QStringList &components)
     const QMap<QString, ZelUpdater::LocalPackage> installed = d->localInstalledPackages();
     if (!isInstaller() && status() == Failure)
         return false;
-    if (!d->fetchMetaInformationFromRepositories(0) || !d->fetchMetaInformationFromRepositories(1))
+    if (!d->fetchMetaInformationFromRepositories(Regular) || !d->fetchMetaInformationFromRepositories(Compressed))
         return false;
-    if (!d->addUpdateResourcesFromRepositories(false) || !d->addUpdateResourcesFromRepositories(true))
+    // The regular registration takes the compressed repositories' metadata too.
+    if (!d->addUpdateResourcesFromRepositories(false))
         return false;
     const QList<ZelUpdater::Update *> remotes = d->remotePackages();
     if (remotes.isEmpty())
@@ -213,7 +215,7 @@ bool PackageManagerCore::fetchCompressedPackagesTree()
     const QMap<QString, ZelUpdater::LocalPackage> installed = d->localInstalledPackages();
     if (!isInstaller() && status() == Failure)
         return false;
-    if (!d->fetchMetaInformationFromRepositories(1) || !d->addUpdateResourcesFromRepositories(true))
+    if (!d->fetchMetaInformationFromRepositories(Compressed) || !d->addUpdateResourcesFromRepositories(true))
         return false;
     const QList<ZelUpdater::Update *> remotes = d->remotePackages();
     if (remotes.isEmpty())
@@ -563,26 +565,112 @@ QMap<QString, ZelUpdater::LocalPackage> PackageManagerCorePrivate::localInstalle
     return m_localPackageHub->localPackages();
 }
 
-bool PackageManagerCorePrivate::fetchMetaInformationFromRepositories(int type)
+bool PackageManagerCorePrivate::fetchMetaInformationFromRepositories(DownloadType type)
 {
-    Q_UNUSED(type)
     m_repoFetched = false;
     m_repoMetaInfoFetched = false;
     m_updateSourcesAdded = false;
-    // Repositories named by the configuration plug in here through the metadata job; until it runs,
-    // the run knows only its own package sources, which is a successful fetch without new metadata.
+    try {
+        m_metadataJob->setDownloadType(type);
+        m_metadataJob->start();
+        m_metadataJob->waitForFinished();
+    } catch (const Error &error) {
+        setStatus(PackageManagerCore::Failure,
+                  PackageManagerCore::tr("Cannot retrieve meta information: %1").arg(error.messageText()));
+        return false;
+    }
+    const int error = m_metadataJob->error();
+    if (error != Job::NoError && error != Ignorable) {
+        setStatus(PackageManagerCore::Failure, m_metadataJob->errorString());
+        return false;
+    }
+    const QStringList mismatched = m_metadataJob->shaMismatchPackages();
+    for (const QString &name : mismatched) {
+        if (!m_componentsWithMismatchedChecksum.contains(name))
+            m_componentsWithMismatchedChecksum.append(name);
+    }
     m_repoMetaInfoFetched = true;
+    return true;
+}
+
+// Adds the cached metadata directories of the fetched repositories to the package sources: regular
+// ones with priority 0, compressed ones with priority 2. With compressedOnly the regular sources stay.
+bool PackageManagerCorePrivate::addMetadataSources(const QList<Metadata *> &metadata, bool compressedOnly)
+{
+    for (const Metadata *item : metadata) {
+        if (statusCanceledOrFailed())
+            return false;
+        const bool compressed = item->repository().isCompressed();
+        if (item->path().isEmpty() || (compressedOnly && !compressed))
+            continue;
+        const QUrl url = QUrl::fromLocalFile(item->path());
+        if (compressed)
+            m_compressedPackageSources.insert(PackageSource(url, 2));
+        else
+            m_packageSources.insert(PackageSource(url, 0));
+    }
     return true;
 }
 
 bool PackageManagerCorePrivate::addUpdateResourcesFromRepositories(bool compressedRepository)
 {
-    Q_UNUSED(compressedRepository)
-    if (m_updateSourcesAdded)
+    if (!compressedRepository && m_updateSourcesAdded)
         return true;
-    // No fetched metadata: the package sources stay as they are.
+    const QList<Metadata *> metadata = m_metadataJob->metadata();
+    if (metadata.isEmpty()) {
+        m_updateSourcesAdded = true;
+        return true;
+    }
+    if (compressedRepository) {
+        m_compressedPackageSources.clear();
+    } else {
+        m_packageSources.clear();
+        m_repoFetched = false;
+        m_updateSourcesAdded = false;
+        if (isInstaller())
+            m_packageSources.insert(PackageSource(QUrl(QStringLiteral("resource://metadata/")), 1));
+    }
+    if (!addMetadataSources(metadata, compressedRepository))
+        return false;
+    const QSet<PackageSource> &asked = compressedRepository ? m_compressedPackageSources : m_packageSources;
+    if (asked.isEmpty()) {
+        setStatus(PackageManagerCore::Failure,
+                  PackageManagerCore::tr("Cannot find any update source information."));
+        return false;
+    }
     m_updateSourcesAdded = true;
     return true;
+}
+
+void PackageManagerCorePrivate::cancelMetaInfoJob()
+{
+    if (m_metadataJob)
+        m_metadataJob->cancel();
+}
+
+bool PackageManagerCorePrivate::clearLocalCache(QString *error)
+{
+    if (m_metadataJob->clearCache())
+        return true;
+    if (error)
+        *error = m_metadataJob->errorString();
+    return false;
+}
+
+bool PackageManagerCorePrivate::resetLocalCache(bool init)
+{
+    return m_metadataJob->resetCache(init);
+}
+
+// The job asks the core for its settings while it goes: it must go while the engine is whole.
+void PackageManagerCorePrivate::releaseMetadataJob()
+{
+    m_metadataJob.reset();
+}
+
+Repository PackageManagerCorePrivate::repositoryForCacheDirectory(const QString &path) const
+{
+    return m_metadataJob ? m_metadataJob->repositoryForCacheDirectory(path) : Repository();
 }
 
 QList<ZelUpdater::Update *> PackageManagerCorePrivate::remotePackages()

@@ -42,7 +42,20 @@ void PackageManagerCorePrivate::initialize(const QHash<QString, QString> &params
     if (isInstaller())
         m_packageSources.insert(PackageSource(QUrl(QStringLiteral("resource://metadata/")), 1));
 
+    connectMetadataJob();
     handOutProxyFactory();
+}
+
+void PackageManagerCorePrivate::connectMetadataJob()
+{
+    MetadataJob *job = m_metadataJob.get();
+    // Only the engine's own connections: the job's internal ones keep it working.
+    QObject::disconnect(job, nullptr, this, nullptr);
+    job->setAutoDelete(false);
+    job->setPackageManagerCore(q_ptr);
+    connect(job, &Job::infoMessage, this, &PackageManagerCorePrivate::infoMessage);
+    connect(job, &Job::progress, this, &PackageManagerCorePrivate::infoProgress);
+    connect(job, &Job::totalProgress, this, &PackageManagerCorePrivate::totalProgress);
 }
 
 } // namespace Ombrix

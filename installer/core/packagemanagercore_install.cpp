@@ -221,19 +221,4 @@ void PackageManagerCorePrivate::stopProcessesForUpdates(const QList<Component *>
     }
 }
 
-int PackageManagerCore::downloadNeededArchives(double partProgressSize)
-{
-    Q_UNUSED(partProgressSize)
-    QStringList archives;
-    for (Component *component : orderedComponentsToInstall()) {
-        const QStringList names = component->downloadableArchives();
-        for (const QString &name : names)
-            archives.append(QStringLiteral("installer://%1/%2").arg(component->name(), name));
-    }
-    if (archives.isEmpty())
-        return 0;
-    // Archives outside the payload need the repository download job, which this build does not have.
-    throw Error(tr("Cannot download the archives %1: no download service.").arg(archives.join(QLatin1String(", "))));
-}
-
 } // namespace Ombrix

@@ -29,7 +29,11 @@ namespace Ombrix {
 PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core)
     : q_ptr(core)
     , m_localPackageHub(std::make_shared<ZelUpdater::LocalPackageHub>())
-{ }
+    , m_metadataJob(std::make_unique<MetadataJob>())
+{
+    m_metadataJob->setAutoDelete(false);
+    m_metadataJob->setPackageManagerCore(core);
+}
 
 PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core, qint64 magicInstallerMaker,
                                                      const QList<OperationBlob> &performedOperations,
@@ -39,7 +43,10 @@ PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core, q
     , m_hasAdminRightsAtStart(AdminRightsProvider::instance()->hasAdminRights())
     , m_datFileName(datFileName)
     , m_localPackageHub(std::make_shared<ZelUpdater::LocalPackageHub>())
+    , m_metadataJob(std::make_unique<MetadataJob>())
 {
+    m_metadataJob->setAutoDelete(false);
+    m_metadataJob->setPackageManagerCore(core);
     restoreStoredOperations(performedOperations);
     connectRoadSignals();
 }

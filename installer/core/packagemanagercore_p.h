@@ -4,6 +4,7 @@
 #include "binarycontent.h"
 #include "fileutils.h"
 #include "localpackagehub.h"
+#include "metadatajob.h"
 #include "packagemanagercore.h"
 #include "packagemanagercoredata.h"
 #include "packagesource.h"
@@ -118,8 +119,10 @@ public:
     static bool packageNeedsUpdate(const ZelUpdater::LocalPackage &localPackage,
                                    const ZelUpdater::Update &update);
     QHash<QString, QStringList> &componentReplaces();
-    bool fetchMetaInformationFromRepositories(int type = 0);
+    bool fetchMetaInformationFromRepositories(DownloadType type = Regular);
     bool addUpdateResourcesFromRepositories(bool compressedRepository = false);
+    bool addMetadataSources(const QList<Metadata *> &metadata, bool compressedOnly);
+    Repository repositoryForCacheDirectory(const QString &path) const;
     QList<ZelUpdater::Update *> remotePackages();
     QMap<QString, ZelUpdater::LocalPackage> localInstalledPackages();
     InstallerCalculator *installerCalculator() const;
@@ -138,6 +141,8 @@ public:
     void cancelMetaInfoJob();
     bool clearLocalCache(QString *error);
     bool resetLocalCache(bool init);
+    void releaseMetadataJob();
+    void connectMetadataJob();
 
     // Roads (packagemanagercore_roads.cpp)
     bool runInstaller();
@@ -296,6 +301,9 @@ public:
     mutable ComponentModel *m_defaultModel = nullptr;
     mutable ComponentModel *m_updaterModel = nullptr;
     QObject *m_guiObject = nullptr;
+    // Fetches the repositories' metadata for the tree fetches; asks the core for settings while it
+    // goes, so the facade destroys it before the engine (see releaseMetadataJob()).
+    std::unique_ptr<MetadataJob> m_metadataJob;
 
 signals:
     void installationStarted();

@@ -296,7 +296,7 @@ bool PackageManagerCore::listAvailablePackages(const QString &regexp, const QHas
     setPackageViewer();
     qCDebug(lcInstallerInstallLog) << "Searching packages with regular expression:" << regexp;
     ComponentModel *model = defaultComponentModel();
-    d->fetchMetaInformationFromRepositories(0);
+    d->fetchMetaInformationFromRepositories(Regular);
     d->addUpdateResourcesFromRepositories(false);
     const QList<ZelUpdater::Update *> packages = d->remotePackages();
     if (!fetchAllPackages(packages, QMap<QString, ZelUpdater::LocalPackage>())) {
@@ -631,22 +631,6 @@ void PackageManagerCorePrivate::createAutoDependencyHash(const QString &componen
         if (!names.contains(component))
             names.append(component);
     }
-}
-
-void PackageManagerCorePrivate::cancelMetaInfoJob()
-{
-}
-
-bool PackageManagerCorePrivate::clearLocalCache(QString *error)
-{
-    Q_UNUSED(error)
-    return false;
-}
-
-bool PackageManagerCorePrivate::resetLocalCache(bool init)
-{
-    Q_UNUSED(init)
-    return false;
 }
 
 } // namespace Ombrix

@@ -31,6 +31,8 @@ public:
 
     void setArchivesToDownload(const QList<PackageManagerCore::DownloadItem> &archives);
     void setExpectedTotalSize(quint64 total);
+    // The number of archives downloaded so far; read after the job has finished.
+    int numberOfDownloads() const { return m_archivesDownloaded; }
 
 signals:
     void progressChanged(double progress);

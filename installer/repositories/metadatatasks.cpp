@@ -24,7 +24,8 @@ QString UnzipArchiveTask::checkEntries(const QStringList &entries) const
         bool outside = QDir::isAbsolutePath(entry) || cleaned == QLatin1String("..")
             || cleaned.startsWith(QLatin1String("../"));
         if (!m_requiredDirectory.isEmpty())
-            outside = outside || !cleaned.startsWith(m_requiredDirectory + QLatin1Char('/'));
+            outside = outside || (cleaned != m_requiredDirectory
+                                  && !cleaned.startsWith(m_requiredDirectory + QLatin1Char('/')));
         if (outside) {
             return tr("Error while extracting archive \"%1\": %2")
                 .arg(QDir::toNativeSeparators(m_archive),

@@ -24,11 +24,16 @@ public:
     bool startedAfterWork = false;
     int cancelError = NoError; // set by doCancel when not NoError
     int finishAfterMs = -1; // doStart finishes the job by itself after this many milliseconds
+    bool finishAtOnce = false; // with finishAfterMs 0: finish inside doStart itself
 
 protected:
     void doStart() override
     {
         ++doStartCalls;
+        if (finishAfterMs == 0 && finishAtOnce) {
+            emitFinished();
+            return;
+        }
         if (finishAfterMs >= 0)
             QTimer::singleShot(finishAfterMs, this, [this] { emitFinished(); });
     }
@@ -56,6 +61,7 @@ private slots:
     void autoDelete_data();
     void autoDelete();
     void progressSignals();
+    void startsAgainAfterFinishing();
 };
 
 void tst_Job::startIsDeferred()
@@ -178,6 +184,22 @@ void tst_Job::progressSignals()
     QCOMPARE(progress.at(0).at(1).toULongLong(), quint64(200));
     QCOMPARE(progress.at(0).at(2).toULongLong(), quint64(400));
     QCOMPARE(job.processedAmount(), quint64(200));
+}
+
+// The core reuses one job for several fetches, each finishing inside its own start.
+void tst_Job::startsAgainAfterFinishing()
+{
+    TestJob job(Job::Cancelable);
+    job.setAutoDelete(false);
+    job.finishAfterMs = 0;
+    job.finishAtOnce = true;
+    for (int run = 1; run <= 3; ++run) {
+        QSignalSpy finished(&job, &Job::finished);
+        job.start();
+        job.waitForFinished();
+        QCOMPARE(job.doStartCalls, run);
+        QCOMPARE(job.error(), int(Job::NoError));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Job)

@@ -62,10 +62,9 @@ public:
             component->setCheckState(Qt::Checked);
         m_components.emplace_back(component);
         if (m_updater)
-            core.appendUpdaterComponent(component);
+            core.appendUpdaterComponent(component); // marks an update available
         else
             core.appendRootComponent(component);
-        // After appending: the updater list marks every component it takes as updatable.
         component->setUpdateAvailable(update);
         if (component->isInstalled())
             addInstalledRecord(component);

@@ -47,6 +47,7 @@ tst_EndToEnd::Result tst_EndToEnd::run(const QString &program, const QStringList
     env.insert(QStringLiteral("HOME"), m_home);
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home + QLatin1String("/.local/share"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QLatin1String("/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QLatin1String("/.cache"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     if (::geteuid() == 0 && !program.endsWith(QLatin1String("buildexample"))) {
@@ -162,7 +163,7 @@ void tst_EndToEnd::offlineInstallUpdateExtendRemove()
     QVERIFY2(result.output.contains(QLatin1String("name=\"com.example.app\"")), qPrintable(result.output));
     QVERIFY2(result.output.contains(QLatin1String("version=\"1.0\"")), qPrintable(result.output));
 
-    if (qEnvironmentVariableIsSet("OMBRIX_E2E_ONLINE")) {
+    {
         HttpServer server(m_repository11);
         QVERIFY(server.isRunning());
         result = run(tool, QStringList{QStringLiteral("update"), QStringLiteral("--set-temp-repository"), server.url()} + answers());
@@ -175,7 +176,6 @@ void tst_EndToEnd::offlineInstallUpdateExtendRemove()
                                        QStringLiteral("--set-temp-repository"), server.url()} + answers());
         QVERIFY2(result.exitCode == 0, qPrintable(result.output));
         verifyInstalledFrom(target, examples + QLatin1String("/product/packages"), QStringLiteral("com.example.doc"));
-
     }
 
     // What the user added stays; everything the installation wrote goes.
@@ -193,8 +193,6 @@ void tst_EndToEnd::offlineInstallUpdateExtendRemove()
 
 void tst_EndToEnd::onlineInstall()
 {
-    if (!qEnvironmentVariableIsSet("OMBRIX_E2E_ONLINE"))
-        QSKIP("installing from online repositories is not wired into the core yet");
     HttpServer server(m_repository10);
     QVERIFY(server.isRunning());
     const QString target = m_work.filePath(QStringLiteral("online/ExampleNotes"));
@@ -209,8 +207,6 @@ void tst_EndToEnd::onlineInstall()
 
 void tst_EndToEnd::corruptedArchiveRollsBack()
 {
-    if (!qEnvironmentVariableIsSet("OMBRIX_E2E_ONLINE"))
-        QSKIP("installing from online repositories is not wired into the core yet");
     const QString repository = m_work.filePath(QStringLiteral("repository-corrupt"));
     QVERIFY(copyTree(m_repository10, repository));
     QDirIterator archives(repository + QLatin1String("/com.example.tools"), {QStringLiteral("*.7z")}, QDir::Files);
