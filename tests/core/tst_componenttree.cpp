@@ -1,9 +1,11 @@
 #include "component.h"
 #include "errors.h"
 #include "localpackagehub.h"
+#include "metadatajob.h"
 #include "minimumprogressoperation.h"
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
+#include "repositoryjobs.h"
 #include "settings.h"
 #include "update.h"
 
@@ -38,6 +40,7 @@ std::unique_ptr<PackageManagerCore> installerOn(const QString &dir)
 {
     auto core = std::make_unique<PackageManagerCore>();
     core->setInstaller();
+    core->settings().setLocalCachePath(dir + "/.cache"); // a cache of its own: the lock is per cache
     PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
     d->m_packageSources.clear();
     d->m_packageSources.insert(PackageSource(QUrl::fromLocalFile(dir), 0));
@@ -81,6 +84,7 @@ std::unique_ptr<PackageManagerCore> maintenanceToolOn(const QString &indexDir, c
     else
         core->setPackageManager();
     core->setValue("TargetDir", target);
+    core->settings().setLocalCachePath(target + "/.cache");
     PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
     d->m_localPackageHub->setFileName(file.fileName());
     d->m_packageSources.clear();
@@ -113,6 +117,20 @@ Component *rootComponent(PackageManagerCore &core, const QString &name)
     return component;
 }
 
+// A metadata job that ends at once with the given code and fetches nothing.
+class EndingMetadataJob : public MetadataJob
+{
+public:
+    explicit EndingMetadataJob(int code)
+        : m_code(code)
+    { }
+
+private:
+    void doStart() override { emitFinishedWithError(m_code, QString("The job ended with %1.").arg(m_code)); }
+
+    const int m_code;
+};
+
 } // namespace
 
 class tst_ComponentTree : public QObject
@@ -127,6 +145,8 @@ private slots:
     void scriptProgress();
     void unresolvedFullSelection();
     void statusTexts();
+    void metadataJobResult_data();
+    void metadataJobResult();
     void unsafeNamesRefused();
     void checksumMismatchLoadsIndexOnly();
     void defaultCheckState();
@@ -266,6 +286,39 @@ void tst_ComponentTree::statusTexts()
         QVERIFY(!core->fetchRemotePackagesTree());
         QCOMPARE(core->status(), PackageManagerCore::Failure);
         QVERIFY2(core->error().startsWith("Cannot retrieve remote tree"), qPrintable(core->error()));
+    }
+}
+
+void tst_ComponentTree::metadataJobResult_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("fetched");
+    QTest::newRow("none") << int(Job::NoError) << true;
+    QTest::newRow("ignorable") << int(Ignorable) << true;
+    QTest::newRow("download failed") << int(DownloadFailed) << false;
+    QTest::newRow("canceled") << int(Job::Canceled) << false;
+}
+
+void tst_ComponentTree::metadataJobResult()
+{
+    QFETCH(int, code);
+    QFETCH(bool, fetched);
+    QTemporaryDir dir;
+    writeIndex(dir.path(), {package("a")});
+    auto core = installerOn(dir.path());
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
+    d->m_metadataJob = std::make_unique<EndingMetadataJob>(code);
+    d->m_metadataJob->setAutoDelete(false);
+    d->m_metadataJob->setPackageManagerCore(core.get());
+
+    QCOMPARE(core->fetchRemotePackagesTree(), fetched);
+    if (fetched) {
+        QCOMPARE(core->status(), PackageManagerCore::Success);
+        QVERIFY(core->componentByName("a"));
+    } else {
+        QCOMPARE(core->status(), PackageManagerCore::Failure);
+        QCOMPARE(core->error(), QString("The job ended with %1.").arg(code));
+        QVERIFY(core->components(PackageManagerCore::All).isEmpty());
     }
 }
 

@@ -298,6 +298,7 @@ void tst_PackageListings::listAvailablePackages()
     PackageManagerCore core;
     core.setPackageManager();
     core.setValue("TargetDir", target.path());
+    core.settings().setLocalCachePath(target.filePath(".cache"));
     PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(&core);
     d->m_localPackageHub->setFileName(target.filePath("components.xml"));
     d->m_packageSources.clear();
