@@ -50,6 +50,23 @@ QRegularExpression commaRegExp()
     return regExp;
 }
 
+QStringList splitCommaList(const QString &text)
+{
+    QStringList items;
+    int start = 0;
+    while (start <= text.size()) {
+        int comma = text.indexOf(QLatin1Char(','), start);
+        if (comma < 0)
+            comma = text.size();
+        if (comma > start)
+            items.append(text.mid(start, comma - start));
+        start = comma + 1;
+        if (start < text.size() && text.at(start) == QLatin1Char(' '))
+            ++start;
+    }
+    return items;
+}
+
 QString enumToString(const QMetaObject &metaObject, const char *enumName, int value)
 {
     const int index = metaObject.indexOfEnumerator(enumName);

@@ -20,6 +20,9 @@ QStringList loggingCategories();
 
 // "(, |,)": splits comma-separated lists, taking one blank after each comma with it.
 QRegularExpression commaRegExp();
+// The items of a comma-separated list exactly as text.split(commaRegExp(), Qt::SkipEmptyParts) gives
+// them, without the cost of a regular expression.
+QStringList splitCommaList(const QString &text);
 
 // The key of value in the enumeration enumName of metaObject, or an empty text.
 QString enumToString(const QMetaObject &metaObject, const char *enumName, int value);

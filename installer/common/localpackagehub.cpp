@@ -8,8 +8,10 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QVariant>
+#include <QXmlStreamReader>
 #include <private/qabstractfileengine_p.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -21,9 +23,105 @@ namespace {
 
 const int Indentation = 4;
 
-bool isTrue(const QDomElement &element)
+bool isTrue(const QString &text)
 {
-    return element.text().toLower() == QLatin1String("true");
+    return text.toLower() == QLatin1String("true");
+}
+
+// QDate::fromString(text, Qt::ISODate) without its general parser for the "yyyy-MM-dd" the record
+// is written with; anything else goes to that parser.
+QDate isoDate(const QString &text)
+{
+    if (text.size() != 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+        return QDate::fromString(text, Qt::ISODate);
+    int numbers[3] = {0, 0, 0};
+    const int ends[3] = {4, 7, 10};
+    int position = 0;
+    for (int part = 0; part < 3; ++part, ++position) {
+        for (; position < ends[part]; ++position) {
+            const ushort c = text.at(position).unicode();
+            if (c < '0' || c > '9')
+                return QDate::fromString(text, Qt::ISODate);
+            numbers[part] = numbers[part] * 10 + (c - '0');
+        }
+    }
+    if (numbers[0] == 0)
+        return QDate::fromString(text, Qt::ISODate);
+    return QDate(numbers[0], numbers[1], numbers[2]);
+}
+
+// The one attribute a field of an entry may carry, or an empty name.
+QString fieldAttribute(QStringView tag)
+{
+    if (tag == QLatin1String("TreeName"))
+        return QStringLiteral("moveChildren");
+    if (tag == QLatin1String("Version"))
+        return QStringLiteral("inheritVersionFrom");
+    return QString();
+}
+
+bool isField(QStringView tag)
+{
+    static const char *const fields[] = {"Name",
+                                         "Title",
+                                         "Description",
+                                         "ContentSha1",
+                                         "SortingPriority",
+                                         "Size",
+                                         "TreeName",
+                                         "Version",
+                                         "Dependencies",
+                                         "AutoDependOn",
+                                         "LastUpdateDate",
+                                         "InstallDate",
+                                         "ForcedInstallation",
+                                         "Virtual",
+                                         "Checkable",
+                                         "ExpandedByDefault"};
+    for (const char *field : fields) {
+        if (tag == QLatin1String(field))
+            return true;
+    }
+    return false;
+}
+
+// Sets the field of an entry that the element named tag holds; attribute is the value of the
+// element's fieldAttribute(). Unknown tags are ignored.
+void setField(LocalPackage *info, QStringView tag, const QString &text, const QString &attribute)
+{
+    if (tag == QLatin1String("Name"))
+        info->name = text;
+    else if (tag == QLatin1String("Title"))
+        info->title = text;
+    else if (tag == QLatin1String("Description"))
+        info->description = text;
+    else if (tag == QLatin1String("ContentSha1"))
+        info->contentSha1 = text;
+    else if (tag == QLatin1String("SortingPriority"))
+        info->sortingPriority = text.toInt();
+    else if (tag == QLatin1String("Size"))
+        info->uncompressedSize = text.toULongLong();
+    else if (tag == QLatin1String("TreeName"))
+        info->treeName = qMakePair(text, QVariant(attribute).toBool());
+    else if (tag == QLatin1String("Version")) {
+        info->version = text;
+        info->inheritVersionFrom = attribute;
+    } else if (tag == QLatin1String("Dependencies"))
+        info->dependencies = Ombrix::splitCommaList(text);
+    else if (tag == QLatin1String("AutoDependOn"))
+        info->autoDependOn = Ombrix::splitCommaList(text);
+    else if (tag == QLatin1String("LastUpdateDate"))
+        info->lastUpdateDate = isoDate(text);
+    else if (tag == QLatin1String("InstallDate"))
+        info->installDate = isoDate(text);
+    else if (tag == QLatin1String("ForcedInstallation"))
+        info->forcedInstallation = isTrue(text);
+    else if (tag == QLatin1String("Virtual"))
+        info->isVirtual = isTrue(text);
+    else if (tag == QLatin1String("Checkable"))
+        info->checkable = isTrue(text);
+    else if (tag == QLatin1String("ExpandedByDefault"))
+        info->expandedByDefault = isTrue(text);
 }
 
 LocalPackage readPackage(const QDomElement &package)
@@ -32,42 +130,238 @@ LocalPackage readPackage(const QDomElement &package)
     for (QDomElement child = package.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
-        if (tag == QLatin1String("Name"))
-            info.name = child.text();
-        else if (tag == QLatin1String("Title"))
-            info.title = child.text();
-        else if (tag == QLatin1String("Description"))
-            info.description = child.text();
-        else if (tag == QLatin1String("ContentSha1"))
-            info.contentSha1 = child.text();
-        else if (tag == QLatin1String("SortingPriority"))
-            info.sortingPriority = child.text().toInt();
-        else if (tag == QLatin1String("Size"))
-            info.uncompressedSize = child.text().toULongLong();
-        else if (tag == QLatin1String("TreeName"))
-            info.treeName
-                = qMakePair(child.text(), QVariant(child.attribute(QStringLiteral("moveChildren"))).toBool());
-        else if (tag == QLatin1String("Version")) {
-            info.version = child.text();
-            info.inheritVersionFrom = child.attribute(QStringLiteral("inheritVersionFrom"));
-        } else if (tag == QLatin1String("Dependencies"))
-            info.dependencies = child.text().split(Ombrix::commaRegExp(), Qt::SkipEmptyParts);
-        else if (tag == QLatin1String("AutoDependOn"))
-            info.autoDependOn = child.text().split(Ombrix::commaRegExp(), Qt::SkipEmptyParts);
-        else if (tag == QLatin1String("LastUpdateDate"))
-            info.lastUpdateDate = QDate::fromString(child.text(), Qt::ISODate);
-        else if (tag == QLatin1String("InstallDate"))
-            info.installDate = QDate::fromString(child.text(), Qt::ISODate);
-        else if (tag == QLatin1String("ForcedInstallation"))
-            info.forcedInstallation = isTrue(child);
-        else if (tag == QLatin1String("Virtual"))
-            info.isVirtual = isTrue(child);
-        else if (tag == QLatin1String("Checkable"))
-            info.checkable = isTrue(child);
-        else if (tag == QLatin1String("ExpandedByDefault"))
-            info.expandedByDefault = isTrue(child);
+        if (isField(tag))
+            setField(&info, tag, child.text(), child.attribute(fieldAttribute(tag)));
     }
     return info;
+}
+
+// Names both parsers read alike: the stream reader lets through characters in names that the DOM
+// parser refuses, so anything beyond plain ASCII names goes to the DOM parser.
+bool isPlainName(const QStringRef &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (int i = 0; i < name.size(); ++i) {
+        const ushort c = name.at(i).unicode();
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+        const bool other = (c >= '0' && c <= '9') || c == '.' || c == '-';
+        if (!letter && (i == 0 || !other))
+            return false;
+    }
+    return true;
+}
+
+struct RecordContent
+{
+    QString rootTag;
+    QString applicationName;
+    QString applicationVersion;
+    QMap<QString, LocalPackage> packages;
+};
+
+// Reads the record in one streaming pass and gives the very results the DOM reading gives: element
+// names compared as written (namespaces not applied), texts as QDomElement::text() has them (the
+// text of every descendant, with chunks of only white space dropped as the DOM parser drops them),
+// entries without any child node skipped. Elements nested deeper than Ombrix::scMaxXmlNesting stop it
+// where checkXmlNesting() would. Documents it cannot read exactly like the DOM parser, malformed ones
+// above all, it leaves to the caller (NeedsDom).
+class RecordStreamReader
+{
+public:
+    enum Result { Read, NestedTooDeep, WrongRoot, NeedsDom };
+
+    explicit RecordStreamReader(const QByteArray &content)
+        : m_reader(content)
+        , m_hasCarriageReturn(std::memchr(content.constData(), '\r', size_t(content.size())) != nullptr)
+    { }
+
+    Result read(RecordContent *record);
+    // Where and why reading stopped at NestedTooDeep.
+    qint64 lineNumber() const { return m_line; }
+    qint64 columnNumber() const { return m_column; }
+    QString nestingMessage() const
+    {
+        return QCoreApplication::translate("XmlNesting", "elements nested deeper than %1 levels")
+            .arg(Ombrix::scMaxXmlNesting);
+    }
+
+private:
+    bool next();
+    bool hasPlainNames() const;
+    void stop(Result why);
+    bool isDomText() const;
+    QString elementText();
+    void readPackage(RecordContent *record);
+    void readRoot(RecordContent *record);
+
+    QXmlStreamReader m_reader;
+    int m_depth = 0; // of the current element, 0 outside the root
+    Result m_stop = Read; // why next() returned false; Read at the end of the document
+    bool m_done = false; // next() returned false once: nothing more is read
+    const bool m_hasCarriageReturn;
+    qint64 m_line = 0;
+    qint64 m_column = 0;
+};
+
+// Moves to the next token. False at the end of the document and wherever reading must stop, with
+// m_stop saying why.
+bool RecordStreamReader::next()
+{
+    if (m_done)
+        return false;
+    switch (m_reader.readNext()) {
+    case QXmlStreamReader::StartElement:
+        if (++m_depth > Ombrix::scMaxXmlNesting) {
+            stop(NestedTooDeep);
+            m_line = m_reader.lineNumber();
+            m_column = m_reader.columnNumber();
+        } else if (!hasPlainNames()) {
+            stop(NeedsDom);
+        }
+        break;
+    case QXmlStreamReader::ProcessingInstruction:
+        if (!isPlainName(m_reader.processingInstructionTarget()))
+            stop(NeedsDom);
+        break;
+    case QXmlStreamReader::EndElement:
+        --m_depth;
+        break;
+    case QXmlStreamReader::EndDocument:
+        m_done = true;
+        break;
+    case QXmlStreamReader::Invalid:
+    case QXmlStreamReader::DTD:
+    case QXmlStreamReader::EntityReference:
+        stop(NeedsDom);
+        break;
+    default:
+        break;
+    }
+    return !m_done;
+}
+
+// Whether the names of the current element, its attributes and its namespace declarations are all plain.
+bool RecordStreamReader::hasPlainNames() const
+{
+    if (!isPlainName(m_reader.qualifiedName()))
+        return false;
+    const QXmlStreamAttributes attributes = m_reader.attributes();
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (!isPlainName(attribute.qualifiedName()))
+            return false;
+    }
+    const QXmlStreamNamespaceDeclarations declarations = m_reader.namespaceDeclarations();
+    for (const QXmlStreamNamespaceDeclaration &declaration : declarations) {
+        if (!declaration.prefix().isEmpty() && !isPlainName(declaration.prefix()))
+            return false;
+    }
+    return true;
+}
+
+void RecordStreamReader::stop(Result why)
+{
+    m_stop = why;
+    m_done = true;
+}
+
+// Whether the current token becomes a text node of the DOM: character data that is not only white
+// space (in the DOM parser's sense, any QChar::isSpace()), or a CDATA section.
+bool RecordStreamReader::isDomText() const
+{
+    if (m_reader.tokenType() != QXmlStreamReader::Characters)
+        return false;
+    if (m_reader.isCDATA())
+        return true;
+    const QStringRef text = m_reader.text();
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
+}
+
+// Reads to the end of the current element and returns its text, as QDomElement::text() would.
+QString RecordStreamReader::elementText()
+{
+    const int depth = m_depth;
+    QString text;
+    while (next()) {
+        if (m_reader.isEndElement() && m_depth < depth)
+            break;
+        if (!isDomText())
+            continue;
+        if (text.isEmpty())
+            text = m_reader.text().toString();
+        else
+            text += m_reader.text();
+    }
+    return text;
+}
+
+// Reads the current Package element; an element with no child node at all is no entry.
+void RecordStreamReader::readPackage(RecordContent *record)
+{
+    const int depth = m_depth;
+    LocalPackage info;
+    bool hasChildNodes = false;
+    while (next()) {
+        const QXmlStreamReader::TokenType token = m_reader.tokenType();
+        if (token == QXmlStreamReader::EndElement && m_depth < depth)
+            break;
+        if (token == QXmlStreamReader::Comment || token == QXmlStreamReader::ProcessingInstruction
+            || isDomText()) {
+            hasChildNodes = true;
+        } else if (token == QXmlStreamReader::StartElement) {
+            hasChildNodes = true;
+            const QStringRef tag = m_reader.qualifiedName();
+            if (m_depth == depth + 1 && isField(tag)) {
+                const QString name = tag.toString();
+                const QString attribute = m_reader.attributes().value(fieldAttribute(name)).toString();
+                // The stream reader turns white space in attribute values into spaces, the DOM parser
+                // keeps it as written.
+                if (attribute.contains(QLatin1Char(' '))) {
+                    stop(NeedsDom);
+                    return;
+                }
+                const QString text = elementText();
+                setField(&info, name, text, attribute);
+            }
+        }
+    }
+    if (m_stop == Read && hasChildNodes)
+        record->packages.insert(info.name, info);
+}
+
+void RecordStreamReader::readRoot(RecordContent *record)
+{
+    while (next()) {
+        if (!m_reader.isStartElement() || m_depth != 2)
+            continue;
+        const QStringRef tag = m_reader.qualifiedName();
+        if (tag == QLatin1String("ApplicationName"))
+            record->applicationName = elementText();
+        else if (tag == QLatin1String("ApplicationVersion"))
+            record->applicationVersion = elementText();
+        else if (tag == QLatin1String("Package"))
+            readPackage(record);
+    }
+}
+
+RecordStreamReader::Result RecordStreamReader::read(RecordContent *record)
+{
+    // The stream reader ends lines with LF alone, the DOM parser keeps carriage returns as written.
+    if (m_hasCarriageReturn)
+        return NeedsDom;
+    while (next() && !m_reader.isStartElement()) { }
+    if (m_stop != Read)
+        return m_stop;
+    if (!m_reader.isStartElement())
+        return NeedsDom; // no root element: the DOM parser words that
+    record->rootTag = m_reader.qualifiedName().toString();
+    // Whatever follows may still make the document malformed; that is reported first.
+    if (record->rootTag == QLatin1String("Packages"))
+        readRoot(record);
+    while (next()) { }
+    if (m_stop != Read)
+        return m_stop;
+    return record->rootTag == QLatin1String("Packages") ? Read : WrongRoot;
 }
 
 // An element with a text child, written as <tag>text</tag> even when the text is empty.
@@ -155,11 +449,42 @@ void LocalPackageHub::refresh()
     if (!file.open(QIODevice::ReadOnly))
         return setReadError(CannotOpenError, tr("Cannot open %1.").arg(m_fileName));
 
+    const QByteArray content = file.readAll();
+    RecordStreamReader reader(content);
+    RecordContent record;
+    switch (reader.read(&record)) {
+    case RecordStreamReader::Read:
+        m_applicationName = record.applicationName;
+        m_applicationVersion = record.applicationVersion;
+        m_packages = record.packages;
+        return setReadError(NoError, QString());
+    case RecordStreamReader::NestedTooDeep:
+        return setReadError(ParseError,
+                            tr("Parse error in %1 at %2, %3: %4")
+                                .arg(m_fileName, QString::number(reader.lineNumber()),
+                                     QString::number(reader.columnNumber()), reader.nestingMessage()));
+    case RecordStreamReader::WrongRoot:
+        return setInvalidRootError(record.rootTag);
+    case RecordStreamReader::NeedsDom:
+        break;
+    }
+    readWithDom(content);
+}
+
+void LocalPackageHub::setInvalidRootError(const QString &rootTag)
+{
+    const QString detail = tr("Root element %1 unexpected, should be 'Packages'.").arg(rootTag);
+    setReadError(InvalidContentError, tr("%1 contains invalid content: %2").arg(m_fileName, detail));
+}
+
+// The documents the stream reader leaves: malformed ones, whose faults the DOM parser words and places
+// as this record has always reported them, and the few with a DTD or unresolved entities.
+void LocalPackageHub::readWithDom(const QByteArray &content)
+{
     QDomDocument doc;
     QString parseMessage;
     int line = 0;
     int column = 0;
-    const QByteArray content = file.readAll();
     if (!Ombrix::checkXmlNesting(content, &parseMessage, &line, &column)
         || !doc.setContent(content, false, &parseMessage, &line, &column)) {
         return setReadError(
@@ -169,11 +494,8 @@ void LocalPackageHub::refresh()
     }
 
     const QDomElement root = doc.documentElement();
-    if (root.tagName() != QLatin1String("Packages")) {
-        const QString detail = tr("Root element %1 unexpected, should be 'Packages'.").arg(root.tagName());
-        return setReadError(InvalidContentError,
-                            tr("%1 contains invalid content: %2").arg(m_fileName, detail));
-    }
+    if (root.tagName() != QLatin1String("Packages"))
+        return setInvalidRootError(root.tagName());
 
     for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString tag = child.tagName();

@@ -88,6 +88,8 @@ private:
     Q_DISABLE_COPY(LocalPackageHub)
 
     void setReadError(Error error, const QString &text);
+    void setInvalidRootError(const QString &rootTag);
+    void readWithDom(const QByteArray &content);
     QByteArray serialize() const;
     bool writeFile(const QByteArray &content);
 

@@ -16,8 +16,10 @@ constexpr int scMaxXmlNesting = 256;
 // false when elements nest deeper than maxDepth, with a message, line and column in the form
 // QDomDocument::setContent() gives them, so the caller reports it as its ordinary parse error.
 // Any other fault of the document is left to the DOM parser, which reports it in its own words.
-// The device overload reads from the current position and seeks back to it; it needs a random
-// access device (a sequential one is read into memory by the caller first). Never throws.
+// UTF-8 documents that stay well within maxDepth are settled by a byte scan; all others by a pass of
+// QXmlStreamReader. The device overload reads the rest of the device from the current position and
+// seeks back to it; it needs a random access device (a sequential one is read into memory by the
+// caller first). Never throws.
 bool checkXmlNesting(const QByteArray &xml, QString *errorMessage = nullptr, int *errorLine = nullptr,
                      int *errorColumn = nullptr, int maxDepth = scMaxXmlNesting);
 bool checkXmlNesting(const QString &xml, QString *errorMessage = nullptr, int *errorLine = nullptr,

@@ -43,9 +43,18 @@ bool isTrueInAnyCase(const QString &text)
     return text.toLower() == scTrue;
 }
 
-QStringList splitList(const QString &text)
+QStringList splitList(const QString &text, ComponentPrivate::SplitValue *cache)
 {
-    return text.split(commaRegExp(), Qt::SkipEmptyParts);
+    if (cache->text != text) {
+        cache->list = splitCommaList(text);
+        cache->text = text;
+    }
+    return cache->list;
+}
+
+bool isSortKey(const QString &key)
+{
+    return key == scSortingPriority || key == scDisplayName;
 }
 
 } // namespace
@@ -66,6 +75,25 @@ ComponentPrivate::~ComponentPrivate()
     }
     for (const QPointer<QWidget> &widget : qAsConst(m_userInterfaces))
         delete widget.data();
+}
+
+void ComponentPrivate::insertChild(Component *child)
+{
+    const Component::SortingPriorityGreaterThan greater;
+    if (m_childrenSorted) {
+        // After the children it does not sort before, as sorting the appended list would place it.
+        const auto position
+            = std::upper_bound(m_childComponents.begin(), m_childComponents.end(), child, greater);
+        const int index = int(position - m_childComponents.begin());
+        m_childComponents.insert(index, child);
+        m_allChildComponents.insert(index, child);
+        return;
+    }
+    const QList<Component *> virtualTail = m_allChildComponents.mid(m_childComponents.count());
+    m_childComponents.append(child);
+    std::sort(m_childComponents.begin(), m_childComponents.end(), greater);
+    m_allChildComponents = m_childComponents + virtualTail;
+    m_childrenSorted = true;
 }
 
 // Component
@@ -185,6 +213,8 @@ void Component::setValue(const QString &key, const QString &value)
     }
 
     d->m_vars.insert(key, normalizedValue);
+    if (d->m_parentComponent && isSortKey(key))
+        d->m_parentComponent->d->m_childrenSorted = false;
     emit valueChanged(key, normalizedValue);
 }
 
@@ -197,7 +227,8 @@ QString Component::value(const QString &key, const QString &defaultValue) const
 
 void Component::removeValue(const QString &key)
 {
-    d->m_vars.remove(key);
+    if (d->m_vars.remove(key) != 0 && d->m_parentComponent && isSortKey(key))
+        d->m_parentComponent->d->m_childrenSorted = false;
 }
 
 QHash<QString, QString> Component::variables() const
@@ -216,10 +247,7 @@ void Component::appendComponent(Component *component)
     if (component->isVirtual()) {
         d->m_allChildComponents.append(component);
     } else {
-        const QList<Component *> virtualTail = d->m_allChildComponents.mid(d->m_childComponents.count());
-        d->m_childComponents.append(component);
-        std::sort(d->m_childComponents.begin(), d->m_childComponents.end(), SortingPriorityGreaterThan());
-        d->m_allChildComponents = d->m_childComponents + virtualTail;
+        d->insertChild(component);
     }
 
     if (Component *oldParent = component->d->m_parentComponent)
@@ -254,17 +282,17 @@ QList<Component *> Component::descendantComponents() const
 
 QStringList Component::dependencies() const
 {
-    return splitList(d->m_vars.value(scDependencies));
+    return splitList(d->m_vars.value(scDependencies), &d->m_dependencies);
 }
 
 QStringList Component::localDependencies() const
 {
-    return splitList(d->m_vars.value(scLocalDependencies));
+    return splitList(d->m_vars.value(scLocalDependencies), &d->m_localDependencies);
 }
 
 QStringList Component::autoDependencies() const
 {
-    return splitList(d->m_vars.value(scAutoDependOn));
+    return splitList(d->m_vars.value(scAutoDependOn), &d->m_autoDependencies);
 }
 
 QStringList Component::currentDependencies() const

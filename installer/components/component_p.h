@@ -55,6 +55,23 @@ public:
     QList<Component *> m_childComponents;
     // m_childComponents followed by the virtual children in the order they were added.
     QList<Component *> m_allChildComponents;
+    // False once the sorting priority or display name of a child changed after the last sort: the
+    // next child added then sorts them all again.
+    bool m_childrenSorted = true;
+
+    // A text value split at its commas, kept with the text it came from.
+    struct SplitValue
+    {
+        QString text;
+        QStringList list;
+    };
+    // The dependency lists the calculators ask for again and again, split once per value.
+    mutable SplitValue m_dependencies;
+    mutable SplitValue m_localDependencies;
+    mutable SplitValue m_autoDependencies;
+
+    // Adds a non-virtual child in its sorted place.
+    void insertChild(Component *child);
 
     // ---- Loading, scripts and operations -------------------------------------------------------
     // Filled and used by the package loaders, the script hooks and the operation factories

@@ -77,15 +77,21 @@ QString ComponentPrivate::metadataDirectory() const
 
 void Component::loadDataFromPackage(const ZelUpdater::Update &update)
 {
-    static const char *const firstKeys[] = {"Name", "DisplayName", "Description", "Default", "AutoDependOn",
-        "CompressedSize", "UncompressedSize", "Version", "inheritVersionFrom", "Dependencies",
-        "DownloadableArchives", "Virtual", "SortingPriority", "Essential", "ForcedUpdate", "UpdateText",
-        "NewComponent", "RequiresAdminRights"};
-    for (const char *key : firstKeys)
-        setValue(QLatin1String(key), update.data(QLatin1String(key)).toString());
+    // Made once: a tree loads thousands of components.
+    static const QStringList firstKeys = {QStringLiteral("Name"), QStringLiteral("DisplayName"),
+        QStringLiteral("Description"), QStringLiteral("Default"), QStringLiteral("AutoDependOn"),
+        QStringLiteral("CompressedSize"), QStringLiteral("UncompressedSize"), QStringLiteral("Version"),
+        QStringLiteral("inheritVersionFrom"), QStringLiteral("Dependencies"),
+        QStringLiteral("DownloadableArchives"), QStringLiteral("Virtual"), QStringLiteral("SortingPriority"),
+        QStringLiteral("Essential"), QStringLiteral("ForcedUpdate"), QStringLiteral("UpdateText"),
+        QStringLiteral("NewComponent"), QStringLiteral("RequiresAdminRights")};
+    static const QStringList lastKeys = {QStringLiteral("Replaces"), QStringLiteral("ReleaseDate"),
+        QStringLiteral("Checkable"), QStringLiteral("ExpandedByDefault")};
+    for (const QString &key : firstKeys)
+        setValue(key, update.data(key).toString());
     d->m_scripts = update.data(QStringLiteral("Script")).toHash();
-    for (const char *key : {"Replaces", "ReleaseDate", "Checkable", "ExpandedByDefault"})
-        setValue(QLatin1String(key), update.data(QLatin1String(key)).toString());
+    for (const QString &key : lastKeys)
+        setValue(key, update.data(key).toString());
 
     QString forced = update.data(QStringLiteral("ForcedInstallation"), scFalse).toString().toLower();
     if (PackageManagerCore::noForceInstallation())
@@ -110,11 +116,11 @@ void Component::loadDataFromPackage(const ZelUpdater::Update &update)
     setLocalTempPath(pathFromUrl(update.packageSource().url));
     const QString directory = d->metadataDirectory();
     const QStringList uis =
-        update.data(QStringLiteral("UserInterfaces")).toString().split(commaRegExp(), Qt::SkipEmptyParts);
+        splitCommaList(update.data(QStringLiteral("UserInterfaces")).toString());
     if (!uis.isEmpty())
         loadUserInterfaces(QDir(directory), uis);
     const QStringList qms =
-        update.data(QStringLiteral("Translations")).toString().split(commaRegExp(), Qt::SkipEmptyParts);
+        splitCommaList(update.data(QStringLiteral("Translations")).toString());
     if (!qms.isEmpty())
         loadTranslations(QDir(directory), qms);
     const QHash<QString, QVariant> licenseHash = update.data(QStringLiteral("Licenses")).toHash();

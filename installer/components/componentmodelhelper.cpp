@@ -17,8 +17,9 @@ int foldedRole(int role)
 
 int installActionTypeId()
 {
-    return qRegisterMetaType<ComponentModelHelper::InstallAction>(
+    static const int id = qRegisterMetaType<ComponentModelHelper::InstallAction>(
         "Ombrix::ComponentModelHelper::InstallAction");
+    return id;
 }
 
 } // namespace

@@ -355,6 +355,8 @@ void PackageManagerCore::writeMaintenanceTool()
             throw Error(d->m_localPackageHub->errorString());
         d->m_needToWriteMaintenanceTool = false;
     } catch (const Error &error) {
+        // A run whose maintenance tool or record could not be written did not succeed.
+        d->setStatus(Failure, error.messageText());
         qCritical() << "Error writing Maintenance Tool: " << error.messageText();
         showWriteError(error.messageText());
     }

@@ -49,7 +49,7 @@ bool PackageManagerCorePrivate::calculateComponentsAndRun()
         if (!q_ptr->run())
             return false;
         q_ptr->writeMaintenanceTool();
-        return true;
+        return m_status != PackageManagerCore::Failure;
     }
     qCDebug(lcInstallerInstallLog()) << "Installation aborted.";
     return false;

@@ -35,6 +35,7 @@ void performWithRightsOnFailure(PackageManagerCore *core, Operation *operation, 
 bool PackageManagerCorePrivate::runInstaller()
 {
     bool adminRightsGained = false;
+    bool errorShown = false;
     ProgressCoordinator *coordinator = ProgressCoordinator::instance();
     try {
         setStatus(PackageManagerCore::Running);
@@ -89,6 +90,12 @@ bool PackageManagerCorePrivate::runInstaller()
         emit q_ptr->titleMessageChanged(tr("Creating Maintenance Tool"));
         m_needToWriteMaintenanceTool = true;
         q_ptr->writeMaintenanceTool();
+        // Without its maintenance tool the installation could not be removed again: it is taken
+        // back like any other failure, the error having been shown already.
+        if (m_status == PackageManagerCore::Failure) {
+            errorShown = true;
+            throw Error(m_error);
+        }
 
         const int missing = 100 - coordinator->progressInPercentage();
         if (missing > 0)
@@ -103,8 +110,10 @@ bool PackageManagerCorePrivate::runInstaller()
     } catch (const Error &error) {
         if (m_status != PackageManagerCore::Canceled) {
             setStatus(PackageManagerCore::Failure);
-            q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"), tr("Error"),
-                           error.messageText(), QMessageBox::Ok, QMessageBox::Ok);
+            if (!errorShown) {
+                q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"),
+                               tr("Error"), error.messageText(), QMessageBox::Ok, QMessageBox::Ok);
+            }
             qCDebug(lcInstallerInstallLog()) << "ROLLING BACK operations="
                                              << m_performedOperationsCurrentSession.count();
         }

@@ -6,6 +6,7 @@
 #include "errors.h"
 #include "fileio.h"
 #include "globals.h"
+#include "interruptionpoint.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
 #include "selfrestarter.h"
@@ -15,6 +16,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
 #include <cstdio>
@@ -83,6 +85,38 @@ void writeMarkerStub(const QString &directory)
     appendInt64(&stub, qint64(ExecutableCookie));
     finishNewFile(&stub, NonExecutable);
     renameOver(stub.fileName(), target);
+}
+
+// Every file the writer may leave in the target directory, each also as its "<name>.new".
+QStringList maintenanceToolFiles(PackageManagerCorePrivate *d)
+{
+    const QFileInfo tool(d->maintenanceToolName());
+    const QString directory = tool.absolutePath() + QLatin1Char('/');
+    const QString target = d->targetDir() + QLatin1Char('/');
+    return {tool.absoluteFilePath(), directory + tool.baseName() + QLatin1String(".dat"), d->datFileName(),
+            directory + QLatin1String("installer.dat"),
+            target + d->m_data.settings().maintenanceToolIniFile(), target + QLatin1String("network.xml")};
+}
+
+QSet<QString> existingFiles(const QStringList &files)
+{
+    QSet<QString> existing;
+    for (const QString &file : files) {
+        if (QFileInfo::exists(file))
+            existing.insert(file);
+    }
+    return existing;
+}
+
+// After a failed write nothing half-written stays, nor a file this write added: a tool that was
+// there keeps its old files, and an installation that failed leaves none.
+void discardUnfinishedFiles(const QStringList &files, const QSet<QString> &existedBefore)
+{
+    for (const QString &file : files) {
+        QFile::remove(newName(file));
+        if (!existedBefore.contains(file))
+            QFile::remove(file);
+    }
 }
 
 } // namespace
@@ -168,11 +202,14 @@ void PackageManagerCorePrivate::writeMaintenanceTool(QList<Operation *> operatio
         return;
     }
     bool gainedAdminRights = false;
+    const QStringList files = maintenanceToolFiles(this);
+    const QSet<QString> existedBefore = existingFiles(files);
     try {
         if (!directoryWritable(targetDir()))
             gainedAdminRights = q_ptr->gainAdminRights();
         writeMaintenanceToolFiles(operations);
     } catch (const Error &error) {
+        discardUnfinishedFiles(files, existedBefore);
         setStatus(PackageManagerCore::Failure);
         if (gainedAdminRights)
             q_ptr->dropAdminRights();
@@ -275,6 +312,7 @@ void PackageManagerCorePrivate::writeMaintenanceToolFiles(QList<Operation *> ope
     }
     input.close();
 
+    interruptionPoint("maintenance-tool");
     writeMaintenanceConfigFiles();
     if (dataFileWritten) {
         renameOver(newName(dataFile), dataFile);

@@ -45,7 +45,7 @@ void PackageManagerCore::rollBackInstallation()
     const int progressCount = PackageManagerCorePrivate::countProgressOperations(operations);
     for (Operation *operation : qAsConst(operations)) {
         QObject *object = dynamic_cast<QObject *>(operation);
-        if (object && progressCount > 0)
+        if (object && progressCount > 0 && object->metaObject()->indexOfSignal("progressChanged(double)") >= 0)
             coordinator->registerPartProgress(object, SIGNAL(progressChanged(double)), 1.0 / progressCount);
     }
 

@@ -10,6 +10,7 @@
 #include "updateoperationfactory.h"
 
 #include <QMessageBox>
+#include <QSet>
 
 #include <algorithm>
 
@@ -107,6 +108,11 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
 
     coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n') + tr("Unpacking components..."));
     runner.setType(Operation::Perform);
+    // After a cancel the runner reports every operation as failed, also one that ran to its end:
+    // what started may have written files and moved others aside, so the rollback must see it.
+    QSet<Operation *> started;
+    connect(&runner, &ConcurrentOperationRunner::operationStarted, this,
+            [&started](Operation *operation) { started.insert(operation); });
     const QHash<Operation *, bool> results = runner.run();
     QString error;
     for (auto it = results.cbegin(); it != results.cend(); ++it) {
@@ -115,8 +121,10 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
         bool ok = it.value();
         while (!ok) {
             if (m_status == PackageManagerCore::Canceled) {
-                if (isRecordable(operation))
+                if (isRecordable(operation)
+                    || (started.contains(operation) && operation->error() == Operation::NoError)) {
                     m_performedOperationsCurrentSession.append(operation);
+                }
                 if (error.isEmpty())
                     error = operation->errorString();
                 break;

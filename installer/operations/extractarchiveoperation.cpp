@@ -5,6 +5,7 @@
 #include "fileguard.h"
 #include "fileutils.h"
 #include "globals.h"
+#include "interruptionpoint.h"
 #include "loggingutils.h"
 
 #include <QCoreApplication>
@@ -417,36 +418,51 @@ bool ExtractArchiveOperation::performOperation()
     loop.exec();
     thread.wait();
 
-    writeDataFile(callback.files());
+    interruptionPoint("extracted");
+    const bool recorded = writeDataFile(callback.files());
     if (!receiver.success) {
         setError(OperationError, receiver.errorString);
         return false;
     }
+    if (!recorded)
+        return false;
     m_performed = true;
     return true;
 }
 
-void ExtractArchiveOperation::writeDataFile(const QStringList &entries)
+// The record of the archive's files: "installerResources/<component>/<archive base name>.txt".
+QString ExtractArchiveOperation::dataFilePath(const QString &target) const
+{
+    const QString archivePath = arguments().value(0);
+    QString archiveName = plainSection(archivePath, 2);
+    const int dot = archiveName.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        archiveName.truncate(dot);
+    return target + QLatin1Char('/') + ResourcesDirectory + QLatin1Char('/') + plainSection(archivePath, 1)
+        + QLatin1Char('/') + archiveName + QLatin1String(".txt");
+}
+
+bool ExtractArchiveOperation::writeDataFile(const QStringList &entries)
 {
     const QStringList args = arguments();
     const QString target
         = packageManager() ? packageManager()->value(QStringLiteral("TargetDir")) : args.at(1);
     const QString archivePath = args.at(0);
     const QString resourcesDir = target + QLatin1Char('/') + ResourcesDirectory;
-    const QString componentDir = resourcesDir + QLatin1Char('/') + plainSection(archivePath, 1);
-    QString archiveName = plainSection(archivePath, 2);
-    const int dot = archiveName.lastIndexOf(QLatin1Char('.'));
-    if (dot > 0)
-        archiveName.truncate(dot);
+    const QString recordPath = dataFilePath(target);
+    const QString componentDir = QFileInfo(recordPath).path();
 
+    // Without a complete record the extracted files could not be found again: this run keeps the
+    // list in memory for its undo, and the operation fails rather than leave them unrecorded.
+    setValue(Files, entries);
     QDir().mkpath(componentDir);
     setDefaultFilePermissions(resourcesDir, Executable);
     setDefaultFilePermissions(componentDir, Executable);
-    QFile file(componentDir + QLatin1Char('/') + archiveName + QLatin1String(".txt"));
+    QFile file(recordPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(lcInstallerInstallLog()).noquote() << QLatin1String("Cannot open file for writing ")
-                + file.fileName() + QLatin1Char(':') + file.errorString();
-        return;
+        setError(OperationError, tr("Cannot write the list of files extracted from \"%1\" to \"%2\": %3")
+                                     .arg(archivePath, native(file.fileName()), file.errorString()));
+        return false;
     }
     setDefaultFilePermissions(&file, NonExecutable);
 
@@ -466,8 +482,16 @@ void ExtractArchiveOperation::writeDataFile(const QStringList &entries)
         for (const QString &entry : entries)
             stream << replacePath(entry, target, scRelocatable, true);
     }
-    setValue(Files, file.fileName());
+    const bool written = stream.status() == QDataStream::Ok && file.flush();
     file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        setError(OperationError, tr("Cannot write the list of files extracted from \"%1\" to \"%2\": %3")
+                                     .arg(archivePath, native(file.fileName()), file.errorString()));
+        file.remove();
+        return false;
+    }
+    setValue(Files, file.fileName());
+    return true;
 }
 
 bool ExtractArchiveOperation::undoOperation()
@@ -492,6 +516,8 @@ bool ExtractArchiveOperation::undoOperation()
 
     if (fromRecord)
         deleteDataFile(m_relocatedDataFileName);
+    else
+        QDir().rmdir(QFileInfo(dataFilePath(target)).path()); // left by a record that failed
     QDir().rmdir(target + QLatin1Char('/') + ResourcesDirectory);
     removeCreatedTargetDirectories(list);
     return true;

@@ -46,7 +46,8 @@ signals:
 
 private:
     bool backupEntries(const QVector<ArchiveEntry> &entries, const QString &targetDir);
-    void writeDataFile(const QStringList &entries);
+    QString dataFilePath(const QString &target) const;
+    bool writeDataFile(const QStringList &entries);
     bool readDataFileContents(const QString &targetDir, QStringList *list);
     void deleteDataFile(const QString &path);
     void startUndoProcess(const QStringList &files);

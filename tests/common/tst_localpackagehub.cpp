@@ -61,6 +61,8 @@ private slots:
     void writeGolden();
     void readBack();
     void readQuirks();
+    void readTexts_data();
+    void readTexts();
     void readErrors_data();
     void readErrors();
     void modifications();
@@ -204,6 +206,63 @@ void tst_LocalPackageHub::readQuirks()
     QCOMPARE(b.sortingPriority, 0);
     QCOMPARE(b.uncompressedSize, quint64(0));
     QVERIFY(b.installDate.isNull());
+}
+
+// Texts come out as the record has always read them: white-space-only text dropped, carriage returns
+// and attribute white space kept, entities of the document type expanded, prefixed tags not taken.
+void tst_LocalPackageHub::readTexts_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("title"); // of "A"
+    QTest::addColumn<QString>("inheritVersionFrom"); // of "A"
+
+    QTest::newRow("blank pieces") << QByteArray("<Packages><Package><Name>A</Name>"
+                                                "<Title> a <b> </b>c<!--x--> </Title></Package></Packages>")
+                                  << QStringList {"A"} << " a c" << "";
+    QTest::newRow("no-break space") << QByteArray("<Packages><Package><Name>A</Name><Title>\xc2\xa0</Title>"
+                                                  "</Package></Packages>")
+                                    << QStringList {"A"} << "" << "";
+    QTest::newRow("blank CDATA") << QByteArray("<Packages><Package><Name>A</Name><Title><![CDATA[ ]]></Title>"
+                                               "</Package></Packages>")
+                                 << QStringList {"A"} << " " << "";
+    QTest::newRow("carriage returns") << QByteArray("<Packages>\r\n<Package><Name>A</Name><Title>a\r\nb</Title>"
+                                                    "</Package></Packages>")
+                                      << QStringList {"A"} << "a\r\nb" << "";
+    QTest::newRow("tab in attribute") << QByteArray("<Packages><Package><Name>A</Name>"
+                                                    "<Version inheritVersionFrom=\"a\tb\">1</Version>"
+                                                    "</Package></Packages>")
+                                      << QStringList {"A"} << "" << "a\tb";
+    QTest::newRow("document type entity")
+        << QByteArray("<!DOCTYPE Packages [<!ENTITY e \"ent\">]>"
+                      "<Packages><Package><Name>A</Name><Title>&e;</Title></Package></Packages>")
+        << QStringList {"A"} << "ent" << "";
+    QTest::newRow("comment makes an entry")
+        << QByteArray("<Packages><Package><!--c--></Package><Package> </Package>"
+                      "<Package><Name>A</Name></Package></Packages>")
+        << QStringList {"", "A"} << "" << "";
+    QTest::newRow("prefixed tag") << QByteArray("<Packages xmlns:x=\"urn:x\"><Package><x:Name>B</x:Name>"
+                                                "<Name>A</Name><x:Title>u</x:Title><Title>t</Title></Package>"
+                                                "</Packages>")
+                                  << QStringList {"A"} << "t" << "";
+}
+
+void tst_LocalPackageHub::readTexts()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, names);
+    QFETCH(QString, title);
+    QFETCH(QString, inheritVersionFrom);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("components.xml");
+    QVERIFY(writeFixture(path, content));
+    LocalPackageHub hub;
+    hub.setFileName(path);
+    QCOMPARE(hub.error(), LocalPackageHub::NoError);
+    QCOMPARE(hub.packageNames(), names);
+    QCOMPARE(hub.packageInfo("A").title, title);
+    QCOMPARE(hub.packageInfo("A").inheritVersionFrom, inheritVersionFrom);
 }
 
 void tst_LocalPackageHub::readErrors_data()

@@ -192,6 +192,11 @@ void tst_LoggingHandler::commaSplit_data()
     QTest::newRow("blank after") << "a, b" << QStringList {"a", "b"};
     QTest::newRow("blank before") << "a ,b" << QStringList {"a ", "b"};
     QTest::newRow("two blanks after") << "a,  b" << QStringList {"a", " b"};
+    QTest::newRow("empty") << "" << QStringList {""};
+    QTest::newRow("only commas") << ",, ," << QStringList {"", "", "", ""};
+    QTest::newRow("empty item") << "a, , b" << QStringList {"a", "", "b"};
+    QTest::newRow("ends with comma") << "a,b, " << QStringList {"a", "b", ""};
+    QTest::newRow("leading blank") << " a" << QStringList {" a"};
 }
 
 void tst_LoggingHandler::commaSplit()
@@ -199,6 +204,7 @@ void tst_LoggingHandler::commaSplit()
     QFETCH(QString, list);
     QFETCH(QStringList, items);
     QCOMPARE(list.split(commaRegExp()), items);
+    QCOMPARE(splitCommaList(list), list.split(commaRegExp(), Qt::SkipEmptyParts));
 }
 
 void tst_LoggingHandler::enumAndHtml()

@@ -22,6 +22,8 @@ class tst_XmlNesting : public QObject
 private slots:
     void check_data();
     void check();
+    void markup_data();
+    void markup();
     void deviceKeepsPosition();
 };
 
@@ -55,6 +57,45 @@ void tst_XmlNesting::check()
         QCOMPARE(line, 2);
         QCOMPARE(column, 3 * (scMaxXmlNesting + 1));
     }
+}
+
+// Only elements count, wherever markup hides text that looks like them.
+void tst_XmlNesting::markup_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<int>("maxDepth");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("quoted >") << QByteArray("<r><a k=\"x>y\"><b/></a></r>") << 2 << false;
+    QTest::newRow("quoted />") << QByteArray("<r k='/>'><a/></r>") << 2 << true;
+    QTest::newRow("quoted />, one level") << QByteArray("<r k='/>'><a/></r>") << 1 << false;
+    QTest::newRow("empty element counts") << QByteArray("<r><a/></r>") << 1 << false;
+    QTest::newRow("end tag with blank") << QByteArray("<r><a></a ><b/></r>") << 2 << true;
+    QTest::newRow("comment") << QByteArray("<r><!--<a><b>--></r>") << 1 << true;
+    QTest::newRow("CDATA") << QByteArray("<r><![CDATA[<a><b>]]></r>") << 1 << true;
+    QTest::newRow("processing instruction") << QByteArray("<r><?p <a><b> ?></r>") << 1 << true;
+    QTest::newRow("entity with elements")
+        << QByteArray("<!DOCTYPE r [<!ENTITY e \"<a><b/></a>\">]><r>&e;</r>") << 2 << false;
+    QTest::newRow("Latin-1") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><a>\xe9<b/></a></r>")
+                             << 2 << false;
+    QTest::newRow("UTF-16") << QByteArray("\xff\xfe<\0r\0>\0<\0a\0>\0<\0b\0/\0>\0<\0/\0a\0>\0<\0/\0r\0>\0",
+                                          38)
+                            << 2 << false;
+    // The reader refuses the encoding before the first element; the next parser reports that.
+    QTest::newRow("not UTF-8") << QByteArray("<r><a><b/>\xff</a></r>") << 2 << true;
+}
+
+void tst_XmlNesting::markup()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(int, maxDepth);
+    QFETCH(bool, accepted);
+
+    QCOMPARE(checkXmlNesting(xml, nullptr, nullptr, nullptr, maxDepth), accepted);
+    QBuffer buffer(&xml);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(checkXmlNesting(&buffer, nullptr, nullptr, nullptr, maxDepth), accepted);
 }
 
 void tst_XmlNesting::deviceKeepsPosition()

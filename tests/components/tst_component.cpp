@@ -19,6 +19,7 @@ private slots:
 
     void sortingOrder_data();
     void sortingOrder();
+    void sortingAfterChange();
     void setValueAfterReplacement();
     void checkable_data();
     void checkable();
@@ -81,6 +82,27 @@ void tst_Component::sortingOrder()
         makeChild(parent.get(), displayNames.at(i), values);
     }
     QCOMPARE(names(parent->childItems()), expected);
+}
+
+// A child whose sorting value changed after it was added takes its new place once another child comes.
+void tst_Component::sortingAfterChange()
+{
+    PackageManagerCore core;
+    std::unique_ptr<Component> parent(makeComponent(&core, "parent"));
+    Component *a = makeChild(parent.get(), "a", {{"DisplayName", "a"}, {"SortingPriority", "1"}});
+    makeChild(parent.get(), "b", {{"DisplayName", "b"}, {"SortingPriority", "2"}});
+    QCOMPARE(names(parent->childItems()), QStringList({"b", "a"}));
+
+    a->setValue("SortingPriority", "3");
+    makeChild(parent.get(), "c", {{"DisplayName", "c"}});
+    QCOMPARE(names(parent->childItems()), QStringList({"a", "b", "c"}));
+
+    a->removeValue("SortingPriority");
+    makeChild(parent.get(), "d", {{"DisplayName", "d"}, {"SortingPriority", "-1"}});
+    QCOMPARE(names(parent->childItems()), QStringList({"b", "a", "c", "d"}));
+    a->setValue("DisplayName", "z");
+    makeChild(parent.get(), "e", {{"DisplayName", "e"}});
+    QCOMPARE(names(parent->childItems()), QStringList({"b", "c", "e", "a", "d"}));
 }
 
 void tst_Component::setValueAfterReplacement()

@@ -1,17 +1,26 @@
 #include "adminrightsprovider.h"
 #include "binarycontent.h"
+#include "binaryformatenginehandler.h"
 #include "component.h"
 #include "errors.h"
+#include "extractarchiveoperation.h"
 #include "fileio.h"
 #include "installerfixture.h"
 #include "localpackagehub.h"
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
 #include "roadtestoperation.h"
+#include "testhelpers.h"
 #include "updateoperationfactory.h"
 
 #include <QMessageBox>
+#include <QSemaphore>
+#include <QtConcurrent>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Ombrix;
 
@@ -49,6 +58,55 @@ Component *addComponent(PackageManagerCore *core, const QString &name)
     return component;
 }
 
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    return QDir().mkpath(QFileInfo(path).path()) && writeFixture(path, data);
+}
+
+// The files below source packed with bsdtar as the payload archive "installer://<component>/<name>",
+// which the component extracts into the target directory.
+QString payloadArchive(const QString &source, const QString &archive, const QString &component)
+{
+    QProcess tar;
+    tar.start(QStringLiteral("bsdtar"), {QStringLiteral("-czf"), archive, QStringLiteral("-C"), source,
+                                         QStringLiteral(".")});
+    if (!tar.waitForFinished() || tar.exitCode() != 0)
+        return QString();
+    const QString resource = QStringLiteral("installer://%1/%2").arg(component, QFileInfo(archive).fileName());
+    BinaryFormatEngineHandler::instance()->registerResource(resource, archive);
+    return resource;
+}
+
+// The component selected, so that the road installs it.
+void select(PackageManagerCore *core, Component *component)
+{
+    component->setCheckState(Qt::Checked);
+    QVERIFY(core->calculateComponentsToInstall());
+    QCOMPARE(core->orderedComponentsToInstall(), QList<Component *>{component});
+}
+
+// Collects the identifiers of the message boxes shown while it lives.
+class BoxLog
+{
+public:
+    BoxLog() { s_boxes.clear(); s_previous = qInstallMessageHandler(&BoxLog::handle); }
+    ~BoxLog() { qInstallMessageHandler(s_previous); }
+    static QStringList boxes() { return s_boxes; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        const int separator = message.indexOf(QLatin1String(" : "));
+        if (separator > 0)
+            s_boxes.append(message.left(separator));
+        s_previous(type, context, message);
+    }
+    static QStringList s_boxes;
+    static QtMessageHandler s_previous;
+};
+QStringList BoxLog::s_boxes;
+QtMessageHandler BoxLog::s_previous = nullptr;
+
 QStringList recordedNames(const QString &recordFile)
 {
     ZelUpdater::LocalPackageHub hub;
@@ -69,12 +127,16 @@ private slots:
     void rollbackKeepsUserFilesInTarget_data();
     void rollbackKeepsUserFilesInTarget();
     void maintenanceToolDataFile();
+    void cancelDuringUnpack();
+    void failedInstallationRestoresReplacedFile_data();
+    void failedInstallationRestoresReplacedFile();
     void pathOperations();
 };
 
 void tst_InstallRoad::initTestCase()
 {
     ZelUpdater::UpdateOperationFactory::instance().registerProduct<RoadTestOperation>(QStringLiteral("RoadTest"));
+    ZelUpdater::UpdateOperationFactory::instance().registerProduct<ExtractArchiveOperation>(QStringLiteral("Extract"));
 }
 
 void tst_InstallRoad::failedOperationRecording_data()
@@ -219,6 +281,106 @@ void tst_InstallRoad::maintenanceToolDataFile()
     const QByteArray settings = ini.readAll();
     QVERIFY(!settings.contains("s3cr3t"));
     QVERIFY(!settings.contains("hunter2"));
+}
+
+// A cancel while the archives unpack ends the road as canceled, without the error box, takes back
+// what was unpacked and gives back the file it replaced. The extraction waits for the test at a FIFO
+// while the cancel comes.
+void tst_InstallRoad::cancelDuringUnpack()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("source/bin/app")), "app"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("source/share/readme")), "readme"));
+    const QString archive = payloadArchive(dir.filePath(QStringLiteral("source")),
+                                           dir.filePath(QStringLiteral("1.0data.tar.gz")), QStringLiteral("demo"));
+    QVERIFY(!archive.isEmpty());
+    const QString target = dir.filePath(QStringLiteral("target"));
+    QVERIFY(writeFile(target + QLatin1String("/bin/app"), "mine"));
+    auto core = makeInstaller(target);
+    core->disableWriteMaintenanceTool();
+    Component *component = addComponent(core.get(), QStringLiteral("demo"));
+    const QString traceFile = dir.filePath(QStringLiteral("installed"));
+    component->addOperation(QStringLiteral("RoadTest"), {QStringLiteral("0"), traceFile});
+    select(core.get(), component);
+
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("unpacking")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    qputenv("OMBRIX_INTERRUPTION_POINT", "extracted");
+    qputenv("OMBRIX_INTERRUPTION_FIFO", fifo);
+    QSemaphore canceled;
+    PackageManagerCore *const installer = core.get();
+    QFuture<void> canceler = QtConcurrent::run([&] {
+        const int writer = ::open(fifo.constData(), O_WRONLY); // the extraction is waiting now
+        QMetaObject::invokeMethod(installer, [&] { installer->interrupt(); canceled.release(); });
+        canceled.acquire();
+        ::close(writer);
+    });
+
+    BoxLog boxes;
+    const bool installed = PackageManagerCorePrivate::get(core.get())->runInstaller();
+    qunsetenv("OMBRIX_INTERRUPTION_POINT");
+    const bool reached = canceler.isFinished();
+    if (!reached) { // frees the writer that waits for a reader
+        const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+        canceled.release();
+        canceler.waitForFinished();
+        ::close(reader);
+    }
+    QVERIFY2(reached, qPrintable(core->error()));
+    QVERIFY(!installed);
+    QCOMPARE(core->status(), PackageManagerCore::Canceled);
+    QVERIFY2(!boxes.boxes().contains(QStringLiteral("installationError")), qPrintable(boxes.boxes().join(' ')));
+    QVERIFY(!QFileInfo::exists(traceFile));
+    QCOMPARE(readAll(target + QLatin1String("/bin/app")), QByteArray("mine"));
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("bin")});
+}
+
+void tst_InstallRoad::failedInstallationRestoresReplacedFile_data()
+{
+    QTest::addColumn<bool>("writeMaintenanceTool");
+    QTest::addColumn<int>("status");
+
+    // A step fails and the answer is Cancel.
+    QTest::newRow("failing step") << false << int(PackageManagerCore::Canceled);
+    // This test program carries no payload to make a maintenance tool from.
+    QTest::newRow("maintenance tool not written") << true << int(PackageManagerCore::Failure);
+}
+
+// A file that was in the target before and that the archive replaced is back after the rollback;
+// nothing the road wrote stays.
+void tst_InstallRoad::failedInstallationRestoresReplacedFile()
+{
+    QFETCH(bool, writeMaintenanceTool);
+    QFETCH(int, status);
+
+    // A payload name is registered for the whole process: one component name per row.
+    const QString name = QStringLiteral("notes%1").arg(writeMaintenanceTool);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("source/notes.txt")), "from the archive"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("source/new.txt")), "new"));
+    const QString archive = payloadArchive(dir.filePath(QStringLiteral("source")),
+                                           dir.filePath(QStringLiteral("1.0notes.tar.gz")), name);
+    QVERIFY(!archive.isEmpty());
+    const QString target = dir.filePath(QStringLiteral("target"));
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(writeFile(target + QLatin1String("/notes.txt"), "mine"));
+
+    auto core = makeInstaller(target);
+    core->disableWriteMaintenanceTool(!writeMaintenanceTool);
+    core->setMessageBoxAutomaticAnswer(QStringLiteral("installationErrorWithCancel"), QMessageBox::Cancel);
+    core->setMessageBoxAutomaticAnswer(QStringLiteral("WriteError"), QMessageBox::Ok);
+    Component *component = addComponent(core.get(), name);
+    component->addOperation(QStringLiteral("RoadTest"),
+                            {writeMaintenanceTool ? QStringLiteral("0") : QStringLiteral("128"),
+                             target + QLatin1String("/step.txt")});
+    select(core.get(), component);
+
+    QVERIFY(!PackageManagerCorePrivate::get(core.get())->runInstaller());
+    QCOMPARE(int(core->status()), status);
+    QCOMPARE(readAll(target + QLatin1String("/notes.txt")), QByteArray("mine"));
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("notes.txt")});
 }
 
 void tst_InstallRoad::pathOperations()

@@ -229,8 +229,6 @@ void tst_EndToEnd::corruptedArchiveRollsBack()
 
 void tst_EndToEnd::fullDiskRollsBack()
 {
-    if (!qEnvironmentVariableIsSet("OMBRIX_E2E_FULL_DISK"))
-        QSKIP("a full disk while the maintenance tool is written is not reported as a failure yet");
     const QString mountPoint = m_work.filePath(QStringLiteral("small"));
     QVERIFY(QDir().mkpath(mountPoint));
     TmpfsMount mount(mountPoint, QStringLiteral("64k"));

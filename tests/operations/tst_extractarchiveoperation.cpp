@@ -75,6 +75,7 @@ private slots:
     void hostileArchive();
     void undoStaysInsideTarget();
     void cancelRecordsPartialOutput();
+    void unwritableRecordFails();
     void refusedArchives_data();
     void refusedArchives();
 
@@ -491,6 +492,34 @@ void tst_ExtractArchiveOperation::cancelRecordsPartialOutput()
     record.close();
     QVERIFY(recorded.size() > 0);
     QVERIFY2(recorded.size() < names.size() - 1, qPrintable(QString::number(recorded.size())));
+
+    QVERIFY(operation.undoOperation());
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+// Files that no record lists could never be removed again: the extraction fails, and its undo
+// finds them in the list the operation kept.
+void tst_ExtractArchiveOperation::unwritableRecordFails()
+{
+    const QString archive = makeArchive("unrecorded.tar", {"a.txt", "dir", "dir/b.txt"});
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(writeFile(target + "/a.txt", "old a\n"));
+    const QString record = target + "/installerResources/" + component(archive) + "/unrecorded.txt";
+    QVERIFY(QDir().mkpath(record)); // a directory where the record goes
+    const auto before = snapshot(dir.path());
+
+    PackageManagerCore core;
+    core.setValue("TargetDir", target);
+    ExtractArchiveOperation operation(&core);
+    operation.setArguments({archive, target});
+    operation.backup();
+    QVERIFY(!operation.performOperation());
+    QCOMPARE(operation.error(), int(Operation::OperationError));
+    QVERIFY2(operation.errorString().startsWith(
+                 QString("Cannot write the list of files extracted from \"%1\" to \"%2\": ").arg(archive, record)),
+             qPrintable(operation.errorString()));
+    QCOMPARE(readAll(target + "/dir/b.txt"), QByteArray("b\n"));
 
     QVERIFY(operation.undoOperation());
     QCOMPARE(snapshot(dir.path()), before);

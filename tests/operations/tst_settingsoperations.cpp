@@ -40,6 +40,7 @@ private slots:
     void settingsMethods();
     void settingsUndoRemovesFileAndDirectories();
     void settingsPlaceholders();
+    void settingsOnFullDisk();
 
     void globalArguments_data();
     void globalArguments();
@@ -184,6 +185,26 @@ void tst_SettingsOperations::settingsPlaceholders()
     QVERIFY(operation.undoOperation());
     QVERIFY(!QFileInfo::exists(dir.filePath("second/app.ini")));
     QCOMPARE(storedValue(dir.filePath("first/app.ini"), "k"), QVariant("hello"));
+}
+
+// A value that never reached the disk is a failed step, not a stored one.
+void tst_SettingsOperations::settingsOnFullDisk()
+{
+    QTemporaryDir dir;
+    TmpfsMount mount(dir.path(), QStringLiteral("4k"));
+    if (!mount.isMounted())
+        QSKIP("cannot mount a small file system here");
+    QFile filler(dir.filePath("filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    filler.write(QByteArray(4096, 'x'));
+    filler.close();
+    const QString path = dir.filePath("app.ini");
+
+    SettingsOperation operation;
+    operation.setArguments({"path=" + path, "method=set", "key=a", "value=" + QString(8192, 'v')});
+    QVERIFY(!operation.performOperation());
+    QCOMPARE(operation.error(), int(UpdateOperation::OperationError));
+    QCOMPARE(operation.errorString(), QString("Cannot write settings file \"%1\".").arg(path));
 }
 
 void tst_SettingsOperations::globalArguments_data()

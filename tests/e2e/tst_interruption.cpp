@@ -1,0 +1,259 @@
+#include "localpackagehub.h"
+#include "testhelpers.h"
+
+#include <QDirIterator>
+#include <QFutureWatcher>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtConcurrent>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The installer and the maintenance tool of the example product killed with SIGKILL at set moments,
+// then run again. At the moment named by OMBRIX_INTERRUPTION_POINT the child reads the FIFO named by
+// OMBRIX_INTERRUPTION_FIFO: once the test's open for writing returns, the child waits there and is
+// killed.
+class tst_Interruption : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void installerKilled_data();
+    void installerKilled();
+    void maintenanceToolKilledWritingItsData();
+
+private:
+    QStringList installArguments(const QString &target) const;
+    void startChild(QProcess *process, const QString &program, const QStringList &arguments,
+                    const QString &moment = QString(), const QString &fifo = QString()) const;
+    QString makeFifo(const QString &name);
+    static int waitForReader(const QString &fifo, QProcess *process);
+    static void killChild(QProcess *process);
+    static QStringList recordedComponents(const QString &target);
+    static QStringList leftovers(const QString &target);
+
+    QTemporaryDir m_work;
+    QString m_installer;
+    QString m_packages;
+};
+
+namespace {
+
+const char ToolName[] = "ExampleNotesMaintenance";
+
+QString toolPath(const QString &target)
+{
+    return target + QLatin1Char('/') + QLatin1String(ToolName);
+}
+
+} // namespace
+
+void tst_Interruption::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("home"))));
+    // The example without its desktop entry and icon: run as root they would go to the system's
+    // directories.
+    const QString product = m_work.filePath(QStringLiteral("product"));
+    QProcess copy;
+    copy.start(QStringLiteral("cp"), {QStringLiteral("-R"), QStringLiteral(OMBRIX_EXAMPLES_DIR "/product"), product});
+    QVERIFY(copy.waitForFinished() && copy.exitCode() == 0);
+    m_packages = product + QLatin1String("/packages");
+    QVERIFY(writeFixture(m_packages + QLatin1String("/com.example.app/meta/installscript.qs"),
+                         "function Component() {}\n"));
+
+    m_installer = m_work.filePath(QStringLiteral("Installer"));
+    QProcess build;
+    build.setProcessChannelMode(QProcess::MergedChannels);
+    build.start(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
+                {QStringLiteral("installer"), product + QLatin1String("/config/config.xml"), m_packages,
+                 QStringLiteral(OMBRIX_BASE_BINARY), m_installer});
+    QVERIFY(build.waitForFinished(300000));
+    QVERIFY2(build.exitCode() == 0, build.readAll().constData());
+}
+
+QStringList tst_Interruption::installArguments(const QString &target) const
+{
+    return {QStringLiteral("install"), QStringLiteral("--root"), target, QStringLiteral("--accept-licenses"),
+            QStringLiteral("--confirm-command"), QStringLiteral("--default-answer")};
+}
+
+void tst_Interruption::startChild(QProcess *process, const QString &program, const QStringList &arguments,
+                                  const QString &moment, const QString &fifo) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), moment);
+    env.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
+    env.insert(QStringLiteral("HOME"), m_work.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_work.filePath(QStringLiteral("home/.local/share")));
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(program, arguments);
+}
+
+QString tst_Interruption::makeFifo(const QString &name)
+{
+    const QString path = m_work.filePath(name);
+    QFile::remove(path);
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+}
+
+// Opening a FIFO for writing returns once the other side opens it for reading: the writing end is
+// returned, and kept open the child waits there. When the child ends first, the test opens the
+// reading side itself to free the waiting writer, and returns -1.
+int tst_Interruption::waitForReader(const QString &fifo, QProcess *process)
+{
+    const QByteArray path = QFile::encodeName(fifo);
+    QFutureWatcher<int> opened;
+    QEventLoop loop;
+    connect(&opened, &QFutureWatcher<int>::finished, &loop, &QEventLoop::quit);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    opened.setFuture(QtConcurrent::run([path] { return ::open(path.constData(), O_WRONLY); }));
+    if (process->state() != QProcess::NotRunning)
+        loop.exec();
+    if (!opened.isFinished() || process->state() == QProcess::NotRunning) {
+        const int reader = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+        opened.waitForFinished();
+        ::close(reader);
+        ::close(opened.result());
+        return -1;
+    }
+    return opened.result();
+}
+
+void tst_Interruption::killChild(QProcess *process)
+{
+    process->kill();
+    process->waitForFinished();
+}
+
+QStringList tst_Interruption::recordedComponents(const QString &target)
+{
+    const QString file = target + QLatin1String("/components.xml");
+    if (!QFileInfo::exists(file))
+        return {};
+    ZelUpdater::LocalPackageHub hub;
+    hub.setFileName(file);
+    if (!hub.isValid())
+        return {QStringLiteral("<unreadable record>")};
+    QStringList names = hub.packageNames();
+    names.sort();
+    return names;
+}
+
+// Files an interrupted write or a replaced file may leave behind.
+QStringList tst_Interruption::leftovers(const QString &target)
+{
+    QStringList found;
+    QDirIterator it(target, {QStringLiteral("*.new"), QStringLiteral("*.tmpUpdate*")}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(it.next().mid(target.size()));
+    return found;
+}
+
+void tst_Interruption::installerKilled_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QStringList>("recorded"); // the record right after the kill
+
+    QTest::newRow("unpacking") << QStringLiteral("extracted") << QStringList();
+    QTest::newRow("writing the maintenance tool")
+        << QStringLiteral("maintenance-tool")
+        << QStringList{QStringLiteral("com.example.app"), QStringLiteral("com.example.tools")};
+}
+
+// Killed at the moment, the installation leaves no maintenance tool and a record of what completed;
+// the installer run again over it installs cleanly and leaves a working maintenance tool.
+void tst_Interruption::installerKilled()
+{
+    QFETCH(QString, moment);
+    QFETCH(QStringList, recorded);
+
+    const QString target = m_work.filePath(moment + QLatin1String("/ExampleNotes"));
+    const QString fifo = makeFifo(moment + QLatin1String(".fifo"));
+    QVERIFY(!fifo.isEmpty());
+
+    QProcess child;
+    startChild(&child, m_installer, installArguments(target), moment, fifo);
+    const int writer = waitForReader(fifo, &child);
+    QVERIFY2(writer >= 0, child.readAll().constData());
+    killChild(&child);
+    ::close(writer);
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    QCOMPARE(recordedComponents(target), recorded);
+    QVERIFY(!QFileInfo::exists(toolPath(target)));
+
+    QProcess again;
+    startChild(&again, m_installer,
+               installArguments(target) << QStringLiteral("--auto-answer")
+                                        << QStringLiteral("OverwriteTargetDirectory=Yes"));
+    QVERIFY(again.waitForFinished(300000));
+    const QByteArray output = again.readAll();
+    QVERIFY2(again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0, output.constData());
+    QCOMPARE(recordedComponents(target),
+             (QStringList{QStringLiteral("com.example.app"), QStringLiteral("com.example.tools")}));
+    QCOMPARE(readAll(target + QLatin1String("/bin/example-notes")),
+             readAll(m_packages + QLatin1String("/com.example.app/data/bin/example-notes")));
+    QCOMPARE(leftovers(target), QStringList());
+    QCOMPARE(int(QFileInfo(toolPath(target)).permissions() & 0x7777), 0x7755);
+
+    QProcess list;
+    startChild(&list, toolPath(target), {QStringLiteral("list")});
+    QVERIFY(list.waitForFinished(300000));
+    QCOMPARE(list.exitCode(), 0);
+    QVERIFY(list.readAll().contains("com.example.tools"));
+}
+
+// A maintenance tool killed while it rewrites its data file, after removing a component, keeps its
+// old data file whole, still starts, and removes the installation afterwards.
+void tst_Interruption::maintenanceToolKilledWritingItsData()
+{
+    const QString target = m_work.filePath(QStringLiteral("maintained/ExampleNotes"));
+    QProcess install;
+    startChild(&install, m_installer, installArguments(target));
+    QVERIFY(install.waitForFinished(300000));
+    QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+    const QString dataFile = toolPath(target) + QLatin1String(".dat");
+    const QByteArray oldData = readAll(dataFile);
+    QVERIFY(!oldData.isEmpty());
+
+    const QString fifo = makeFifo(QStringLiteral("maintained.fifo"));
+    QVERIFY(!fifo.isEmpty());
+    QProcess child;
+    startChild(&child, toolPath(target),
+               {QStringLiteral("remove"), QStringLiteral("com.example.tools"), QStringLiteral("--confirm-command"),
+                QStringLiteral("--default-answer")},
+               QStringLiteral("maintenance-tool"), fifo);
+    const int writer = waitForReader(fifo, &child);
+    QVERIFY2(writer >= 0, child.readAll().constData());
+    killChild(&child);
+    ::close(writer);
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    QCOMPARE(readAll(dataFile), oldData);
+    QVERIFY(QFileInfo(toolPath(target)).isExecutable());
+    QCOMPARE(recordedComponents(target), QStringList{QStringLiteral("com.example.app")});
+    QProcess list;
+    startChild(&list, toolPath(target), {QStringLiteral("list")});
+    QVERIFY(list.waitForFinished(300000));
+    const QByteArray listed = list.readAll();
+    QVERIFY2(list.exitCode() == 0 && listed.contains("com.example.app"), listed.constData());
+
+    QProcess purge;
+    startChild(&purge, toolPath(target),
+               {QStringLiteral("purge"), QStringLiteral("--confirm-command"), QStringLiteral("--default-answer")});
+    QVERIFY(purge.waitForFinished(300000));
+    const QByteArray purged = purge.readAll();
+    QVERIFY2(purge.exitCode() == 0, purged.constData());
+    QVERIFY2(!QFileInfo::exists(target), purged.constData());
+}
+
+QTEST_GUILESS_MAIN(tst_Interruption)
+
+#include "tst_interruption.moc"
