@@ -1,3 +1,4 @@
+#include "../repositories/metadatafixtures.h"
 #include "component.h"
 #include "errors.h"
 #include "localpackagehub.h"
@@ -149,6 +150,7 @@ private slots:
     void metadataJobResult();
     void unsafeNamesRefused();
     void checksumMismatchLoadsIndexOnly();
+    void repositoryData();
     void defaultCheckState();
     void dependencyMaps();
     void remoteTreeNameClash_data();
@@ -286,6 +288,45 @@ void tst_ComponentTree::statusTexts()
         QVERIFY(!core->fetchRemotePackagesTree());
         QCOMPARE(core->status(), PackageManagerCore::Failure);
         QVERIFY2(core->error().startsWith("Cannot retrieve remote tree"), qPrintable(core->error()));
+    }
+}
+
+void tst_ComponentTree::repositoryData()
+{
+    // A repository with a password, fetched through the metadata job into the cache.
+    QTemporaryDir dir;
+    const QString repository = dir.filePath("repo");
+    QByteArray packages;
+    for (const QString &name : QStringList {"one", "two"}) {
+        const QString archive = repository + "/" + name + "/1.0meta.7z";
+        const QByteArray script = "installer.setValue(\"" + name.toUtf8() + "ScriptRan\", \"yes\");\n"
+                                  "function Component() {}\n";
+        QVERIFY(Fixtures::write7z(archive, {{name + "/installscript.qs", script, {}, false}}));
+        packages += "<PackageUpdate><Name>" + name.toUtf8() + "</Name><Version>1.0</Version>"
+                    "<ReleaseDate>2024-01-01</ReleaseDate><Script>installscript.qs</Script>"
+                    "<DownloadableArchives>data.7z</DownloadableArchives><SHA1>"
+                    + Fixtures::sha1(Fixtures::readFile(archive)) + "</SHA1></PackageUpdate>";
+    }
+    QVERIFY(Fixtures::writeFile(repository + "/Updates.xml", Fixtures::updatesXml(packages)));
+
+    PackageManagerCore core;
+    core.setInstaller();
+    Repository source(QUrl::fromLocalFile(repository), true);
+    source.setUsername("user");
+    source.setPassword("secret");
+    core.settings().setDefaultRepositories({source});
+    core.settings().setLocalCachePath(dir.filePath("cache"));
+    QVERIFY2(core.fetchRemotePackagesTree(), qPrintable(core.error()));
+
+    for (const QString &name : QStringList {"one", "two"}) {
+        Component *component = core.componentByName(name);
+        QVERIFY(component);
+        QCOMPARE(component->repositoryUrl(), QUrl::fromLocalFile(repository));
+        QCOMPARE(component->downloadableArchives(), QStringList({"1.0data.7z"}));
+        QCOMPARE(core.downloadCredentials(name), qMakePair(QString("user"), QString("secret")));
+        // Scripts read component values: the password is not one of them.
+        QVERIFY(component->value("password").isEmpty());
+        QCOMPARE(core.value(name + "ScriptRan"), QString("yes"));
     }
 }
 
