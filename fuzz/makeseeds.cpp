@@ -7,6 +7,7 @@
 #include "fileio.h"
 #include "libarchivearchive.h"
 #include "localpackagehub.h"
+#include "metadatacache.h"
 #include "networksettingsfile.h"
 #include "repository.h"
 #include "settings.h"
@@ -282,6 +283,43 @@ void networkSettingsSeeds()
     }
 }
 
+// Manifests written by the cache itself: one item, no item, and an older version.
+void cacheManifestSeeds(const QString &scratch)
+{
+    const QString item = scratch + QStringLiteral("/item");
+    QDir().mkpath(item);
+    QFile updates(item + QStringLiteral("/Updates.xml"));
+    if (!updates.open(QIODevice::WriteOnly) || updates.write("<Updates/>\n") < 0)
+        throw Error(QStringLiteral("Cannot write %1").arg(updates.fileName()));
+    updates.close();
+    const auto copyManifest = [](const QString &cacheDir, const QString &name) {
+        QFile::remove(seedPath("cachemanifest", name));
+        if (!QFile::copy(cacheDir + QStringLiteral("/manifest.json"), seedPath("cachemanifest", name)))
+            throw Error(QStringLiteral("Cannot copy the manifest of %1").arg(cacheDir));
+    };
+    {
+        MetadataCache cache(scratch + QStringLiteral("/cache1"));
+        if (!cache.registerItem(new Metadata(item), false, MetadataCache::Copy))
+            throw Error(cache.errorString());
+        if (!cache.sync())
+            throw Error(cache.errorString());
+        copyManifest(cache.path(), QStringLiteral("one-item.json"));
+    }
+    {
+        MetadataCache cache(scratch + QStringLiteral("/cache2"));
+        if (!cache.sync())
+            throw Error(cache.errorString());
+        copyManifest(cache.path(), QStringLiteral("empty.json"));
+    }
+    {
+        GenericDataCache<Metadata> cache(scratch + QStringLiteral("/cache3"), QStringLiteral("Metadata"),
+                                         QStringLiteral("1.0.0"));
+        if (!cache.sync())
+            throw Error(cache.errorString());
+        copyManifest(cache.path(), QStringLiteral("old-version.json"));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -302,6 +340,7 @@ int main(int argc, char *argv[])
         archiveSeeds(scratch.path());
         repositoryIndexSeeds();
         networkSettingsSeeds();
+        cacheManifestSeeds(scratch.path());
     } catch (const Error &error) {
         std::fprintf(stderr, "makeseeds: %s\n", qPrintable(error.messageText()));
         return 1;

@@ -1,12 +1,139 @@
-// The offline-generation road of the engine. Its body is a placeholder until that road is built.
+// The offline-generation road: an online installer resolves and downloads the selected components
+// and assembles a stand-alone offline installer of them from its own executable; and the headless
+// command that starts it.
 
+#include "binarycreator.h"
+#include "component.h"
+#include "errors.h"
+#include "globals.h"
+#include "offlinegenerator.h"
 #include "packagemanagercore_p.h"
+#include "progresscoordinator.h"
+
+#include <QDir>
+#include <QMessageBox>
 
 namespace Ombrix {
 
+namespace {
+
+const QString scConfigurationResource = QStringLiteral(":/metadata/installer-config/config.xml");
+
+// Creates the target directory, or gains administrator rights where it cannot be written.
+void prepareOfflineTargetDirectory(PackageManagerCore *core, const QString &target, bool &adminRightsGained)
+{
+    if (QFileInfo::exists(target)) {
+        if (!PackageManagerCorePrivate::directoryWritable(target))
+            adminRightsGained = core->gainAdminRights();
+    } else if (!QDir().mkpath(target)) {
+        adminRightsGained = core->gainAdminRights();
+        if (!QDir().mkpath(target))
+            throw Error(PackageManagerCorePrivate::tr("Cannot create target directory for installer."));
+    }
+    setDefaultFilePermissions(target, Executable);
+}
+
+// The base executable: a replacement that a script named, when it exists, else the executable part
+// of the running installer.
+void prepareBaseBinary(const OfflineGenerator &generator, const QString &replacement,
+                       const QString &installerBinary)
+{
+    if (replacement.isEmpty() || !QFileInfo(replacement).isFile())
+        generator.writeBaseBinary(installerBinary);
+    else
+        generator.copyBaseBinary(replacement);
+}
+
+// Builds the offline installer from the trimmed configuration and the components' repositories;
+// throws when the assembly fails.
+void assembleOfflineInstaller(OfflineGenerator &generator, const QList<Component *> &components,
+                              const QStringList &resourceFiles, const QString &installerBinary)
+{
+    ProgressCoordinator *coordinator = ProgressCoordinator::instance();
+    coordinator->emitLabelAndDetailTextChanged(
+        PackageManagerCorePrivate::tr("Preparing installer configuration..."));
+    generator.writeConfiguration(scConfigurationResource);
+
+    coordinator->emitLabelAndDetailTextChanged(PackageManagerCorePrivate::tr("Creating the installer..."));
+    const QStringList repositories = generator.repositoryDirectories(components, installerBinary);
+    const OmbrixTools::BinaryCreatorArgs args
+        = generator.creatorArguments(repositories, components, resourceFiles);
+    QString errorText;
+    if (OmbrixTools::createBinary(args, errorText) != 0)
+        throw Error(PackageManagerCorePrivate::tr("Failed to create offline installer. %1").arg(errorText));
+}
+
+} // namespace
+
 bool PackageManagerCorePrivate::runOfflineGenerator()
 {
-    return false;
+    OfflineGenerator generator(offlineBinaryName());
+    bool adminRightsGained = false;
+    ProgressCoordinator *coordinator = ProgressCoordinator::instance();
+    try {
+        setStatus(PackageManagerCore::Running);
+        emit offlineGenerationStarted();
+        m_needToWriteMaintenanceTool = false;
+        coordinator->addReservePercentagePoints(1);
+
+        const QString target = QDir::cleanPath(targetDir().replace(QLatin1Char('\\'), QLatin1Char('/')));
+        if (target.isEmpty())
+            throw Error(tr("Variable 'TargetDir' not set."));
+        generator.checkPaths();
+        prepareOfflineTargetDirectory(q_ptr, target, adminRightsGained);
+        coordinator->addManualPercentagePoints(1);
+        coordinator->emitLabelAndDetailTextChanged(tr("Preparing offline generation..."));
+
+        const QList<Component *> components = q_ptr->orderedComponentsToInstall();
+        qCDebug(lcInstallerInstallLog()) << "Included components:" << components.size();
+        q_ptr->downloadNeededArchives(1.0);
+        if (statusCanceledOrFailed())
+            throw Error(m_error);
+
+        prepareBaseBinary(generator, replaceVariables(m_offlineBaseBinaryUnreplaced), installerBinaryPath());
+        assembleOfflineInstaller(generator, components, m_offlineGeneratorResourceCollections,
+                                 installerBinaryPath());
+
+        setStatus(PackageManagerCore::Success);
+        const int missing = 100 - coordinator->progressInPercentage();
+        if (missing > 0)
+            coordinator->addManualPercentagePoints(missing);
+    } catch (const Error &error) {
+        if (m_status != PackageManagerCore::Canceled) {
+            setStatus(PackageManagerCore::Failure);
+            q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"),
+                           tr("Error"), error.messageText(), QMessageBox::Ok, QMessageBox::NoButton);
+            m_error = error.messageText();
+        }
+    }
+
+    generator.remove();
+    if (adminRightsGained)
+        q_ptr->dropAdminRights();
+    const bool succeeded = m_status == PackageManagerCore::Success;
+    coordinator->emitLabelAndDetailTextChanged(QStringLiteral("\n%1").arg(
+        succeeded ? tr("Offline generation completed successfully.") : tr("Offline generation aborted!")));
+    emit offlineGenerationFinished();
+    return succeeded;
+}
+
+PackageManagerCore::Status PackageManagerCore::createOfflineInstaller(const QStringList &componentsToAdd)
+{
+    Q_D(PackageManagerCore);
+    setOfflineGenerator();
+    defaultComponentModel();
+    if (!fetchRemotePackagesTree())
+        return failedFetchStatus();
+
+    QString errorMessage;
+    if (d->checkComponentsForInstallation(componentsToAdd, errorMessage)) {
+        if (d->calculateComponentsAndRun())
+            qCDebug(lcInstallerInstallLog()) << "Created installer to:" << offlineBinaryName();
+    } else {
+        qCDebug(lcInstallerInstallLog()).noquote().nospace()
+            << errorMessage << "\nNo components available with the current selection.";
+    }
+    return status();
 }
 
 } // namespace Ombrix

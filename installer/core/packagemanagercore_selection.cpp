@@ -329,12 +329,6 @@ bool PackageManagerCore::listAvailablePackages(const QString &regexp, const QHas
     return true;
 }
 
-PackageManagerCore::Status PackageManagerCore::createOfflineInstaller(const QStringList &componentsToAdd)
-{
-    Q_UNUSED(componentsToAdd)
-    return status();
-}
-
 PackageManagerCore::Status PackageManagerCore::clearLocalCacheSilently()
 {
     return status();

@@ -15,6 +15,7 @@
 
 namespace Ombrix {
 
+class AuthenticationRequiredException;
 class PackageManagerCore;
 class UnzipArchiveTask;
 
@@ -22,9 +23,13 @@ class UnzipArchiveTask;
 // reuses the cached set of an unchanged index, downloads the packages' metadata archives in batches
 // of OBX_METADATA_SIZE (default 1000), unpacks them below each package's own directory and moves the
 // new sets into the metadata cache. Repository actions in an index change the settings and restart
-// the fetch (at most ten times). Runs on its owner's thread; downloads, unpacking and the cache
-// update run on the global pool. Owns its fetched sets, tasks and temporary directories; the sets
-// metadata() returns belong to the cache. Ends with 0, 1 (canceled), DownloadFailed,
+// the fetch (at most ten times). A proxy or server that asks for credentials is answered through a
+// dialog in a graphical run (at most three times per fetch) and the fetch starts over with the new
+// credentials; a console run fails instead. A Compressed fetch unpacks the compressed temporary
+// repositories (archive files) into temporary directories, tests each one as a repository and
+// fetches the good ones like any other. Runs on its owner's thread; downloads, unpacking and the
+// cache update run on the global pool. Owns its fetched sets, tasks and temporary directories; the
+// sets metadata() returns belong to the cache. Ends with 0, 1 (canceled), DownloadFailed,
 // ExtractionFailed or CacheFailed and a text; never shows a dialog for an error.
 class MetadataJob : public Job
 {
@@ -52,6 +57,8 @@ public:
 
     // The most restarts repository actions may cause in one fetch.
     static const int MaxRestarts = 10;
+    // The most credential questions one fetch asks.
+    static const int MaxCredentialPrompts = 3;
 
 private slots:
     void doStart() override;
@@ -64,6 +71,7 @@ private slots:
     void setProgressTotalAmount(int maximum);
     void unzipRepositoryTaskFinished();
     void startXMLTask(const QList<Ombrix::FileTaskItem> &items);
+    void repositoryTestFinished(Job *test);
 
 private:
     QSet<Repository> repositories();
@@ -85,7 +93,16 @@ private:
     void startUpdateCacheTask();
     void startUnzipRepositoryTask(const Repository &repository);
     void startCompressedFetch();
+    void startRepositoryTest(const QString &archive, const QString &directory);
+    void continueCompressedFetch(const QString &testError);
+    void failCompressedFetch(int error, const QString &text);
+    void abandonRepositoryTests();
     void resetCompressedFetch();
+    void handleAuthenticationRequired(const AuthenticationRequiredException &error);
+    bool askForProxyCredentials(const AuthenticationRequiredException &error);
+    bool askForServerCredentials(const AuthenticationRequiredException &error);
+    void storeServerCredentials(const Repository &repository, const Repository &changed);
+    void writeChangedRepositories(bool mayGainAdminRights);
     void restart();
     void finishWithError(int error, const QString &text);
     QString createTemporaryDirectory();
@@ -117,7 +134,15 @@ private:
     bool m_restarting = false;
     QStringList m_failedRepositories;
     int m_usableIndexes = 0;
-    QStringList m_compressedFailures;
+    // An unpacked compressed repository under test: its archive and its directory.
+    struct RepositoryTest
+    {
+        QString archive;
+        QString directory;
+    };
+    QHash<Job *, RepositoryTest> m_repositoryTests;
+    bool m_compressedFetchRunning = false;
+    int m_credentialPrompts = 0;
     QSet<QObject *> m_runningTasks;
 };
 

@@ -1,6 +1,7 @@
 #include "metadatafixtures.h"
 #include "metadatajob.h"
 #include "packagemanagercore.h"
+#include "testservers.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@ private slots:
     void restartCap();
     void hostileMetadata_data();
     void hostileMetadata();
+    void credentialsInConsoleRun();
 
 private:
     struct Run
@@ -321,6 +323,24 @@ void tst_MetadataJob::restartCap()
     const Run run = fetch(job);
     QCOMPARE(run.error, int(DownloadFailed));
     QVERIFY2(run.text.contains(QLatin1String("more than 10 times")), qPrintable(run.text));
+    QCOMPARE(leftoverTemporaries(), QStringList());
+}
+
+void tst_MetadataJob::credentialsInConsoleRun()
+{
+    // No dialog can be shown: the fetch fails at once with the server's question.
+    Fixtures::writeRepository(m_tmp->path() + QLatin1String("/www/repo"), { QStringLiteral("A") });
+    FixtureServer server;
+    QVERIFY(server.start({ QStringLiteral("--root"), m_tmp->path() + QLatin1String("/www") }));
+    const QUrl url = server.url(QStringLiteral("/private/repo"));
+    m_core->settings().setDefaultRepositories({ Repository(url, true) });
+    m_core->settings().setLocalCachePath(m_tmp->path() + QLatin1String("/cache"));
+    MetadataJob job;
+    const Run run = fetch(job);
+    QCOMPARE(run.error, int(DownloadFailed));
+    QCOMPARE(run.text, QStringLiteral("Authentication failed. Fixture at 127.0.0.1 requires valid credentials "
+                                      "for \"%1/Updates.xml\".")
+                           .arg(url.toString()));
     QCOMPARE(leftoverTemporaries(), QStringList());
 }
 

@@ -15,6 +15,8 @@ the test through its process id. Routes:
   /files/<path>         a file below --root
   /private/<path>       the same, with basic authentication user:secret (realm "Fixture")
   /log                  the requests seen so far, as JSON
+  http://<any host>/... a request in proxy form needs proxy authentication proxy:pass (realm
+                          "FixtureProxy"), then takes the route of its path
   anything else         404
 """
 import argparse
@@ -70,6 +72,9 @@ class Handler(BaseHTTPRequestHandler):
         with LOG_LOCK:
             LOG.append({'path': self.path, 'range': self.headers.get('Range', ''),
                         'authorization': self.headers.get('Authorization', '')})
+        if self.path.startswith('http://') and not self.proxy_authorized():
+            return self.send_body(407, b'proxy says no',
+                                  [('Proxy-Authenticate', 'Basic realm="FixtureProxy"')])
         parts = url.path.strip('/').split('/', 1)
         head, rest = parts[0], (parts[1] if len(parts) > 1 else '')
         if head == 'data':
@@ -93,6 +98,10 @@ class Handler(BaseHTTPRequestHandler):
             with LOG_LOCK:
                 return self.send_body(200, json.dumps(LOG).encode())
         self.send_body(404, b'not here')
+
+    def proxy_authorized(self):
+        expected = 'Basic ' + base64.b64encode(b'proxy:pass').decode()
+        return self.headers.get('Proxy-Authorization', '') == expected
 
     def authorized(self):
         expected = 'Basic ' + base64.b64encode(b'user:secret').decode()

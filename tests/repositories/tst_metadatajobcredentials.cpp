@@ -1,0 +1,179 @@
+#include "metadatafixtures.h"
+#include "metadatajob.h"
+#include "packagemanagercore.h"
+#include "testservers.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QNetworkProxy>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Ombrix;
+
+// A graphical run: a server or a proxy that asks for credentials is answered through a dialog, and
+// the fetch starts over with the answer.
+class tst_MetadataJobCredentials : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void serverCredentials_data();
+    void serverCredentials();
+    void proxyCredentials_data();
+    void proxyCredentials();
+
+private:
+    struct Run
+    {
+        int error = -1;
+        QString text;
+        int asked = 0;
+    };
+    // Answers every dialog with user and password, or refuses it when user is null.
+    Run fetch(MetadataJob &job, const QString &user, const QString &password);
+    QStringList leftoverTemporaries() const;
+
+    QTemporaryDir m_www;
+    FixtureServer m_server;
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<QTemporaryDir> m_systemTemp;
+    std::unique_ptr<PackageManagerCore> m_core;
+};
+
+void tst_MetadataJobCredentials::initTestCase()
+{
+    Fixtures::writeRepository(m_www.path() + QLatin1String("/repo"), { QStringLiteral("A"), QStringLiteral("B") });
+    QVERIFY(m_server.start({ QStringLiteral("--root"), m_www.path() }));
+}
+
+void tst_MetadataJobCredentials::init()
+{
+    m_tmp.reset(new QTemporaryDir);
+    m_systemTemp.reset(new QTemporaryDir);
+    qputenv("TMPDIR", QFile::encodeName(m_systemTemp->path()));
+    m_core.reset(new PackageManagerCore);
+    m_core->settings().setLocalCachePath(m_tmp->path() + QLatin1String("/cache"));
+    m_core->settings().setPersistentLocalCache(true);
+}
+
+void tst_MetadataJobCredentials::cleanup()
+{
+    m_core.reset();
+    qunsetenv("TMPDIR");
+}
+
+tst_MetadataJobCredentials::Run tst_MetadataJobCredentials::fetch(MetadataJob &job, const QString &user,
+                                                                  const QString &password)
+{
+    Run run;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        ++run.asked;
+        if (user.isNull()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("userEdit"))->setText(user);
+        dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))->setText(password);
+        dialog->accept();
+    });
+    answerer.start(20);
+    job.setPackageManagerCore(m_core.get());
+    QSignalSpy finished(&job, &Job::finished);
+    job.start();
+    if (!finished.wait(120000))
+        return run;
+    run.error = job.error();
+    run.text = job.errorString();
+    return run;
+}
+
+QStringList tst_MetadataJobCredentials::leftoverTemporaries() const
+{
+    return QDir(m_systemTemp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+void tst_MetadataJobCredentials::serverCredentials_data()
+{
+    QTest::addColumn<bool>("temporary");
+    QTest::addColumn<QString>("password"); // null: the dialog is refused
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("error");
+    QTest::newRow("default repository, accepted") << false << QStringLiteral("secret") << 1 << 0;
+    QTest::newRow("temporary repository, accepted") << true << QStringLiteral("secret") << 1 << 0;
+    QTest::newRow("refused") << false << QString() << 1 << int(DownloadFailed);
+    QTest::newRow("wrong every time") << false << QStringLiteral("wrong") << int(MetadataJob::MaxCredentialPrompts)
+                                      << int(DownloadFailed);
+}
+
+void tst_MetadataJobCredentials::serverCredentials()
+{
+    QFETCH(bool, temporary);
+    QFETCH(QString, password);
+    QFETCH(int, asked);
+    QFETCH(int, error);
+    const Repository repository(m_server.url(QStringLiteral("/private/repo")), !temporary);
+    if (temporary)
+        m_core->settings().setTemporaryRepositories({ repository }, true);
+    else
+        m_core->settings().setDefaultRepositories({ repository });
+    {
+        MetadataJob job;
+        const Run run = fetch(job, password.isNull() ? QString() : QStringLiteral("user"), password);
+        QCOMPARE(run.asked, asked);
+        QCOMPARE(run.error, error);
+        const QSet<Repository> stored = temporary ? m_core->settings().temporaryRepositories()
+                                                  : m_core->settings().defaultRepositories();
+        QCOMPARE(stored.count(), 1);
+        if (error == 0) {
+            QCOMPARE(job.metadata().count(), 1);
+            // The answer is kept, and the old entry without credentials is gone.
+            QCOMPARE(stored.values().first().username(), QStringLiteral("user"));
+            QCOMPARE(stored.values().first().password(), QStringLiteral("secret"));
+        } else {
+            QCOMPARE(run.text, QStringLiteral("Authentication failed."));
+        }
+    }
+    QCOMPARE(leftoverTemporaries(), QStringList());
+}
+
+void tst_MetadataJobCredentials::proxyCredentials_data()
+{
+    QTest::addColumn<QString>("password"); // null: the dialog is refused
+    QTest::addColumn<int>("error");
+    QTest::newRow("accepted") << QStringLiteral("pass") << 0;
+    QTest::newRow("refused") << QString() << int(DownloadFailed);
+}
+
+void tst_MetadataJobCredentials::proxyCredentials()
+{
+    QFETCH(QString, password);
+    QFETCH(int, error);
+    // The fixture server is also the proxy; a request in proxy form needs proxy:pass.
+    m_core->settings().setProxyType(Settings::UserDefinedProxy);
+    m_core->settings().setHttpProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
+                                                  quint16(m_server.port())));
+    m_core->settings().setDefaultRepositories({ Repository(m_server.url(QStringLiteral("/files/repo")), true) });
+    MetadataJob job;
+    const Run run = fetch(job, password.isNull() ? QString() : QStringLiteral("proxy"), password);
+    QCOMPARE(run.asked, 1);
+    QCOMPARE(run.error, error);
+    if (error == 0)
+        QCOMPARE(job.metadata().count(), 1);
+    else
+        QCOMPARE(run.text, QStringLiteral("Missing proxy credentials."));
+}
+
+QTEST_MAIN(tst_MetadataJobCredentials)
+
+#include "tst_metadatajobcredentials.moc"
