@@ -4,7 +4,9 @@
 #include "errors.h"
 #include "fileio.h"
 #include "globals.h"
+#include "trustedpath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,6 +88,15 @@ QString datFile(const QString &binaryFile, const QString &applicationName)
         return named;
     const QString fallback = fallbackDataFile(directory, info.st_uid);
     return fallback.isEmpty() ? named : fallback;
+}
+
+void checkDataFileTrusted(const QString &dataFile)
+{
+    QString reason;
+    if (Ombrix::isTrustedPath(dataFile, &reason))
+        return;
+    throw Ombrix::Error(QCoreApplication::translate("PayloadLocator",
+        "Refusing to use the data file \"%1\" with administrator rights: %2.").arg(dataFile, reason));
 }
 
 } // namespace PayloadLocator

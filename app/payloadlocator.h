@@ -16,6 +16,11 @@ QString binaryFile(const QString &executable);
 // other qualifying ".dat" file of the directory that carries the maintenance marker is taken.
 QString datFile(const QString &binaryFile, const QString &applicationName);
 
+// Throws Ombrix::Error when the process runs as the administrator and the data file is one that
+// another user could have prepared: owned by a user other than the administrator, or writable by
+// its group or by everybody. A maintenance run as root must not take its stored operations from it.
+void checkDataFileTrusted(const QString &dataFile);
+
 } // namespace PayloadLocator
 
 #endif // OMBRIX_PAYLOADLOCATOR_H

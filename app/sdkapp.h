@@ -43,6 +43,8 @@ public:
     {
         const QString dataFile = PayloadLocator::datFile(binaryFile(), T::applicationName());
         const bool isDataFile = !dataFile.isEmpty();
+        if (isDataFile)
+            PayloadLocator::checkDataFileTrusted(dataFile);
         QFile payload(isDataFile ? dataFile : binaryFile());
         Ombrix::openForRead(&payload);
         QList<Ombrix::OperationBlob> operations;

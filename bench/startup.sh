@@ -37,7 +37,8 @@ export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" QT_QPA_PLATFORM
 mkdir -p "$HOME"
 "$build/examples/buildexample" installer "$root/examples/product/config/config.xml" \
   "$root/examples/product/packages" "$base" "$work/installer" >/dev/null 2>&1
-"$work/installer" install --root "$work/target" --accept-licenses --confirm-command --default-answer >/dev/null 2>&1
+"$work/installer" install --root "$work/target" --accept-licenses --confirm-command --default-answer >/dev/null 2>&1 \
+  || { echo "installing the example failed" >&2; exit 1; }
 python3 - "$work/target/components.xml" <<'PY'
 import sys
 with open(sys.argv[1], 'w') as f:
@@ -49,5 +50,11 @@ with open(sys.argv[1], 'w') as f:
                 '<Size>1000</Size><Checkable>true</Checkable></Package>\n' % (i, i))
     f.write('</Packages>\n')
 PY
+# A failing run would time nothing: the listing must name every component before it is timed.
+listed=$("$work/target/ExampleNotesMaintenance" list 2>/dev/null | grep -c '<package ' || true)
+if [ "$listed" -ne 5000 ]; then
+  echo "maintenance tool list printed $listed of 5000 components" >&2
+  exit 1
+fi
 ours=$(best_of "$work/target/ExampleNotesMaintenance" list)
 line "maintenance tool list, 5,000 components" "$ours" "$ref" "< 0.5 s"

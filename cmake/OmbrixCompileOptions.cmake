@@ -5,6 +5,10 @@ if(OMBRIX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# A program depends only on the shared libraries it calls: the static library lists every module it
+# may need, but a test of the lock file must not load the script engine or the widgets.
+add_link_options(LINKER:--as-needed)
+
 add_compile_definitions(
     QT_NO_CAST_TO_ASCII
     QT_NO_URL_CAST_FROM_STRING
@@ -18,4 +22,30 @@ function(ombrix_set_compile_options target)
     if(OMBRIX_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+endfunction()
+
+# ombrix_moc_per_header(<target>)
+#
+# Gives each header of a static library target that declares a meta-object its own moc object file,
+# in place of AUTOMOC's one combined file. A program then takes from the library only the classes it
+# uses: the combined file refers to every class at once and would drag the whole library, and every
+# module it calls, into the smallest test. Call it after all sources of the target are added, in the
+# directory that created the target.
+function(ombrix_moc_per_header target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(headers)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.h$")
+            continue()
+        endif()
+        get_filename_component(header "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+        file(STRINGS "${header}" declarations REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)")
+        if(declarations)
+            list(APPEND headers "${header}")
+        endif()
+    endforeach()
+    qt5_wrap_cpp(mocs ${headers} TARGET ${target})
+    target_sources(${target} PRIVATE ${mocs})
+    set_source_files_properties(${headers} PROPERTIES SKIP_AUTOMOC ON)
 endfunction()

@@ -3,6 +3,7 @@
 
 #include "protocol.h"
 
+#include <QIODevice>
 #include <QString>
 
 #include <memory>
@@ -30,6 +31,10 @@ public:
     virtual bool hasAdminRights() const = 0;
     // Ends the client; a helper it started is asked to shut down.
     virtual void shutdown() = 0;
+    // Opens a file through the helper's file access while the client is active, else locally with
+    // the process's own rights. Never follows a symbolic link at fileName. Null when the file
+    // cannot be opened; the caller owns the open device.
+    virtual std::unique_ptr<QIODevice> openFile(const QString &fileName, QIODevice::OpenMode mode);
 
     static AdminRightsProvider *instance();
     // Takes ownership; a null provider restores the built-in default.

@@ -12,6 +12,7 @@
 #include "repository.h"
 #include "settings.h"
 #include "updateoperationfactory.h"
+#include "verbosewriteradminoutput.h"
 
 #include <QDir>
 #include <QFont>
@@ -73,9 +74,14 @@ PackageManagerCore::~PackageManagerCore()
         const QString logName = value(QStringLiteral("LogFileName"),
                                       QStringLiteral("InstallationLog.txt"));
         log->setFileName(QDir(targetDir).absoluteFilePath(logName));
+        // Where the user cannot write into the target directory, the helper writes the log; the
+        // engine is still whole, for the rights are gained on this core.
         try {
             PlainVerboseWriterOutput output;
-            log->flush(&output);
+            if (!log->flush(&output)) {
+                VerboseWriterAdminOutput adminOutput(this);
+                log->flush(&adminOutput);
+            }
         } catch (...) {
             // The log is best effort at the end of a run.
         }

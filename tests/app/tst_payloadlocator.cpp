@@ -1,0 +1,128 @@
+#include "installerfixture.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t NobodyId = 65534;
+
+// One file beside the started executable.
+struct FixtureFile
+{
+    QString name;
+    qint64 marker;
+    quint64 cookie;
+    bool ownedByNobody;
+    mode_t mode;
+};
+
+FixtureFile dataFile(const QString &name, mode_t mode = 0644, bool ownedByNobody = false)
+{
+    return {name, Ombrix::UninstallerMarker, Ombrix::DataFileCookie, ownedByNobody, mode};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FixtureFile)
+
+// Where a start finds its payload, and which data files a maintenance run as the administrator
+// refuses: the built executable started as a child process beside fixture payload files.
+class tst_PayloadLocator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void discovery_data();
+    void discovery();
+
+private:
+    QByteArray m_meta;
+    QTemporaryDir m_home;
+};
+
+void tst_PayloadLocator::initTestCase()
+{
+    if (::geteuid() != 0)
+        QSKIP("The refusals are those of a run as the administrator.");
+    m_meta = InstallerFixture::compileMetaResource(
+        {{QStringLiteral("installer-config/config.xml"), InstallerFixture::config()}}, QStringLiteral(OMBRIX_RCC));
+    QVERIFY(!m_meta.isEmpty());
+}
+
+void tst_PayloadLocator::discovery_data()
+{
+    QTest::addColumn<qint64>("executableMarker"); // 0: the bare executable, no payload of its own
+    QTest::addColumn<QList<FixtureFile>>("files");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("expected");
+
+    const qint64 tool = Ombrix::UninstallerMarker;
+    const QString missing = QStringLiteral("Cannot open file \"%1/tool.dat\" for reading");
+    QTest::newRow("installer.dat beside the executable")
+        << qint64(0)
+        << QList<FixtureFile>{{QStringLiteral("installer.dat"), Ombrix::InstallerMarker, Ombrix::ExecutableCookie, false, 0644}}
+        << 1 << QStringLiteral("Cannot list installed packages with installer.");
+    QTest::newRow("tool and tool.dat") << tool << QList<FixtureFile>{dataFile(QStringLiteral("tool.dat"))}
+                                       << 0 << QStringLiteral("Operations sanity check succeeded.");
+    QTest::newRow("tool.dat writable by its group")
+        << tool << QList<FixtureFile>{dataFile(QStringLiteral("tool.dat"), 0664)} << 1
+        << QStringLiteral("Refusing to use the data file \"%1/tool.dat\" with administrator rights: it is "
+                          "writable by other users.");
+    QTest::newRow("tool.dat of another user")
+        << tool << QList<FixtureFile>{dataFile(QStringLiteral("tool.dat"), 0644, true)} << 1
+        << QStringLiteral("Refusing to use the data file \"%1/tool.dat\" with administrator rights: it is "
+                          "owned by another user.");
+    QTest::newRow("fallback data file") << tool << QList<FixtureFile>{dataFile(QStringLiteral("other.dat"))}
+                                        << 0 << QStringLiteral("Using data file %1/other.dat");
+    QTest::newRow("fallback of another user passed over")
+        << tool << QList<FixtureFile>{dataFile(QStringLiteral("other.dat"), 0644, true)} << 1 << missing;
+    QTest::newRow("fallback writable by everybody passed over")
+        << tool << QList<FixtureFile>{dataFile(QStringLiteral("other.dat"), 0646)} << 1 << missing;
+    QTest::newRow("backup installer data never chosen")
+        << tool << QList<FixtureFile>{dataFile(QStringLiteral("backupinstaller.dat"))} << 1 << missing;
+    QTest::newRow("no data file") << tool << QList<FixtureFile>() << 1 << missing;
+}
+
+void tst_PayloadLocator::discovery()
+{
+    QFETCH(qint64, executableMarker);
+    QFETCH(QList<FixtureFile>, files);
+    QFETCH(int, exitCode);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    const QString executable = dir.filePath(QStringLiteral("tool"));
+    if (executableMarker == 0)
+        QVERIFY(QFile::copy(QStringLiteral(OMBRIX_BASE_BINARY), executable));
+    else
+        QVERIFY(InstallerFixture::make(executable, QStringLiteral(OMBRIX_BASE_BINARY), m_meta, executableMarker));
+    for (const FixtureFile &file : qAsConst(files)) {
+        const QString path = dir.filePath(file.name);
+        QVERIFY(InstallerFixture::make(path, QString(), m_meta, file.marker, file.cookie));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), file.mode), 0);
+        if (file.ownedByNobody)
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), NobodyId, NobodyId), 0);
+    }
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(executable, {QStringLiteral("list")});
+    QVERIFY(process.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == exitCode, qPrintable(output));
+    const QString text = expected.contains(QLatin1String("%1")) ? expected.arg(dir.path()) : expected;
+    QVERIFY2(output.contains(text), qPrintable(output));
+}
+
+QTEST_GUILESS_MAIN(tst_PayloadLocator)
+
+#include "tst_payloadlocator.moc"
