@@ -529,7 +529,6 @@ void tst_ComponentTree::installedTreeNames_data()
 
 void tst_ComponentTree::droppedRemoteReplacer()
 {
-    QSKIP("the installed pass destroys a remote component whose replacements are still to be stored");
     // The installed "new" keeps its tree name, so the remote "new" gives way, and its "Replaces" with it.
     QTemporaryDir repository;
     QTemporaryDir target;
@@ -565,7 +564,6 @@ void tst_ComponentTree::installedTreeNames()
 
 void tst_ComponentTree::droppedAutoTreeNameReplaced()
 {
-    QSKIP("a component left out for its automatic tree name is destroyed while replacements refer to it");
     // "a.b" cannot take the automatic tree name "x.b" and is left out, while "new" still replaces it.
     QTemporaryDir repository;
     QTemporaryDir target;
@@ -804,7 +802,6 @@ void tst_ComponentTree::updaterWithoutUpdates()
 
 void tst_ComponentTree::updaterReplacementChain()
 {
-    QSKIP("the updater destroys a superseded update while its own replacements still refer to it");
     // "old" has an update that replaces "ancient", but "new" replaces "old": only "new" is offered, it
     // takes "old" away, and "ancient" stays, as nothing that is installed replaces it.
     QTemporaryDir repository;
@@ -899,7 +896,6 @@ void tst_ComponentTree::updaterUnstableUnchecked()
 
     QCOMPARE(sortedNames(core->components(PackageManagerCore::Root)), QStringList({"p", "q"}));
     Component *p = core->componentByName("p");
-    QEXPECT_FAIL("checksum mismatch", "the updater fetch does not apply its pending unstable marks yet", Abort);
     QVERIFY(p->isUnstable());
     QCOMPARE(p->checkState(), Qt::Unchecked);
     QVERIFY(!p->updateRequested());
