@@ -302,15 +302,21 @@ bool PlainVerboseWriterOutput::write(const QString &fileName, QIODevice::OpenMod
                                      const QByteArray &data)
 {
     QFile file(fileName);
+    const bool existed = file.exists();
     if (!file.open(openMode))
         return false;
 
     // A short write must not count as written: the caller then tries the privileged output, so take
-    // back what was appended to leave the earlier runs' log as it was.
+    // back what was appended to leave the earlier runs' log as it was, and a log this write created.
     const qint64 oldSize = file.size();
     const bool written = file.write(data) == data.size() && file.flush();
     if (!written) {
-        file.resize(oldSize);
+        if (existed) {
+            file.resize(oldSize);
+        } else {
+            file.close();
+            QFile::remove(fileName);
+        }
         return false;
     }
     setDefaultFilePermissions(&file, NonExecutable);

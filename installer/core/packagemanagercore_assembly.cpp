@@ -218,7 +218,8 @@ void PackageManagerCore::createAutoTreeNames(QHash<QString, Component *> &compon
                     name, unstableMark(Component::InvalidTreeName, scUnstableTreeNameText));
                 ++it;
             } else {
-                delete it.value();
+                // Released with the tree: the replacement tables may still point to it.
+                d->m_deletedReplacedComponents.append(it.value());
                 it = components.erase(it);
             }
             continue;

@@ -345,6 +345,10 @@ bool PackageManagerCore::fetchAllPackages(const QList<ZelUpdater::Update *> &rem
         for (const ZelUpdater::LocalPackage &package : installed)
             addInstalledComponent(components, remoteTreeNames, treeNames, package);
 
+        // A remote component that the installed pass dropped replaces nothing.
+        const QList<Component *> kept = components.values();
+        for (auto it = data.replacesByComponent.begin(); it != data.replacesByComponent.end();)
+            it = kept.contains(it.key()) ? std::next(it) : data.replacesByComponent.erase(it);
         storeReplacedComponents(components, data, &treeNames);
         createAutoTreeNames(components, treeNames);
         if (!d->buildComponentTree(components, true))
@@ -486,18 +490,22 @@ bool PackageManagerCore::fetchUpdaterPackages(const QList<ZelUpdater::Update *> 
             auto component = std::make_unique<Component>(this);
             component->loadDataFromPackage(package);
             replaced.insert(package.name, component.release());
-            delete updates.take(package.name);
+            // A superseded update stays as an ordinary dependency: replacements may point to it.
+            if (Component *superseded = updates.take(package.name))
+                d->m_updaterComponentsDeps.append(superseded);
         }
         for (auto it = updates.cbegin(); it != updates.cend(); ++it)
             replaced.insert(it.key(), it.value());
         storeReplacedComponents(replaced, data);
         if (updates.isEmpty()) {
+            d->m_pendingUnstableComponents.clear();
             d->clearUpdaterComponentLists();
             emit finishUpdaterComponentsReset(d->m_updaterComponents);
             return true;
         }
         for (Component *component : qAsConst(updates))
             appendUpdaterComponent(component);
+        d->commitPendingUnstableComponents();
         if (!d->loadComponentScripts(updates))
             return false;
         for (Component *component : qAsConst(updates)) {

@@ -296,8 +296,9 @@ bool PackageManagerCorePrivate::performOperationThreaded(Operation *operation, O
     connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     const QFuture<bool> future = QtConcurrent::run(&runOperation, operation, type);
     watcher.setFuture(future);
-    if (!future.isFinished())
-        loop.exec();
+    // Also for a step that has already finished: its progress reports, queued before the finish,
+    // are handled here while the operation still exists (the undo pass may delete it next).
+    loop.exec();
     return future.result();
 }
 

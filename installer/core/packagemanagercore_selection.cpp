@@ -309,14 +309,14 @@ bool PackageManagerCore::listAvailablePackages(const QString &regexp, const QHas
         const QString name = package->data(QStringLiteral("Name")).toString();
         Component *component = componentByName(checkableName(name));
         if (!component || !model->indexFromComponentName(component->treeName()).isValid()
-            || !expression.match(name).hasMatch()) {
+            || !expression.isValid() || !expression.match(name).hasMatch()) {
             continue;
         }
         bool passes = true;
         for (auto it = filters.cbegin(); passes && it != filters.cend(); ++it) {
             const QString value = component->value(it.key());
-            passes = !value.isEmpty()
-                && QRegularExpression(it.value(), QRegularExpression::CaseInsensitiveOption).match(value).hasMatch();
+            const QRegularExpression filter(it.value(), QRegularExpression::CaseInsensitiveOption);
+            passes = !value.isEmpty() && filter.isValid() && filter.match(value).hasMatch();
         }
         if (passes)
             matching.append(package);

@@ -36,8 +36,14 @@ void BinaryFormatEngineHandler::registerResource(const QString &fileName, const 
 {
     const QPair<QByteArray, QByteArray> parts = BinaryFormatEngine::splitName(fileName);
     QMutexLocker locker(&m_mutex);
-    ResourceCollection collection = m_collections.value(parts.first, ResourceCollection(parts.first));
-    collection.setName(parts.first);
+    // A downloaded archive takes the place of a payload resource of the same name, so that the
+    // collection lists every name once and every reader opens the downloaded file.
+    ResourceCollection collection(parts.first);
+    const QList<QSharedPointer<Resource>> existing = m_collections.value(parts.first).resources();
+    for (const QSharedPointer<Resource> &resource : existing) {
+        if (resource->name() != parts.second)
+            collection.appendResource(resource);
+    }
     collection.appendResource(QSharedPointer<Resource>::create(path, parts.second));
     m_collections.insert(parts.first, collection);
 }

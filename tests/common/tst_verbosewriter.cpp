@@ -128,6 +128,16 @@ void tst_VerboseWriter::shortWriteIsFailure()
     PlainVerboseWriterOutput plain;
     QVERIFY(!writer.flush(&plain));
 
+    // On a full disk a log that did not exist is not left behind empty.
+    QTemporaryDir full;
+    TmpfsMount mount(full.path(), QStringLiteral("4k"));
+    if (mount.isMounted()) {
+        QVERIFY(writeFixture(full.filePath(QStringLiteral("filler")), QByteArray(4096, 'x')));
+        writer.setFileName(full.filePath(QStringLiteral("log.txt")));
+        QVERIFY(!writer.flush(&plain));
+        QVERIFY(!QFileInfo::exists(full.filePath(QStringLiteral("log.txt"))));
+    }
+
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("log.txt"));
     writer.setFileName(log);

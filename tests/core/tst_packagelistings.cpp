@@ -4,6 +4,7 @@
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
 #include "update.h"
+#include "updatesinfo.h"
 
 #include <QtTest>
 
@@ -56,6 +57,26 @@ void writeRecord(const QString &dir, const QStringList &names)
     }
 }
 
+// The attributes "name" and "installedVersion" of every package of the listing in output; the text before
+// the document (log lines) is skipped.
+QStringList listedPackages(const QString &output)
+{
+    QStringList result;
+    const int start = output.indexOf("<?xml");
+    if (start < 0)
+        return result;
+    QXmlStreamReader reader(output.mid(start));
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("package")) {
+            QString entry = reader.attributes().value("name").toString();
+            if (reader.attributes().hasAttribute("installedVersion"))
+                entry += "=" + reader.attributes().value("installedVersion").toString();
+            result.append(entry);
+        }
+    }
+    return reader.hasError() ? QStringList({reader.errorString()}) : result;
+}
+
 } // namespace
 
 class tst_PackageListings : public QObject
@@ -66,9 +87,12 @@ private slots:
     void localListing();
     void detailedLocalListing();
     void availableListing();
+    void detailedAvailableListing();
     void updateListing();
     void listInstalledPackages_data();
     void listInstalledPackages();
+    void listAvailablePackages_data();
+    void listAvailablePackages();
 };
 
 void tst_PackageListings::localListing()
@@ -89,10 +113,15 @@ void tst_PackageListings::localListing()
 void tst_PackageListings::detailedLocalListing()
 {
     LoggingHandler &handler = LoggingHandler::instance();
+    ZelUpdater::LocalPackage package = localPackage("a", "A", "1.0");
     handler.setVerbose(true);
+    QCOMPARE(handler.verboseLevel(), LoggingHandler::Verbose);
+    const QString verbose = captureStdout([&] { handler.printLocalPackageInformation({package}); });
+    QCOMPARE(verbose, QString(xmlHead) + "<localpackages>\n"
+                      "    <package name=\"a\" displayname=\"A\" version=\"1.0\"/>\n"
+                      "</localpackages>\n");
     handler.setVerbose(true);
     QCOMPARE(handler.verboseLevel(), LoggingHandler::Detailed);
-    ZelUpdater::LocalPackage package = localPackage("a", "A", "1.0");
     package.dependencies = QStringList({"b", "c"});
     package.isVirtual = true;
     package.installDate = QDate(2024, 5, 31);
@@ -126,6 +155,46 @@ void tst_PackageListings::availableListing()
                       "</availablepackages>\n");
     const QString empty = captureStdout([&] { LoggingHandler::instance().printPackageInformation({}, {}); });
     QCOMPARE(empty, QString(xmlHead) + "<availablepackages/>\n");
+}
+
+void tst_PackageListings::detailedAvailableListing()
+{
+    // Read from an index, so that the licenses and scripts are the tables the reader stores.
+    QTemporaryDir repository;
+    QFile index(repository.filePath("Updates.xml"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("<Updates><ApplicationName>{AnyApplication}</ApplicationName>"
+                "<ApplicationVersion>1.0</ApplicationVersion><PackageUpdate>"
+                "<Name>org.a</Name><DisplayName>A &amp; \"B\"</DisplayName><Version>2.0</Version>"
+                "<ReleaseDate>2024-05-31</ReleaseDate><TreeName moveChildren=\"true\">x</TreeName>"
+                "<Dependencies>b, c</Dependencies><Default>true</Default><Essential>false</Essential>"
+                "<UpdateFile CompressedSize=\"10\" UncompressedSize=\"20\"/>"
+                "<DownloadableArchives>data.7z</DownloadableArchives><SortingPriority>5</SortingPriority>"
+                "<Licenses><License name=\"L\" file=\"l.txt\"/></Licenses><Script>install.qs</Script>"
+                "</PackageUpdate></Updates>");
+    index.close();
+    ZelUpdater::UpdatesInfo info;
+    info.setFileName(index.fileName());
+    info.parseFile();
+    QVERIFY2(info.isValid(), qPrintable(info.errorString()));
+    ZelUpdater::Update package(PackageSource(QUrl::fromLocalFile(repository.path()), 0), info.updateInfo(0));
+    QMap<QString, ZelUpdater::LocalPackage> installed;
+    installed.insert("org.a", localPackage("org.a", "A", "1.0"));
+
+    LoggingHandler &handler = LoggingHandler::instance();
+    handler.setVerbose(true);
+    handler.setVerbose(true);
+    const QString listing = captureStdout([&] { handler.printPackageInformation({&package}, installed); });
+    handler.setVerbose(false);
+    handler.setVerbose(false);
+    QCOMPARE(listing, QString(xmlHead) + "<availablepackages>\n"
+                      "    <package name=\"org.a\" displayname=\"A &amp; &quot;B&quot;\" version=\"2.0\" "
+                      "installedVersion=\"1.0\" description=\"\" treeName=\"x\" moveChildren=\"true\" "
+                      "dependencies=\"b, c\" autoDependencies=\"\" virtual=\"\" forcedInstallation=\"\" "
+                      "checkable=\"\" default=\"true\" essential=\"false\" forcedUpdate=\"\" compressedsize=\"10\" "
+                      "uncompressedsize=\"20\" releaseDate=\"2024-05-31\" downloadableArchives=\"data.7z\" "
+                      "licenses=\"\" script=\"\" sortingPriority=\"5\" replaces=\"\" requiresAdminRights=\"\"/>\n"
+                      "</availablepackages>\n");
 }
 
 void tst_PackageListings::updateListing()
@@ -174,6 +243,74 @@ void tst_PackageListings::listInstalledPackages()
     }
     QVERIFY2(!reader.hasError(), qPrintable(listing));
     QCOMPARE(names, listed);
+    QVERIFY(core.isPackageViewer());
+}
+
+void tst_PackageListings::listAvailablePackages_data()
+{
+    QTest::addColumn<QString>("regexp");
+    QTest::addColumn<QStringList>("filters"); // element=expression
+    QTest::addColumn<QStringList>("listed"); // name, or name=installedVersion
+    const QStringList all = {"org.Tool", "org.lib=0.9", "org.bare"};
+    QTest::newRow("all but the virtual one") << "" << QStringList() << all;
+    QTest::newRow("anywhere, any case") << "TOOL" << QStringList() << QStringList({"org.Tool"});
+    QTest::newRow("anchored") << "^org\\.lib$" << QStringList() << QStringList({"org.lib=0.9"});
+    QTest::newRow("virtual by name") << "virt" << QStringList() << QStringList();
+    QTest::newRow("invalid expression") << "(" << QStringList() << QStringList();
+    QTest::newRow("filter, any case") << "" << QStringList({"Description=BUILD"}) << QStringList({"org.Tool"});
+    QTest::newRow("filter on a missing element") << "" << QStringList({"Description=."})
+                                                 << QStringList({"org.Tool", "org.lib=0.9"});
+    QTest::newRow("every filter must match") << "org" << QStringList({"Description=l", "Version=^1"})
+                                             << QStringList({"org.lib=0.9"});
+    QTest::newRow("invalid filter") << "" << QStringList({"Version=("}) << QStringList();
+}
+
+void tst_PackageListings::listAvailablePackages()
+{
+    QFETCH(QString, regexp);
+    QFETCH(QStringList, filters);
+    QFETCH(QStringList, listed);
+    QTemporaryDir repository;
+    QFile index(repository.filePath("Updates.xml"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    const auto entry = [](const char *name, const char *version, const char *extra) -> QByteArray {
+        return QByteArray("<PackageUpdate><Name>") + name + "</Name><Version>" + version
+            + "</Version><ReleaseDate>2024-01-01</ReleaseDate>" + extra + "</PackageUpdate>";
+    };
+    index.write("<Updates><ApplicationName>{AnyApplication}</ApplicationName>"
+                "<ApplicationVersion>1.0</ApplicationVersion>");
+    index.write(entry("org.Tool", "2.0", "<Description>A build tool</Description>"));
+    index.write(entry("org.lib", "1.0", "<Description>library</Description>"));
+    index.write(entry("org.virt", "1.0", "<Description>tool helper</Description><Virtual>true</Virtual>"));
+    index.write(entry("org.bare", "1.5", ""));
+    index.write("</Updates>");
+    index.close();
+    QTemporaryDir target;
+    {
+        ZelUpdater::LocalPackageHub hub;
+        hub.setFileName(target.filePath("components.xml"));
+        hub.setApplicationName("App");
+        hub.setApplicationVersion("1.0");
+        hub.addPackage("org.lib", "0.9", "Lib", {}, QString(), 0, {}, {}, false, false, 0, QString(), true, false,
+                       QString());
+    }
+
+    PackageManagerCore core;
+    core.setPackageManager();
+    core.setValue("TargetDir", target.path());
+    core.settings().setLocalCachePath(target.filePath(".cache"));
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(&core);
+    d->m_localPackageHub->setFileName(target.filePath("components.xml"));
+    d->m_packageSources.clear();
+    d->m_packageSources.insert(PackageSource(QUrl::fromLocalFile(repository.path()), 0));
+    QHash<QString, QString> filterTable;
+    for (const QString &filter : filters)
+        filterTable.insert(filter.section('=', 0, 0), filter.section('=', 1));
+
+    if (listed.isEmpty())
+        QTest::ignoreMessage(QtInfoMsg, "No matching packages found.");
+    const QString output = captureStdout([&] { core.listAvailablePackages(regexp, filterTable); });
+    QCOMPARE(listedPackages(output), listed);
     QVERIFY(core.isPackageViewer());
 }
 

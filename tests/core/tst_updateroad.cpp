@@ -2,12 +2,59 @@
 #include "component.h"
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
+#include "progresscoordinator.h"
 #include "roadtestoperation.h"
 #include "updateoperationfactory.h"
 
 #include <QtTest>
 
 using namespace Ombrix;
+
+namespace {
+
+// A step that reports its whole progress, and notes the road's percentage when it starts.
+class ProgressOperation : public QObject, public Operation
+{
+    Q_OBJECT
+
+public:
+    explicit ProgressOperation(PackageManagerCore *core, QList<int> *seen = nullptr)
+        : Operation(core)
+        , m_seen(seen)
+    {
+        setName(QStringLiteral("Progress"));
+    }
+
+    void backup() override { }
+    bool performOperation() override
+    {
+        // Asked on the road's thread, after the reports of the earlier steps queued there.
+        if (m_seen) {
+            ProgressCoordinator *coordinator = ProgressCoordinator::instance();
+            int percentage = -1;
+            QMetaObject::invokeMethod(
+                coordinator, [coordinator, &percentage] { percentage = coordinator->progressInPercentage(); },
+                Qt::BlockingQueuedConnection);
+            m_seen->append(percentage);
+        }
+        emit progressChanged(1.0);
+        return true;
+    }
+    bool undoOperation() override
+    {
+        emit progressChanged(1.0);
+        return true;
+    }
+    bool testOperation() override { return true; }
+
+signals:
+    void progressChanged(double progress);
+
+private:
+    QList<int> *const m_seen;
+};
+
+} // namespace
 
 class tst_UpdateRoad : public QObject
 {
@@ -16,6 +63,8 @@ class tst_UpdateRoad : public QObject
 private slots:
     void classifiesStoredOperations_data();
     void classifiesStoredOperations();
+    void progressShares_data();
+    void progressShares();
 };
 
 void tst_UpdateRoad::classifiesStoredOperations_data()
@@ -84,6 +133,55 @@ void tst_UpdateRoad::classifiesStoredOperations()
     // The undone operation is gone from the stored list; the others keep their order.
     QCOMPARE(d->m_performedOperationsOld.count(), 3);
     QVERIFY(d->m_needToWriteMaintenanceTool);
+}
+
+void tst_UpdateRoad::progressShares_data()
+{
+    QTest::addColumn<int>("undone");     // stored steps of a component that goes
+    QTest::addColumn<QList<int>>("seen"); // the percentage as each of the two new steps starts
+
+    // The removal takes 0.2 of the progress and the installation 0.4; without removal it takes 0.6.
+    QTest::newRow("with removal") << 4 << QList<int>{20, 40};
+    QTest::newRow("nothing to remove") << 0 << QList<int>{0, 30};
+}
+
+void tst_UpdateRoad::progressShares()
+{
+    QFETCH(int, undone);
+    QFETCH(QList<int>, seen);
+
+    auto rights = std::make_unique<InProcessAdminRights>();
+    rights->setHasAdminRights(false);
+    AdminRightsProvider::setInstance(std::move(rights));
+    QTemporaryDir dir;
+    auto core = std::make_unique<PackageManagerCore>(InstallerMarker, QList<OperationBlob>(), QString(), "socket", "key",
+                                                     Protocol::Mode::Production, QHash<QString, QString>(), true);
+    core->setValue(QStringLiteral("TargetDir"), dir.path());
+    core->setPackageManager();
+    PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
+    d->m_localPackageHub->setFileName(dir.filePath(QStringLiteral("components.xml")));
+    for (int i = 0; i < undone; ++i) {
+        auto *operation = new ProgressOperation(core.get());
+        operation->setValue(QStringLiteral("component"), QStringLiteral("gone"));
+        d->m_performedOperationsOld.append(operation);
+    }
+    core->setValue(QStringLiteral("installedOperationAreSorted"), QStringLiteral("true"));
+
+    QList<int> percentages;
+    auto *added = new Component(core.get());
+    added->setValue(QStringLiteral("Name"), QStringLiteral("added"));
+    added->addOperation(new ProgressOperation(core.get(), &percentages));
+    added->addOperation(new ProgressOperation(core.get(), &percentages));
+    core->appendRootComponent(added);
+    added->setCheckState(Qt::Checked);
+    QVERIFY(core->calculateComponentsToInstall());
+    QCOMPARE(core->orderedComponentsToInstall(), QList<Component *>{added});
+
+    QVERIFY(d->runPackageUpdater());
+    QCOMPARE(percentages.count(), seen.count());
+    for (int i = 0; i < seen.count(); ++i)
+        QVERIFY2(qAbs(percentages.at(i) - seen.at(i)) <= 1, qPrintable(QString::number(percentages.at(i))));
+    QCOMPARE(ProgressCoordinator::instance()->progressInPercentage(), 100);
 }
 
 QTEST_GUILESS_MAIN(tst_UpdateRoad)

@@ -20,6 +20,7 @@ private slots:
     void offlineInstallUpdateExtendRemove();
     void onlineInstall();
     void corruptedArchiveRollsBack();
+    void compressedRepository();
     void fullDiskRollsBack();
     void badInput_data();
     void badInput();
@@ -225,6 +226,29 @@ void tst_EndToEnd::corruptedArchiveRollsBack()
                                                      + answers());
     QVERIFY2(result.exitCode != 0, qPrintable(result.output));
     QVERIFY(QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// A repository handed over as one 7z file: components the payload also holds come from it, each
+// archive is extracted once, and a component only the repository has is installed.
+void tst_EndToEnd::compressedRepository()
+{
+    const QString archive = m_work.filePath(QStringLiteral("repository-1.0.7z"));
+    QProcess bsdtar;
+    bsdtar.setWorkingDirectory(m_repository10);
+    bsdtar.start(QStringLiteral("bsdtar"), {QStringLiteral("--format"), QStringLiteral("7zip"), QStringLiteral("-cf"),
+                                            archive, QStringLiteral(".")});
+    QVERIFY(bsdtar.waitForFinished() && bsdtar.exitCode() == 0);
+    QVERIFY(QFile::setPermissions(archive, QFileDevice::Permissions(0x6444)));
+
+    const QString target = m_work.filePath(QStringLiteral("compressed/ExampleNotes"));
+    const Result result = run(m_installer, QStringList{QStringLiteral("install"), QStringLiteral("com.example.doc"),
+                                                       QStringLiteral("--root"), target,
+                                                       QStringLiteral("--install-compressed-repository"), archive}
+                                               + answers());
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    const QString packages = QStringLiteral(OMBRIX_EXAMPLES_DIR "/product/packages");
+    verifyInstalledFrom(target, packages, QStringLiteral("com.example.app"));
+    verifyInstalledFrom(target, packages, QStringLiteral("com.example.doc"));
 }
 
 void tst_EndToEnd::fullDiskRollsBack()

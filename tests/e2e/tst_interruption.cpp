@@ -1,3 +1,4 @@
+#include "httpserver.h"
 #include "localpackagehub.h"
 #include "testhelpers.h"
 
@@ -24,6 +25,7 @@ private slots:
     void initTestCase();
     void installerKilled_data();
     void installerKilled();
+    void maintenanceToolKilledUnpacking();
     void maintenanceToolKilledWritingItsData();
 
 private:
@@ -39,6 +41,7 @@ private:
     QTemporaryDir m_work;
     QString m_installer;
     QString m_packages;
+    QString m_repository;
 };
 
 namespace {
@@ -72,6 +75,11 @@ void tst_Interruption::initTestCase()
     build.start(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
                 {QStringLiteral("installer"), product + QLatin1String("/config/config.xml"), m_packages,
                  QStringLiteral(OMBRIX_BASE_BINARY), m_installer});
+    QVERIFY(build.waitForFinished(300000));
+    QVERIFY2(build.exitCode() == 0, build.readAll().constData());
+
+    m_repository = m_work.filePath(QStringLiteral("repository"));
+    build.start(QStringLiteral(OMBRIX_BUILD_EXAMPLE), {QStringLiteral("repository"), m_repository, m_packages});
     QVERIFY(build.waitForFinished(300000));
     QVERIFY2(build.exitCode() == 0, build.readAll().constData());
 }
@@ -208,6 +216,57 @@ void tst_Interruption::installerKilled()
     QVERIFY(list.waitForFinished(300000));
     QCOMPARE(list.exitCode(), 0);
     QVERIFY(list.readAll().contains("com.example.tools"));
+}
+
+// A maintenance tool killed while it unpacks a component it adds leaves the installation as it was
+// for the tool: the old tool starts, its data file is unchanged and the record lists what was
+// installed before. Adding the component again then works.
+void tst_Interruption::maintenanceToolKilledUnpacking()
+{
+    const QString target = m_work.filePath(QStringLiteral("extended/ExampleNotes"));
+    QProcess install;
+    startChild(&install, m_installer, installArguments(target));
+    QVERIFY(install.waitForFinished(300000));
+    QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+    const QByteArray oldData = readAll(toolPath(target) + QLatin1String(".dat"));
+    const QStringList installed{QStringLiteral("com.example.app"), QStringLiteral("com.example.tools")};
+    QCOMPARE(recordedComponents(target), installed);
+
+    HttpServer server(m_repository);
+    QVERIFY(server.isRunning());
+    const QStringList addDocumentation{QStringLiteral("install"), QStringLiteral("com.example.doc"),
+                                       QStringLiteral("--set-temp-repository"), server.url(),
+                                       QStringLiteral("--accept-licenses"), QStringLiteral("--confirm-command"),
+                                       QStringLiteral("--default-answer")};
+    const QString fifo = makeFifo(QStringLiteral("extended.fifo"));
+    QVERIFY(!fifo.isEmpty());
+    QProcess child;
+    startChild(&child, toolPath(target), addDocumentation, QStringLiteral("extracted"), fifo);
+    const int writer = waitForReader(fifo, &child);
+    QVERIFY2(writer >= 0, child.readAll().constData());
+    killChild(&child);
+    ::close(writer);
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    QCOMPARE(readAll(toolPath(target) + QLatin1String(".dat")), oldData);
+    QCOMPARE(recordedComponents(target), installed);
+    QProcess list;
+    startChild(&list, toolPath(target), {QStringLiteral("list")});
+    QVERIFY(list.waitForFinished(300000));
+    const QByteArray listed = list.readAll();
+    QVERIFY2(list.exitCode() == 0 && listed.contains("com.example.tools") && !listed.contains("com.example.doc"),
+             listed.constData());
+
+    QProcess again;
+    startChild(&again, toolPath(target), addDocumentation);
+    QVERIFY(again.waitForFinished(300000));
+    const QByteArray output = again.readAll();
+    QVERIFY2(again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0, output.constData());
+    QCOMPARE(recordedComponents(target), (QStringList{QStringLiteral("com.example.app"), QStringLiteral("com.example.doc"),
+                                                  QStringLiteral("com.example.tools")}));
+    QCOMPARE(readAll(target + QLatin1String("/doc/guide.txt")),
+             readAll(m_packages + QLatin1String("/com.example.doc/data/doc/guide.txt")));
+    QCOMPARE(leftovers(target), QStringList());
 }
 
 // A maintenance tool killed while it rewrites its data file, after removing a component, keeps its

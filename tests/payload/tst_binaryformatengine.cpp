@@ -207,12 +207,13 @@ void tst_BinaryFormatEngine::copy()
 void tst_BinaryFormatEngine::registration()
 {
     BinaryFormatEngineHandler *handler = BinaryFormatEngineHandler::instance();
-    // The same name twice adds a second resource; the name keeps resolving to the first.
+    // The same name again (a downloaded archive named like one of the payload's) replaces the
+    // first: the name is listed once and reads the new file.
     QVERIFY(writeFixture(m_dir.filePath("later.7z"), "later"));
     handler->registerResource("installer://Comp/data.7z", m_dir.filePath("later.7z"));
-    QCOMPARE(QFileInfo("installer://Comp/data.7z").size(), qint64(1000));
+    QCOMPARE(readAll("installer://Comp/data.7z"), QByteArray("later"));
     QCOMPARE(QDir("installer://Comp").entryList(QDir::Files, QDir::Unsorted),
-             QStringList({"data.7z", "readme.txt", "data.7z"}));
+             QStringList({"readme.txt", "data.7z"}));
 
     // A registered list replaces a collection of the same name as a whole.
     ResourceCollection comp("Comp");
