@@ -54,6 +54,18 @@ private:
     QList<int> *const m_seen;
 };
 
+// A core without administrator rights whose target is targetDir; the road tests switch its mode.
+std::unique_ptr<PackageManagerCore> makeCore(const QString &targetDir)
+{
+    auto rights = std::make_unique<InProcessAdminRights>();
+    rights->setHasAdminRights(false);
+    AdminRightsProvider::setInstance(std::move(rights));
+    auto core = std::make_unique<PackageManagerCore>(InstallerMarker, QList<OperationBlob>(), QString(), "socket", "key",
+                                                     Protocol::Mode::Production, QHash<QString, QString>(), true);
+    core->setValue(QStringLiteral("TargetDir"), targetDir);
+    return core;
+}
+
 } // namespace
 
 class tst_UpdateRoad : public QObject
@@ -82,13 +94,8 @@ void tst_UpdateRoad::classifiesStoredOperations()
     QFETCH(bool, essential);
 
     ZelUpdater::UpdateOperationFactory::instance().registerProduct<TraceOperation>(QStringLiteral("Trace"));
-    auto rights = std::make_unique<InProcessAdminRights>();
-    rights->setHasAdminRights(false);
-    AdminRightsProvider::setInstance(std::move(rights));
     QTemporaryDir dir;
-    auto core = std::make_unique<PackageManagerCore>(InstallerMarker, QList<OperationBlob>(), QString(), "socket", "key",
-                                                     Protocol::Mode::Production, QHash<QString, QString>(), true);
-    core->setValue(QStringLiteral("TargetDir"), dir.path());
+    auto core = makeCore(dir.path());
     if (marker == UpdaterMarker)
         core->setUpdater();
     else
@@ -150,13 +157,8 @@ void tst_UpdateRoad::progressShares()
     QFETCH(int, undone);
     QFETCH(QList<int>, seen);
 
-    auto rights = std::make_unique<InProcessAdminRights>();
-    rights->setHasAdminRights(false);
-    AdminRightsProvider::setInstance(std::move(rights));
     QTemporaryDir dir;
-    auto core = std::make_unique<PackageManagerCore>(InstallerMarker, QList<OperationBlob>(), QString(), "socket", "key",
-                                                     Protocol::Mode::Production, QHash<QString, QString>(), true);
-    core->setValue(QStringLiteral("TargetDir"), dir.path());
+    auto core = makeCore(dir.path());
     core->setPackageManager();
     PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
     d->m_localPackageHub->setFileName(dir.filePath(QStringLiteral("components.xml")));
