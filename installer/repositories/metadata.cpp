@@ -199,9 +199,11 @@ QString Metadata::persistentRepositoryPath()
 void Metadata::setPersistentRepositoryPath(const QUrl &url)
 {
     const QString value = url.path(QUrl::FullyEncoded).trimmed();
-    if (value == m_persistentRepositoryPath)
-        return;
     QFile file(path() + QLatin1Char('/') + scRepositoryTxt);
+    // A repository at a server's root has an empty path, the same as "not loaded yet": the file is
+    // still written once, so that reading it later finds it.
+    if (value == m_persistentRepositoryPath && (!value.isEmpty() || file.exists()))
+        return;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         qCWarning(lcInstallerInstallLog) << "Cannot open" << file.fileName() << "for writing:"
                                          << file.errorString();

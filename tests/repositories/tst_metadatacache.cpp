@@ -207,6 +207,14 @@ void tst_MetadataCache::obsoletes()
     QVERIFY(!inactive.obsoletes(&otherInactive));
     otherInactive.setPersistentRepositoryPath(QUrl(QStringLiteral("https://example.com/elsewhere")));
     QVERIFY(!active.obsoletes(&otherInactive));
+
+    // A repository at a server's root has an empty path: it is written all the same, so reading it
+    // back finds the file instead of warning that it is missing.
+    Metadata root(makeItem(tmp.path() + QLatin1String("/root")));
+    root.setPersistentRepositoryPath(QUrl(QStringLiteral("http://127.0.0.1:8000")));
+    QVERIFY(QFileInfo::exists(tmp.path() + QLatin1String("/root/repository.txt")));
+    Metadata reread(tmp.path() + QLatin1String("/root"));
+    QCOMPARE(reread.persistentRepositoryPath(), QString());
 }
 
 int main(int argc, char **argv)
