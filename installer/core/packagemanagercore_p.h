@@ -167,6 +167,9 @@ public:
     void unpackComponents(const QList<Component *> &components, double progressOperationSize,
                           bool adminRightsGained);
     void installComponent(Component *component, double progressOperationSize, bool adminRightsGained);
+    enum class FailedOperation { Succeeded, Ignored, Canceled };
+    FailedOperation settleFailedOperation(Operation *operation, const QString &componentName,
+                                          const QSet<Operation *> *started);
 
     // Uninstall road (packagemanagercore_uninstall.cpp)
     void deleteMaintenanceTool();

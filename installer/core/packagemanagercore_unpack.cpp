@@ -118,35 +118,14 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
     for (auto it = results.cbegin(); it != results.cend(); ++it) {
         Operation *operation = it.key();
         const QString componentName = operation->value(QStringLiteral("component")).toString();
-        bool ok = it.value();
-        while (!ok) {
-            if (m_status == PackageManagerCore::Canceled) {
-                if (isRecordable(operation)
-                    || (started.contains(operation) && operation->error() == Operation::NoError)) {
-                    m_performedOperationsCurrentSession.append(operation);
-                }
-                if (error.isEmpty())
-                    error = operation->errorString();
-                break;
-            }
-            qCDebug(lcInstallerInstallLog()).noquote() << "Operation" << operationFailureText(operation);
-            const int button = q_ptr->askUser(
-                PackageManagerCore::BoxKind::Warning, QStringLiteral("installationErrorWithCancel"),
-                tr("Installer Error"),
-                tr("Error during installation process (%1):\n%2").arg(componentName, operation->errorString()),
-                QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Cancel, QMessageBox::Cancel);
-            if (button == QMessageBox::Retry) {
-                ok = performOperationThreaded(operation);
-            } else if (button == QMessageBox::Ignore) {
-                if (isRecordable(operation))
-                    m_performedOperationsCurrentSession.append(operation);
-                break;
-            } else if (button == QMessageBox::Cancel) {
-                q_ptr->interrupt();
-            }
-        }
-        if (ok)
+        if (it.value()) {
             m_performedOperationsCurrentSession.append(operation);
+            continue;
+        }
+        if (settleFailedOperation(operation, componentName, &started) == FailedOperation::Canceled
+            && error.isEmpty()) {
+            error = operation->errorString();
+        }
     }
 
     if (gained)
@@ -154,6 +133,40 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
     if (!error.isEmpty())
         throw Error(error);
     coordinator->emitDetailTextChanged(tr("Done"));
+}
+
+// Asks the user about a failed operation until a retry succeeds, it is ignored or the run is canceled.
+// A succeeded or ignored recordable operation joins the run's operations; so, after a cancel, does
+// one that may have written files: recordable, or among started and without an error of its own.
+PackageManagerCorePrivate::FailedOperation PackageManagerCorePrivate::settleFailedOperation(
+    Operation *operation, const QString &componentName, const QSet<Operation *> *started)
+{
+    forever {
+        if (m_status == PackageManagerCore::Canceled) {
+            if (isRecordable(operation)
+                || (started && started->contains(operation) && operation->error() == Operation::NoError)) {
+                m_performedOperationsCurrentSession.append(operation);
+            }
+            return FailedOperation::Canceled;
+        }
+        qCDebug(lcInstallerInstallLog()).noquote() << "Operation" << operationFailureText(operation);
+        const int button = q_ptr->askUser(
+            PackageManagerCore::BoxKind::Warning, QStringLiteral("installationErrorWithCancel"),
+            tr("Installer Error"),
+            tr("Error during installation process (%1):\n%2").arg(componentName, operation->errorString()),
+            QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (button == QMessageBox::Retry && performOperationThreaded(operation)) {
+            m_performedOperationsCurrentSession.append(operation);
+            return FailedOperation::Succeeded;
+        }
+        if (button == QMessageBox::Ignore) {
+            if (isRecordable(operation))
+                m_performedOperationsCurrentSession.append(operation);
+            return FailedOperation::Ignored;
+        }
+        if (button == QMessageBox::Cancel)
+            q_ptr->interrupt();
+    }
 }
 
 void PackageManagerCorePrivate::installComponent(Component *component, double progressOperationSize,
@@ -183,36 +196,14 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
         connectOperationCallMethodRequest(operation);
 
         performOperationThreaded(operation, Operation::Backup);
-        bool ok = performOperationThreaded(operation);
-        bool ignored = false;
-        while (!ok) {
-            if (m_status == PackageManagerCore::Canceled) {
-                if (isRecordable(operation))
-                    m_performedOperationsCurrentSession.append(operation);
-                break;
-            }
-            qCDebug(lcInstallerInstallLog()).noquote() << "Operation" << operationFailureText(operation);
-            const int button = q_ptr->askUser(
-                PackageManagerCore::BoxKind::Warning, QStringLiteral("installationErrorWithCancel"),
-                tr("Installer Error"),
-                tr("Error during installation process (%1):\n%2").arg(component->name(), operation->errorString()),
-                QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Cancel, QMessageBox::Cancel);
-            if (button == QMessageBox::Retry) {
-                ok = performOperationThreaded(operation);
-            } else if (button == QMessageBox::Ignore) {
-                if (isRecordable(operation))
-                    m_performedOperationsCurrentSession.append(operation);
-                ignored = true;
-                break;
-            } else if (button == QMessageBox::Cancel) {
-                q_ptr->interrupt();
-            }
-        }
-        if (ok)
+        FailedOperation outcome = FailedOperation::Succeeded;
+        if (performOperationThreaded(operation))
             m_performedOperationsCurrentSession.append(operation);
+        else
+            outcome = settleFailedOperation(operation, component->name(), nullptr);
         if (gained)
             q_ptr->dropAdminRights();
-        if (!ok && !ignored)
+        if (outcome == FailedOperation::Canceled)
             throw Error(operation->errorString());
     }
 
