@@ -26,14 +26,25 @@
 
 namespace Ombrix {
 
+namespace {
+
+// The engine keeps its metadata job for every fetch of the run; it knows its core from the start, so
+// a core that is never initialised fetches too.
+std::unique_ptr<MetadataJob> newMetadataJob(PackageManagerCore *core)
+{
+    auto job = std::make_unique<MetadataJob>();
+    job->setAutoDelete(false);
+    job->setPackageManagerCore(core);
+    return job;
+}
+
+} // namespace
+
 PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core)
     : q_ptr(core)
     , m_localPackageHub(std::make_shared<ZelUpdater::LocalPackageHub>())
-    , m_metadataJob(std::make_unique<MetadataJob>())
-{
-    m_metadataJob->setAutoDelete(false);
-    m_metadataJob->setPackageManagerCore(core);
-}
+    , m_metadataJob(newMetadataJob(core))
+{ }
 
 PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core, qint64 magicInstallerMaker,
                                                      const QList<OperationBlob> &performedOperations,
@@ -43,10 +54,8 @@ PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core, q
     , m_hasAdminRightsAtStart(AdminRightsProvider::instance()->hasAdminRights())
     , m_datFileName(datFileName)
     , m_localPackageHub(std::make_shared<ZelUpdater::LocalPackageHub>())
-    , m_metadataJob(std::make_unique<MetadataJob>())
+    , m_metadataJob(newMetadataJob(core))
 {
-    m_metadataJob->setAutoDelete(false);
-    m_metadataJob->setPackageManagerCore(core);
     restoreStoredOperations(performedOperations);
     connectRoadSignals();
 }

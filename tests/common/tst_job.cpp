@@ -24,13 +24,13 @@ public:
     bool startedAfterWork = false;
     int cancelError = NoError; // set by doCancel when not NoError
     int finishAfterMs = -1; // doStart finishes the job by itself after this many milliseconds
-    bool finishAtOnce = false; // with finishAfterMs 0: finish inside doStart itself
+    bool finishInStart = false; // doStart finishes the job before it returns
 
 protected:
     void doStart() override
     {
         ++doStartCalls;
-        if (finishAfterMs == 0 && finishAtOnce) {
+        if (finishInStart) {
             emitFinished();
             return;
         }
@@ -191,10 +191,8 @@ void tst_Job::startsAgainAfterFinishing()
 {
     TestJob job(Job::Cancelable);
     job.setAutoDelete(false);
-    job.finishAfterMs = 0;
-    job.finishAtOnce = true;
+    job.finishInStart = true;
     for (int run = 1; run <= 3; ++run) {
-        QSignalSpy finished(&job, &Job::finished);
         job.start();
         job.waitForFinished();
         QCOMPARE(job.doStartCalls, run);
