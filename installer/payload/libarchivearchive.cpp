@@ -1,10 +1,9 @@
 #include "libarchivearchive.h"
 
 #include "directoryguard.h"
+#include "diskwriterthread.h"
 #include "errors.h"
-#include "fileguard.h"
 #include "globals.h"
-#include "targetworkingdirectory.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -33,7 +32,6 @@ const int DefaultWorkerTimeout = 30000; // ms
 const qint64 EventInterval = 10; // ms
 
 using ArchivePtr = std::unique_ptr<archive, int (*)(archive *)>;
-using EntryPtr = std::unique_ptr<archive_entry, void (*)(archive_entry *)>;
 
 ArchivePtr newReader()
 {
@@ -45,21 +43,6 @@ ArchivePtr newReader()
     archive_read_support_format_zip(reader.get());
     archive_read_support_format_7zip(reader.get());
     return reader;
-}
-
-// relativePaths: members are written relative to the working directory, which is the target.
-ArchivePtr newDiskWriter(bool relativePaths)
-{
-    ArchivePtr writer(archive_write_disk_new(), archive_write_free);
-    // Owners are not restored. The secure flags keep every write below the target directory: no
-    // ".." anywhere and no writing through a symbolic link, including one the archive made itself.
-    int options = ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_ACL | ARCHIVE_EXTRACT_FFLAGS
-        | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT;
-    if (relativePaths)
-        options |= ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS;
-    archive_write_disk_set_options(writer.get(), options);
-    archive_write_disk_set_standard_lookup(writer.get());
-    return writer;
 }
 
 ArchivePtr newDiskReader()
@@ -171,13 +154,27 @@ struct ExtractionHooks
 
 enum class ExtractionOutcome { Extracted, Canceled };
 
-// Writes the member the reader stands on; returns an empty text or the cause of the failure.
-QString writeEntry(archive *reader, archive *writer, archive_entry *entry, const QString &path)
+Error writeFailure(const char *context, const DiskWriterThread &diskWriter)
 {
-    FileGuardLocker locker(path, FileGuard::globalObject());
+    return entryError(context, diskWriter.failedEntry(), diskWriter.failureCause());
+}
 
-    if (archive_write_header(writer, entry) != ARCHIVE_OK)
-        return LibArchiveArchive::errorStringWithCode(writer);
+// Hands the member the reader stands on to the disk writer, its data included.
+void handOverEntry(archive *reader, DiskWriterThread &diskWriter, ArchiveEntryPtr entry,
+                   const MemberPaths &member, const QString &writeDirPath, const char *context)
+{
+    const QString slash = QStringLiteral("/");
+    const QString targetPath = writeDirPath + slash + member.path;
+    const bool relative = diskWriter.writesRelativePaths();
+    // Most members keep their stored names, which saves the writer converting them again.
+    if (!relative || !member.isStored) {
+        ArchiveEntryPaths::setPathname(entry.get(), relative ? member.path : targetPath);
+        if (!member.link.isEmpty())
+            ArchiveEntryPaths::setHardlink(entry.get(),
+                                           relative ? member.link : writeDirPath + slash + member.link);
+    }
+    if (!diskWriter.beginEntry(std::move(entry), targetPath, member.reported))
+        throw writeFailure(context, diskWriter);
 
     forever {
         const void *block = nullptr;
@@ -187,17 +184,61 @@ QString writeEntry(archive *reader, archive *writer, archive_entry *entry, const
         if (status == ARCHIVE_EOF)
             break;
         if (status != ARCHIVE_OK)
-            return LibArchiveArchive::errorStringWithCode(reader);
-        if (archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK)
-            return LibArchiveArchive::errorStringWithCode(writer);
+            throw entryError(context, member.reported, LibArchiveArchive::errorStringWithCode(reader));
+        if (!diskWriter.appendData(block, size, offset))
+            throw writeFailure(context, diskWriter);
     }
-    if (archive_write_finish_entry(writer) != ARCHIVE_OK)
-        return LibArchiveArchive::errorStringWithCode(writer);
-    return QString();
+    if (!diskWriter.endEntry())
+        throw writeFailure(context, diskWriter);
 }
 
-// Extracts every member below dirPath; throws Ombrix::Error on failure. Members already written stay
-// on disk; directories created for the target go again when nothing was written into them.
+// Lets queued calls, a cancel among them, arrive before the next member. The full event processing
+// polls the thread's sources, which costs more than a small member's write, so it runs at most every
+// EventInterval ms: often enough for a user interface to stay live.
+void handleEvents(QElapsedTimer &eventClock)
+{
+    QCoreApplication::sendPostedEvents();
+    if (eventClock.hasExpired(EventInterval)) {
+        QCoreApplication::processEvents();
+        eventClock.restart();
+    }
+}
+
+// Reads every member and hands it to the disk writer; throws Ombrix::Error on failure.
+ExtractionOutcome readMembers(archive *reader, DiskWriterThread &diskWriter, const QString &dirPath,
+                              const QString &writeDirPath, quint64 totalFiles, const ExtractionHooks &hooks)
+{
+    hooks.openReader(reader);
+
+    quint64 completed = 0;
+    QElapsedTimer eventClock;
+    eventClock.start();
+    forever {
+        if (hooks.isCanceled())
+            return ExtractionOutcome::Canceled;
+
+        // An entry of its own per member, as the disk writer still holds the earlier ones.
+        ArchiveEntryPtr entry(archive_entry_new2(reader), archive_entry_free);
+        const int status = archive_read_next_header2(reader, entry.get());
+        if (status == ARCHIVE_EOF)
+            return ExtractionOutcome::Extracted;
+        if (status != ARCHIVE_OK) {
+            throw Error(QCoreApplication::translate(hooks.context, "Cannot read entry header: %1")
+                            .arg(LibArchiveArchive::errorStringWithCode(reader)));
+        }
+
+        const MemberPaths member = memberPaths(entry.get(), dirPath, hooks.context);
+        hooks.entryChanged(member.reported);
+        if (!member.isTargetDirectory)
+            handOverEntry(reader, diskWriter, std::move(entry), member, writeDirPath, hooks.context);
+        hooks.completedChanged(++completed, totalFiles);
+        handleEvents(eventClock);
+    }
+}
+
+// Extracts every member below dirPath; throws Ombrix::Error on failure. The archive is read in this
+// thread and written in the disk writer's. Members already written stay on disk; directories created
+// for the target go again when nothing was written into them.
 ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, const ExtractionHooks &hooks)
 {
     const ArchivePtr reader = newReader();
@@ -214,65 +255,24 @@ ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, con
     if (writeDirPath.isEmpty())
         writeDirPath = absoluteDirPath;
 
-    // Both declared after the guard and the writer after the working directory: the writer applies
-    // the deferred directory times and permissions by relative paths when it is freed, before the
-    // thread leaves the target and before the guard looks at the directories it created.
-    TargetWorkingDirectory workingDirectory(writeDirPath, hooks.context);
-    const ArchivePtr writer = newDiskWriter(workingDirectory.isActive());
-
-    hooks.openReader(reader.get());
-
-    const QString slash = QStringLiteral("/");
-    quint64 completed = 0;
-    QElapsedTimer eventClock;
-    eventClock.start();
-    forever {
-        if (hooks.isCanceled())
-            return ExtractionOutcome::Canceled;
-
-        archive_entry *entry = nullptr;
-        const int status = archive_read_next_header(reader.get(), &entry);
-        if (status == ARCHIVE_EOF)
-            break;
-        if (status != ARCHIVE_OK) {
-            throw Error(QCoreApplication::translate(hooks.context, "Cannot read entry header: %1")
-                            .arg(LibArchiveArchive::errorStringWithCode(reader.get())));
-        }
-
-        const MemberPaths member = memberPaths(entry, dirPath, hooks.context);
-        // Slots and events of this thread run in the caller's working directory.
-        workingDirectory.runOutside([&] { hooks.entryChanged(member.reported); });
-        if (!member.isTargetDirectory) {
-            const QString targetPath = writeDirPath + slash + member.path;
-            const bool relative = workingDirectory.isActive();
-            // Most members keep their stored names, which saves the writer converting them again.
-            if (!relative || !member.isStored) {
-                ArchiveEntryPaths::setPathname(entry, relative ? member.path : targetPath);
-                if (!member.link.isEmpty())
-                    ArchiveEntryPaths::setHardlink(
-                        entry, relative ? member.link : writeDirPath + slash + member.link);
-            }
-            const QString failure = writeEntry(reader.get(), writer.get(), entry, targetPath);
-            if (!failure.isNull())
-                throw entryError(hooks.context, member.reported, failure);
-        }
-
-        workingDirectory.runOutside([&] {
-            hooks.completedChanged(++completed, totalFiles);
-            // Queued calls, a cancel among them, arrive before the next member. The full event
-            // processing polls the thread's sources, which costs more than a small member's write,
-            // so it runs at most every EventInterval ms: often enough for a user interface to stay
-            // live.
-            QCoreApplication::sendPostedEvents();
-            if (eventClock.hasExpired(EventInterval)) {
-                QCoreApplication::processEvents();
-                eventClock.restart();
-            }
-        });
+    // Declared after the guard: the writing thread has ended before the guard looks at the
+    // directories it created.
+    DiskWriterThread diskWriter(writeDirPath, hooks.context);
+    ExtractionOutcome outcome;
+    try {
+        outcome = readMembers(reader.get(), diskWriter, dirPath, writeDirPath, totalFiles, hooks);
+    } catch (const Error &) {
+        // A member the writer failed on comes before the one read here.
+        if (!diskWriter.finish())
+            throw writeFailure(hooks.context, diskWriter);
+        throw;
     }
-
+    if (outcome == ExtractionOutcome::Canceled)
+        return outcome;
+    if (!diskWriter.finish())
+        throw writeFailure(hooks.context, diskWriter);
     guard.release();
-    return ExtractionOutcome::Extracted;
+    return outcome;
 }
 
 QString nullCountMessage()
@@ -704,7 +704,7 @@ void LibArchiveArchive::addToArchive(archive *writer, const QString &path)
 
     QByteArray buffer(CopyBufferSize, Qt::Uninitialized);
     forever {
-        const EntryPtr entry(archive_entry_new(), archive_entry_free);
+        const ArchiveEntryPtr entry(archive_entry_new(), archive_entry_free);
         const int status = archive_read_next_header2(diskReader.get(), entry.get());
         if (status == ARCHIVE_EOF)
             break;

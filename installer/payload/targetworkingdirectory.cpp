@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstring>
@@ -28,8 +27,6 @@ Error enterError(const QString &target, const char *context)
 } // namespace
 
 TargetWorkingDirectory::TargetWorkingDirectory(const QString &target, const char *context)
-    : m_target(target)
-    , m_context(context)
 {
     m_targetDescriptor
         = ::open(QFile::encodeName(target).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -55,23 +52,6 @@ TargetWorkingDirectory::~TargetWorkingDirectory()
         ::close(m_previous);
     }
     ::close(m_targetDescriptor);
-}
-
-void TargetWorkingDirectory::runOutside(const std::function<void()> &function)
-{
-    if (m_previous < 0) {
-        function();
-        return;
-    }
-    if (::fchdir(m_previous) != 0)
-        throw enterError(QStringLiteral("."), m_context);
-    const auto reenter = qScopeGuard([this] {
-        // The disk writer applies its deferred directory times and modes by relative paths when it is
-        // freed; run anywhere but in the target, that would change whatever has those names there.
-        if (::fchdir(m_targetDescriptor) != 0)
-            qFatal("Cannot enter the extraction target %s again: %s", qPrintable(m_target), strerror(errno));
-    });
-    function();
 }
 
 } // namespace Ombrix

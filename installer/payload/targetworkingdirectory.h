@@ -4,8 +4,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <functional>
-
 namespace Ombrix {
 
 // Makes an extraction's target directory the working directory of the calling thread while the
@@ -27,17 +25,9 @@ public:
 
     bool isActive() const { return m_previous >= 0; }
 
-    // Runs function in the previous working directory, then enters the target again: slots and
-    // events of the extracting thread may resolve relative paths of the caller. Throws
-    // Ombrix::Error when the previous directory cannot be entered; ends the process when the target,
-    // held open, cannot be entered again (the writer's deferred changes would go astray).
-    void runOutside(const std::function<void()> &function);
-
 private:
     Q_DISABLE_COPY(TargetWorkingDirectory)
 
-    QString m_target;
-    const char *m_context;
     int m_targetDescriptor = -1;
     int m_previous = -1;
 };

@@ -70,6 +70,35 @@ with tarfile.open(sys.argv[1], 'w', format=tarfile.USTAR_FORMAT) as t:
         t.addfile(info, io.BytesIO(data))
 )";
 
+// Many members, more than the disk writer takes in one go, with a large one among them; with
+// "fail", a symbolic link out of the target and a member through it follow, then more members.
+// argv: output file, absolute path of the outside directory, "fail" or "".
+const char ManyMembersScript[] = R"(
+import io, os, random, sys, tarfile
+out, outside, fail = sys.argv[1], sys.argv[2], sys.argv[3] == 'fail'
+rng = random.Random(7)
+
+def add(t, path, data=None, kind=None, link=''):
+    info = tarfile.TarInfo(path)
+    info.mtime = 1500000000
+    if kind:
+        info.type, info.linkname = kind, link
+        t.addfile(info)
+    else:
+        info.size = len(data)
+        t.addfile(info, io.BytesIO(data))
+
+with tarfile.open(out, 'w:gz', format=tarfile.PAX_FORMAT) as t:
+    add(t, 'f', kind=tarfile.DIRTYPE)
+    for i in range(600):
+        if i == 300:
+            add(t, 'f/large.bin', rng.randbytes(3 * 1024 * 1024 + 17))
+        if fail and i == 590:
+            add(t, 'lnk', kind=tarfile.SYMTYPE, link=outside)
+            add(t, 'lnk/evil.txt', b'evil')
+        add(t, 'f/%04d.txt' % i, (b'member %d ' % i) * (i % 50 + 1))
+)";
+
 // The guard could not take away a target that already holds members.
 void expectTargetKept()
 {
@@ -109,6 +138,8 @@ private slots:
     void targetDirectory();
     void cancel_data();
     void cancel();
+    void manyMembers_data();
+    void manyMembers();
 
     void create_data();
     void create();
@@ -455,6 +486,49 @@ void tst_LibArchiveArchive::cancel()
     QVERIFY(!archive.extract(dir.filePath("second")));
     QCOMPARE(archive.errorString(), QString("Extract canceled."));
     QCOMPARE(completed.size(), 1);
+}
+
+void tst_LibArchiveArchive::manyMembers_data()
+{
+    QTest::addColumn<bool>("fail");
+    QTest::newRow("all written") << false;
+    QTest::newRow("a late member fails") << true;
+}
+
+void tst_LibArchiveArchive::manyMembers()
+{
+    QFETCH(bool, fail);
+
+    QTemporaryDir root;
+    const QString outside = root.filePath("outside");
+    QVERIFY(writeFile(outside + "/keep.txt", "keep"));
+    const QString path = root.filePath("many.tar.gz");
+    QVERIFY(run("python3", {"-c", ManyMembersScript, path, outside, fail ? "fail" : ""}));
+    const QMap<QString, Node> before = outsideOf(root.path());
+
+    const QString target = root.filePath("target");
+    LibArchiveArchive archive(path);
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    if (fail)
+        expectTargetKept();
+    QCOMPARE(archive.extract(target), !fail);
+    if (fail) {
+        QVERIFY2(archive.errorString().startsWith("Cannot write entry \"" + target + "/lnk/evil.txt\""),
+                 qPrintable(archive.errorString()));
+    }
+    QCOMPARE(outsideOf(root.path()), before);
+
+    // Every member before the failing one is written whole, none after it.
+    const int written = fail ? 590 : 600;
+    for (int i = 0; i < 600; ++i) {
+        const QString member = target + QString::asprintf("/f/%04d.txt", i);
+        QCOMPARE(readAll(member),
+                 i < written ? QByteArray("member " + QByteArray::number(i) + ' ').repeated(i % 50 + 1)
+                             : QByteArray());
+    }
+    QCOMPARE(QFileInfo(target + "/f/large.bin").size(), qint64(3 * 1024 * 1024 + 17));
+    // The directory's time is set once the writer is done with it, failure or not.
+    QCOMPARE(QFileInfo(target + "/f").lastModified().toSecsSinceEpoch(), qint64(1500000000));
 }
 
 void tst_LibArchiveArchive::create_data()
