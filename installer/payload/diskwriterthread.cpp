@@ -142,7 +142,8 @@ bool DiskWriterThread::finish()
 {
     if (m_thread->isFinished())
         return !m_failed;
-    if (handOver()) {
+    handOver();
+    {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_closing = true;
     }
@@ -179,9 +180,15 @@ void DiskWriterThread::run()
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_relativePaths = workingDirectory->isActive();
         m_started = true;
+        m_writing = true;
     }
     m_changed.notify_all();
     writeQueued(writer.get());
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_writing = false;
+    }
+    m_changed.notify_all();
 }
 
 void DiskWriterThread::writeQueued(archive *writer)
@@ -231,21 +238,21 @@ bool DiskWriterThread::writeBatch(archive *writer, Batch &batch, std::unique_ptr
     return true;
 }
 
-// Waits for room in the queue unless the writing thread has failed.
+// Waits for room in the queue; false when the writing thread has stopped or anything failed.
 bool DiskWriterThread::handOver()
 {
     if (m_pending->items.empty())
         return !m_failed;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_queue.size() < QueuedBatches || m_failed; });
-        if (m_failed)
+        m_changed.wait(lock, [this] { return m_queue.size() < QueuedBatches || !m_writing; });
+        if (!m_writing)
             return false;
         m_queue.push_back(std::move(*m_pending));
     }
     m_changed.notify_all();
     m_pending = std::make_unique<Batch>();
-    return true;
+    return !m_failed;
 }
 
 void DiskWriterThread::fail(const QString &entry, const QString &cause)
