@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QTextCodec>
 #include <QXmlStreamReader>
 
 #include <cstring>
@@ -131,7 +132,23 @@ bool isShallowUtf8(const QByteArray &xml, int maxDepth)
     return true;
 }
 
-bool checkNesting(QXmlStreamReader &reader, QString *errorMessage, int *errorLine, int *errorColumn,
+enum class Pass { WithinDepth, TooDeep, Stopped };
+
+void setNestingError(int maxDepth, qint64 line, qint64 column, QString *errorMessage, int *errorLine,
+                     int *errorColumn)
+{
+    if (errorMessage) {
+        *errorMessage = QCoreApplication::translate("XmlNesting", "elements nested deeper than %1 levels")
+                            .arg(maxDepth);
+    }
+    if (errorLine)
+        *errorLine = int(line);
+    if (errorColumn)
+        *errorColumn = int(column);
+}
+
+// Stopped: the reader met a fault before the end, which the DOM parser may read past.
+Pass checkNesting(QXmlStreamReader &reader, QString *errorMessage, int *errorLine, int *errorColumn,
                   int maxDepth)
 {
     int depth = 0;
@@ -140,22 +157,95 @@ bool checkNesting(QXmlStreamReader &reader, QString *errorMessage, int *errorLin
         if (token == QXmlStreamReader::StartElement) {
             if (++depth <= maxDepth)
                 continue;
-            if (errorMessage) {
-                *errorMessage
-                    = QCoreApplication::translate("XmlNesting", "elements nested deeper than %1 levels")
-                          .arg(maxDepth);
-            }
-            if (errorLine)
-                *errorLine = int(reader.lineNumber());
-            if (errorColumn)
-                *errorColumn = int(reader.columnNumber());
-            return false;
+            setNestingError(maxDepth, reader.lineNumber(), reader.columnNumber(), errorMessage, errorLine,
+                            errorColumn);
+            return Pass::TooDeep;
         }
         if (token == QXmlStreamReader::EndElement)
             --depth;
     }
-    // A malformed document stops the pass early; the DOM parser reports that fault itself.
+    return reader.hasError() ? Pass::Stopped : Pass::WithinDepth;
+}
+
+// The index just after the first needle at or after from, or -1.
+int indexAfter(const QString &text, int from, const char *needle)
+{
+    const QLatin1String latin(needle);
+    const int at = text.indexOf(latin, from);
+    return at < 0 ? -1 : at + latin.size();
+}
+
+// The index of the '>' that ends the tag opened before from, quoted attribute values skipped, or -1.
+int tagEnd(const QString &text, int from)
+{
+    for (int i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('>'))
+            return i;
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            i = text.indexOf(c, i + 1);
+            if (i < 0)
+                return -1;
+        }
+    }
+    return -1;
+}
+
+// Steps over the markup that starts at from, which is a '<': returns the index after it, or -1 where
+// the text ends inside it, and the change of depth (an empty element opens and closes: 1, then -1).
+int stepOverMarkup(const QString &text, int from, int *opened, int *closed)
+{
+    const QStringRef rest = text.midRef(from);
+    if (rest.startsWith(QLatin1String("<!--")))
+        return indexAfter(text, from + 4, "-->");
+    if (rest.startsWith(QLatin1String("<![CDATA[")))
+        return indexAfter(text, from + 9, "]]>");
+    if (rest.startsWith(QLatin1String("<!")) || rest.startsWith(QLatin1String("<?")))
+        return indexAfter(text, from + 2, ">");
+    if (rest.startsWith(QLatin1String("</"))) {
+        *closed = 1;
+        return indexAfter(text, from + 2, ">");
+    }
+    *opened = 1;
+    const int end = tagEnd(text, from + 1);
+    if (end > 0 && text.at(end - 1) == QLatin1Char('/'))
+        *closed = 1;
+    return end < 0 ? -1 : end + 1;
+}
+
+// The depth of elements by their markup alone, for documents the stream reader stops in: start tags
+// deepen, end tags return; comments, CDATA sections, processing instructions, declarations and quoted
+// attribute values are passed over. It can only count more than a parser that reads on would.
+bool checkMarkupDepth(const QString &text, QString *errorMessage, int *errorLine, int *errorColumn,
+                      int maxDepth)
+{
+    int depth = 0;
+    for (int i = text.indexOf(QLatin1Char('<')); i >= 0;) {
+        int opened = 0;
+        int closed = 0;
+        const int next = stepOverMarkup(text, i, &opened, &closed);
+        depth += opened;
+        if (depth > maxDepth) {
+            // Placed after the tag, as the stream reader places it.
+            const int position = next < 0 ? text.size() : next;
+            const int lineStart = text.lastIndexOf(QLatin1Char('\n'), i) + 1;
+            setNestingError(maxDepth, text.leftRef(i).count(QLatin1Char('\n')) + 1, position - lineStart,
+                            errorMessage, errorLine, errorColumn);
+            return false;
+        }
+        depth -= closed;
+        i = next < 0 ? -1 : text.indexOf(QLatin1Char('<'), next);
+    }
     return true;
+}
+
+// The document as text for the markup count: decoded where it starts with a byte order mark, else
+// one character a byte, which keeps the ASCII markup of every encoding the DOM parser reads in place.
+QString markupText(const QByteArray &xml)
+{
+    if (QTextCodec *codec = QTextCodec::codecForUtfText(xml, nullptr))
+        return codec->toUnicode(xml);
+    return QString::fromLatin1(xml);
 }
 
 } // namespace
@@ -166,14 +256,20 @@ bool checkXmlNesting(const QByteArray &xml, QString *errorMessage, int *errorLin
     if (isShallowUtf8(xml, maxDepth))
         return true;
     QXmlStreamReader reader(xml);
-    return checkNesting(reader, errorMessage, errorLine, errorColumn, maxDepth);
+    const Pass pass = checkNesting(reader, errorMessage, errorLine, errorColumn, maxDepth);
+    if (pass != Pass::Stopped)
+        return pass == Pass::WithinDepth;
+    return checkMarkupDepth(markupText(xml), errorMessage, errorLine, errorColumn, maxDepth);
 }
 
 bool checkXmlNesting(const QString &xml, QString *errorMessage, int *errorLine, int *errorColumn,
                      int maxDepth)
 {
     QXmlStreamReader reader(xml);
-    return checkNesting(reader, errorMessage, errorLine, errorColumn, maxDepth);
+    const Pass pass = checkNesting(reader, errorMessage, errorLine, errorColumn, maxDepth);
+    if (pass != Pass::Stopped)
+        return pass == Pass::WithinDepth;
+    return checkMarkupDepth(xml, errorMessage, errorLine, errorColumn, maxDepth);
 }
 
 bool checkXmlNesting(QIODevice *device, QString *errorMessage, int *errorLine, int *errorColumn, int maxDepth)

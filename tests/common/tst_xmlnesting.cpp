@@ -37,6 +37,9 @@ void tst_XmlNesting::check_data()
     QTest::newRow("one level too deep") << nested(scMaxXmlNesting + 1) << false;
     QTest::newRow("30000 levels") << nested(30000) << false;
     QTest::newRow("deep but unclosed") << nested(30000).left(nested(30000).indexOf("</a>")) << false;
+    // The stream reader stops at the byte it cannot decode; the DOM parser reads past it.
+    QTest::newRow("deep, then not UTF-8") << nested(30000).left(60000) + "\xfd" << false;
+    QTest::newRow("shallow, then not UTF-8") << nested(10) + "\xfd" << true;
     // Left to the DOM parser, which words its own message.
     QTest::newRow("truncated") << QByteArray("<Packages><Pack") << true;
     QTest::newRow("empty") << QByteArray() << true;
@@ -82,8 +85,11 @@ void tst_XmlNesting::markup_data()
     QTest::newRow("UTF-16") << QByteArray("\xff\xfe<\0r\0>\0<\0a\0>\0<\0b\0/\0>\0<\0/\0a\0>\0<\0/\0r\0>\0",
                                           38)
                             << 2 << false;
-    // The reader refuses the encoding before the first element; the next parser reports that.
-    QTest::newRow("not UTF-8") << QByteArray("<r><a><b/>\xff</a></r>") << 2 << true;
+    // The stream reader refuses the encoding before the first element; the DOM parser reads on.
+    QTest::newRow("not UTF-8") << QByteArray("<r><a><b/>\xff</a></r>") << 2 << false;
+    QTest::newRow("not UTF-8, within the limit") << QByteArray("<r><a><b/>\xff</a></r>") << 3 << true;
+    QTest::newRow("not UTF-8, markup hidden")
+        << QByteArray("<r>\xff<!--<a><b>--><![CDATA[<a>]]><?p <a>?><a k='<b>'/></r>") << 2 << true;
 }
 
 void tst_XmlNesting::markup()
