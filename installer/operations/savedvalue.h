@@ -14,6 +14,9 @@ namespace Ombrix {
 // exactly. Returns false, leaving value untouched, for anything else. Never throws.
 bool readSavedVariant(const QByteArray &data, QVariant *value);
 
+// Whether values of the type (a QMetaType::Type) are among those readSavedVariant() accepts.
+bool isSavedType(int type);
+
 } // namespace Ombrix
 
 #endif // OMBRIX_SAVEDVALUE_H

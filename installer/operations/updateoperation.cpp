@@ -455,6 +455,10 @@ bool readSavedValue(const QDomElement &element, const QString &directory, QVaria
     const QString typeName = element.attribute(QStringLiteral("type"));
     const QString text = element.text();
     const int type = typeName.isEmpty() ? int(QMetaType::UnknownType) : QMetaType::type(typeName.toLatin1());
+    // A type the operations never save (one its text converts to, such as "long") would be written
+    // back in a form that no longer reads.
+    if (!Ombrix::isSavedType(type))
+        return false;
 
     // A byte array that is not plain text is saved in the stream form; its text never decodes as one.
     if (type == QMetaType::QByteArray

@@ -66,6 +66,8 @@ private slots:
     void savedValueRoundTrip();
     void savedValueDamaged_data();
     void savedValueDamaged();
+    void savedValueOfOtherType_data();
+    void savedValueOfOtherType();
 };
 
 void tst_UpdateOperation::argumentSplit_data()
@@ -384,7 +386,8 @@ void tst_UpdateOperation::savedFormRelocation()
 
     TestOperation reader(&core, name);
     QVERIFY(reader.fromXml(text));
-    QCOMPARE(reader.arguments(), QStringList {restored.arg(QCoreApplication::applicationDirPath())});
+    const QString directory = QCoreApplication::applicationDirPath();
+    QCOMPARE(reader.arguments(), QStringList {QString(restored).replace("%1", directory)});
 }
 
 void tst_UpdateOperation::savedFormIllFormed()
@@ -494,6 +497,34 @@ void tst_UpdateOperation::savedValueDamaged()
     QVERIFY(!operation.fromXml(savedWithValue(type, stream)));
     QCOMPARE(operation.arguments(), QStringList {"kept"});
     QCOMPARE(operation.value("kept"), QVariant(1));
+    QVERIFY(!operation.hasValue("v"));
+}
+
+// Types whose text converts but that the operations never save: written back they would not read.
+void tst_UpdateOperation::savedValueOfOtherType_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("long") << "long"
+                          << "1099511627776";
+    QTest::newRow("const long") << "const long"
+                                << "1099511627776";
+    QTest::newRow("short") << "short"
+                           << "7";
+    QTest::newRow("date") << "QDate"
+                          << "2020-01-01";
+}
+
+void tst_UpdateOperation::savedValueOfOtherType()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, text);
+
+    TestOperation operation;
+    QTest::ignoreMessage(QtWarningMsg, "Damaged value \"v\" in operation \"Fake\"");
+    QVERIFY(!operation.fromXml("<operation><arguments/><values><value name=\"v\" type=\"" + type + "\">"
+                               + text + "</value></values></operation>"));
     QVERIFY(!operation.hasValue("v"));
 }
 
