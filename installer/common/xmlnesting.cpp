@@ -76,12 +76,69 @@ bool declaresUtf8(const char *p, const char *end)
     return close > open && declaration.mid(open + 1, close - open - 1).toLower() == "utf-8";
 }
 
+// The result of following a document's markup: Unknown where it meets a markup declaration it was
+// told not to pass over; where names the end of the first tag deeper than the limit.
+struct MarkupDepth
+{
+    enum Result { WithinDepth, TooDeep, Unknown } result;
+    const char *where = nullptr;
+};
+
+// The '>' that ends the tag whose name starts at p, quoted attribute values skipped, or null.
+const char *tagEnd(const char *p, const char *end)
+{
+    for (; p < end && *p != '>'; ++p) {
+        if (*p == '"' || *p == '\'') {
+            p = static_cast<const char *>(std::memchr(p + 1, *p, size_t(end - p - 1)));
+            if (!p)
+                return nullptr;
+        }
+    }
+    return p < end ? p : nullptr;
+}
+
+// Follows the markup of a document in an encoding that keeps ASCII in place and counts the depth of
+// its elements: comments, CDATA sections, processing instructions and quoted attribute values are
+// passed over, an empty element opens and closes. Markup declarations are passed over too when
+// skipDeclarations is set; otherwise the result is Unknown there, as a declaration may define
+// markup. Where the text ends inside markup the count ends.
+MarkupDepth scanMarkupDepth(const char *p, const char *end, int maxDepth, bool skipDeclarations)
+{
+    int depth = 0;
+    while (p && p < end) {
+        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!p)
+            break;
+        if (startsWith(p, end, "<!--")) {
+            p = after(p + 4, end, "-->");
+        } else if (startsWith(p, end, "<![CDATA[")) {
+            p = after(p + 9, end, "]]>");
+        } else if (startsWith(p, end, "<!")) {
+            if (!skipDeclarations)
+                return {MarkupDepth::Unknown};
+            p = after(p + 2, end, ">");
+        } else if (startsWith(p, end, "<?")) {
+            p = after(p + 2, end, "?>");
+        } else if (startsWith(p, end, "</")) {
+            --depth;
+            p = after(p + 2, end, ">");
+        } else {
+            const char *const close = tagEnd(p + 1, end);
+            if (++depth > maxDepth)
+                return {MarkupDepth::TooDeep, close ? close + 1 : end};
+            if (close && close[-1] == '/')
+                --depth;
+            p = close ? close + 1 : nullptr;
+        }
+    }
+    return {MarkupDepth::WithinDepth};
+}
+
 // A byte scan of a UTF-8 document that finds whether any element nests deeper than maxDepth, ten
-// times faster than a pass of the stream reader. It follows the markup as the reader does (comments,
-// CDATA sections, processing instructions, quoted attribute values, empty elements), so it counts
-// the depth of every element the reader reaches; where a document is malformed the reader stops,
-// and the scan can only count more. True means no element nests deeper; false that it cannot tell
-// (elements deeper than maxDepth, a document type declaration that may define markup, another
+// times faster than a pass of the stream reader. It follows the markup as the reader does, so it
+// counts the depth of every element the reader reaches; where a document is malformed the reader
+// stops, and the scan can only count more. True means no element nests deeper; false that it cannot
+// tell (elements deeper than maxDepth, a document type declaration that may define markup, another
 // encoding, bytes that are not UTF-8), and the reader has to look.
 bool isShallowUtf8(const QByteArray &xml, int maxDepth)
 {
@@ -89,47 +146,8 @@ bool isShallowUtf8(const QByteArray &xml, int maxDepth)
     const char *const end = p + xml.size();
     if (startsWith(p, end, "\xef\xbb\xbf"))
         p += 3;
-    if (!declaresUtf8(p, end) || !isPlainUtf8(p, end))
-        return false;
-
-    int depth = 0;
-    while (p < end) {
-        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
-        if (!p)
-            return true;
-        if (startsWith(p, end, "<!--")) {
-            p = after(p + 4, end, "-->");
-        } else if (startsWith(p, end, "<![CDATA[")) {
-            p = after(p + 9, end, "]]>");
-        } else if (startsWith(p, end, "<!")) {
-            return false;
-        } else if (startsWith(p, end, "<?")) {
-            p = after(p + 2, end, "?>");
-        } else if (startsWith(p, end, "</")) {
-            --depth;
-            p = after(p + 2, end, ">");
-        } else {
-            if (++depth > maxDepth)
-                return false;
-            const char *q = p + 1;
-            while (q < end && *q != '>') {
-                if (*q == '"' || *q == '\'') {
-                    q = static_cast<const char *>(std::memchr(q + 1, *q, size_t(end - q - 1)));
-                    if (!q)
-                        return true;
-                }
-                ++q;
-            }
-            if (q == end)
-                return true;
-            if (q[-1] == '/')
-                --depth;
-            p = q + 1;
-        }
-        if (!p)
-            return true; // the document ends inside markup: the reader stops there
-    }
-    return true;
+    return declaresUtf8(p, end) && isPlainUtf8(p, end)
+        && scanMarkupDepth(p, end, maxDepth, false).result == MarkupDepth::WithinDepth;
 }
 
 enum class Pass { WithinDepth, TooDeep, Stopped };
@@ -167,85 +185,31 @@ Pass checkNesting(QXmlStreamReader &reader, QString *errorMessage, int *errorLin
     return reader.hasError() ? Pass::Stopped : Pass::WithinDepth;
 }
 
-// The index just after the first needle at or after from, or -1.
-int indexAfter(const QString &text, int from, const char *needle)
-{
-    const QLatin1String latin(needle);
-    const int at = text.indexOf(latin, from);
-    return at < 0 ? -1 : at + latin.size();
-}
-
-// The index of the '>' that ends the tag opened before from, quoted attribute values skipped, or -1.
-int tagEnd(const QString &text, int from)
-{
-    for (int i = from; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('>'))
-            return i;
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            i = text.indexOf(c, i + 1);
-            if (i < 0)
-                return -1;
-        }
-    }
-    return -1;
-}
-
-// Steps over the markup that starts at from, which is a '<': returns the index after it, or -1 where
-// the text ends inside it, and the change of depth (an empty element opens and closes: 1, then -1).
-int stepOverMarkup(const QString &text, int from, int *opened, int *closed)
-{
-    const QStringRef rest = text.midRef(from);
-    if (rest.startsWith(QLatin1String("<!--")))
-        return indexAfter(text, from + 4, "-->");
-    if (rest.startsWith(QLatin1String("<![CDATA[")))
-        return indexAfter(text, from + 9, "]]>");
-    if (rest.startsWith(QLatin1String("<!")) || rest.startsWith(QLatin1String("<?")))
-        return indexAfter(text, from + 2, ">");
-    if (rest.startsWith(QLatin1String("</"))) {
-        *closed = 1;
-        return indexAfter(text, from + 2, ">");
-    }
-    *opened = 1;
-    const int end = tagEnd(text, from + 1);
-    if (end > 0 && text.at(end - 1) == QLatin1Char('/'))
-        *closed = 1;
-    return end < 0 ? -1 : end + 1;
-}
-
-// The depth of elements by their markup alone, for documents the stream reader stops in: start tags
-// deepen, end tags return; comments, CDATA sections, processing instructions, declarations and quoted
-// attribute values are passed over. It can only count more than a parser that reads on would.
-bool checkMarkupDepth(const QString &text, QString *errorMessage, int *errorLine, int *errorColumn,
+// The markup count for documents the stream reader stops in, over text in UTF-8 or another encoding
+// that keeps ASCII in place. It can only count more than a parser that reads on would.
+bool checkMarkupDepth(const QByteArray &text, QString *errorMessage, int *errorLine, int *errorColumn,
                       int maxDepth)
 {
-    int depth = 0;
-    for (int i = text.indexOf(QLatin1Char('<')); i >= 0;) {
-        int opened = 0;
-        int closed = 0;
-        const int next = stepOverMarkup(text, i, &opened, &closed);
-        depth += opened;
-        if (depth > maxDepth) {
-            // Placed after the tag, as the stream reader places it.
-            const int position = next < 0 ? text.size() : next;
-            const int lineStart = text.lastIndexOf(QLatin1Char('\n'), i) + 1;
-            setNestingError(maxDepth, text.leftRef(i).count(QLatin1Char('\n')) + 1, position - lineStart,
-                            errorMessage, errorLine, errorColumn);
-            return false;
-        }
-        depth -= closed;
-        i = next < 0 ? -1 : text.indexOf(QLatin1Char('<'), next);
-    }
-    return true;
+    const char *const begin = text.constData();
+    const MarkupDepth depth = scanMarkupDepth(begin, begin + text.size(), maxDepth, true);
+    if (depth.result != MarkupDepth::TooDeep)
+        return true;
+    // Placed after the tag, as the stream reader places it.
+    const QByteArray before = text.left(int(depth.where - begin));
+    const int lineStart = before.lastIndexOf('\n') + 1;
+    setNestingError(maxDepth, before.count('\n') + 1, QString::fromUtf8(before.mid(lineStart)).size(),
+                    errorMessage, errorLine, errorColumn);
+    return false;
 }
 
-// The document as text for the markup count: decoded where it starts with a byte order mark, else
-// one character a byte, which keeps the ASCII markup of every encoding the DOM parser reads in place.
-QString markupText(const QByteArray &xml)
+// The document for the markup count: decoded and encoded again in UTF-8 where it starts with a byte
+// order mark; as it is otherwise, which keeps the ASCII markup of every other encoding the DOM parser
+// reads in place.
+QByteArray markupText(const QByteArray &xml)
 {
     if (QTextCodec *codec = QTextCodec::codecForUtfText(xml, nullptr))
-        return codec->toUnicode(xml);
-    return QString::fromLatin1(xml);
+        return codec->toUnicode(xml).toUtf8();
+    return xml;
 }
 
 } // namespace
@@ -269,7 +233,7 @@ bool checkXmlNesting(const QString &xml, QString *errorMessage, int *errorLine, 
     const Pass pass = checkNesting(reader, errorMessage, errorLine, errorColumn, maxDepth);
     if (pass != Pass::Stopped)
         return pass == Pass::WithinDepth;
-    return checkMarkupDepth(xml, errorMessage, errorLine, errorColumn, maxDepth);
+    return checkMarkupDepth(xml.toUtf8(), errorMessage, errorLine, errorColumn, maxDepth);
 }
 
 bool checkXmlNesting(QIODevice *device, QString *errorMessage, int *errorLine, int *errorColumn, int maxDepth)

@@ -83,7 +83,7 @@ DiskWriterThread::DiskWriterThread(const QString &target, const char *context)
     m_thread->start();
 
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_started || m_failed; });
+    m_changed.wait(lock, [this] { return m_writing || m_failed; });
     if (m_failed) {
         const Error error(m_failureCause);
         lock.unlock();
@@ -179,7 +179,6 @@ void DiskWriterThread::run()
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_relativePaths = workingDirectory->isActive();
-        m_started = true;
         m_writing = true;
     }
     m_changed.notify_all();

@@ -79,7 +79,6 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Batch> m_queue;
-    bool m_started = false;
     bool m_writing = false; // the thread takes batches
     bool m_closing = false;
     std::atomic<bool> m_failed {false};

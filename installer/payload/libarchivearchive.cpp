@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include <archive_entry.h>

@@ -34,7 +34,7 @@ private:
                     const QString &moment = QString(), const QString &fifo = QString()) const;
     QString makeFifo(const QString &name);
     static int waitForReader(const QString &fifo, QProcess *process);
-    static void killChild(QProcess *process);
+    static bool killAtInterruption(QProcess *process, const QString &fifo);
     static QStringList recordedComponents(const QString &target);
     static QStringList leftovers(const QString &target);
 
@@ -133,10 +133,16 @@ int tst_Interruption::waitForReader(const QString &fifo, QProcess *process)
     return opened.result();
 }
 
-void tst_Interruption::killChild(QProcess *process)
+// Kills the child once it waits at its interruption point; false when it ended without getting there.
+bool tst_Interruption::killAtInterruption(QProcess *process, const QString &fifo)
 {
+    const int writer = waitForReader(fifo, process);
+    if (writer < 0)
+        return false;
     process->kill();
     process->waitForFinished();
+    ::close(writer);
+    return true;
 }
 
 QStringList tst_Interruption::recordedComponents(const QString &target)
@@ -188,10 +194,7 @@ void tst_Interruption::installerKilled()
 
     QProcess child;
     startChild(&child, m_installer, installArguments(target), moment, fifo);
-    const int writer = waitForReader(fifo, &child);
-    QVERIFY2(writer >= 0, child.readAll().constData());
-    killChild(&child);
-    ::close(writer);
+    QVERIFY2(killAtInterruption(&child, fifo), child.readAll().constData());
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
     QCOMPARE(recordedComponents(target), recorded);
@@ -242,10 +245,7 @@ void tst_Interruption::maintenanceToolKilledUnpacking()
     QVERIFY(!fifo.isEmpty());
     QProcess child;
     startChild(&child, toolPath(target), addDocumentation, QStringLiteral("extracted"), fifo);
-    const int writer = waitForReader(fifo, &child);
-    QVERIFY2(writer >= 0, child.readAll().constData());
-    killChild(&child);
-    ::close(writer);
+    QVERIFY2(killAtInterruption(&child, fifo), child.readAll().constData());
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
     QCOMPARE(readAll(toolPath(target) + QLatin1String(".dat")), oldData);
@@ -289,10 +289,7 @@ void tst_Interruption::maintenanceToolKilledWritingItsData()
                {QStringLiteral("remove"), QStringLiteral("com.example.tools"), QStringLiteral("--confirm-command"),
                 QStringLiteral("--default-answer")},
                QStringLiteral("maintenance-tool"), fifo);
-    const int writer = waitForReader(fifo, &child);
-    QVERIFY2(writer >= 0, child.readAll().constData());
-    killChild(&child);
-    ::close(writer);
+    QVERIFY2(killAtInterruption(&child, fifo), child.readAll().constData());
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
     QCOMPARE(readAll(dataFile), oldData);
