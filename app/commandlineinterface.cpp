@@ -3,8 +3,8 @@
 #include "component.h"
 #include "globals.h"
 #include "init.h"
-#include "scriptengine.h"
 #include "loggingutils.h"
+#include "scriptengine.h"
 
 CommandLineInterface::CommandLineInterface(int &argc, char *argv[])
     : SDKApp<QCoreApplication>(argc, argv)
@@ -30,18 +30,21 @@ bool CommandLineInterface::initialize()
         return false;
     }
     m_positionalArguments = m_parser.positionalArguments();
-    m_positionalArguments.erase(std::remove_if(m_positionalArguments.begin(), m_positionalArguments.end(),
-                                               [](const QString &word) { return word.contains(QLatin1Char('=')); }),
-                                m_positionalArguments.end());
+    m_positionalArguments.erase(
+        std::remove_if(m_positionalArguments.begin(), m_positionalArguments.end(),
+                       [](const QString &word) { return word.contains(QLatin1Char('=')); }),
+        m_positionalArguments.end());
     if (!m_positionalArguments.isEmpty())
         m_positionalArguments.removeFirst();
     else
-        qCDebug(Ombrix::lcInstallerInstallLog) << "Command line interface initialized but no command argument found.";
+        qCDebug(Ombrix::lcInstallerInstallLog)
+            << "Command line interface initialized but no command argument found.";
 
     const QString script = controlScript();
     if (!script.isEmpty()) {
         m_core->controlScriptEngine()->loadInContext(QStringLiteral("Controller"), script, QString());
-        qCDebug(Ombrix::lcInstallerInstallLog).noquote() << QStringLiteral("Loaded control script \"%1\"").arg(script);
+        qCDebug(Ombrix::lcInstallerInstallLog).noquote()
+            << QStringLiteral("Loaded control script \"%1\"").arg(script);
     }
     return true;
 }
@@ -52,7 +55,7 @@ int CommandLineInterface::refuse(const QString &message) const
     return 1;
 }
 
-template <typename Call>
+template<typename Call>
 int CommandLineInterface::guarded(Call call)
 {
     try {
@@ -94,7 +97,8 @@ QHash<QString, QString> CommandLineInterface::parsePackageFilters(const QString 
         if (entry.count(QLatin1Char('=')) != 1 || key.isEmpty() || expression.isEmpty()) {
             qCWarning(Ombrix::lcInstallerInstallLog).noquote()
                 << QStringLiteral("Ignoring unknown entry \"%1\" in package filter arguments. Please use "
-                                  "syntax \"element=regex,...\".").arg(entry);
+                                  "syntax \"element=regex,...\".")
+                       .arg(entry);
             continue;
         }
         filters.insert(key, expression);
@@ -161,7 +165,8 @@ int CommandLineInterface::installPackages()
     if (m_core->isInstaller() && !setTargetDir())
         return 1;
     if (!m_positionalArguments.isEmpty())
-        return guarded([this] { return int(m_core->installSelectedComponentsSilently(m_positionalArguments)); });
+        return guarded(
+            [this] { return int(m_core->installSelectedComponentsSilently(m_positionalArguments)); });
     if (!m_core->isInstaller())
         return refuse(tr("Cannot perform default installation with maintenance tool."));
     return guarded([this] { return int(m_core->installDefaultComponentsSilently()); });

@@ -36,7 +36,7 @@ private:
     bool initialize();
     bool setTargetDir();
     int refuse(const QString &message) const;
-    template <typename Call>
+    template<typename Call>
     int guarded(Call call);
 
     QStringList m_positionalArguments;

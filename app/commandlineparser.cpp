@@ -32,11 +32,11 @@ const QLatin1String scPurgeLong("purge");
 const QLatin1String scClearCacheShort("cc");
 const QLatin1String scClearCacheLong("clear-cache");
 
-const QStringList scCommandLineInterfaceOptions = {
-    scInstallShort, scInstallLong, scCheckUpdatesShort, scCheckUpdatesLong, scUpdateShort, scUpdateLong,
-    scRemoveShort, scRemoveLong, scListShort, scListLong, scSearchShort, scSearchLong,
-    scCreateOfflineShort, scCreateOfflineLong, scPurgeShort, scPurgeLong, scClearCacheShort,
-    scClearCacheLong};
+const QStringList scCommandLineInterfaceOptions
+    = {scInstallShort, scInstallLong,     scCheckUpdatesShort,  scCheckUpdatesLong,  scUpdateShort,
+       scUpdateLong,   scRemoveShort,     scRemoveLong,         scListShort,         scListLong,
+       scSearchShort,  scSearchLong,      scCreateOfflineShort, scCreateOfflineLong, scPurgeShort,
+       scPurgeLong,    scClearCacheShort, scClearCacheLong};
 
 } // namespace CommandLineOptions
 
@@ -54,34 +54,41 @@ QString commandLine(const char *format, const QString &shortName, const QString 
 QString buildDescription()
 {
     const QString indent = QStringLiteral("  ");
-    QString text = QCoreApplication::translate("CommandLineParser",
+    QString text = QCoreApplication::translate(
+        "CommandLineParser",
         "\nOmbrix supports both GUI and headless mode. The installation operations can be invoked "
         "with the following commands and options. Note that the options marked with \"CLI\" are "
         "available in the headless mode only.\n");
     text += QCoreApplication::translate("CommandLineParser", "\nCommands:\n");
-    text += indent + commandLine("%1, %2 - install default or selected packages - <pkg ...>\n",
-                                 scInstallShort, scInstallLong);
-    text += indent + commandLine("%1, %2 - show available updates information on maintenance tool\n",
-                                 scCheckUpdatesShort, scCheckUpdatesLong);
-    text += indent + commandLine("%1, %2 - update all or selected packages - <pkg ...>\n",
-                                 scUpdateShort, scUpdateLong);
-    text += indent + commandLine("%1, %2 - uninstall packages and their child components - <pkg ...>\n",
-                                 scRemoveShort, scRemoveLong);
-    text += indent + commandLine("%1, %2 - list currently installed packages - <regexp>\n",
-                                 scListShort, scListLong);
-    text += indent + commandLine("%1, %2 - search available packages - <regexp>\n",
-                                 scSearchShort, scSearchLong);
+    text += indent
+        + commandLine("%1, %2 - install default or selected packages - <pkg ...>\n", scInstallShort,
+                      scInstallLong);
+    text += indent
+        + commandLine("%1, %2 - show available updates information on maintenance tool\n",
+                      scCheckUpdatesShort, scCheckUpdatesLong);
+    text += indent
+        + commandLine("%1, %2 - update all or selected packages - <pkg ...>\n", scUpdateShort, scUpdateLong);
+    text += indent
+        + commandLine("%1, %2 - uninstall packages and their child components - <pkg ...>\n", scRemoveShort,
+                      scRemoveLong);
+    text += indent
+        + commandLine("%1, %2 - list currently installed packages - <regexp>\n", scListShort, scListLong);
+    text += indent
+        + commandLine("%1, %2 - search available packages - <regexp>\n", scSearchShort, scSearchLong);
     text += indent + indent
         + QCoreApplication::translate("CommandLineParser", "Note: The --%1 option can be used to specify\n")
               .arg(scFilterPackagesLong);
     text += indent + indent
         + QCoreApplication::translate("CommandLineParser", "additional filters for the search operation\n");
-    text += indent + commandLine("%1, %2 - create offline installer from selected packages - <pkg ...>\n",
-                                 scCreateOfflineShort, scCreateOfflineLong);
-    text += indent + commandLine("%1, %2 - clear contents of the local metadata cache\n",
-                                 scClearCacheShort, scClearCacheLong);
-    text += indent + commandLine("%1, %2 - uninstall all packages and remove entire program directory",
-                                 scPurgeShort, scPurgeLong);
+    text += indent
+        + commandLine("%1, %2 - create offline installer from selected packages - <pkg ...>\n",
+                      scCreateOfflineShort, scCreateOfflineLong);
+    text += indent
+        + commandLine("%1, %2 - clear contents of the local metadata cache\n", scClearCacheShort,
+                      scClearCacheLong);
+    text += indent
+        + commandLine("%1, %2 - uninstall all packages and remove entire program directory", scPurgeShort,
+                      scPurgeLong);
     return text;
 }
 
@@ -104,8 +111,7 @@ QStringList names(const char *shortName, const char *longName)
 // The credentials of every URL in text, masked.
 QString maskUrlCredentials(const QString &text)
 {
-    static const QRegularExpression credentials(
-        QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^\\s/?#@]*@"));
+    static const QRegularExpression credentials(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^\\s/?#@]*@"));
     QString result = text;
     result.replace(credentials, QLatin1String("\\1") + scMask + QLatin1Char('@'));
     return result;
@@ -138,12 +144,15 @@ void CommandLineParser::addOptions()
 
     add(option(names("v", "version"), "Displays version information."), none);
     add(QCommandLineOption({scVerboseShort, scVerboseLong},
-                           QCoreApplication::translate("CommandLineParser",
+                           QCoreApplication::translate(
+                               "CommandLineParser",
                                "Verbose mode. Prints out more information. Adding -%1 or --%2 more than "
-                               "once increases verbosity.").arg(scVerboseShort, scVerboseLong)),
+                               "once increases verbosity.")
+                               .arg(scVerboseShort, scVerboseLong)),
         none);
     add(QCommandLineOption(names("g", "logging-rules"),
-                           QCoreApplication::translate("CommandLineParser",
+                           QCoreApplication::translate(
+                               "CommandLineParser",
                                "Enables logging according to passed rules. Comma separated logging rules "
                                "have the following syntax: loggingCategory=true/false. Passing empty "
                                "logging rules enables all logging categories. The following rules enable "
@@ -168,17 +177,21 @@ void CommandLineParser::addOptions()
                QStringLiteral("URI,...")),
         MaskedValue);
     add(option(names("sp", "system-proxy"),
-               "Use system proxy on Windows and Linux. This option has no effect on macOS. (Default)"), none);
+               "Use system proxy on Windows and Linux. This option has no effect on macOS. (Default)"),
+        none);
     add(option(names("np", "no-proxy"), "Do not use system proxy."), none);
     add(option(names("su", "start-updater"),
                "Start application in updater mode. This will override the internal marker that is used to "
-               "distinguish which kind of binary is currently running."), none);
+               "distinguish which kind of binary is currently running."),
+        none);
     add(option(names("sm", "start-package-manager"),
                "Start application in package manager mode. This will override the internal marker that is "
-               "used to distinguish which kind of binary is currently running."), none);
+               "used to distinguish which kind of binary is currently running."),
+        none);
     add(option(names("sr", "start-uninstaller"),
                "Start application in uninstaller mode. This will override the internal marker that is used "
-               "to distinguish which kind of binary is currently running."), none);
+               "to distinguish which kind of binary is currently running."),
+        none);
     add(option(names("t", "root"), "[CLI] Set installation root directory.", QStringLiteral("directory")),
         CommandLineOnly);
     add(option(names("oi", "offline-installer-name"),
@@ -188,13 +201,15 @@ void CommandLineParser::addOptions()
         CommandLineOnly);
     add(option(names("p", "platform"), "Use the specified platform plugin.", QStringLiteral("plugin")), none);
     add(option(names("nf", "no-force-installations"),
-               "Allow deselecting components that are marked as forced."), none);
-    add(option(names("nd", "no-default-installations"),
-               "Deselects components that are marked as default."), none);
-    add(option(names("ns", "no-size-checking"),
-               "Disable checking of free space for installation target."), none);
+               "Allow deselecting components that are marked as forced."),
+        none);
+    add(option(names("nd", "no-default-installations"), "Deselects components that are marked as default."),
+        none);
+    add(option(names("ns", "no-size-checking"), "Disable checking of free space for installation target."),
+        none);
     add(option(names("sv", "show-virtual-components"),
-               "Show virtual components in installer and package manager."), none);
+               "Show virtual components in installer and package manager."),
+        none);
     add(option(names("i", "install-compressed-repository"),
                "Installs VAXO or 7z file. The VAXO (Board Support Package) file must be a .7z file which "
                "contains a valid repository.",
@@ -202,7 +217,8 @@ void CommandLineParser::addOptions()
         none);
     add(option(names("cl", "create-local-repository"),
                "Create a local repository inside the installation directory. This option has no effect on "
-               "online installers."), none);
+               "online installers."),
+        none);
     add(option(names("fp", "filter-packages"),
                "[CLI] Comma separated list of additional key-value pair filters used to query packages with "
                "the search command. The keys can be any of the possible package information elements, like "
@@ -283,17 +299,21 @@ void CommandLineParser::addHiddenOptions()
 
 void CommandLineParser::addPositionalArguments()
 {
-    m_parser.addPositionalArgument(QStringLiteral("Command"),
+    m_parser.addPositionalArgument(
+        QStringLiteral("Command"),
         QCoreApplication::translate("CommandLineParser",
                                     "Command to be run by installer. Note that this feature may be disabled "
                                     "by vendor."),
         QStringLiteral("command"));
-    m_parser.addPositionalArgument(QStringLiteral("Args"),
+    m_parser.addPositionalArgument(
+        QStringLiteral("Args"),
         QCoreApplication::translate("CommandLineParser",
                                     "Extra arguments for command, each separated by space."),
         QStringLiteral("<args>"));
-    m_parser.addPositionalArgument(QStringLiteral("InstallerValue"),
-        QCoreApplication::translate("CommandLineParser", "Key-value pair to be set internally by the framework."),
+    m_parser.addPositionalArgument(
+        QStringLiteral("InstallerValue"),
+        QCoreApplication::translate("CommandLineParser",
+                                    "Key-value pair to be set internally by the framework."),
         QStringLiteral("<key=value>"));
 }
 

@@ -50,10 +50,7 @@ class CommandLineParserPrivate;
 class CommandLineParser
 {
 public:
-    enum OptionContextFlag {
-        CommandLineOnly = 0x1,
-        MaskedValue = 0x2
-    };
+    enum OptionContextFlag { CommandLineOnly = 0x1, MaskedValue = 0x2 };
     Q_DECLARE_FLAGS(OptionContextFlags, OptionContextFlag)
 
     CommandLineParser();

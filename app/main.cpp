@@ -51,12 +51,13 @@ QStringList commandWordsGiven(const CommandLineParser &parser)
 // Empty when the options and command words fit together, else the message for the user.
 QString inputError(const CommandLineParser &parser)
 {
-    static const QList<QStringList> groups = {
-        {QStringLiteral("start-updater"), QStringLiteral("start-package-manager"),
-         QStringLiteral("start-uninstaller"), QStringLiteral("updater")},
-        {QStringLiteral("system-proxy"), QStringLiteral("no-proxy")},
-        {QStringLiteral("accept-messages"), QStringLiteral("reject-messages"), QStringLiteral("default-answer")},
-        {QStringLiteral("start-server"), QStringLiteral("start-client")}};
+    static const QList<QStringList> groups
+        = {{QStringLiteral("start-updater"), QStringLiteral("start-package-manager"),
+            QStringLiteral("start-uninstaller"), QStringLiteral("updater")},
+           {QStringLiteral("system-proxy"), QStringLiteral("no-proxy")},
+           {QStringLiteral("accept-messages"), QStringLiteral("reject-messages"),
+            QStringLiteral("default-answer")},
+           {QStringLiteral("start-server"), QStringLiteral("start-client")}};
     QString error;
     for (const QStringList &group : groups) {
         const QStringList conflicting = Ombrix::checkMutualOptions(parser, group);
@@ -71,9 +72,10 @@ QString inputError(const CommandLineParser &parser)
         error = QCoreApplication::translate("main", "%1 commands provided, only one can be used at a time.")
                     .arg(words.size());
     } else if (words.size() == 1 && parser.positionalArguments().constFirst() != words.constFirst()) {
-        error = QCoreApplication::translate("main",
-                    "Found command but it is not given as the first positional argument. \"%1\" given.")
-                    .arg(parser.positionalArguments().constFirst());
+        error
+            = QCoreApplication::translate(
+                  "main", "Found command but it is not given as the first positional argument. \"%1\" given.")
+                  .arg(parser.positionalArguments().constFirst());
     }
     return error;
 }
@@ -98,8 +100,8 @@ int helpRoad(int argc, char *argv[], const CommandLineParser &parser, const QStr
 // debug start must name its socket and key like a production one.
 int startServerRoad(int argc, char *argv[], const CommandLineParser &parser)
 {
-    const QStringList parts = parser.value(QStringLiteral("start-server"))
-                                  .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList parts
+        = parser.value(QStringLiteral("start-server")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QString mode = parts.value(0);
     const bool knownMode = mode.compare(QLatin1String("DEBUG"), Qt::CaseInsensitive) == 0
         || mode.compare(QLatin1String("PRODUCTION"), Qt::CaseInsensitive) == 0;
@@ -111,8 +113,9 @@ int startServerRoad(int argc, char *argv[], const CommandLineParser &parser)
         writeLine(stderr, QStringLiteral("Wrong argument(s) for option --start-server"));
         return 1;
     }
-    writeLine(stderr, QCoreApplication::translate("main",
-                          "The privileged helper server is not available in this build."));
+    writeLine(
+        stderr,
+        QCoreApplication::translate("main", "The privileged helper server is not available in this build."));
     return 1;
 }
 
@@ -137,15 +140,20 @@ int runCommand(int argc, char *argv[], const CommandLineParser &parser)
 {
     using namespace CommandLineOptions;
     using Command = int (CommandLineInterface::*)();
-    const struct { QLatin1String shortName; QLatin1String longName; Command command; } commands[] = {
-        {scListShort, scListLong, &CommandLineInterface::listInstalledPackages},
-        {scSearchShort, scSearchLong, &CommandLineInterface::searchAvailablePackages},
-        {scUpdateShort, scUpdateLong, &CommandLineInterface::updatePackages},
-        {scInstallShort, scInstallLong, &CommandLineInterface::installPackages},
-        {scRemoveShort, scRemoveLong, &CommandLineInterface::uninstallPackages},
-        {scPurgeShort, scPurgeLong, &CommandLineInterface::removeInstallation},
-        {scCreateOfflineShort, scCreateOfflineLong, &CommandLineInterface::createOfflineInstaller},
-        {scClearCacheShort, scClearCacheLong, &CommandLineInterface::clearLocalCache}};
+    const struct
+    {
+        QLatin1String shortName;
+        QLatin1String longName;
+        Command command;
+    } commands[]
+        = {{scListShort, scListLong, &CommandLineInterface::listInstalledPackages},
+           {scSearchShort, scSearchLong, &CommandLineInterface::searchAvailablePackages},
+           {scUpdateShort, scUpdateLong, &CommandLineInterface::updatePackages},
+           {scInstallShort, scInstallLong, &CommandLineInterface::installPackages},
+           {scRemoveShort, scRemoveLong, &CommandLineInterface::uninstallPackages},
+           {scPurgeShort, scPurgeLong, &CommandLineInterface::removeInstallation},
+           {scCreateOfflineShort, scCreateOfflineLong, &CommandLineInterface::createOfflineInstaller},
+           {scClearCacheShort, scClearCacheLong, &CommandLineInterface::clearLocalCache}};
 
     Command command = nullptr;
     if (positionalIs(parser, scCheckUpdatesShort, scCheckUpdatesLong)

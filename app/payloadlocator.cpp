@@ -50,9 +50,8 @@ bool carriesMaintenanceMarker(const QString &path)
 
 QString fallbackDataFile(const QDir &directory, uid_t owner)
 {
-    const QFileInfoList candidates = directory.entryInfoList({QStringLiteral("*.dat")},
-                                                             QDir::Files | QDir::NoSymLinks | QDir::Hidden,
-                                                             QDir::NoSort);
+    const QFileInfoList candidates = directory.entryInfoList(
+        {QStringLiteral("*.dat")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::NoSort);
     for (const QFileInfo &candidate : candidates) {
         const QString path = candidate.absoluteFilePath();
         if (candidate.fileName().endsWith(QLatin1String("installer.dat")) || !isTrustedDataFile(path, owner))
@@ -95,8 +94,10 @@ void checkDataFileTrusted(const QString &dataFile)
     QString reason;
     if (Ombrix::isTrustedPath(dataFile, &reason))
         return;
-    throw Ombrix::Error(QCoreApplication::translate("PayloadLocator",
-        "Refusing to use the data file \"%1\" with administrator rights: %2.").arg(dataFile, reason));
+    throw Ombrix::Error(
+        QCoreApplication::translate("PayloadLocator",
+                                    "Refusing to use the data file \"%1\" with administrator rights: %2.")
+            .arg(dataFile, reason));
 }
 
 } // namespace PayloadLocator

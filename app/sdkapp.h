@@ -26,13 +26,14 @@
 // resources, creates the run's one core and applies the command line. Holds the single-instance
 // lock and the registered resource bytes; the subclass deletes the core. Main thread. init() returns
 // false with a message for the user's own errors and throws Ombrix::Error for payload errors.
-template <typename T>
+template<typename T>
 class SDKApp : public T
 {
 public:
     SDKApp(int &argc, char **argv)
         : T(argc, argv)
-        , m_runCheck(QDir::tempPath() + QLatin1Char('/') + T::applicationName() + QLatin1String("1234865.lock"))
+        , m_runCheck(QDir::tempPath() + QLatin1Char('/') + T::applicationName()
+                     + QLatin1String("1234865.lock"))
     {
         m_parser.parse(T::arguments());
     }
@@ -51,7 +52,8 @@ public:
         Ombrix::ResourceCollectionManager collections;
         qint64 marker = 0;
         Ombrix::BinaryContent::readBinaryContent(&payload, &operations, &collections, &marker,
-                                                 isDataFile ? Ombrix::DataFileCookie : Ombrix::ExecutableCookie);
+                                                 isDataFile ? Ombrix::DataFileCookie
+                                                            : Ombrix::ExecutableCookie);
         if (marker != Ombrix::InstallerMarker)
             payload.close();
 
@@ -72,7 +74,8 @@ public:
         if (m_runCheck.isRunning(RunOnceChecker::ConditionLockFile)
             && m_runCheck.isRunning(RunOnceChecker::ConditionProcessList)) {
             errorMessage = QObject::tr("Another %1 instance is already running. Wait until it finishes, "
-                                       "close it, or restart your system.").arg(T::applicationName());
+                                       "close it, or restart your system.")
+                               .arg(T::applicationName());
             return false;
         }
         errorMessage = StartUp::applySettings(m_parser, m_core);
@@ -123,7 +126,8 @@ private:
         Ombrix::Protocol::Mode mode = Ombrix::Protocol::Mode::Production;
         if (m_parser.isSet(QStringLiteral("start-client"))) {
             // No built-in key: a debug client must be given the socket and the key of its server.
-            const QStringList parts = m_parser.value(QStringLiteral("start-client")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            const QStringList parts
+                = m_parser.value(QStringLiteral("start-client")).split(QLatin1Char(','), Qt::SkipEmptyParts);
             socketName = parts.value(0, QStringLiteral("obx_srv"));
             key = parts.value(1);
             mode = Ombrix::Protocol::Mode::Debug;

@@ -33,7 +33,8 @@ void warnAboutCommandLineOnlyOptions(const CommandLineParser &parser)
         if (parser.optionContextFlags(name).testFlag(CommandLineParser::CommandLineOnly)) {
             qCWarning(Ombrix::lcInstallerInstallLog).noquote()
                 << QStringLiteral("Found command line only option \"%1\". This will not have any effect "
-                                  "when running in graphical mode.").arg(name);
+                                  "when running in graphical mode.")
+                       .arg(name);
         }
     }
 }

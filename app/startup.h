@@ -13,7 +13,7 @@ class CommandLineParser;
 namespace Ombrix {
 class PackageManagerCore;
 class ResourceCollection;
-}
+} // namespace Ombrix
 
 // The steps of a start that do not depend on the application class: logging rules, resources,
 // translations and the settings taken from the command line. Main thread. Functions that can fail

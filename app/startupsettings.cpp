@@ -107,8 +107,10 @@ QString applyInstallationSwitches(const CommandLineParser &parser, Ombrix::Packa
 {
     if (parser.isSet(QStringLiteral("no-size-checking")))
         core->setCheckAvailableSpace(false);
-    Ombrix::PackageManagerCore::setNoForceInstallation(parser.isSet(QStringLiteral("no-force-installations")));
-    Ombrix::PackageManagerCore::setNoDefaultInstallation(parser.isSet(QStringLiteral("no-default-installations")));
+    Ombrix::PackageManagerCore::setNoForceInstallation(
+        parser.isSet(QStringLiteral("no-force-installations")));
+    Ombrix::PackageManagerCore::setNoDefaultInstallation(
+        parser.isSet(QStringLiteral("no-default-installations")));
     Ombrix::PackageManagerCore::setCreateLocalRepositoryFromBinary(
         parser.isSet(QStringLiteral("create-local-repository")) || core->settings().createLocalRepository());
     if (parser.isSet(QStringLiteral("max-concurrent-operations"))) {
@@ -137,13 +139,15 @@ QString applyAutomaticAnswers(const CommandLineParser &parser, Ombrix::PackageMa
         const QStringList answers = parser.value(CommandLineOptions::scMessageAutomaticAnswerLong)
                                         .split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (answers.isEmpty())
-            return tr("Arguments missing for option %1").arg(CommandLineOptions::scMessageAutomaticAnswerLong);
+            return tr("Arguments missing for option %1")
+                .arg(CommandLineOptions::scMessageAutomaticAnswerLong);
         const QString error = setMessageBoxAutomaticAnswers(core, answers);
         if (!error.isEmpty())
             return error;
     }
     if (parser.isSet(QStringLiteral("file-query"))) {
-        const QStringList answers = parser.value(QStringLiteral("file-query")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QStringList answers
+            = parser.value(QStringLiteral("file-query")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (const QString &answer : answers) {
             if (answer.contains(QLatin1Char('=')))
                 core->setFileDialogAutomaticAnswer(answer.section(QLatin1Char('='), 0, 0),
@@ -171,7 +175,8 @@ QHash<QString, QString> userArguments(const CommandLineParser &parser)
     const QStringList positional = parser.positionalArguments();
     for (const QString &argument : positional) {
         if (argument.contains(QLatin1Char('=')))
-            arguments.insert(argument.section(QLatin1Char('='), 0, 0), argument.section(QLatin1Char('='), 1, 1));
+            arguments.insert(argument.section(QLatin1Char('='), 0, 0),
+                             argument.section(QLatin1Char('='), 1, 1));
     }
     return arguments;
 }
@@ -209,8 +214,8 @@ QString controlScript(const CommandLineParser &parser, const Ombrix::PackageMana
 QString applySettings(const CommandLineParser &parser, Ombrix::PackageManagerCore *core)
 {
     using Step = QString (*)(const CommandLineParser &, Ombrix::PackageManagerCore *);
-    const Step steps[] = {applyProxy, applyCachePath, applyStartMode, applyRepositories,
-                          applyInstallationSwitches};
+    const Step steps[]
+        = {applyProxy, applyCachePath, applyStartMode, applyRepositories, applyInstallationSwitches};
     for (Step step : steps) {
         const QString error = step(parser, core);
         if (!error.isEmpty())

@@ -45,8 +45,8 @@ QString creationTime()
 QStringList versionLines()
 {
     QStringList lines = buildLines();
-    lines.append(QStringLiteral("Libarchive version: %1")
-                     .arg(QString::fromLocal8Bit(archive_version_details())));
+    lines.append(
+        QStringLiteral("Libarchive version: %1").arg(QString::fromLocal8Bit(archive_version_details())));
     const QString created = creationTime();
     if (!created.isEmpty())
         lines.append(QStringLiteral("Installer creation time: %1").arg(created));

@@ -54,7 +54,8 @@ QByteArray writeMetaArchive(const QString &file, const QByteArray &name)
     }
     addFile(a, name + "/installscript.qs",
             "function Component() {}\nComponent.prototype.createOperations = function() {\n"
-            "    component.createOperations(); // " + name + "\n};\n");
+            "    component.createOperations(); // "
+                + name + "\n};\n");
     addFile(a, name + "/license.txt", QByteArray("License of ").append(name).repeated(20));
     archive_write_close(a);
     archive_write_free(a);
@@ -69,10 +70,10 @@ int generate(const QString &dir, int count)
                      " <ApplicationVersion>1.0.0</ApplicationVersion>\n";
     for (int i = 0; i < count; ++i) {
         const QByteArray name = "org.example.c" + QByteArray::number(i);
-        const QByteArray sha1 = writeMetaArchive(dir + QLatin1Char('/') + QString::fromLatin1(name)
-                                                     + QLatin1String("/1.0meta.7z"),
-                                                 name);
-        xml += " <PackageUpdate>\n  <Name>" + name + "</Name>\n  <DisplayName>Component " + QByteArray::number(i)
+        const QByteArray sha1 = writeMetaArchive(
+            dir + QLatin1Char('/') + QString::fromLatin1(name) + QLatin1String("/1.0meta.7z"), name);
+        xml += " <PackageUpdate>\n  <Name>" + name + "</Name>\n  <DisplayName>Component "
+            + QByteArray::number(i)
             + "</DisplayName>\n  <Version>1.0</Version>\n  <Script>installscript.qs</Script>\n"
               "  <Licenses><License name=\"License\" file=\"license.txt\"/></Licenses>\n  <SHA1>"
             + sha1 + "</SHA1>\n </PackageUpdate>\n";
@@ -87,7 +88,7 @@ int generate(const QString &dir, int count)
 int fetch(const QUrl &url, const QString &cache)
 {
     PackageManagerCore core;
-    core.settings().setDefaultRepositories({ Repository(url, true) });
+    core.settings().setDefaultRepositories({Repository(url, true)});
     core.settings().setLocalCachePath(cache);
     core.settings().setPersistentLocalCache(true);
     MetadataJob job;

@@ -23,10 +23,11 @@ int fail(const QString &message)
 int buildInstaller(const QStringList &args)
 {
     if (args.size() != 4)
-        return fail(QStringLiteral("installer needs <config.xml> <package directory> <base executable> <output>"));
+        return fail(
+            QStringLiteral("installer needs <config.xml> <package directory> <base executable> <output>"));
     OmbrixTools::BinaryCreatorArgs creatorArgs;
     creatorArgs.configFile = args.at(0);
-    creatorArgs.packageDirectories = QStringList{args.at(1)};
+    creatorArgs.packageDirectories = QStringList {args.at(1)};
     creatorArgs.baseExecutable = args.at(2);
     creatorArgs.outputPath = args.at(3);
     creatorArgs.offlineOnly = true;
@@ -40,10 +41,11 @@ int buildInstaller(const QStringList &args)
 int buildOnlineInstaller(const QStringList &args)
 {
     if (args.size() != 4)
-        return fail(QStringLiteral("online-installer needs <config.xml> <package directory> <base executable> <output>"));
+        return fail(QStringLiteral(
+            "online-installer needs <config.xml> <package directory> <base executable> <output>"));
     OmbrixTools::BinaryCreatorArgs creatorArgs;
     creatorArgs.configFile = args.at(0);
-    creatorArgs.packageDirectories = QStringList{args.at(1)};
+    creatorArgs.packageDirectories = QStringList {args.at(1)};
     creatorArgs.baseExecutable = args.at(2);
     creatorArgs.outputPath = args.at(3);
     creatorArgs.onlineOnly = true;
@@ -65,8 +67,8 @@ int buildRepository(const QStringList &args)
         return fail(QStringLiteral("cannot create a temporary directory: %1").arg(meta.errorString()));
     try {
         QStringList filter;
-        OmbrixTools::PackageInfoVector packages =
-            OmbrixTools::collectPackages(info, &filter, OmbrixTools::Exclude, false, {});
+        OmbrixTools::PackageInfoVector packages
+            = OmbrixTools::collectPackages(info, &filter, OmbrixTools::Exclude, false, {});
         OmbrixTools::createRepository(info, &packages, meta.filePath(QStringLiteral("meta")), true, false,
                                       QStringLiteral("7z"), Ombrix::AbstractArchive::Normal);
     } catch (const Ombrix::Error &error) {

@@ -8,6 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${OMBRIX_TEST_BUILD_DIR:-"$root/build-test"}
 
 bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/check-format.sh"
 
 # Let a fresh clone in another folder reuse the compiler cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}

@@ -215,16 +215,27 @@ void writeDetailedPackage(QXmlStreamWriter &writer, const ZelUpdater::Update *pa
 {
     writer.writeAttribute(QStringLiteral("description"), packageText(package, QStringLiteral("Description")));
     writeTreeName(writer, package->data(QStringLiteral("TreeName")));
-    static const QList<QPair<const char *, const char *>> attributes = {
-        {"dependencies", "Dependencies"}, {"autoDependencies", "AutoDependOn"}, {"virtual", "Virtual"},
-        {"forcedInstallation", "ForcedInstallation"}, {"checkable", "Checkable"}, {"default", "Default"},
-        {"essential", "Essential"}, {"forcedUpdate", "ForcedUpdate"}, {"compressedsize", "CompressedSize"},
-        {"uncompressedsize", "UncompressedSize"}, {"releaseDate", "ReleaseDate"},
-        {"downloadableArchives", "DownloadableArchives"}, {"licenses", "Licenses"}, {"script", "script"},
-        {"sortingPriority", "SortingPriority"}, {"replaces", "Replaces"},
-        {"requiresAdminRights", "RequiresAdminRights"}};
+    static const QList<QPair<const char *, const char *>> attributes
+        = {{"dependencies", "Dependencies"},
+           {"autoDependencies", "AutoDependOn"},
+           {"virtual", "Virtual"},
+           {"forcedInstallation", "ForcedInstallation"},
+           {"checkable", "Checkable"},
+           {"default", "Default"},
+           {"essential", "Essential"},
+           {"forcedUpdate", "ForcedUpdate"},
+           {"compressedsize", "CompressedSize"},
+           {"uncompressedsize", "UncompressedSize"},
+           {"releaseDate", "ReleaseDate"},
+           {"downloadableArchives", "DownloadableArchives"},
+           {"licenses", "Licenses"},
+           {"script", "script"},
+           {"sortingPriority", "SortingPriority"},
+           {"replaces", "Replaces"},
+           {"requiresAdminRights", "RequiresAdminRights"}};
     for (const auto &attribute : attributes) {
-        writer.writeAttribute(QLatin1String(attribute.first), packageText(package, QLatin1String(attribute.second)));
+        writer.writeAttribute(QLatin1String(attribute.first),
+                              packageText(package, QLatin1String(attribute.second)));
     }
 }
 
@@ -273,7 +284,8 @@ void LoggingHandler::printPackageInformation(const QList<ZelUpdater::Update *> &
         const QString name = packageText(package, QStringLiteral("Name"));
         writer.writeStartElement(QStringLiteral("package"));
         writer.writeAttribute(QStringLiteral("name"), name);
-        writer.writeAttribute(QStringLiteral("displayname"), packageText(package, QStringLiteral("DisplayName")));
+        writer.writeAttribute(QStringLiteral("displayname"),
+                              packageText(package, QStringLiteral("DisplayName")));
         writer.writeAttribute(QStringLiteral("version"), packageText(package, QStringLiteral("Version")));
         if (installed.contains(name))
             writer.writeAttribute(QStringLiteral("installedVersion"), installed.value(name).version);

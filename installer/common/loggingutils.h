@@ -14,7 +14,7 @@
 namespace ZelUpdater {
 struct LocalPackage;
 class Update;
-}
+} // namespace ZelUpdater
 
 namespace Ombrix {
 

@@ -18,9 +18,9 @@ constexpr int scMaxXmlNesting = 256;
 // Any other fault of the document is left to the DOM parser, which reports it in its own words.
 // UTF-8 documents that stay well within maxDepth are settled by a byte scan; all others by a pass of
 // QXmlStreamReader. Where that reader stops at another fault before the end, which the DOM parser
-// may read past (a byte it cannot decode, say), the depth is counted from the markup alone. The device overload reads the rest of the device from the current position and
-// seeks back to it; it needs a random access device (a sequential one is read into memory by the
-// caller first). Never throws.
+// may read past (a byte it cannot decode, say), the depth is counted from the markup alone. The device
+// overload reads the rest of the device from the current position and seeks back to it; it needs a random
+// access device (a sequential one is read into memory by the caller first). Never throws.
 bool checkXmlNesting(const QByteArray &xml, QString *errorMessage = nullptr, int *errorLine = nullptr,
                      int *errorColumn = nullptr, int maxDepth = scMaxXmlNesting);
 bool checkXmlNesting(const QString &xml, QString *errorMessage = nullptr, int *errorLine = nullptr,

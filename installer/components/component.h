@@ -37,7 +37,9 @@ class PackageManagerCore;
 // until markAsPerformedInstallation(); then the core's performed list owns them). Created without a
 // QObject parent; the core's engine owns root components. appendComponent throws Ombrix::Error in
 // updater mode; hooks that call scripts let a script's Ombrix::Error through. Application thread.
-class Component : public QObject, public ComponentModelHelper
+class Component
+    : public QObject
+    , public ComponentModelHelper
 {
     Q_OBJECT
     Q_DISABLE_COPY(Component)
@@ -161,8 +163,8 @@ public:
     bool validatePage();
 
     // Operations.
-    QList<Operation *> operations(Operation::OperationGroups groups = Operation::OperationGroups(
-                                      Operation::Unpack | Operation::Install));
+    QList<Operation *> operations(Operation::OperationGroups groups
+                                  = Operation::OperationGroups(Operation::Unpack | Operation::Install));
     Q_INVOKABLE virtual void createOperations();
     Q_INVOKABLE virtual void createOperationsForArchive(const QString &archive);
     Q_INVOKABLE virtual void createOperationsForPath(const QString &path);
@@ -171,14 +173,10 @@ public:
     Operation *createOperation(const QString &operationName, const QStringList &parameters);
     // Null texts are skipped, empty ones count.
     Operation *createOperation(const QString &operationName, const QString &parameter1,
-                               const QString &parameter2 = QString(),
-                               const QString &parameter3 = QString(),
-                               const QString &parameter4 = QString(),
-                               const QString &parameter5 = QString(),
-                               const QString &parameter6 = QString(),
-                               const QString &parameter7 = QString(),
-                               const QString &parameter8 = QString(),
-                               const QString &parameter9 = QString(),
+                               const QString &parameter2 = QString(), const QString &parameter3 = QString(),
+                               const QString &parameter4 = QString(), const QString &parameter5 = QString(),
+                               const QString &parameter6 = QString(), const QString &parameter7 = QString(),
+                               const QString &parameter8 = QString(), const QString &parameter9 = QString(),
                                const QString &parameter10 = QString());
     // The component takes ownership.
     void addOperation(Operation *operation);
@@ -186,25 +184,18 @@ public:
     bool addOperation(const QString &operationName, const QStringList &parameters);
     bool addElevatedOperation(const QString &operationName, const QStringList &parameters);
     // The script forms: the name, then arguments (a script array adds each of its elements).
-    Q_INVOKABLE bool addOperation(const QJSValue &operation, const QJSValue &argument1 = QJSValue(),
-                                  const QJSValue &argument2 = QJSValue(),
-                                  const QJSValue &argument3 = QJSValue(),
-                                  const QJSValue &argument4 = QJSValue(),
-                                  const QJSValue &argument5 = QJSValue(),
-                                  const QJSValue &argument6 = QJSValue(),
-                                  const QJSValue &argument7 = QJSValue(),
-                                  const QJSValue &argument8 = QJSValue(),
-                                  const QJSValue &argument9 = QJSValue());
-    Q_INVOKABLE bool addElevatedOperation(const QJSValue &operation,
-                                          const QJSValue &argument1 = QJSValue(),
-                                          const QJSValue &argument2 = QJSValue(),
-                                          const QJSValue &argument3 = QJSValue(),
-                                          const QJSValue &argument4 = QJSValue(),
-                                          const QJSValue &argument5 = QJSValue(),
-                                          const QJSValue &argument6 = QJSValue(),
-                                          const QJSValue &argument7 = QJSValue(),
-                                          const QJSValue &argument8 = QJSValue(),
-                                          const QJSValue &argument9 = QJSValue());
+    Q_INVOKABLE bool
+    addOperation(const QJSValue &operation, const QJSValue &argument1 = QJSValue(),
+                 const QJSValue &argument2 = QJSValue(), const QJSValue &argument3 = QJSValue(),
+                 const QJSValue &argument4 = QJSValue(), const QJSValue &argument5 = QJSValue(),
+                 const QJSValue &argument6 = QJSValue(), const QJSValue &argument7 = QJSValue(),
+                 const QJSValue &argument8 = QJSValue(), const QJSValue &argument9 = QJSValue());
+    Q_INVOKABLE bool
+    addElevatedOperation(const QJSValue &operation, const QJSValue &argument1 = QJSValue(),
+                         const QJSValue &argument2 = QJSValue(), const QJSValue &argument3 = QJSValue(),
+                         const QJSValue &argument4 = QJSValue(), const QJSValue &argument5 = QJSValue(),
+                         const QJSValue &argument6 = QJSValue(), const QJSValue &argument7 = QJSValue(),
+                         const QJSValue &argument8 = QJSValue(), const QJSValue &argument9 = QJSValue());
     void loadXMLExtractOperations();
     void loadXMLOperations();
     bool operationsCreatedSuccessfully() const;

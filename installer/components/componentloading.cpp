@@ -91,15 +91,26 @@ QString ComponentPrivate::metadataDirectory() const
 void Component::loadDataFromPackage(const ZelUpdater::Update &update)
 {
     // Made once: a tree loads thousands of components.
-    static const QStringList firstKeys = {QStringLiteral("Name"), QStringLiteral("DisplayName"),
-        QStringLiteral("Description"), QStringLiteral("Default"), QStringLiteral("AutoDependOn"),
-        QStringLiteral("CompressedSize"), QStringLiteral("UncompressedSize"), QStringLiteral("Version"),
-        QStringLiteral("inheritVersionFrom"), QStringLiteral("Dependencies"),
-        QStringLiteral("DownloadableArchives"), QStringLiteral("Virtual"), QStringLiteral("SortingPriority"),
-        QStringLiteral("Essential"), QStringLiteral("ForcedUpdate"), QStringLiteral("UpdateText"),
-        QStringLiteral("NewComponent"), QStringLiteral("RequiresAdminRights")};
+    static const QStringList firstKeys = {QStringLiteral("Name"),
+                                          QStringLiteral("DisplayName"),
+                                          QStringLiteral("Description"),
+                                          QStringLiteral("Default"),
+                                          QStringLiteral("AutoDependOn"),
+                                          QStringLiteral("CompressedSize"),
+                                          QStringLiteral("UncompressedSize"),
+                                          QStringLiteral("Version"),
+                                          QStringLiteral("inheritVersionFrom"),
+                                          QStringLiteral("Dependencies"),
+                                          QStringLiteral("DownloadableArchives"),
+                                          QStringLiteral("Virtual"),
+                                          QStringLiteral("SortingPriority"),
+                                          QStringLiteral("Essential"),
+                                          QStringLiteral("ForcedUpdate"),
+                                          QStringLiteral("UpdateText"),
+                                          QStringLiteral("NewComponent"),
+                                          QStringLiteral("RequiresAdminRights")};
     static const QStringList lastKeys = {QStringLiteral("Replaces"), QStringLiteral("ReleaseDate"),
-        QStringLiteral("Checkable"), QStringLiteral("ExpandedByDefault")};
+                                         QStringLiteral("Checkable"), QStringLiteral("ExpandedByDefault")};
     for (const QString &key : firstKeys)
         setValue(key, update.data(key).toString());
     d->m_scripts = update.data(QStringLiteral("Script")).toHash();
@@ -119,7 +130,8 @@ void Component::loadDataFromPackage(const ZelUpdater::Update &update)
 
     const QVariant treeName = update.data(QStringLiteral("TreeName"));
     const auto treeNamePair = treeName.canConvert<QPair<QString, bool>>()
-        ? treeName.value<QPair<QString, bool>>() : qMakePair(QString(), false);
+        ? treeName.value<QPair<QString, bool>>()
+        : qMakePair(QString(), false);
     setValue(QStringLiteral("TreeName"), treeNamePair.first);
     d->m_treeNameMoveChildren = treeNamePair.second;
 
@@ -128,12 +140,10 @@ void Component::loadDataFromPackage(const ZelUpdater::Update &update)
 
     setLocalTempPath(pathFromUrl(update.packageSource().url));
     const QString directory = d->metadataDirectory();
-    const QStringList uis =
-        splitCommaList(update.data(QStringLiteral("UserInterfaces")).toString());
+    const QStringList uis = splitCommaList(update.data(QStringLiteral("UserInterfaces")).toString());
     if (!uis.isEmpty())
         loadUserInterfaces(QDir(directory), uis);
-    const QStringList qms =
-        splitCommaList(update.data(QStringLiteral("Translations")).toString());
+    const QStringList qms = splitCommaList(update.data(QStringLiteral("Translations")).toString());
     if (!qms.isEmpty())
         loadTranslations(QDir(directory), qms);
     const QHash<QString, QVariant> licenseHash = update.data(QStringLiteral("Licenses")).toHash();
@@ -179,17 +189,21 @@ void Component::loadUserInterfaces(const QDir &directory, const QStringList &pat
     while (it.hasNext()) {
         QFile file(it.next());
         if (!file.open(QIODevice::ReadOnly)) {
-            throw Error(tr("Cannot open the requested UI file \"%1\": %2.\n\n%3 \"%4\"")
-                            .arg(it.fileName(), file.errorString(),
-                                 tr("This may be solved by restarting the application after clearing the cache from:"),
-                                 d->m_core->settings().localCachePath()));
+            throw Error(
+                tr("Cannot open the requested UI file \"%1\": %2.\n\n%3 \"%4\"")
+                    .arg(
+                        it.fileName(), file.errorString(),
+                        tr("This may be solved by restarting the application after clearing the cache from:"),
+                        d->m_core->settings().localCachePath()));
         }
         QWidget *widget = uiLoader()->load(&file, nullptr);
         if (!widget) {
-            throw Error(tr("Cannot load the requested UI file \"%1\": %2.\n\n%3 \"%4\"")
-                            .arg(it.fileName(), uiLoader()->errorString(),
-                                 tr("This may be solved by restarting the application after clearing the cache from:"),
-                                 d->m_core->settings().localCachePath()));
+            throw Error(
+                tr("Cannot load the requested UI file \"%1\": %2.\n\n%3 \"%4\"")
+                    .arg(
+                        it.fileName(), uiLoader()->errorString(),
+                        tr("This may be solved by restarting the application after clearing the cache from:"),
+                        d->m_core->settings().localCachePath()));
         }
         if (ScriptEngine *engine = d->scriptEngine())
             engine->newQObject(widget, true);
@@ -229,8 +243,8 @@ void Component::loadLicenses(const QString &directory, const QHash<QString, QVar
         QVariantMap license = it.value().toMap();
         const QString fileName = license.value(QStringLiteral("file")).toString();
         const QString defaultPath = directory + fileName;
-        const QString hint =
-            tr("This may be solved by restarting the application after clearing the cache from:");
+        const QString hint
+            = tr("This may be solved by restarting the application after clearing the cache from:");
         // The name comes from a repository index: it may name nothing outside the metadata directory.
         if (!isBareFileName(fileName)) {
             throw Error(tr("Cannot open the requested license file \"%1\": %2.\n\n%3 \"%4\"")
@@ -240,9 +254,9 @@ void Component::loadLicenses(const QString &directory, const QHash<QString, QVar
 
         QFile file(d->translatedLicenseFile(directory, fileName));
         if (!file.open(QIODevice::ReadOnly)) {
-            throw Error(tr("Cannot open the requested license file \"%1\": %2.\n\n%3 \"%4\"")
-                            .arg(file.fileName(), file.errorString(), hint,
-                                 d->m_core->settings().localCachePath()));
+            throw Error(
+                tr("Cannot open the requested license file \"%1\": %2.\n\n%3 \"%4\"")
+                    .arg(file.fileName(), file.errorString(), hint, d->m_core->settings().localCachePath()));
         }
         license.insert(QStringLiteral("content"), QString::fromUtf8(file.readAll()));
         d->m_licenses.insert(it.key(), license);
@@ -284,7 +298,8 @@ QHash<QString, QVariantMap> Component::licenses() const
 void Component::updateModelData(const QString &key, const QString &value)
 {
     if (key == QLatin1String("Virtual")) {
-        setData(value.toLower() == scTrue ? PackageManagerCore::virtualComponentsFont() : QFont(), Qt::FontRole);
+        setData(value.toLower() == scTrue ? PackageManagerCore::virtualComponentsFont() : QFont(),
+                Qt::FontRole);
         if (Component *parent = d->m_parentComponent) {
             parent->removeComponent(this);
             parent->appendComponent(this);
@@ -317,7 +332,8 @@ QString ComponentPrivate::toolTip() const
     }
     if (q->isUnstable()) {
         tip += QLatin1String("<br>")
-            + Component::tr("There was an error loading the selected component. This component cannot be installed.");
+            + Component::tr(
+                   "There was an error loading the selected component. This component cannot be installed.");
     }
     static const QRegularExpression externalLink(QStringLiteral("{external-link}='(.*?)'"));
     return tip.replace(externalLink, QStringLiteral("<a href=\"\\1\">\\1</a>"));
@@ -424,7 +440,8 @@ void Component::evaluateComponentScript(const QString &fileName, bool postLoad)
     const QString injection = QLatin1String("var component = installer.componentByName(")
         + ScriptEngine::quotedStringLiteral(name()) + QLatin1String("); component.name;");
     try {
-        const QJSValue context = d->scriptEngine()->loadInContext(QStringLiteral("Component"), fileName, injection);
+        const QJSValue context
+            = d->scriptEngine()->loadInContext(QStringLiteral("Component"), fileName, injection);
         if (postLoad)
             d->m_postScriptContext = context;
         else
@@ -444,8 +461,8 @@ QJSValue Component::callScriptMethod(const QString &methodName, const QList<QJSV
     ScriptEngine *engine = d->scriptEngine();
     if (!engine)
         return QJSValue();
-    const bool postLoadDefinesIt = !d->m_postScriptContext.isUndefined()
-        && d->m_postScriptContext.property(methodName).isCallable();
+    const bool postLoadDefinesIt
+        = !d->m_postScriptContext.isUndefined() && d->m_postScriptContext.property(methodName).isCallable();
     return engine->callScriptMethod(postLoadDefinesIt ? d->m_postScriptContext : d->m_scriptContext,
                                     methodName, arguments);
 }
@@ -456,9 +473,9 @@ bool Component::isDefaultFromScript() const
     try {
         result = callScriptMethod(QStringLiteral("isDefault"));
     } catch (const Error &error) {
-        MessageBoxHandler::critical(MessageBoxHandler::currentBestSuitParent(), QStringLiteral("isDefaultError"),
-                                    QObject::tr("Cannot resolve isDefault in %1").arg(name()),
-                                    error.messageText(), QMessageBox::Ok);
+        MessageBoxHandler::critical(
+            MessageBoxHandler::currentBestSuitParent(), QStringLiteral("isDefaultError"),
+            QObject::tr("Cannot resolve isDefault in %1").arg(name()), error.messageText(), QMessageBox::Ok);
         return false;
     }
     if (result.isError()) {
@@ -594,7 +611,8 @@ void Component::createOperationsForPath(const QString &path)
     if (scriptTookPath(*this, guard, QStringLiteral("createOperationsForPath"), path))
         return;
 
-    const QString target = QStringLiteral("@TargetDir@%1").arg(path.mid(scInstallerScheme.size() + name().size()));
+    const QString target
+        = QStringLiteral("@TargetDir@%1").arg(path.mid(scInstallerScheme.size() + name().size()));
     const QFileInfo info(path);
     if (info.isFile()) {
         addOperation(QStringLiteral("Copy"), {path, target});
@@ -612,17 +630,17 @@ Operation *Component::createOperation(const QString &operationName, const QStrin
     Operation *operation = ZelUpdater::UpdateOperationFactory::instance().create(operationName, d->m_core);
     if (!operation) {
         const QMessageBox::StandardButton answer = MessageBoxHandler::critical(
-            MessageBoxHandler::currentBestSuitParent(), QStringLiteral("OperationDoesNotExistError"), tr("Error"),
-            tr("Error: Operation %1 does not exist.").arg(operationName), QMessageBox::Abort | QMessageBox::Ignore,
-            QMessageBox::Abort);
+            MessageBoxHandler::currentBestSuitParent(), QStringLiteral("OperationDoesNotExistError"),
+            tr("Error"), tr("Error: Operation %1 does not exist.").arg(operationName),
+            QMessageBox::Abort | QMessageBox::Ignore, QMessageBox::Abort);
         if (answer == QMessageBox::Abort)
             d->m_operationsCreatedSuccessfully = false;
         return nullptr;
     }
     if (operation->name() == QLatin1String("Delete"))
         operation->setValue(QStringLiteral("performUndo"), false);
-    operation->setArguments(operation->requiresUnreplacedVariables() ? parameters
-                                                                      : d->m_core->replaceVariables(parameters));
+    operation->setArguments(
+        operation->requiresUnreplacedVariables() ? parameters : d->m_core->replaceVariables(parameters));
     operation->setValue(scComponent, name());
     return operation;
 }
@@ -635,8 +653,8 @@ Operation *Component::createOperation(const QString &operationName, const QStrin
                                       const QString &parameter10)
 {
     QStringList parameters;
-    for (const QString &parameter : {parameter1, parameter2, parameter3, parameter4, parameter5,
-                                     parameter6, parameter7, parameter8, parameter9, parameter10}) {
+    for (const QString &parameter : {parameter1, parameter2, parameter3, parameter4, parameter5, parameter6,
+                                     parameter7, parameter8, parameter9, parameter10}) {
         if (!parameter.isNull())
             parameters.append(parameter);
     }
@@ -675,11 +693,10 @@ bool Component::addElevatedOperation(const QString &operationName, const QString
     return false;
 }
 
-bool Component::addOperation(const QJSValue &operation, const QJSValue &argument1,
-                             const QJSValue &argument2, const QJSValue &argument3,
-                             const QJSValue &argument4, const QJSValue &argument5,
-                             const QJSValue &argument6, const QJSValue &argument7,
-                             const QJSValue &argument8, const QJSValue &argument9)
+bool Component::addOperation(const QJSValue &operation, const QJSValue &argument1, const QJSValue &argument2,
+                             const QJSValue &argument3, const QJSValue &argument4, const QJSValue &argument5,
+                             const QJSValue &argument6, const QJSValue &argument7, const QJSValue &argument8,
+                             const QJSValue &argument9)
 {
     return addOperationFromScript({operation, argument1, argument2, argument3, argument4, argument5,
                                    argument6, argument7, argument8, argument9},
@@ -728,8 +745,9 @@ void Component::loadXMLExtractOperations()
             continue;
         const QStringList arguments = operation.second.toStringList();
         if (arguments.size() == 2) {
-            m_archivesTargets.insert(QStringLiteral("installer://%1/%2").arg(name(), value(scVersion) + arguments.at(1)),
-                                     arguments.at(0));
+            m_archivesTargets.insert(
+                QStringLiteral("installer://%1/%2").arg(name(), value(scVersion) + arguments.at(1)),
+                arguments.at(0));
         } else if (arguments.size() == 1) {
             m_defaultArchiveTarget = arguments.at(0);
         }

@@ -9,9 +9,9 @@ namespace Ombrix {
 
 namespace {
 
-const char *const RelayedSignals[] = {
-    SIGNAL(interrupted()), SIGNAL(languageChanged()), SIGNAL(finishButtonClicked()),
-    SIGNAL(gotRestarted()), SIGNAL(settingsButtonClicked())};
+const char *const RelayedSignals[]
+    = {SIGNAL(interrupted()), SIGNAL(languageChanged()), SIGNAL(finishButtonClicked()),
+       SIGNAL(gotRestarted()), SIGNAL(settingsButtonClicked())};
 
 bool hasSignal(const QObject *object, const char *signal)
 {
@@ -50,13 +50,15 @@ QJSValue GuiProxy::page(const char *member, const QVariant &argument) const
     QWidget *widget = nullptr;
     bool invoked = false;
     if (!argument.isValid()) {
-        invoked = QMetaObject::invokeMethod(m_gui, member, Qt::DirectConnection, Q_RETURN_ARG(QWidget *, widget));
+        invoked
+            = QMetaObject::invokeMethod(m_gui, member, Qt::DirectConnection, Q_RETURN_ARG(QWidget *, widget));
     } else if (argument.type() == QVariant::Int) {
-        invoked = QMetaObject::invokeMethod(m_gui, member, Qt::DirectConnection, Q_RETURN_ARG(QWidget *, widget),
-                                            Q_ARG(int, argument.toInt()));
+        invoked = QMetaObject::invokeMethod(m_gui, member, Qt::DirectConnection,
+                                            Q_RETURN_ARG(QWidget *, widget), Q_ARG(int, argument.toInt()));
     } else {
-        invoked = QMetaObject::invokeMethod(m_gui, member, Qt::DirectConnection, Q_RETURN_ARG(QWidget *, widget),
-                                            Q_ARG(QString, argument.toString()));
+        invoked
+            = QMetaObject::invokeMethod(m_gui, member, Qt::DirectConnection, Q_RETURN_ARG(QWidget *, widget),
+                                        Q_ARG(QString, argument.toString()));
     }
     return invoked ? m_engine->newQObject(widget, true) : QJSValue(QJSValue::NullValue);
 }
@@ -85,8 +87,8 @@ QString GuiProxy::defaultButtonText(int wizardButton) const
 {
     QString text;
     if (m_gui) {
-        QMetaObject::invokeMethod(m_gui, "defaultButtonText", Qt::DirectConnection, Q_RETURN_ARG(QString, text),
-                                  Q_ARG(int, wizardButton));
+        QMetaObject::invokeMethod(m_gui, "defaultButtonText", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QString, text), Q_ARG(int, wizardButton));
     }
     return text;
 }
@@ -126,7 +128,8 @@ void GuiProxy::showSettingsButton(bool show)
 void GuiProxy::setSettingsButtonEnabled(bool enable)
 {
     if (m_gui)
-        QMetaObject::invokeMethod(m_gui, "setSettingsButtonEnabled", Qt::DirectConnection, Q_ARG(bool, enable));
+        QMetaObject::invokeMethod(m_gui, "setSettingsButtonEnabled", Qt::DirectConnection,
+                                  Q_ARG(bool, enable));
 }
 
 QJSValue GuiProxy::findChild(QObject *parent, const QString &objectName)
@@ -138,8 +141,8 @@ QJSValue GuiProxy::findChild(QObject *parent, const QString &objectName)
 
 QJSValue GuiProxy::findChildren(QObject *parent, const QString &objectName)
 {
-    const QList<QObject *> children =
-        parent ? parent->findChildren<QObject *>(objectName) : QList<QObject *>();
+    const QList<QObject *> children
+        = parent ? parent->findChildren<QObject *>(objectName) : QList<QObject *>();
     QJSValue result = m_engine->newArray(uint(children.size()));
     for (int i = 0; i < children.size(); ++i)
         result.setProperty(quint32(i), m_engine->newQObject(children.at(i), true));

@@ -15,8 +15,10 @@ QJSValue InstallerProxy::components(const QString &regexp) const
 {
     if (!m_core)
         return m_engine->newArray();
-    const QList<Component *> all = m_core->components(PackageManagerCore::Root | PackageManagerCore::Descendants
-        | PackageManagerCore::Dependencies | PackageManagerCore::Replacements, regexp);
+    const QList<Component *> all
+        = m_core->components(PackageManagerCore::Root | PackageManagerCore::Descendants
+                                 | PackageManagerCore::Dependencies | PackageManagerCore::Replacements,
+                             regexp);
     QJSValue result = m_engine->newArray(uint(all.size()));
     for (int i = 0; i < all.size(); ++i)
         result.setProperty(quint32(i), m_engine->newQObject(all.at(i), true));

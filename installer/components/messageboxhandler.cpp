@@ -26,12 +26,13 @@ QMetaEnum standardButtonsEnum()
 
 const QList<QMessageBox::StandardButton> &acceptingOrder()
 {
-    static const QList<QMessageBox::StandardButton> order = {
-        QMessageBox::YesToAll, QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Apply,
-        QMessageBox::SaveAll, QMessageBox::Save, QMessageBox::Retry, QMessageBox::Ignore,
-        QMessageBox::Help, QMessageBox::RestoreDefaults, QMessageBox::Reset, QMessageBox::Open,
-        QMessageBox::Cancel, QMessageBox::Close, QMessageBox::Abort, QMessageBox::Discard,
-        QMessageBox::No, QMessageBox::NoToAll};
+    static const QList<QMessageBox::StandardButton> order
+        = {QMessageBox::YesToAll,        QMessageBox::Yes,     QMessageBox::Ok,
+           QMessageBox::Apply,           QMessageBox::SaveAll, QMessageBox::Save,
+           QMessageBox::Retry,           QMessageBox::Ignore,  QMessageBox::Help,
+           QMessageBox::RestoreDefaults, QMessageBox::Reset,   QMessageBox::Open,
+           QMessageBox::Cancel,          QMessageBox::Close,   QMessageBox::Abort,
+           QMessageBox::Discard,         QMessageBox::No,      QMessageBox::NoToAll};
     return order;
 }
 
@@ -78,8 +79,9 @@ QMessageBox::Icon iconOf(MessageBoxHandler::MessageType type)
 }
 
 QMessageBox::StandardButton showModalBox(MessageBoxHandler::MessageType type, QWidget *parent,
-    const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton)
+                                         const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(iconOf(type), title, text, QMessageBox::NoButton, parent,
                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -140,29 +142,34 @@ void MessageBoxHandler::setDefaultAction(DefaultAction defaultAction)
 }
 
 QMessageBox::StandardButton MessageBoxHandler::critical(QWidget *parent, const QString &identifier,
-    const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton)
+                                                        const QString &title, const QString &text,
+                                                        QMessageBox::StandardButtons buttons,
+                                                        QMessageBox::StandardButton defaultButton)
 {
     return instance()->showMessageBox(criticalType, parent, identifier, title, text, buttons, defaultButton);
 }
 
 QMessageBox::StandardButton MessageBoxHandler::information(QWidget *parent, const QString &identifier,
-    const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton)
+                                                           const QString &title, const QString &text,
+                                                           QMessageBox::StandardButtons buttons,
+                                                           QMessageBox::StandardButton defaultButton)
 {
-    return instance()->showMessageBox(informationType, parent, identifier, title, text, buttons, defaultButton);
+    return instance()->showMessageBox(informationType, parent, identifier, title, text, buttons,
+                                      defaultButton);
 }
 
 QMessageBox::StandardButton MessageBoxHandler::question(QWidget *parent, const QString &identifier,
-    const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton)
+                                                        const QString &title, const QString &text,
+                                                        QMessageBox::StandardButtons buttons,
+                                                        QMessageBox::StandardButton defaultButton)
 {
     return instance()->showMessageBox(questionType, parent, identifier, title, text, buttons, defaultButton);
 }
 
 QMessageBox::StandardButton MessageBoxHandler::warning(QWidget *parent, const QString &identifier,
-    const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton)
+                                                       const QString &title, const QString &text,
+                                                       QMessageBox::StandardButtons buttons,
+                                                       QMessageBox::StandardButton defaultButton)
 {
     return instance()->showMessageBox(warningType, parent, identifier, title, text, buttons, defaultButton);
 }
@@ -170,8 +177,8 @@ QMessageBox::StandardButton MessageBoxHandler::warning(QWidget *parent, const QS
 int MessageBoxHandler::critical(const QString &identifier, const QString &title, const QString &text,
                                 int buttons, int defaultButton) const
 {
-    return critical(currentBestSuitParent(), identifier, title, text,
-                    QMessageBox::StandardButtons(buttons), QMessageBox::StandardButton(defaultButton));
+    return critical(currentBestSuitParent(), identifier, title, text, QMessageBox::StandardButtons(buttons),
+                    QMessageBox::StandardButton(defaultButton));
 }
 
 int MessageBoxHandler::information(const QString &identifier, const QString &title, const QString &text,
@@ -184,15 +191,15 @@ int MessageBoxHandler::information(const QString &identifier, const QString &tit
 int MessageBoxHandler::question(const QString &identifier, const QString &title, const QString &text,
                                 int buttons, int defaultButton) const
 {
-    return question(currentBestSuitParent(), identifier, title, text,
-                    QMessageBox::StandardButtons(buttons), QMessageBox::StandardButton(defaultButton));
+    return question(currentBestSuitParent(), identifier, title, text, QMessageBox::StandardButtons(buttons),
+                    QMessageBox::StandardButton(defaultButton));
 }
 
 int MessageBoxHandler::warning(const QString &identifier, const QString &title, const QString &text,
                                int buttons, int defaultButton) const
 {
-    return warning(currentBestSuitParent(), identifier, title, text,
-                   QMessageBox::StandardButtons(buttons), QMessageBox::StandardButton(defaultButton));
+    return warning(currentBestSuitParent(), identifier, title, text, QMessageBox::StandardButtons(buttons),
+                   QMessageBox::StandardButton(defaultButton));
 }
 
 QString MessageBoxHandler::buttonName(QMessageBox::StandardButton button)
@@ -203,8 +210,10 @@ QString MessageBoxHandler::buttonName(QMessageBox::StandardButton button)
 }
 
 QMessageBox::StandardButton MessageBoxHandler::showMessageBox(MessageType type, QWidget *parent,
-    const QString &identifier, const QString &title, const QString &text,
-    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+                                                              const QString &identifier, const QString &title,
+                                                              const QString &text,
+                                                              QMessageBox::StandardButtons buttons,
+                                                              QMessageBox::StandardButton defaultButton)
 {
     const QString options = answerOptions(buttons);
     qCDebug(lcInstallerInstallLog).noquote() << identifier << ":" << title << ":" << text << options;
@@ -237,8 +246,9 @@ QMessageBox::StandardButton MessageBoxHandler::showMessageBox(MessageType type, 
     return limitRetries(identifier, buttons, defaultButton, answer);
 }
 
-QMessageBox::StandardButton MessageBoxHandler::automaticAnswer(const QString &identifier,
-    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) const
+QMessageBox::StandardButton
+MessageBoxHandler::automaticAnswer(const QString &identifier, QMessageBox::StandardButtons buttons,
+                                   QMessageBox::StandardButton defaultButton) const
 {
     const QMessageBox::StandardButton stored = m_automaticAnswers.value(identifier);
     if (buttons.testFlag(stored) && stored != QMessageBox::NoButton) {
@@ -268,8 +278,8 @@ QMessageBox::StandardButton MessageBoxHandler::consoleAnswer(QMessageBox::Standa
     QString line;
     while (ConsoleProxy::readLine(&line)) {
         bool known = false;
-        const int value = standardButtons.keyToValue(QString(QLatin1String("QMessageBox::") + line).toLatin1(),
-                                                     &known);
+        const int value
+            = standardButtons.keyToValue(QString(QLatin1String("QMessageBox::") + line).toLatin1(), &known);
         if (known && value != QMessageBox::NoButton && buttons.testFlag(QMessageBox::StandardButton(value)))
             return QMessageBox::StandardButton(value);
         qCDebug(lcInstallerInstallLog) << "Invalid answer, please retry";
@@ -280,7 +290,8 @@ QMessageBox::StandardButton MessageBoxHandler::consoleAnswer(QMessageBox::Standa
     if (answer == QMessageBox::NoButton) {
         QList<QMessageBox::StandardButton> rejecting = acceptingOrder();
         std::reverse(rejecting.begin(), rejecting.end());
-        const auto offered = std::find_if(rejecting.cbegin(), rejecting.cend(),
+        const auto offered = std::find_if(
+            rejecting.cbegin(), rejecting.cend(),
             [buttons](QMessageBox::StandardButton button) { return buttons.testFlag(button); });
         answer = offered == rejecting.cend() ? QMessageBox::NoButton : *offered;
     }
@@ -289,8 +300,9 @@ QMessageBox::StandardButton MessageBoxHandler::consoleAnswer(QMessageBox::Standa
 }
 
 QMessageBox::StandardButton MessageBoxHandler::limitRetries(const QString &identifier,
-    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-    QMessageBox::StandardButton answer)
+                                                            QMessageBox::StandardButtons buttons,
+                                                            QMessageBox::StandardButton defaultButton,
+                                                            QMessageBox::StandardButton answer)
 {
     if (answer != QMessageBox::Retry) {
         m_automaticRetries.remove(identifier);

@@ -36,25 +36,29 @@ public:
     void setDefaultAction(DefaultAction defaultAction);
     DefaultAction defaultAction() const { return m_defaultAction; }
 
-    static QMessageBox::StandardButton critical(QWidget *parent, const QString &identifier,
-        const QString &title, const QString &text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    static QMessageBox::StandardButton information(QWidget *parent, const QString &identifier,
-        const QString &title, const QString &text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    static QMessageBox::StandardButton question(QWidget *parent, const QString &identifier,
-        const QString &title, const QString &text,
-        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    static QMessageBox::StandardButton warning(QWidget *parent, const QString &identifier,
-        const QString &title, const QString &text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton
+    critical(QWidget *parent, const QString &identifier, const QString &title, const QString &text,
+             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton
+    information(QWidget *parent, const QString &identifier, const QString &title, const QString &text,
+                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton
+    question(QWidget *parent, const QString &identifier, const QString &title, const QString &text,
+             QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton
+    warning(QWidget *parent, const QString &identifier, const QString &title, const QString &text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     // The forms scripts call, with the parent taken from currentBestSuitParent().
     Q_INVOKABLE int critical(const QString &identifier, const QString &title, const QString &text,
                              int buttons = QMessageBox::Ok, int defaultButton = QMessageBox::NoButton) const;
     Q_INVOKABLE int information(const QString &identifier, const QString &title, const QString &text,
-                                int buttons = QMessageBox::Ok, int defaultButton = QMessageBox::NoButton) const;
+                                int buttons = QMessageBox::Ok,
+                                int defaultButton = QMessageBox::NoButton) const;
     Q_INVOKABLE int question(const QString &identifier, const QString &title, const QString &text,
                              int buttons = QMessageBox::Yes | QMessageBox::No,
                              int defaultButton = QMessageBox::NoButton) const;
@@ -72,15 +76,18 @@ private:
     Q_DISABLE_COPY(MessageBoxHandler)
 
     QMessageBox::StandardButton showMessageBox(MessageType type, QWidget *parent, const QString &identifier,
-        const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton);
-    QMessageBox::StandardButton automaticAnswer(const QString &identifier, QMessageBox::StandardButtons buttons,
+                                               const QString &title, const QString &text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton);
+    QMessageBox::StandardButton automaticAnswer(const QString &identifier,
+                                                QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton) const;
     QMessageBox::StandardButton firstOfButtonOrder(QMessageBox::StandardButtons buttons) const;
     QMessageBox::StandardButton consoleAnswer(QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton);
     QMessageBox::StandardButton limitRetries(const QString &identifier, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton answer);
+                                             QMessageBox::StandardButton defaultButton,
+                                             QMessageBox::StandardButton answer);
 
     DefaultAction m_defaultAction = AskUser;
     QList<QMessageBox::StandardButton> m_buttonOrder;

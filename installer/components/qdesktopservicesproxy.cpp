@@ -20,8 +20,8 @@ void collectFiles(const QString &directory, const QString &pattern, QStringList 
     const QStringList names = dir.entryList({pattern}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString &name : names)
         files->append(directory + QLatin1Char('/') + name);
-    const QStringList subDirectories =
-        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    const QStringList subDirectories
+        = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString &name : subDirectories)
         collectFiles(directory + QLatin1Char('/') + name, pattern, files);
 }
@@ -49,7 +49,8 @@ bool QDesktopServicesProxy::openUrl(const QString &url) const
     }
     if (::geteuid() == 0) {
         qCWarning(lcInstallerInstallLog).noquote()
-            << QStringLiteral("Refusing to open \"%1\" with administrator rights.").arg(target.toDisplayString());
+            << QStringLiteral("Refusing to open \"%1\" with administrator rights.")
+                   .arg(target.toDisplayString());
         return false;
     }
     return QDesktopServices::openUrl(target);

@@ -66,24 +66,27 @@ QString QFileDialogProxy::answerOrScriptError(Kind kind, const QString &caption,
     }
 }
 
-QString QFileDialogProxy::commandLineAnswer(Kind kind, const QString &caption, const QString &identifier) const
+QString QFileDialogProxy::commandLineAnswer(Kind kind, const QString &caption,
+                                            const QString &identifier) const
 {
     const bool directory = kind == Kind::Directory;
-    const QHash<QString, QString> answers = m_core ? m_core->fileDialogAutomaticAnswers()
-                                                   : QHash<QString, QString>();
+    const QHash<QString, QString> answers
+        = m_core ? m_core->fileDialogAutomaticAnswers() : QHash<QString, QString>();
     QString result;
     QString errorText;
     if (answers.contains(identifier)) {
         const QString answer = answers.value(identifier);
         if (exists(answer, directory)) {
-            qCDebug(lcInstallerInstallLog).nospace() << "Automatic answer for " << identifier << ": " << answer;
+            qCDebug(lcInstallerInstallLog).nospace()
+                << "Automatic answer for " << identifier << ": " << answer;
             return answer;
         }
         errorText = QString::fromLatin1(directory ? "Automatic answer for %1: Directory '%2' not found."
                                                   : "Automatic answer for %1: File '%2' not found.")
                         .arg(identifier, answer);
     } else if (LoggingHandler::instance().outputRedirected()) {
-        qCDebug(lcInstallerInstallLog).nospace() << "No answer available for " << identifier << ": " << caption;
+        qCDebug(lcInstallerInstallLog).nospace()
+            << "No answer available for " << identifier << ": " << caption;
         throw Error(tr("User input is required but the output device is not associated with a terminal."));
     } else {
         qDebug().noquote().nospace() << identifier << ": " << caption << ": ";
@@ -92,7 +95,8 @@ QString QFileDialogProxy::commandLineAnswer(Kind kind, const QString &caption, c
         if (exists(line, directory))
             result = line;
         else
-            errorText = QString::fromLatin1(directory ? "Directory '%1' not found." : "File '%1' not found.").arg(line);
+            errorText = QString::fromLatin1(directory ? "Directory '%1' not found." : "File '%1' not found.")
+                            .arg(line);
     }
     if (!errorText.isEmpty())
         qCWarning(lcInstallerInstallLog) << errorText;

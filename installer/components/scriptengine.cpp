@@ -28,26 +28,24 @@ namespace {
 
 // Calls a function and reports how it ended, so that a thrown value of any kind (not only an Error
 // object) is told apart from a result. Reflect.apply is taken before any script runs.
-const char GuardProgram[] =
-    "(function () {\n"
-    "    var apply = Reflect.apply;\n"
-    "    return function (f, self, args) {\n"
-    "        try {\n"
-    "            return { ok: true, value: apply(f, self, args) };\n"
-    "        } catch (e) {\n"
-    "            return { ok: false, error: e };\n"
-    "        }\n"
-    "    };\n"
-    "})()";
+const char GuardProgram[] = "(function () {\n"
+                            "    var apply = Reflect.apply;\n"
+                            "    return function (f, self, args) {\n"
+                            "        try {\n"
+                            "            return { ok: true, value: apply(f, self, args) };\n"
+                            "        } catch (e) {\n"
+                            "            return { ok: false, error: e };\n"
+                            "        }\n"
+                            "    };\n"
+                            "})()";
 
 // Script text is pasted into the loader's wrapper function only after this check has compiled it as
 // one function body on its own: a text that would close the wrapper early, or open a comment or a
 // string that swallows the wrapper's end, fails here and is never evaluated.
-const char FunctionBodyCheckProgram[] =
-    "(function () {\n"
-    "    var makeFunction = Function;\n"
-    "    return function (body) { makeFunction(body); };\n"
-    "})()";
+const char FunctionBodyCheckProgram[] = "(function () {\n"
+                                        "    var makeFunction = Function;\n"
+                                        "    return function (body) { makeFunction(body); };\n"
+                                        "})()";
 
 // Function() reports every syntax error as a bare "Parse error" on line 1; a direct eval of the
 // file text names the fault and its line. Text that failed the check above is no valid script, so
@@ -63,34 +61,46 @@ struct NamedValue
     int value;
 };
 
-const NamedValue OmbrixValues[] = {
-    {"Introduction", 0x1000}, {"LicenseCheck", 0x4000}, {"TargetDirectory", 0x2000},
-    {"ComponentSelection", 0x3000}, {"StartMenuSelection", 0x5000}, {"ReadyForInstallation", 0x6000},
-    {"PerformInstallation", 0x7000}, {"InstallationFinished", 0x8000}, {"End", 0xffff},
-    {"Success", 0}, {"Failure", 1}, {"Running", 2}, {"Canceled", 3}, {"Unfinished", 4},
-    {"ForceUpdate", 5}};
+const NamedValue OmbrixValues[] = {{"Introduction", 0x1000},
+                                   {"LicenseCheck", 0x4000},
+                                   {"TargetDirectory", 0x2000},
+                                   {"ComponentSelection", 0x3000},
+                                   {"StartMenuSelection", 0x5000},
+                                   {"ReadyForInstallation", 0x6000},
+                                   {"PerformInstallation", 0x7000},
+                                   {"InstallationFinished", 0x8000},
+                                   {"End", 0xffff},
+                                   {"Success", 0},
+                                   {"Failure", 1},
+                                   {"Running", 2},
+                                   {"Canceled", 3},
+                                   {"Unfinished", 4},
+                                   {"ForceUpdate", 5}};
 
-const NamedValue WizardButtons[] = {
-    {"BackButton", QWizard::BackButton}, {"NextButton", QWizard::NextButton},
-    {"CommitButton", QWizard::CommitButton}, {"FinishButton", QWizard::FinishButton},
-    {"CancelButton", QWizard::CancelButton}, {"HelpButton", QWizard::HelpButton},
-    {"CustomButton1", QWizard::CustomButton1}, {"CustomButton2", QWizard::CustomButton2},
-    {"CustomButton3", QWizard::CustomButton3}};
+const NamedValue WizardButtons[]
+    = {{"BackButton", QWizard::BackButton},       {"NextButton", QWizard::NextButton},
+       {"CommitButton", QWizard::CommitButton},   {"FinishButton", QWizard::FinishButton},
+       {"CancelButton", QWizard::CancelButton},   {"HelpButton", QWizard::HelpButton},
+       {"CustomButton1", QWizard::CustomButton1}, {"CustomButton2", QWizard::CustomButton2},
+       {"CustomButton3", QWizard::CustomButton3}};
 
-const NamedValue StandardLocations[] = {
-    {"DesktopLocation", QStandardPaths::DesktopLocation},
-    {"DocumentsLocation", QStandardPaths::DocumentsLocation},
-    {"FontsLocation", QStandardPaths::FontsLocation},
-    {"ApplicationsLocation", QStandardPaths::ApplicationsLocation},
-    {"MusicLocation", QStandardPaths::MusicLocation}, {"MoviesLocation", QStandardPaths::MoviesLocation},
-    {"PicturesLocation", QStandardPaths::PicturesLocation}, {"TempLocation", QStandardPaths::TempLocation},
-    {"HomeLocation", QStandardPaths::HomeLocation}, {"AppDataLocation", QStandardPaths::AppDataLocation},
-    {"CacheLocation", QStandardPaths::CacheLocation},
-    {"GenericDataLocation", QStandardPaths::GenericDataLocation},
-    {"RuntimeLocation", QStandardPaths::RuntimeLocation}, {"ConfigLocation", QStandardPaths::ConfigLocation},
-    {"DownloadLocation", QStandardPaths::DownloadLocation},
-    {"GenericCacheLocation", QStandardPaths::GenericCacheLocation},
-    {"GenericConfigLocation", QStandardPaths::GenericConfigLocation}};
+const NamedValue StandardLocations[] = {{"DesktopLocation", QStandardPaths::DesktopLocation},
+                                        {"DocumentsLocation", QStandardPaths::DocumentsLocation},
+                                        {"FontsLocation", QStandardPaths::FontsLocation},
+                                        {"ApplicationsLocation", QStandardPaths::ApplicationsLocation},
+                                        {"MusicLocation", QStandardPaths::MusicLocation},
+                                        {"MoviesLocation", QStandardPaths::MoviesLocation},
+                                        {"PicturesLocation", QStandardPaths::PicturesLocation},
+                                        {"TempLocation", QStandardPaths::TempLocation},
+                                        {"HomeLocation", QStandardPaths::HomeLocation},
+                                        {"AppDataLocation", QStandardPaths::AppDataLocation},
+                                        {"CacheLocation", QStandardPaths::CacheLocation},
+                                        {"GenericDataLocation", QStandardPaths::GenericDataLocation},
+                                        {"RuntimeLocation", QStandardPaths::RuntimeLocation},
+                                        {"ConfigLocation", QStandardPaths::ConfigLocation},
+                                        {"DownloadLocation", QStandardPaths::DownloadLocation},
+                                        {"GenericCacheLocation", QStandardPaths::GenericCacheLocation},
+                                        {"GenericConfigLocation", QStandardPaths::GenericConfigLocation}};
 
 template<size_t N>
 void setValues(QJSValue *object, const NamedValue (&values)[N])
@@ -164,7 +174,8 @@ void ScriptEngine::installGlobals()
     }
     global.setProperty(QStringLiteral("installer"), installer);
     global.setProperty(QStringLiteral("gui"), m_engine.newQObject(m_guiProxy));
-    installer.setProperty(QStringLiteral("components"), installerProxy.property(QStringLiteral("components")));
+    installer.setProperty(QStringLiteral("components"),
+                          installerProxy.property(QStringLiteral("components")));
     installer.setProperty(QStringLiteral("componentByName"),
                           installerProxy.property(QStringLiteral("componentByName")));
 }
@@ -272,22 +283,25 @@ QJSValue ScriptEngine::loadInContext(const QString &context, const QString &file
     const QString source = QString::fromUtf8(file.readAll());
     const QString path = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
 
-    const QString body = scriptInjection + source + QStringLiteral(
-        "\n"
-        "    if (typeof %1 != \"undefined\")\n"
-        "        return new %1;\n"
-        "    else\n"
-        "        throw \"Missing Component constructor. Please check your script.\";").arg(context);
+    const QString body = scriptInjection + source
+        + QStringLiteral("\n"
+                         "    if (typeof %1 != \"undefined\")\n"
+                         "        return new %1;\n"
+                         "    else\n"
+                         "        throw \"Missing Component constructor. Please check your script.\";")
+              .arg(context);
     const QJSValue check = guardedCall(m_functionBodyCheck, {QJSValue(body)});
     if (!check.property(QStringLiteral("ok")).toBool()) {
         const QJSValue syntax = guardedCall(m_syntaxError, {QJSValue(source)});
-        throw Error(loadErrorText(path, syntax.property(QStringLiteral("ok")).toBool()
-            ? check.property(QStringLiteral("error")) : syntax.property(QStringLiteral("error"))));
+        throw Error(loadErrorText(path,
+                                  syntax.property(QStringLiteral("ok")).toBool()
+                                      ? check.property(QStringLiteral("error"))
+                                      : syntax.property(QStringLiteral("error"))));
     }
 
     // Line 1 of the file is line 1 of the program, and the file name gives qsTr its context.
-    const QJSValue function = m_engine.evaluate(QLatin1String("(function() {") + body + QLatin1String("})"),
-                                                fileName, 1);
+    const QJSValue function
+        = m_engine.evaluate(QLatin1String("(function() {") + body + QLatin1String("})"), fileName, 1);
     if (!function.isCallable())
         throw Error(loadErrorText(path, function));
     const QJSValue outcome = guardedCall(function, {});
@@ -298,7 +312,8 @@ QJSValue ScriptEngine::loadInContext(const QString &context, const QString &file
     if (!ok)
         throw Error(loadErrorText(path, result));
     if (!result.isObject()) // the file returned early instead of defining its constructor
-        throw Error(loadErrorText(path, QJSValue(QStringLiteral("Missing Component constructor. Please check your script."))));
+        throw Error(loadErrorText(
+            path, QJSValue(QStringLiteral("Missing Component constructor. Please check your script."))));
     return result;
 }
 
@@ -306,7 +321,8 @@ QString ScriptEngine::loadErrorText(const QString &path, const QJSValue &thrown)
 {
     QString detail = thrownText(thrown);
     if (thrown.isError() && !detail.isEmpty())
-        detail += QLatin1Char(' ') + tr("on line number: ") + thrown.property(QStringLiteral("lineNumber")).toString();
+        detail += QLatin1Char(' ') + tr("on line number: ")
+            + thrown.property(QStringLiteral("lineNumber")).toString();
     if (detail.isEmpty())
         detail = tr("Unknown error.");
     return tr("Exception while loading the component script \"%1\": %2").arg(path, detail);
@@ -355,7 +371,8 @@ QJSValue ScriptEngine::guardedCall(const QJSValue &function, const QJSValueList 
 QString ScriptEngine::cacheHint() const
 {
     return tr("This may be solved by restarting the application after clearing the cache from:")
-        + QLatin1String(" \"") + (m_core ? m_core->settings().localCachePath() : QString()) + QLatin1Char('"');
+        + QLatin1String(" \"") + (m_core ? m_core->settings().localCachePath() : QString())
+        + QLatin1Char('"');
 }
 
 QString ScriptEngine::quotedStringLiteral(const QString &text)

@@ -22,7 +22,8 @@ public:
 
     // Prepares the helper client without starting a helper.
     virtual void init(const QString &socketName, const QString &key, Protocol::Mode mode,
-                      Protocol::StartAs startAs) = 0;
+                      Protocol::StartAs startAs)
+        = 0;
     virtual void setAuthorizationFallbackDisabled(bool disabled) = 0;
     // True starts the helper when it is not running; the client becomes active only when it runs.
     virtual void setActive(bool active) = 0;

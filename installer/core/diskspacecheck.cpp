@@ -33,8 +33,8 @@ bool checkVolumes(const DiskSpaceRequest &request, quint64 required, quint64 tem
 
     if (cache == target) {
         qCDebug(lcInstallerInstallLog) << "Cache and install directories are on the same volume. "
-                                          "Volume mount point:" << target.mountPath()
-                                       << "Free space available:" << size(targetFree);
+                                          "Volume mount point:"
+                                       << target.mountPath() << "Free space available:" << size(targetFree);
         if (required + temporary >= targetFree) {
             *message = tr("Not enough disk space to store temporary files and the installation. "
                           "%1 are available, while the minimum required is %2.")
@@ -43,15 +43,16 @@ bool checkVolumes(const DiskSpaceRequest &request, quint64 required, quint64 tem
         }
     } else {
         qCDebug(lcInstallerInstallLog) << "Cache is on a different volume than the installation "
-                                          "directory. Cache volume mount point:" << cache.mountPath()
-                                       << "Free space available:" << size(cacheFree)
+                                          "directory. Cache volume mount point:"
+                                       << cache.mountPath() << "Free space available:" << size(cacheFree)
                                        << "Install volume mount point:" << target.mountPath()
                                        << "Free space available:" << size(targetFree);
     }
 
     if (required > targetFree) {
         *message = tr("Not enough disk space to store all selected components! %1 are available, "
-                      "while the minimum required is %2.").arg(size(targetFree), size(required));
+                      "while the minimum required is %2.")
+                       .arg(size(targetFree), size(required));
         return false;
     }
     if (temporary > cacheFree) {
@@ -98,16 +99,16 @@ bool checkDiskSpace(const DiskSpaceRequest &request, QString *message)
         if (target.size() == 0 && target.availableSize() == 0) {
             qCDebug(lcInstallerInstallLog).noquote()
                 << QLatin1String("Cannot determine available space on device. Volume descriptor: ")
-                       + target.volumeDescriptor() + QLatin1String(", Mount path: ") + target.mountPath()
-                       + QLatin1String(". Continue silently.");
+                    + target.volumeDescriptor() + QLatin1String(", Mount path: ") + target.mountPath()
+                    + QLatin1String(". Continue silently.");
             return true;
         }
         if (!checkVolumes(request, required, temporary, message))
             return false;
     }
 
-    *message = QStringLiteral("%1 %2").arg(*message, tr("Installation will use %1 of disk space.")
-                                                         .arg(size(request.required)))
+    *message = QStringLiteral("%1 %2")
+                   .arg(*message, tr("Installation will use %1 of disk space.").arg(size(request.required)))
                    .simplified();
     return true;
 }

@@ -11,7 +11,7 @@ namespace Ombrix {
 // A small directed graph whose edges point from a node to the nodes it depends on; sort() gives the
 // nodes so that every node comes after all nodes it depends on. A plain value, not thread-safe.
 // A cycle is reported through hasCycle() and cycle(), never by throwing.
-template <typename T>
+template<typename T>
 class Graph
 {
 public:

@@ -41,8 +41,8 @@ void writeRepository(QXmlStreamWriter &writer, const Repository &repository, Sec
     writer.writeStartElement(QStringLiteral("Repository"));
     writer.writeTextElement(QStringLiteral("Host"), plainUrl);
     writer.writeTextElement(QStringLiteral("Username"), user);
-    writer.writeTextElement(QStringLiteral("Enabled"), repository.isEnabled() ? QStringLiteral("1")
-                                                                              : QStringLiteral("0"));
+    writer.writeTextElement(QStringLiteral("Enabled"),
+                            repository.isEnabled() ? QStringLiteral("1") : QStringLiteral("0"));
     writer.writeEndElement();
     if (store && !password.isEmpty())
         store->writePassword(SecretStore::repositoryKey(plainUrl, user), password);
@@ -92,7 +92,7 @@ void NetworkSettingsFile::read(const QString &fileName, Settings *settings, Secr
     QXmlStreamReader reader(&file);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement
-                || reader.name() != QLatin1String("Network")) {
+            || reader.name() != QLatin1String("Network")) {
             continue;
         }
         while (reader.readNextStartElement()) {
@@ -101,9 +101,9 @@ void NetworkSettingsFile::read(const QString &fileName, Settings *settings, Secr
                 const bool ftp = name == QLatin1String("Ftp");
                 QNetworkProxy proxy = readProxy(reader);
                 if (proxy.password().isEmpty() && !proxy.user().isEmpty() && store) {
-                    proxy.setPassword(store->readPassword(SecretStore::proxyKey(
-                        ftp ? QStringLiteral("ftp") : QStringLiteral("http"), proxy.hostName(),
-                        proxy.port(), proxy.user())));
+                    proxy.setPassword(store->readPassword(
+                        SecretStore::proxyKey(ftp ? QStringLiteral("ftp") : QStringLiteral("http"),
+                                              proxy.hostName(), proxy.port(), proxy.user())));
                 }
                 if (ftp)
                     settings->setFtpProxy(proxy);
@@ -146,8 +146,7 @@ QNetworkProxy NetworkSettingsFile::readProxy(QXmlStreamReader &reader)
     return proxy;
 }
 
-void NetworkSettingsFile::readRepositories(QXmlStreamReader &reader, Settings *settings,
-                                           SecretStore *store)
+void NetworkSettingsFile::readRepositories(QXmlStreamReader &reader, Settings *settings, SecretStore *store)
 {
     QSet<Repository> repositories;
     while (reader.readNextStartElement()) {

@@ -70,9 +70,9 @@ PackageManagerCore::~PackageManagerCore()
     VerboseWriter *log = VerboseWriter::instance();
     // Without a target directory there is no place for the log: never the working directory.
     const QString targetDir = value(QStringLiteral("TargetDir"));
-    if (log && !isUninstaller() && !canceledInstaller && d->m_magicBinaryMarker != 0 && !targetDir.isEmpty()) {
-        const QString logName = value(QStringLiteral("LogFileName"),
-                                      QStringLiteral("InstallationLog.txt"));
+    if (log && !isUninstaller() && !canceledInstaller && d->m_magicBinaryMarker != 0
+        && !targetDir.isEmpty()) {
+        const QString logName = value(QStringLiteral("LogFileName"), QStringLiteral("InstallationLog.txt"));
         log->setFileName(QDir(targetDir).absoluteFilePath(logName));
         // Where the user cannot write into the target directory, the helper writes the log; the
         // engine is still whole, for the rights are gained on this core.

@@ -23,7 +23,7 @@ class QWidget;
 namespace ZelUpdater {
 class LocalPackage;
 class Update;
-}
+} // namespace ZelUpdater
 
 namespace Ombrix {
 
@@ -97,9 +97,8 @@ public:
     // An empty engine: no configuration read, no variables, no privileged-helper client.
     PackageManagerCore();
     PackageManagerCore(qint64 magicmaker, const QList<OperationBlob> &ops,
-                       const QString &datFileName = QString(),
-                       const QString &socketName = QString(), const QString &key = QString(),
-                       Protocol::Mode mode = Protocol::Mode::Production,
+                       const QString &datFileName = QString(), const QString &socketName = QString(),
+                       const QString &key = QString(), Protocol::Mode mode = Protocol::Mode::Production,
                        const QHash<QString, QString> &params = QHash<QString, QString>(),
                        bool commandLineInstance = false);
     ~PackageManagerCore() override;
@@ -134,8 +133,7 @@ public:
     // Values and variables
     Q_INVOKABLE QString value(const QString &key, const QString &defaultValue = QString(),
                               int format = 0) const;
-    Q_INVOKABLE QStringList values(const QString &key,
-                                   const QStringList &defaultValue = QStringList()) const;
+    Q_INVOKABLE QStringList values(const QString &key, const QStringList &defaultValue = QStringList()) const;
     Q_INVOKABLE QString key(const QString &value) const;
     Q_INVOKABLE bool containsValue(const QString &key) const;
     // Stores value with its placeholders replaced; emits valueChanged only on a change.
@@ -153,12 +151,9 @@ public:
     // Script services
     Q_INVOKABLE QString environmentVariable(const QString &name) const;
     Q_INVOKABLE static bool versionMatches(const QString &version, const QString &requirement);
-    Q_INVOKABLE static QString findLibrary(const QString &name,
-                                           const QStringList &paths = QStringList());
-    Q_INVOKABLE static QString findPath(const QString &name,
-                                        const QStringList &paths = QStringList());
-    Q_INVOKABLE bool executeDetached(const QString &program,
-                                     const QStringList &arguments = QStringList(),
+    Q_INVOKABLE static QString findLibrary(const QString &name, const QStringList &paths = QStringList());
+    Q_INVOKABLE static QString findPath(const QString &name, const QStringList &paths = QStringList());
+    Q_INVOKABLE bool executeDetached(const QString &program, const QStringList &arguments = QStringList(),
                                      const QString &workingDirectory = QString()) const;
     Q_INVOKABLE bool isProcessRunning(const QString &name) const;
     Q_INVOKABLE bool fileExists(const QString &filePath) const;
@@ -167,8 +162,7 @@ public:
     Q_INVOKABLE QString fromNativeSeparators(const QString &path) const;
 
     // Process and file services
-    Q_INVOKABLE QList<QVariant> execute(const QString &program,
-                                        const QStringList &arguments = QStringList(),
+    Q_INVOKABLE QList<QVariant> execute(const QString &program, const QStringList &arguments = QStringList(),
                                         const QString &stdIn = QString(),
                                         const QString &stdInCodec = QLatin1String("latin1"),
                                         const QString &stdOutCodec = QLatin1String("latin1")) const;
@@ -233,8 +227,7 @@ public:
     void addResourcesForOfflineGeneration(const QString &rcPath);
 
     // Credentials of component downloads, kept out of the values scripts can read.
-    void setDownloadCredentials(const QString &component, const QString &userName,
-                                const QString &password);
+    void setDownloadCredentials(const QString &component, const QString &userName, const QString &password);
     QPair<QString, QString> downloadCredentials(const QString &component) const;
 
     // Component queries
@@ -424,8 +417,7 @@ signals:
                                             const QString &callbackName);
     void coreNetworkSettingsChanged();
     void guiObjectChanged(QObject *gui);
-    void unstableComponentFound(const QString &type, const QString &errorMessage,
-                                const QString &component);
+    void unstableComponentFound(const QString &type, const QString &errorMessage, const QString &component);
     void installerBinaryMarkerChanged(qint64 magicMarker);
 
 private:

@@ -22,7 +22,8 @@ namespace Ombrix {
 bool PackageManagerCore::addWizardPage(Component *component, const QString &name, int page)
 {
     if (isCommandLineInstance()) {
-        qCDebug(lcDeveloperBuild).noquote() << QLatin1String("Headless installation: skip wizard page addition: ") + name;
+        qCDebug(lcDeveloperBuild).noquote()
+            << QLatin1String("Headless installation: skip wizard page addition: ") + name;
         return false;
     }
     QWidget *widget = userInterfaceWidget(component, name);
@@ -35,7 +36,8 @@ bool PackageManagerCore::addWizardPage(Component *component, const QString &name
 bool PackageManagerCore::removeWizardPage(Component *component, const QString &name)
 {
     if (isCommandLineInstance()) {
-        qCDebug(lcDeveloperBuild).noquote() << QLatin1String("Headless installation: skip wizard page removal: ") + name;
+        qCDebug(lcDeveloperBuild).noquote()
+            << QLatin1String("Headless installation: skip wizard page removal: ") + name;
         return false;
     }
     QWidget *widget = userInterfaceWidget(component, name);
@@ -45,8 +47,7 @@ bool PackageManagerCore::removeWizardPage(Component *component, const QString &n
     return true;
 }
 
-bool PackageManagerCore::addWizardPageItem(Component *component, const QString &name, int page,
-                                           int position)
+bool PackageManagerCore::addWizardPageItem(Component *component, const QString &name, int page, int position)
 {
     if (isCommandLineInstance()) {
         qCDebug(lcDeveloperBuild).noquote()
@@ -147,17 +148,18 @@ QString PackageManagerCore::targetDirWarning(const QString &targetDirectory) con
     }
 
     const QString canonicalPath = target.canonicalPath();
-    if (!canonicalPath.isEmpty() && (target.isRoot() || canonicalPath == QDir::rootPath()
-                                     || canonicalPath == QDir::home().canonicalPath())) {
+    if (!canonicalPath.isEmpty()
+        && (target.isRoot() || canonicalPath == QDir::rootPath()
+            || canonicalPath == QDir::home().canonicalPath())) {
         return tr("As the install directory is completely deleted, installing in %1 is forbidden.")
             .arg(QDir::toNativeSeparators(canonicalPath));
     }
 
     // Fixed for the rest of the process with the configuration of the first check.
-    static const QRegularExpression ambiguousChars(
-        settings().allowSpaceInPath() ? QStringLiteral("[~<>|?*!@#$%^&:,;\\\\]")
-                                      : QStringLiteral("[~<>|?*!@#$%^&:,; \\\\]"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ambiguousChars(settings().allowSpaceInPath()
+                                                       ? QStringLiteral("[~<>|?*!@#$%^&:,;\\\\]")
+                                                       : QStringLiteral("[~<>|?*!@#$%^&:,; \\\\]"),
+                                                   QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = ambiguousChars.match(nativeTargetDir);
     if (match.hasMatch()) {
         return tr("The installation path must not contain \"%1\", please specify a valid directory.")

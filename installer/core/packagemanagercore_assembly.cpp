@@ -21,8 +21,7 @@ const QString scUnstableTreeNameText = QStringLiteral("Tree name conflicts with 
 bool isPlainSegment(const QString &part)
 {
     return !part.isEmpty() && part != QLatin1String(".") && part != QLatin1String("..")
-        && !part.contains(QLatin1Char('/')) && !part.contains(QLatin1Char('\\'))
-        && !part.contains(QChar(0));
+        && !part.contains(QLatin1Char('/')) && !part.contains(QLatin1Char('\\')) && !part.contains(QChar(0));
 }
 
 QString unsafePathPart(const ZelUpdater::Update &update)
@@ -33,7 +32,8 @@ QString unsafePathPart(const ZelUpdater::Update &update)
     const QString version = update.data(QStringLiteral("Version")).toString();
     if (!version.isEmpty() && !isPlainSegment(version))
         return version;
-    const QStringList archives = splitCommaList(update.data(QStringLiteral("DownloadableArchives")).toString());
+    const QStringList archives
+        = splitCommaList(update.data(QStringLiteral("DownloadableArchives")).toString());
     for (const QString &archive : archives) {
         if (!isPlainSegment(archive))
             return archive;
@@ -54,8 +54,7 @@ int sectionCount(const QString &name)
 // Whether name lies below prefix in the dotted naming: a.b.c and a.b itself are below a.b, a.bc is not.
 bool isBelowOrEqual(const QString &name, const QString &prefix)
 {
-    return name == prefix
-        || (name.startsWith(prefix) && name.at(prefix.size()) == QLatin1Char('.'));
+    return name == prefix || (name.startsWith(prefix) && name.at(prefix.size()) == QLatin1Char('.'));
 }
 
 } // namespace
@@ -68,7 +67,8 @@ bool PackageManagerCore::updateComponentData(Data &data, Component *component)
         const QString name = update.data(QStringLiteral("Name")).toString();
         const QVariant treeValue = update.data(scTreeName);
         const QString treeName = treeValue.canConvert<QPair<QString, bool>>()
-            ? treeValue.value<QPair<QString, bool>>().first : QString();
+            ? treeValue.value<QPair<QString, bool>>().first
+            : QString();
         const QString key = treeName.isEmpty() ? name : treeName;
 
         const QString unsafe = unsafePathPart(update);
@@ -118,7 +118,8 @@ bool PackageManagerCore::updateComponentData(Data &data, Component *component)
         }
 
         if (!component->repositoryUrl().isEmpty())
-            component->addDownloadableArchives(update.data(QStringLiteral("DownloadableArchives")).toString());
+            component->addDownloadableArchives(
+                update.data(QStringLiteral("DownloadableArchives")).toString());
 
         const QStringList replaces = splitCommaList(update.data(QStringLiteral("Replaces")).toString());
         if (!replaces.isEmpty())
@@ -161,13 +162,12 @@ void PackageManagerCore::storeReplacedComponents(QHash<QString, Component *> &co
             Component *replaced = components.value(key);
             if (!replaced) {
                 if (isUpdater()) {
-                    qCWarning(lcDeveloperBuild) << replacedName
-                                                << "- Does not exist in the repositories anymore.";
+                    qCWarning(lcDeveloperBuild)
+                        << replacedName << "- Does not exist in the repositories anymore.";
                 }
                 continue;
             }
-            if (!isUpdater()
-                && (isInstaller() || (replacing->isInstalled() && !replaced->isInstalled()))) {
+            if (!isUpdater() && (isInstaller() || (replacing->isInstalled() && !replaced->isInstalled()))) {
                 components.remove(key);
                 d->m_deletedReplacedComponents.append(replaced);
             }
@@ -208,10 +208,9 @@ void PackageManagerCore::createAutoTreeNames(QHash<QString, Component *> &compon
         }
         const QString autoName = treeNames.value(parentName) + name.mid(parentName.size());
         if (components.contains(autoName) || setAside.contains(autoName) || treeNames.contains(autoName)) {
-            qCCritical(lcInstallerInstallLog) << "Cannot register component" << name
-                                              << "with automatic tree name" << autoName
-                                              << "! Component with identifier" << autoName
-                                              << "already exists.";
+            qCCritical(lcInstallerInstallLog)
+                << "Cannot register component" << name << "with automatic tree name" << autoName
+                << "! Component with identifier" << autoName << "already exists.";
             if (settings().allowUnstableComponents()) {
                 qCDebug(lcInstallerInstallLog) << "Falling back to using the original indetifier:" << name;
                 d->m_pendingUnstableComponents.insert(
@@ -242,8 +241,8 @@ void PackageManagerCore::updateDisplayVersions(const QString &displayKey)
         QSet<QString> visited;
         Component *component = it.value();
         if (component->isInstalled()) {
-            const QString installed =
-                findDisplayVersion(it.key(), byName, QStringLiteral("InstalledVersion"), visited);
+            const QString installed
+                = findDisplayVersion(it.key(), byName, QStringLiteral("InstalledVersion"), visited);
             if (!installed.isEmpty() || component->value(QStringLiteral("DisplayVersion")).isEmpty() == false)
                 component->setValue(QStringLiteral("DisplayVersion"), installed);
             visited.clear();

@@ -14,17 +14,16 @@ namespace Ombrix {
 namespace {
 
 // One item per downloadable archive of the components, in their order; adds their compressed sizes.
-QList<PackageManagerCore::DownloadItem> downloadItems(const PackageManagerCore *core,
-                                                      const QList<Component *> &components,
-                                                      quint64 *totalSize)
+QList<PackageManagerCore::DownloadItem>
+downloadItems(const PackageManagerCore *core, const QList<Component *> &components, quint64 *totalSize)
 {
     QList<PackageManagerCore::DownloadItem> items;
     for (Component *component : components) {
         const QStringList archives = component->downloadableArchives();
         if (archives.isEmpty())
             continue;
-        const bool checkSha1 = component->value(QStringLiteral("CheckSha1CheckSum")).toLower()
-            == QLatin1String("true");
+        const bool checkSha1
+            = component->value(QStringLiteral("CheckSha1CheckSum")).toLower() == QLatin1String("true");
         const QPair<QString, QString> credentials = core->downloadCredentials(component->name());
         const QString repository = component->repositoryUrl().toString();
         for (const QString &archive : archives) {

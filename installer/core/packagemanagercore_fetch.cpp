@@ -7,8 +7,8 @@
 #include "component.h"
 #include "errors.h"
 #include "globals.h"
-#include "metadata.h"
 #include "messageboxhandler.h"
+#include "metadata.h"
 #include "packagemanagercore_p.h"
 #include "settings.h"
 #include "update.h"
@@ -68,7 +68,7 @@ bool replacesStored(const ZelUpdater::Update &candidate, const ZelUpdater::Updat
 // Reads the index of every local or built-in package source. Remote sources reach this point as the
 // cached metadata directories of their repositories, so they are local too.
 QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> &sources,
-                                                       const QString &applicationName, QString *error)
+                                                      const QString &applicationName, QString *error)
 {
     QList<PackageSource> ordered = sources.values();
     std::sort(ordered.begin(), ordered.end(), [](const PackageSource &a, const PackageSource &b) {
@@ -143,15 +143,15 @@ bool PackageManagerCore::fetchLocalPackagesTree()
             component->loadDataFromPackage(package);
             QString key = component->treeName();
             if (components.contains(key)) {
-                qCCritical(lcInstallerInstallLog) << "Cannot register component" << component->name()
-                                                  << "with name" << key << "! Component with identifier"
-                                                  << key << "already exists.";
+                qCCritical(lcInstallerInstallLog)
+                    << "Cannot register component" << component->name() << "with name" << key
+                    << "! Component with identifier" << key << "already exists.";
                 if (component->value(QStringLiteral("TreeName")).isEmpty()
                     || !settings().allowUnstableComponents() || components.contains(component->name())) {
                     return;
                 }
-                qCDebug(lcInstallerInstallLog) << "Registering component with the original indetifier:"
-                                               << component->name();
+                qCDebug(lcInstallerInstallLog)
+                    << "Registering component with the original indetifier:" << component->name();
                 component->removeValue(QStringLiteral("TreeName"));
                 d->m_pendingUnstableComponents.insert(
                     component->name(),
@@ -198,7 +198,8 @@ bool PackageManagerCore::fetchRemotePackagesTree(const QStringList &components)
     const QMap<QString, ZelUpdater::LocalPackage> installed = d->localInstalledPackages();
     if (!isInstaller() && status() == Failure)
         return false;
-    if (!d->fetchMetaInformationFromRepositories(Regular) || !d->fetchMetaInformationFromRepositories(Compressed))
+    if (!d->fetchMetaInformationFromRepositories(Regular)
+        || !d->fetchMetaInformationFromRepositories(Compressed))
         return false;
     // The regular registration takes the compressed repositories' metadata too.
     if (!d->addUpdateResourcesFromRepositories(false))
@@ -280,11 +281,32 @@ static void loadComponentFromPackage(PackageManagerCorePrivate *d, Component *co
         component->loadDataFromPackage(*update);
         return;
     }
-    static const char *const indexKeys[] = {"Name", "DisplayName", "Description", "Default", "AutoDependOn",
-        "CompressedSize", "UncompressedSize", "Version", "inheritVersionFrom", "Dependencies",
-        "DownloadableArchives", "Virtual", "SortingPriority", "Essential", "ForcedUpdate", "UpdateText",
-        "NewComponent", "RequiresAdminRights", "Replaces", "ReleaseDate", "Checkable", "ExpandedByDefault",
-        "ForcedInstallation", "ContentSha1", "CheckSha1CheckSum", "TreeName"};
+    static const char *const indexKeys[] = {"Name",
+                                            "DisplayName",
+                                            "Description",
+                                            "Default",
+                                            "AutoDependOn",
+                                            "CompressedSize",
+                                            "UncompressedSize",
+                                            "Version",
+                                            "inheritVersionFrom",
+                                            "Dependencies",
+                                            "DownloadableArchives",
+                                            "Virtual",
+                                            "SortingPriority",
+                                            "Essential",
+                                            "ForcedUpdate",
+                                            "UpdateText",
+                                            "NewComponent",
+                                            "RequiresAdminRights",
+                                            "Replaces",
+                                            "ReleaseDate",
+                                            "Checkable",
+                                            "ExpandedByDefault",
+                                            "ForcedInstallation",
+                                            "ContentSha1",
+                                            "CheckSha1CheckSum",
+                                            "TreeName"};
     ZelUpdater::UpdateInfo info;
     for (const char *key : indexKeys) {
         const QVariant value = update->data(QLatin1String(key));
@@ -293,8 +315,9 @@ static void loadComponentFromPackage(PackageManagerCorePrivate *d, Component *co
     }
     component->loadDataFromPackage(ZelUpdater::Update(update->packageSource(), info));
     d->m_pendingUnstableComponents.insert(
-        name, qMakePair(QString::number(Component::ShaMismatch),
-                        QStringLiteral("SHA mismatch detected for component ") + name));
+        name,
+        qMakePair(QString::number(Component::ShaMismatch),
+                  QStringLiteral("SHA mismatch detected for component ") + name));
 }
 
 bool PackageManagerCore::fetchAllPackages(const QList<ZelUpdater::Update *> &remotes,
@@ -368,7 +391,8 @@ void PackageManagerCore::addInstalledComponent(QHash<QString, Component *> &comp
                                                const ZelUpdater::LocalPackage &package)
 {
     Q_D(PackageManagerCore);
-    if (package.isVirtual && package.autoDependOn.isEmpty() && !d->m_localVirtualComponents.contains(package.name))
+    if (package.isVirtual && package.autoDependOn.isEmpty()
+        && !d->m_localVirtualComponents.contains(package.name))
         d->m_localVirtualComponents.append(package.name);
 
     auto component = std::make_unique<Component>(this);
@@ -397,9 +421,9 @@ void PackageManagerCore::addInstalledComponent(QHash<QString, Component *> &comp
                 break;
             }
         }
-        qCCritical(lcInstallerInstallLog) << "Cannot register component"
-                                          << (remoteName.isEmpty() ? key : remoteName) << "with name" << key
-                                          << "! Component with identifier" << key << "already exists.";
+        qCCritical(lcInstallerInstallLog)
+            << "Cannot register component" << (remoteName.isEmpty() ? key : remoteName) << "with name" << key
+            << "! Component with identifier" << key << "already exists.";
         if (remoteName.isEmpty()) {
             delete components.take(key);
         } else {
@@ -407,13 +431,14 @@ void PackageManagerCore::addInstalledComponent(QHash<QString, Component *> &comp
             if (components.contains(remoteName) || !settings().allowUnstableComponents()) {
                 delete components.take(key);
             } else {
-                qCDebug(lcInstallerInstallLog) << "Registering component with the original indetifier:"
-                                               << remoteName;
+                qCDebug(lcInstallerInstallLog)
+                    << "Registering component with the original indetifier:" << remoteName;
                 Component *moved = components.take(key);
                 moved->removeValue(QStringLiteral("TreeName"));
                 d->m_pendingUnstableComponents.insert(
-                    remoteName, qMakePair(QString::number(Component::InvalidTreeName),
-                                          QStringLiteral("Tree name conflicts with an existing indentifier")));
+                    remoteName,
+                    qMakePair(QString::number(Component::InvalidTreeName),
+                              QStringLiteral("Tree name conflicts with an existing indentifier")));
                 components.insert(remoteName, moved);
             }
         }
@@ -451,7 +476,8 @@ bool PackageManagerCore::fetchUpdaterPackages(const QList<ZelUpdater::Update *> 
             const QString name = component->name();
             unmatched.remove(name);
             bool valid = installed.contains(name);
-            const QStringList replaces = update->data(QStringLiteral("Replaces")).toString()
+            const QStringList replaces = update->data(QStringLiteral("Replaces"))
+                                             .toString()
                                              .split(commaRegExp(), Qt::SkipEmptyParts);
             for (const QString &replaced : replaces) {
                 if (installed.contains(replaced)) {
@@ -461,7 +487,7 @@ bool PackageManagerCore::fetchUpdaterPackages(const QList<ZelUpdater::Update *> 
             }
             if (!valid && !isTrue(update, "Essential")
                 && update->data(QStringLiteral("Essential"), QStringLiteral("false")).toString().toLower()
-                       == QLatin1String("false")) {
+                    == QLatin1String("false")) {
                 continue;
             }
             const ZelUpdater::LocalPackage local = installed.value(name);

@@ -70,9 +70,8 @@ bool PackageManagerCorePrivate::acceptLicenseAgreements() const
     for (auto priority = priorities.crbegin(); priority != priorities.crend(); ++priority) {
         const QMap<QString, QString> byName = licenses.value(*priority);
         QStringList names = byName.keys();
-        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
+        std::sort(names.begin(), names.end(),
+                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         for (const QString &name : qAsConst(names)) {
             if (!m_autoAcceptLicenses && !askUserAcceptLicense(name, byName.value(name))) {
                 qCDebug(lcInstallerInstallLog()) << "License" << name << "not accepted by user. Aborting.";
@@ -86,9 +85,10 @@ bool PackageManagerCorePrivate::acceptLicenseAgreements() const
 
 bool PackageManagerCorePrivate::askUserAcceptLicense(const QString &name, const QString &content) const
 {
-    qCDebug(lcInstallerInstallLog()) << "You must accept the terms contained in the following license agreement "
-                                        "before continuing with the installation:"
-                                     << name;
+    qCDebug(lcInstallerInstallLog())
+        << "You must accept the terms contained in the following license agreement "
+           "before continuing with the installation:"
+        << name;
     forever {
         const QString answer = q_ptr->readConsoleLine(QStringLiteral("Accept|Reject|Show"));
         if (consoleInputEnded(answer))
@@ -125,7 +125,8 @@ bool PackageManagerCorePrivate::askUserConfirmCommand() const
     }
 }
 
-bool PackageManagerCorePrivate::checkComponentsForInstallation(const QStringList &components, QString &errorMessage)
+bool PackageManagerCorePrivate::checkComponentsForInstallation(const QStringList &components,
+                                                               QString &errorMessage)
 {
     ComponentModel *model = q_ptr->defaultComponentModel();
     bool found = false;
@@ -135,7 +136,8 @@ bool PackageManagerCorePrivate::checkComponentsForInstallation(const QStringList
             errorMessage.append(tr("Cannot install %1. Component not found.").arg(name) + QLatin1Char('\n'));
             continue;
         }
-        const QModelIndex index = model ? model->indexFromComponentName(component->treeName()) : QModelIndex();
+        const QModelIndex index
+            = model ? model->indexFromComponentName(component->treeName()) : QModelIndex();
         if (!index.isValid()) {
             Component *virtualAncestor = nullptr;
             for (Component *parent = component->parentComponent(); parent && !virtualAncestor;
@@ -146,8 +148,9 @@ bool PackageManagerCorePrivate::checkComponentsForInstallation(const QStringList
             if (component->isVirtual())
                 errorMessage.append(tr("Cannot install %1. Component is virtual.").arg(name));
             else if (virtualAncestor)
-                errorMessage.append(tr("Cannot install %1. Component is a descendant of a virtual component %2.")
-                                        .arg(name, virtualAncestor->name()));
+                errorMessage.append(
+                    tr("Cannot install %1. Component is a descendant of a virtual component %2.")
+                        .arg(name, virtualAncestor->name()));
             else
                 errorMessage.append(tr("Cannot install %1. Component not found.").arg(name));
             errorMessage.append(QLatin1Char('\n'));
@@ -168,10 +171,11 @@ bool PackageManagerCorePrivate::checkComponentsForInstallation(const QStringList
                                     .arg(name, component->autoDependencies().join(QLatin1Char(',')))
                                 + QLatin1Char('\n'));
         } else if (!component->isCheckable()) {
-            errorMessage.append(tr("Cannot install component %1. Component is not checkable, meaning you have "
-                                   "to select one of the subcomponents.")
-                                    .arg(name)
-                                + QLatin1Char('\n'));
+            errorMessage.append(
+                tr("Cannot install component %1. Component is not checkable, meaning you have "
+                   "to select one of the subcomponents.")
+                    .arg(name)
+                + QLatin1Char('\n'));
         } else if (component->isUnstable()) {
             errorMessage.append(tr("Cannot install component %1. There was a problem loading this component, "
                                    "so it is marked unstable and cannot be selected.")
@@ -184,7 +188,8 @@ bool PackageManagerCorePrivate::checkComponentsForInstallation(const QStringList
     return found;
 }
 
-PackageManagerCore::Status PackageManagerCore::installSelectedComponentsSilently(const QStringList &components)
+PackageManagerCore::Status
+PackageManagerCore::installSelectedComponentsSilently(const QStringList &components)
 {
     Q_D(PackageManagerCore);
     if (!isInstaller()) {

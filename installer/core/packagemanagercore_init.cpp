@@ -14,8 +14,7 @@ void PackageManagerCorePrivate::initialize(const QHash<QString, QString> &params
     m_data = PackageManagerCoreData(params, isInstaller());
 
     if (m_hasAdminRightsAtStart && isInstaller()) {
-        m_data.setValue(QStringLiteral("TargetDir"),
-                        replaceVariables(m_data.settings().adminTargetDir()));
+        m_data.setValue(QStringLiteral("TargetDir"), replaceVariables(m_data.settings().adminTargetDir()));
     }
 
     if (!isInstaller()) {
@@ -25,9 +24,9 @@ void PackageManagerCorePrivate::initialize(const QHash<QString, QString> &params
     processFilesForDelayedDeletion();
 
     ProgressCoordinator *coordinator = ProgressCoordinator::instance();
-    for (auto signal : {&PackageManagerCorePrivate::installationStarted,
-                        &PackageManagerCorePrivate::uninstallationStarted,
-                        &PackageManagerCorePrivate::offlineGenerationStarted}) {
+    for (auto signal :
+         {&PackageManagerCorePrivate::installationStarted, &PackageManagerCorePrivate::uninstallationStarted,
+          &PackageManagerCorePrivate::offlineGenerationStarted}) {
         disconnect(this, signal, coordinator, &ProgressCoordinator::reset);
         connect(this, signal, coordinator, &ProgressCoordinator::reset);
     }

@@ -114,8 +114,8 @@ bool PackageManagerCorePrivate::runInstaller()
                 q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"),
                                tr("Error"), error.messageText(), QMessageBox::Ok, QMessageBox::Ok);
             }
-            qCDebug(lcInstallerInstallLog()) << "ROLLING BACK operations="
-                                             << m_performedOperationsCurrentSession.count();
+            qCDebug(lcInstallerInstallLog())
+                << "ROLLING BACK operations=" << m_performedOperationsCurrentSession.count();
         }
         m_error = error.messageText();
         q_ptr->rollBackInstallation();
@@ -170,8 +170,8 @@ void PackageManagerCorePrivate::createLocalRepository(const QString &target, dou
     try {
         performWithRightsOnFailure(q_ptr, operation, adminRightsGained);
     } catch (const Error &) {
-        q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"), tr("Error"),
-                       operation->errorString(), QMessageBox::Ok, QMessageBox::Ok);
+        q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"),
+                       tr("Error"), operation->errorString(), QMessageBox::Ok, QMessageBox::Ok);
         operation->undoOperation();
         return;
     }
@@ -182,8 +182,8 @@ void PackageManagerCorePrivate::createLocalRepository(const QString &target, dou
         repository.setEnabled(false);
         repositories.insert(repository);
     }
-    repositories.insert(Repository(
-        QUrl::fromUserInput(operation->value(QStringLiteral("local-repo")).toString()), true));
+    repositories.insert(
+        Repository(QUrl::fromUserInput(operation->value(QStringLiteral("local-repo")).toString()), true));
     q_ptr->settings().setDefaultRepositories(repositories);
     m_performedOperationsCurrentSession.append(takeOwnedOperation(operation));
 }
@@ -215,7 +215,8 @@ void PackageManagerCorePrivate::stopProcessesForUpdates(const QList<Component *>
         if (blocking.isEmpty())
             return;
         const int button = q_ptr->askUser(
-            PackageManagerCore::BoxKind::Warning, QStringLiteral("stopProcessesForUpdates"), tr("Stop Processes"),
+            PackageManagerCore::BoxKind::Warning, QStringLiteral("stopProcessesForUpdates"),
+            tr("Stop Processes"),
             tr("These processes should be stopped to continue:\n\n%1")
                 .arg(QDir::toNativeSeparators(blocking.join(QLatin1Char('\n')))),
             QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Cancel, QMessageBox::Cancel);

@@ -43,16 +43,18 @@ void openNewFile(QFile *file)
         }
     }
     if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        throw Error(QCoreApplication::translate("Ombrix::PackageManagerCorePrivate", "Cannot create \"%1\": %2")
-                        .arg(file->fileName(), file->errorString()));
+        throw Error(
+            QCoreApplication::translate("Ombrix::PackageManagerCorePrivate", "Cannot create \"%1\": %2")
+                .arg(file->fileName(), file->errorString()));
     }
 }
 
 void finishNewFile(QFile *file, DefaultFilePermissions permissions)
 {
     if (!file->flush() || file->error() != QFileDevice::NoError) {
-        throw Error(QCoreApplication::translate("Ombrix::PackageManagerCorePrivate", "Cannot write \"%1\": %2")
-                        .arg(file->fileName(), file->errorString()));
+        throw Error(
+            QCoreApplication::translate("Ombrix::PackageManagerCorePrivate", "Cannot write \"%1\": %2")
+                .arg(file->fileName(), file->errorString()));
     }
     file->close();
     if (!setDefaultFilePermissions(file->fileName(), permissions)) {
@@ -93,9 +95,12 @@ QStringList maintenanceToolFiles(PackageManagerCorePrivate *d)
     const QFileInfo tool(d->maintenanceToolName());
     const QString directory = tool.absolutePath() + QLatin1Char('/');
     const QString target = d->targetDir() + QLatin1Char('/');
-    return {tool.absoluteFilePath(), directory + tool.baseName() + QLatin1String(".dat"), d->datFileName(),
+    return {tool.absoluteFilePath(),
+            directory + tool.baseName() + QLatin1String(".dat"),
+            d->datFileName(),
             directory + QLatin1String("installer.dat"),
-            target + d->m_data.settings().maintenanceToolIniFile(), target + QLatin1String("network.xml")};
+            target + d->m_data.settings().maintenanceToolIniFile(),
+            target + QLatin1String("network.xml")};
 }
 
 QSet<QString> existingFiles(const QStringList &files)
@@ -121,7 +126,8 @@ void discardUnfinishedFiles(const QStringList &files, const QSet<QString> &exist
 
 } // namespace
 
-void PackageManagerCorePrivate::writeMaintenanceToolBinary(QFile *const input, qint64 size, bool writeBinaryLayout)
+void PackageManagerCorePrivate::writeMaintenanceToolBinary(QFile *const input, qint64 size,
+                                                           bool writeBinaryLayout)
 {
     const QString target = newName(maintenanceToolName());
     qCDebug(lcInstallerInstallLog()) << "Writing maintenance tool:" << target;
@@ -159,8 +165,8 @@ void PackageManagerCorePrivate::writeMaintenanceToolBinaryData(QFileDevice *outp
             file.remove();
             q_ptr->setValue(QStringLiteral("DefaultResourceReplacement"), QString());
         } else {
-            qCWarning(lcInstallerInstallLog()) << "Cannot replace default resource with"
-                                               << QDir::toNativeSeparators(replacement);
+            qCWarning(lcInstallerInstallLog())
+                << "Cannot replace default resource with" << QDir::toNativeSeparators(replacement);
         }
     }
     for (const Range<qint64> &range : qAsConst(metaRanges)) {
@@ -188,8 +194,8 @@ void PackageManagerCorePrivate::writeMaintenanceToolBinaryData(QFileDevice *outp
     appendInt64Range(output, Range<qint64>::fromStartAndLength(indexStart - start, 16));
     for (const Range<qint64> &range : qAsConst(written))
         appendInt64Range(output, Range<qint64>::fromStartAndLength(range.start() - start, range.length()));
-    appendInt64Range(output, Range<qint64>::fromStartAndLength(operationsStart - start,
-                                                               operationsEnd - operationsStart));
+    appendInt64Range(
+        output, Range<qint64>::fromStartAndLength(operationsStart - start, operationsEnd - operationsStart));
     appendInt64(output, layout.metaResourceRanges.count());
     appendInt64(output, output->pos() - start + 24);
     appendInt64(output, UninstallerMarker);
@@ -232,7 +238,8 @@ bool PackageManagerCorePrivate::writeReplacementBinary(const QString &replacemen
     if (!QFileInfo::exists(replacement)) {
         qCWarning(lcInstallerInstallLog()).noquote()
             << "The current maintenance tool could not be updated." << replacement
-            << "does not exist. Please fix the \"setOmbrixBaseBinary(<temp_installer_base_binary_path>)\" call "
+            << "does not exist. Please fix the \"setOmbrixBaseBinary(<temp_installer_base_binary_path>)\" "
+               "call "
                "in your script.";
         return false;
     }
@@ -249,8 +256,8 @@ bool PackageManagerCorePrivate::writeReplacementBinary(const QString &replacemen
     }
     QFile file(replacement);
     if (file.remove()) {
-        qCDebug(lcInstallerInstallLog()) << "Removed installer base binary" << replacement
-                                         << "after updating the maintenance tool.";
+        qCDebug(lcInstallerInstallLog())
+            << "Removed installer base binary" << replacement << "after updating the maintenance tool.";
     } else {
         qCDebug(lcInstallerInstallLog()) << "Cannot remove installer base binary" << replacement
                                          << "after updating the maintenance tool:" << file.errorString();
@@ -277,9 +284,10 @@ void PackageManagerCorePrivate::writeMaintenanceToolFiles(QList<Operation *> ope
             input.close();
         }
     } else if (QFileInfo::exists(datFileName())) {
-        qCWarning(lcInstallerInstallLog()) << "Found binary data file" << datFileName()
-                                           << "but deliberately not used. Running as installer requires to read "
-                                              "the resources from the application binary.";
+        qCWarning(lcInstallerInstallLog())
+            << "Found binary data file" << datFileName()
+            << "but deliberately not used. Running as installer requires to read "
+               "the resources from the application binary.";
     }
     if (!haveLayout) {
         input.setFileName(installerBinaryPath());

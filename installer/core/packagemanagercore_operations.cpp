@@ -47,15 +47,16 @@ Operation *PackageManagerCorePrivate::takeOwnedOperation(Operation *operation)
     return operation;
 }
 
-Operation *PackageManagerCorePrivate::createPathOperation(const QFileInfo &fileInfo, const QString &componentName)
+Operation *PackageManagerCorePrivate::createPathOperation(const QFileInfo &fileInfo,
+                                                          const QString &componentName)
 {
     const bool isDir = fileInfo.isDir();
     Operation *operation = createOwnedOperation(isDir ? QStringLiteral("Mkdir") : QStringLiteral("Copy"));
     if (isDir)
         operation->setValue(QStringLiteral("createddir"), fileInfo.absoluteFilePath());
     operation->setValue(QStringLiteral("component"), componentName);
-    operation->setArguments(isDir ? QStringList{fileInfo.absoluteFilePath()}
-                                  : QStringList{QString(), fileInfo.absoluteFilePath()});
+    operation->setArguments(isDir ? QStringList {fileInfo.absoluteFilePath()}
+                                  : QStringList {QString(), fileInfo.absoluteFilePath()});
     return operation;
 }
 

@@ -7,8 +7,8 @@
 
 namespace Ombrix {
 
-QList<Operation *> PackageManagerCorePrivate::sortOperationsBasedOnComponentDependencies(
-    const QList<Operation *> &operationList)
+QList<Operation *>
+PackageManagerCorePrivate::sortOperationsBasedOnComponentDependencies(const QList<Operation *> &operationList)
 {
     Q_Q(PackageManagerCore);
     QList<Operation *> result;

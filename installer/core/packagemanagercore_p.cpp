@@ -2,15 +2,14 @@
 
 #include "adminrightsprovider.h"
 #include "binarycontent.h"
+#include "componentmodel.h"
 #include "filedownloaderfactory.h"
 #include "globals.h"
 #include "operationtracer.h"
 #include "packagemanagerproxyfactory.h"
-#include "componentmodel.h"
-#include "scriptengine.h"
-#include "updatefinder.h"
 #include "scriptengine.h"
 #include "settings.h"
+#include "updatefinder.h"
 #include "updateoperationfactory.h"
 
 #include <QCoreApplication>
@@ -85,8 +84,8 @@ void PackageManagerCorePrivate::restoreStoredOperations(const QList<OperationBlo
 {
     ZelUpdater::UpdateOperationFactory &factory = ZelUpdater::UpdateOperationFactory::instance();
     for (const OperationBlob &blob : operations) {
-        Operation *operation = factory.containsProduct(blob.name) ? factory.create(blob.name, q_ptr)
-                                                                   : nullptr;
+        Operation *operation
+            = factory.containsProduct(blob.name) ? factory.create(blob.name, q_ptr) : nullptr;
         if (!operation) {
             qCWarning(lcInstallerInstallLog) << "Failed to load unknown operation" << blob.name;
             continue;
@@ -201,8 +200,8 @@ QString PackageManagerCorePrivate::configurationFileName() const
 
 QString PackageManagerCorePrivate::componentsXmlPath() const
 {
-    return QDir::toNativeSeparators(QDir(QDir::cleanPath(targetDir()))
-                                        .absoluteFilePath(configurationFileName()));
+    return QDir::toNativeSeparators(
+        QDir(QDir::cleanPath(targetDir())).absoluteFilePath(configurationFileName()));
 }
 
 QString PackageManagerCorePrivate::installerBinaryPath() const
@@ -212,15 +211,15 @@ QString PackageManagerCorePrivate::installerBinaryPath() const
 
 QString PackageManagerCorePrivate::maintenanceToolName() const
 {
-    const QString name = isInstaller() ? m_data.settings().maintenanceToolName()
-                                       : QCoreApplication::applicationName();
+    const QString name
+        = isInstaller() ? m_data.settings().maintenanceToolName() : QCoreApplication::applicationName();
     return QStringLiteral("%1/%2").arg(targetDir(), name);
 }
 
 QString PackageManagerCorePrivate::offlineBinaryName() const
 {
     const QString defaultName = QCoreApplication::applicationName() + QLatin1String("_offline-")
-            + QDate::currentDate().toString(Qt::ISODate);
+        + QDate::currentDate().toString(Qt::ISODate);
     return QStringLiteral("%1/%2").arg(targetDir(),
                                        q_ptr->value(QStringLiteral("OfflineBinaryName"), defaultName));
 }
@@ -229,7 +228,7 @@ QString PackageManagerCorePrivate::datFileName()
 {
     if (m_datFileName.isEmpty()) {
         m_datFileName = targetDir() + QLatin1Char('/') + m_data.settings().maintenanceToolName()
-                + QLatin1String(".dat");
+            + QLatin1String(".dat");
     }
     return m_datFileName;
 }

@@ -28,7 +28,7 @@ class QFileDevice;
 namespace ZelUpdater {
 class LocalPackageHub;
 class UpdateFinder;
-}
+} // namespace ZelUpdater
 
 namespace Ombrix {
 
@@ -39,8 +39,8 @@ class UninstallerCalculator;
 // The engine behind PackageManagerCore: all state of the run. Owned by the core; application
 // thread, no locks. Its parts live in several files: state and lifecycle here and in
 // packagemanagercore_p.cpp, initialisation, maintenance settings files, and the tree building and
-// roads (packagemanagercore_selection.cpp and neighbours, packagemanagercore_roads.cpp). Only initialize() and
-// writeMaintenanceConfigFiles() throw (Ombrix::Error).
+// roads (packagemanagercore_selection.cpp and neighbours, packagemanagercore_roads.cpp). Only initialize()
+// and writeMaintenanceConfigFiles() throw (Ombrix::Error).
 class PackageManagerCorePrivate : public QObject
 {
     Q_OBJECT
@@ -49,8 +49,7 @@ class PackageManagerCorePrivate : public QObject
 public:
     explicit PackageManagerCorePrivate(PackageManagerCore *core);
     PackageManagerCorePrivate(PackageManagerCore *core, qint64 magicInstallerMaker,
-                              const QList<OperationBlob> &performedOperations,
-                              const QString &datFileName);
+                              const QList<OperationBlob> &performedOperations, const QString &datFileName);
     ~PackageManagerCorePrivate() override;
 
     static PackageManagerCorePrivate *get(PackageManagerCore *core);
@@ -198,7 +197,7 @@ public:
     Operation *takeOwnedOperation(Operation *operation);
     Operation *createPathOperation(const QFileInfo &fileInfo, const QString &componentName);
     void registerPathsForUninstallation(const QList<QPair<QString, bool>> &pathsForUninstallation,
-                                       const QString &componentName);
+                                        const QString &componentName);
     void connectOperationToInstaller(Operation *operation, double operationPartSize);
     void connectOperationCallMethodRequest(Operation *operation);
     static int countProgressOperations(const QList<Operation *> &operations);
@@ -207,8 +206,8 @@ public:
     // Maintenance tool (packagemanagercore_maintenancetool.cpp)
     void writeMaintenanceToolFiles(QList<Operation *> operations);
     bool writeReplacementBinary(const QString &replacement);
-    void writeSelfContainedTool(QFile *input, const QList<Operation *> &operations, const BinaryLayout &layout,
-                                bool newBinaryWritten);
+    void writeSelfContainedTool(QFile *input, const QList<Operation *> &operations,
+                                const BinaryLayout &layout, bool newBinaryWritten);
     void writeMaintenanceToolBinary(QFile *const input, qint64 size, bool writeBinaryLayout);
     void writeMaintenanceToolBinaryData(QFileDevice *output, QFile *const input,
                                         const QList<Operation *> &performed, const BinaryLayout &layout);

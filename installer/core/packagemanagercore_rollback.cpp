@@ -15,7 +15,8 @@ namespace Ombrix {
 
 bool valueIsTrue(const QString &text)
 {
-    return !text.isEmpty() && text != QLatin1String("0") && text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+    return !text.isEmpty() && text != QLatin1String("0")
+        && text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 }
 
 void PackageManagerCorePrivate::updateRecordForUndoneOperation(Operation *operation)
@@ -45,7 +46,8 @@ void PackageManagerCore::rollBackInstallation()
     const int progressCount = PackageManagerCorePrivate::countProgressOperations(operations);
     for (Operation *operation : qAsConst(operations)) {
         QObject *object = dynamic_cast<QObject *>(operation);
-        if (object && progressCount > 0 && object->metaObject()->indexOfSignal("progressChanged(double)") >= 0)
+        if (object && progressCount > 0
+            && object->metaObject()->indexOfSignal("progressChanged(double)") >= 0)
             coordinator->registerPartProgress(object, SIGNAL(progressChanged(double)), 1.0 / progressCount);
     }
 
@@ -82,10 +84,12 @@ void PackageManagerCore::rollBackInstallation()
             if (gained)
                 dropAdminRights();
         } catch (const Error &error) {
-            askUser(BoxKind::Critical, QStringLiteral("ElevationError"), tr("Authentication Error"),
-                    tr("Some components could not be removed completely because administrative rights could not "
-                       "be acquired: %1.").arg(error.messageText()),
-                    QMessageBox::Ok, QMessageBox::Ok);
+            askUser(
+                BoxKind::Critical, QStringLiteral("ElevationError"), tr("Authentication Error"),
+                tr("Some components could not be removed completely because administrative rights could not "
+                   "be acquired: %1.")
+                    .arg(error.messageText()),
+                QMessageBox::Ok, QMessageBox::Ok);
         } catch (...) {
             askUser(BoxKind::Critical, QStringLiteral("unknown"), tr("Unknown error."),
                     tr("Some components could not be removed completely because an unknown error happened."),
@@ -94,8 +98,9 @@ void PackageManagerCore::rollBackInstallation()
     }
 }
 
-void PackageManagerCorePrivate::runUndoOperations(const QList<Operation *> &undoOperations, double progressSize,
-                                                  bool adminRightsGained, bool deleteOperation)
+void PackageManagerCorePrivate::runUndoOperations(const QList<Operation *> &undoOperations,
+                                                  double progressSize, bool adminRightsGained,
+                                                  bool deleteOperation)
 {
     ProgressCoordinator *coordinator = ProgressCoordinator::instance();
     m_undoneOperationCount = 0;
@@ -114,7 +119,8 @@ void PackageManagerCorePrivate::runUndoOperations(const QList<Operation *> &undo
                 while (!ok && m_status != PackageManagerCore::Canceled) {
                     const int button = q_ptr->askUser(
                         PackageManagerCore::BoxKind::Warning, QStringLiteral("installationErrorWithIgnore"),
-                        tr("Installer Error"), tr("Error during removal process:\n%1").arg(operation->errorString()),
+                        tr("Installer Error"),
+                        tr("Error during removal process:\n%1").arg(operation->errorString()),
                         QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Ignore);
                     if (button == QMessageBox::Retry)
                         ok = performOperationThreaded(operation, Operation::Undo);

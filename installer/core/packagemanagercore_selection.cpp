@@ -3,10 +3,10 @@
 #include "packagemanagercore.h"
 
 #include "binaryformatenginehandler.h"
+#include "compareversion.h"
 #include "component.h"
 #include "componentchecker.h"
 #include "componentmodel.h"
-#include "compareversion.h"
 #include "errors.h"
 #include "globals.h"
 #include "installercalculator.h"
@@ -114,9 +114,7 @@ void PackageManagerCore::componentsToInstallNeedsRecalculation()
     recalculateAllComponents();
 }
 
-void PackageManagerCore::clearComponentsToInstallCalculated()
-{
-}
+void PackageManagerCore::clearComponentsToInstallCalculated() { }
 
 QList<Component *> PackageManagerCore::orderedComponentsToInstall() const
 {
@@ -172,16 +170,16 @@ void PackageManagerCore::createLocalDependencyHash(const QString &component,
 void PackageManagerCore::createAutoDependencyHash(const QString &component, const QString &oldDependencies,
                                                   const QString &newDependencies) const
 {
-    const_cast<PackageManagerCorePrivate *>(d_func())
-        ->createAutoDependencyHash(component, oldDependencies, newDependencies);
+    const_cast<PackageManagerCorePrivate *>(d_func())->createAutoDependencyHash(component, oldDependencies,
+                                                                                newDependencies);
 }
 
 ComponentModel *PackageManagerCore::componentModel(PackageManagerCore *core, const QString &objectName) const
 {
     auto *model = new ComponentModel(6, core);
     model->setObjectName(objectName);
-    const char *const headers[] = {"Component Name", "Action", "Installed Version", "New Version",
-                                   "Release Date", "Size"};
+    const char *const headers[]
+        = {"Component Name", "Action", "Installed Version", "New Version", "Release Date", "Size"};
     for (int column = 0; column < 6; ++column) {
         model->setHeaderData(column, Qt::Horizontal,
                              QCoreApplication::translate("Ombrix::ComponentModel", headers[column]));
@@ -194,11 +192,12 @@ ComponentModel *PackageManagerCore::defaultComponentModel() const
     Q_D(const PackageManagerCore);
     QMutexLocker lock(&globalModelMutex);
     if (!d->m_defaultModel) {
-        ComponentModel *model = componentModel(const_cast<PackageManagerCore *>(this),
-                                               QStringLiteral("AllComponentsModel"));
+        ComponentModel *model
+            = componentModel(const_cast<PackageManagerCore *>(this), QStringLiteral("AllComponentsModel"));
         d->m_defaultModel = model;
-        connect(this, &PackageManagerCore::startAllComponentsReset, model,
-                [model] { model->reset(); }, Qt::DirectConnection);
+        connect(
+            this, &PackageManagerCore::startAllComponentsReset, model, [model] { model->reset(); },
+            Qt::DirectConnection);
         connect(this, &PackageManagerCore::finishAllComponentsReset, model,
                 [model](const QList<Component *> &roots) { model->reset(roots); });
         // A model asked for after the tree was built shows that tree at once.
@@ -216,8 +215,9 @@ ComponentModel *PackageManagerCore::updaterComponentModel() const
         ComponentModel *model = componentModel(const_cast<PackageManagerCore *>(this),
                                                QStringLiteral("UpdaterComponentsModel"));
         d->m_updaterModel = model;
-        connect(this, &PackageManagerCore::startUpdaterComponentsReset, model,
-                [model] { model->reset(); }, Qt::DirectConnection);
+        connect(
+            this, &PackageManagerCore::startUpdaterComponentsReset, model, [model] { model->reset(); },
+            Qt::DirectConnection);
         connect(this, &PackageManagerCore::finishUpdaterComponentsReset, model,
                 [model](const QList<Component *> &roots) { model->reset(roots); });
         // A model asked for after the tree was built shows that tree at once.
@@ -238,8 +238,8 @@ quint64 PackageManagerCore::size(Component *component, const QString &key) const
 
 quint64 PackageManagerCore::requiredDiskSpace() const
 {
-    const QString key = isOfflineGenerator() ? QStringLiteral("CompressedSize")
-                                             : QStringLiteral("UncompressedSize");
+    const QString key
+        = isOfflineGenerator() ? QStringLiteral("CompressedSize") : QStringLiteral("UncompressedSize");
     quint64 result = 0;
     const QList<Component *> installs = orderedComponentsToInstall();
     for (Component *component : installs)
@@ -535,9 +535,8 @@ UninstallerCalculator *PackageManagerCorePrivate::uninstallerCalculator() const
     if (!m_uninstallerCalculator) {
         auto *self = const_cast<PackageManagerCorePrivate *>(this);
         self->localInstalledPackages();
-        m_uninstallerCalculator = new UninstallerCalculator(q_ptr, m_autoDependencyComponentHash,
-                                                            m_localDependencyComponentHash,
-                                                            m_localVirtualComponents);
+        m_uninstallerCalculator = new UninstallerCalculator(
+            q_ptr, m_autoDependencyComponentHash, m_localDependencyComponentHash, m_localVirtualComponents);
     }
     return m_uninstallerCalculator;
 }
@@ -576,8 +575,8 @@ bool PackageManagerCorePrivate::packageNeedsUpdate(const ZelUpdater::LocalPackag
     const QString contentSha1 = update.data(QStringLiteral("ContentSha1")).toString();
     if (!contentSha1.isEmpty())
         return contentSha1 != localPackage.contentSha1;
-    return ZelUpdater::compareVersion(update.data(QStringLiteral("Version")).toString(),
-                                      localPackage.version) > 0;
+    return ZelUpdater::compareVersion(update.data(QStringLiteral("Version")).toString(), localPackage.version)
+        > 0;
 }
 
 QHash<QString, QPair<Component *, Component *>> &PackageManagerCorePrivate::componentsToReplace()

@@ -16,8 +16,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QUuid>
 #include <QSettings>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
@@ -29,7 +29,6 @@
 namespace Ombrix {
 
 namespace {
-
 
 QString networkFileName(const QString &directory)
 {
@@ -64,7 +63,8 @@ Repository withoutSecrets(const Repository &repository, SecretStore *store)
     stored.setUrl(url.adjusted(QUrl::RemoveUserInfo));
     stored.setPassword(QString());
     if (!password.isEmpty())
-        store->writePassword(SecretStore::repositoryKey(stored.url().toString(), stored.username()), password);
+        store->writePassword(SecretStore::repositoryKey(stored.url().toString(), stored.username()),
+                             password);
     return stored;
 }
 
@@ -89,8 +89,8 @@ bool isDelayedDeletionName(const QString &path)
 bool writtenAsExpected(const QString &fileName, const QVariantMap &variables, int repositoryCount,
                        const QStringList &delayedDeletion)
 {
-    const QString checkName = fileName + QLatin1String(".check.")
-        + QUuid::createUuid().toString(QUuid::Id128);
+    const QString checkName
+        = fileName + QLatin1String(".check.") + QUuid::createUuid().toString(QUuid::Id128);
     if (::link(QFile::encodeName(fileName).constData(), QFile::encodeName(checkName).constData()) != 0)
         return false;
     const QScopeGuard removeLink([&checkName] { QFile::remove(checkName); });
@@ -135,22 +135,26 @@ void PackageManagerCorePrivate::writeMaintenanceConfigFiles()
         cfg.setValue(QStringLiteral("FilesForDelayedDeletion"), m_filesForDelayedDeletion);
         cfg.sync();
         status = cfg.status();
-        if (status == QSettings::NoError && !writtenAsExpected(iniFile.newFileName(), variables,
-                                                              repositories.size(), m_filesForDelayedDeletion)) {
+        if (status == QSettings::NoError
+            && !writtenAsExpected(iniFile.newFileName(), variables, repositories.size(),
+                                  m_filesForDelayedDeletion)) {
             status = QSettings::AccessError;
         }
     }
     if (status != QSettings::NoError || !iniFile.commit()) {
         const QString reason = status == QSettings::FormatError
             ? PackageManagerCore::tr("Format error")
-            : (iniFile.errorString().isEmpty() ? PackageManagerCore::tr("Access error") : iniFile.errorString());
-        throw Error(PackageManagerCore::tr("Cannot write installer configuration to %1: %2").arg(iniPath, reason));
+            : (iniFile.errorString().isEmpty() ? PackageManagerCore::tr("Access error")
+                                               : iniFile.errorString());
+        throw Error(
+            PackageManagerCore::tr("Cannot write installer configuration to %1: %2").arg(iniPath, reason));
     }
 
     QString networkError;
     if (!NetworkSettingsFile::write(networkFileName(target), m_data.settings(), &store, &networkError)) {
         qCWarning(lcInstallerInstallLog).noquote()
-            << PackageManagerCore::tr("Cannot write installer configuration to %1: %2").arg(networkFileName(target), networkError);
+            << PackageManagerCore::tr("Cannot write installer configuration to %1: %2")
+                   .arg(networkFileName(target), networkError);
     }
 }
 
@@ -200,7 +204,8 @@ void PackageManagerCorePrivate::processFilesForDelayedDeletion()
         if (!isDelayedDeletionName(path)) {
             qCWarning(lcInstallerInstallLog).noquote()
                 << QStringLiteral("Ignoring \"%1\" in FilesForDelayedDeletion: not a name this "
-                                  "program leaves for deletion.").arg(path);
+                                  "program leaves for deletion.")
+                       .arg(path);
             continue;
         }
         const QByteArray native = QFile::encodeName(path);
@@ -214,9 +219,8 @@ void PackageManagerCorePrivate::processFilesForDelayedDeletion()
         }
         // unlink(2) removes a link itself, never what it points to.
         if (::unlink(native.constData()) != 0) {
-            qCWarning(lcInstallerInstallLog).noquote()
-                << QLatin1String("Cannot delete file ") + path + QLatin1String(": ")
-                       + QString::fromLocal8Bit(std::strerror(errno));
+            qCWarning(lcInstallerInstallLog).noquote() << QLatin1String("Cannot delete file ") + path
+                    + QLatin1String(": ") + QString::fromLocal8Bit(std::strerror(errno));
             m_filesForDelayedDeletion.append(path);
         }
     }

@@ -6,8 +6,8 @@
 #include "errors.h"
 #include "fileutils.h"
 #include "globals.h"
-#include "loggingutils.h"
 #include "localpackagehub.h"
+#include "loggingutils.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
 #include "settings.h"
@@ -23,11 +23,13 @@ namespace Ombrix {
 
 bool PackageManagerCorePrivate::isProtectedDirectory(const QString &path)
 {
-    static const QStringList systemDirectories = {
-        QStringLiteral("/"),     QStringLiteral("/usr"),      QStringLiteral("/opt"),     QStringLiteral("/etc"),
-        QStringLiteral("/var"),  QStringLiteral("/home"),     QStringLiteral("/srv"),     QStringLiteral("/boot"),
-        QStringLiteral("/root"), QStringLiteral("/tmp"),      QStringLiteral("/bin"),     QStringLiteral("/sbin"),
-        QStringLiteral("/lib"),  QStringLiteral("/usr/bin"),  QStringLiteral("/usr/sbin"), QStringLiteral("/usr/lib")};
+    static const QStringList systemDirectories
+        = {QStringLiteral("/"),       QStringLiteral("/usr"),     QStringLiteral("/opt"),
+           QStringLiteral("/etc"),    QStringLiteral("/var"),     QStringLiteral("/home"),
+           QStringLiteral("/srv"),    QStringLiteral("/boot"),    QStringLiteral("/root"),
+           QStringLiteral("/tmp"),    QStringLiteral("/bin"),     QStringLiteral("/sbin"),
+           QStringLiteral("/lib"),    QStringLiteral("/usr/bin"), QStringLiteral("/usr/sbin"),
+           QStringLiteral("/usr/lib")};
     if (path.isEmpty())
         return false;
     const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -55,8 +57,8 @@ void PackageManagerCorePrivate::keepProtectedDirectories(const QList<Operation *
             continue;
         }
         if (isProtectedDirectory(operation->arguments().value(0))) {
-            qCWarning(lcInstallerInstallLog()) << "Not removing the directory" << operation->arguments().value(0)
-                                               << "as a whole.";
+            qCWarning(lcInstallerInstallLog())
+                << "Not removing the directory" << operation->arguments().value(0) << "as a whole.";
             operation->setValue(QStringLiteral("forceremoval"), false);
         }
     }
@@ -77,9 +79,9 @@ bool PackageManagerCorePrivate::runUninstaller()
 
         bool authorizationWish = false;
         if (!adminRightsGained) {
-            const bool needsAdmin = std::any_of(undoOperations.cbegin(), undoOperations.cend(), [](Operation *op) {
-                return op->value(QStringLiteral("admin")).toBool();
-            });
+            const bool needsAdmin
+                = std::any_of(undoOperations.cbegin(), undoOperations.cend(),
+                              [](Operation *op) { return op->value(QStringLiteral("admin")).toBool(); });
             if (needsAdmin) {
                 q_ptr->gainAdminRights();
                 q_ptr->dropAdminRights();
@@ -100,8 +102,8 @@ bool PackageManagerCorePrivate::runUninstaller()
     } catch (const Error &error) {
         if (m_status != PackageManagerCore::Canceled) {
             setStatus(PackageManagerCore::Failure, error.messageText());
-            q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"), tr("Error"),
-                           error.messageText(), QMessageBox::Ok, QMessageBox::Ok);
+            q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"),
+                           tr("Error"), error.messageText(), QMessageBox::Ok, QMessageBox::Ok);
         }
     }
 
@@ -120,8 +122,8 @@ void PackageManagerCorePrivate::removeTargetDirectory(bool &adminRightsGained, b
     if (!valueIsTrue(q_ptr->value(QStringLiteral("RemoveTargetDir"))) || target.isEmpty())
         return;
     if (isProtectedDirectory(target)) {
-        qCWarning(lcInstallerInstallLog()) << "Not removing the directory" << target
-                                           << "as a whole; only the installed files were removed.";
+        qCWarning(lcInstallerInstallLog())
+            << "Not removing the directory" << target << "as a whole; only the installed files were removed.";
         return;
     }
     if (authorizationWish)
@@ -140,7 +142,8 @@ void PackageManagerCorePrivate::deleteMaintenanceTool()
 
     if (VerboseWriter *writer = VerboseWriter::instance())
         writer->setFileName(QString());
-    QFile::remove(target.filePath(q_ptr->value(QStringLiteral("LogFileName"), QStringLiteral("InstallationLog.txt"))));
+    QFile::remove(
+        target.filePath(q_ptr->value(QStringLiteral("LogFileName"), QStringLiteral("InstallationLog.txt"))));
 
     const QString binary = installerBinaryPath();
     QFile::remove(binary);

@@ -32,7 +32,8 @@ bool isRecordable(const Operation *operation)
 } // namespace
 
 void PackageManagerCorePrivate::unpackAndInstallComponents(const QList<Component *> &components,
-                                                           double progressOperationSize, bool adminRightsGained)
+                                                           double progressOperationSize,
+                                                           bool adminRightsGained)
 {
     m_componentsInRun = components;
     unpackComponents(components, progressOperationSize, adminRightsGained);
@@ -75,7 +76,7 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
     for (Operation *operation : qAsConst(unpackOperations)) {
         const double share = totalSize == 0 ? progressOperationSize
                                             : double(operation->sizeHint()) / double(totalSize)
-                                                  * unpackOperations.count() * progressOperationSize;
+                * unpackOperations.count() * progressOperationSize;
         connectOperationToInstaller(operation, share);
         connectOperationCallMethodRequest(operation);
     }
@@ -83,20 +84,24 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
     ConcurrentOperationRunner runner(&unpackOperations, Operation::Backup);
     runner.setMaxThreadCount(PackageManagerCore::maxConcurrentOperations());
     connect(q_ptr, &PackageManagerCore::installationInterrupted, &runner, &ConcurrentOperationRunner::cancel);
-    connect(&runner, &ConcurrentOperationRunner::progressChanged, coordinator,
-            [coordinator](int completed, int total) {
-                coordinator->emitAdditionalProgressStatus(
-                    tr("%1 of %2 operations completed.").arg(completed).arg(total));
-            }, Qt::DirectConnection);
-    connect(&runner, &ConcurrentOperationRunner::finished, coordinator,
-            [coordinator] { coordinator->emitAdditionalProgressStatus(QString()); }, Qt::DirectConnection);
+    connect(
+        &runner, &ConcurrentOperationRunner::progressChanged, coordinator,
+        [coordinator](int completed, int total) {
+            coordinator->emitAdditionalProgressStatus(
+                tr("%1 of %2 operations completed.").arg(completed).arg(total));
+        },
+        Qt::DirectConnection);
+    connect(
+        &runner, &ConcurrentOperationRunner::finished, coordinator,
+        [coordinator] { coordinator->emitAdditionalProgressStatus(QString()); }, Qt::DirectConnection);
 
     const QHash<Operation *, bool> backupResults = runner.run();
     for (auto it = backupResults.cbegin(); it != backupResults.cend(); ++it) {
         if (m_status == PackageManagerCore::Canceled)
             break;
         if (!it.value() || it.key()->error() != Operation::NoError)
-            qCWarning(lcInstallerInstallLog()).noquote() << "Backup of operation" << operationFailureText(it.key());
+            qCWarning(lcInstallerInstallLog()).noquote()
+                << "Backup of operation" << operationFailureText(it.key());
         else
             gainIfNeeded(it.key());
     }
@@ -138,8 +143,9 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
 // Asks the user about a failed operation until a retry succeeds, it is ignored or the run is canceled.
 // A succeeded or ignored recordable operation joins the run's operations; so, after a cancel, does
 // one that may have written files: recordable, or among started and without an error of its own.
-PackageManagerCorePrivate::FailedOperation PackageManagerCorePrivate::settleFailedOperation(
-    Operation *operation, const QString &componentName, const QSet<Operation *> *started)
+PackageManagerCorePrivate::FailedOperation
+PackageManagerCorePrivate::settleFailedOperation(Operation *operation, const QString &componentName,
+                                                 const QSet<Operation *> *started)
 {
     forever {
         if (m_status == PackageManagerCore::Canceled) {
@@ -180,8 +186,8 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
     const bool showProgress = !operations.isEmpty()
         && !(operations.count() == 1 && operations.first()->name() == QLatin1String("MinimumProgress"));
     if (showProgress) {
-        coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n')
-                                                   + tr("Installing component %1").arg(component->displayName()));
+        coordinator->emitLabelAndDetailTextChanged(
+            QLatin1Char('\n') + tr("Installing component %1").arg(component->displayName()));
     }
 
     for (Operation *operation : operations) {
@@ -207,8 +213,10 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
             throw Error(operation->errorString());
     }
 
-    const bool essential = component->value(QStringLiteral("Essential"), QStringLiteral("false")) == QLatin1String("true");
-    const bool forced = component->value(QStringLiteral("ForcedUpdate"), QStringLiteral("false")) == QLatin1String("true");
+    const bool essential
+        = component->value(QStringLiteral("Essential"), QStringLiteral("false")) == QLatin1String("true");
+    const bool forced
+        = component->value(QStringLiteral("ForcedUpdate"), QStringLiteral("false")) == QLatin1String("true");
     if (!q_ptr->isCommandLineInstance() && ((essential && !isInstaller()) || (forced && isUpdater())))
         m_needsHardRestart = true;
 

@@ -26,7 +26,7 @@ QList<Operation *> PackageManagerCorePrivate::storedOperationsInOrder()
 }
 
 bool PackageManagerCorePrivate::keepStoredOperation(Component *component, const QString &name,
-                                                   const QList<Component *> &components) const
+                                                    const QList<Component *> &components) const
 {
     PackageManagerCorePrivate *self = const_cast<PackageManagerCorePrivate *>(this);
     const QHash<QString, QPair<Component *, Component *>> &replacements = self->componentsToReplace();
@@ -159,16 +159,17 @@ bool PackageManagerCorePrivate::runPackageUpdater()
 
         if (adminRightsGained)
             q_ptr->dropAdminRights();
-        setStatus(m_foundEssentialUpdate ? PackageManagerCore::EssentialUpdated : PackageManagerCore::Success);
+        setStatus(m_foundEssentialUpdate ? PackageManagerCore::EssentialUpdated
+                                         : PackageManagerCore::Success);
         emit installationFinished();
         return true;
     } catch (const Error &error) {
         if (m_status != PackageManagerCore::Canceled) {
             setStatus(PackageManagerCore::Failure, error.messageText());
-            q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"), tr("Error"),
-                           error.messageText(), QMessageBox::Ok, QMessageBox::Ok);
-            qCDebug(lcInstallerInstallLog()) << "ROLLING BACK operations="
-                                             << m_performedOperationsCurrentSession.count();
+            q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"),
+                           tr("Error"), error.messageText(), QMessageBox::Ok, QMessageBox::Ok);
+            qCDebug(lcInstallerInstallLog())
+                << "ROLLING BACK operations=" << m_performedOperationsCurrentSession.count();
         }
         q_ptr->rollBackInstallation();
         // The stored operations lost those undone above: the data file must say so, like the record.
@@ -195,11 +196,12 @@ PackageManagerCore::Status PackageManagerCore::updateComponentsSilently(const QS
         setCanceled();
         return status();
     }
-    const bool essentialUpdate = std::any_of(candidates.cbegin(), candidates.cend(), [](Component *component) {
-        return component->value(QStringLiteral("Essential"), QStringLiteral("false")).toLower()
-                   == QLatin1String("true")
-            || component->isForcedUpdate();
-    });
+    const bool essentialUpdate
+        = std::any_of(candidates.cbegin(), candidates.cend(), [](Component *component) {
+              return component->value(QStringLiteral("Essential"), QStringLiteral("false")).toLower()
+                  == QLatin1String("true")
+                  || component->isForcedUpdate();
+          });
 
     if (!essentialUpdate) {
         QList<Component *> chosen;
@@ -215,7 +217,8 @@ PackageManagerCore::Status PackageManagerCore::updateComponentsSilently(const QS
             return Canceled;
         }
         for (Component *component : qAsConst(chosen))
-            model->setData(model->indexFromComponentName(component->treeName()), Qt::Checked, Qt::CheckStateRole);
+            model->setData(model->indexFromComponentName(component->treeName()), Qt::Checked,
+                           Qt::CheckStateRole);
     }
 
     if (d->calculateComponentsAndRun()) {

@@ -136,8 +136,8 @@ QString PackageManagerCore::findPath(const QString &name, const QStringList &pat
 {
     for (const QString &path : paths) {
         const QDir dir(path);
-        const QStringList entries = dir.entryList(QStringList(name), QDir::Files | QDir::Hidden,
-                                                  QDir::Unsorted);
+        const QStringList entries
+            = dir.entryList(QStringList(name), QDir::Files | QDir::Hidden, QDir::Unsorted);
         if (!entries.isEmpty())
             return dir.absoluteFilePath(entries.first());
     }
@@ -148,9 +148,9 @@ QString PackageManagerCore::findLibrary(const QString &name, const QStringList &
 {
     QStringList findPaths = paths;
     if (findPaths.isEmpty()) {
-        findPaths = QStringList {QStringLiteral("/lib"), QStringLiteral("/usr/lib"),
+        findPaths = QStringList {QStringLiteral("/lib"),           QStringLiteral("/usr/lib"),
                                  QStringLiteral("/usr/local/lib"), QStringLiteral("/lib64"),
-                                 QStringLiteral("/usr/lib64"), QStringLiteral("/usr/local/lib64")};
+                                 QStringLiteral("/usr/lib64"),     QStringLiteral("/usr/local/lib64")};
     }
     const QString shared = findPath(QStringLiteral("lib%1.so*").arg(name), findPaths);
     if (!shared.isEmpty())

@@ -52,8 +52,7 @@ void ProgressCoordinator::reset()
     emit detailTextResetNeeded();
 }
 
-void ProgressCoordinator::registerPartProgress(QObject *sender, const char *signal,
-                                               double partProgressSize)
+void ProgressCoordinator::registerPartProgress(QObject *sender, const char *signal, double partProgressSize)
 {
     m_senderPartProgressSizeHash.insert(sender, partProgressSize);
     connect(sender, signal, this, SLOT(partProgressChanged(double)), Qt::AutoConnection);
@@ -92,13 +91,13 @@ void ProgressCoordinator::partProgressChanged(double fraction)
     QObject *origin = sender();
     const QPointer<QObject> key(origin);
     if (fraction == 1 && m_senderPendingCalculatedPercentageHash.contains(key)
-            && m_senderPendingCalculatedPercentageHash.value(key) == 0) {
+        && m_senderPendingCalculatedPercentageHash.value(key) == 0) {
         return;
     }
     const double share = m_senderPartProgressSizeHash.value(key);
     if (share == 0) {
-        qCWarning(lcInstallerInstallLog) << "It seems that this sender was not registered in the right way:"
-                                         << origin;
+        qCWarning(lcInstallerInstallLog)
+            << "It seems that this sender was not registered in the right way:" << origin;
         return;
     }
 
@@ -109,8 +108,8 @@ void ProgressCoordinator::partProgressChanged(double fraction)
         newValue = m_currentBasePercentage - partPoints + pendingPointsOfOthers(origin);
     } else {
         partPoints = fraction * share * (100 - m_manualAddedPercentage - m_reservedPercentage);
-        newValue = m_manualAddedPercentage + m_currentBasePercentage + partPoints
-                + pendingPointsOfOthers(origin);
+        newValue
+            = m_manualAddedPercentage + m_currentBasePercentage + partPoints + pendingPointsOfOthers(origin);
     }
 
     if (newValue < 0) {

@@ -52,8 +52,8 @@ bool SecretStore::writePassword(const QString &key, const QString &password)
     if (run(&job))
         return true;
     if (wasAvailable) // once is enough: a store that is not there stays away
-        qCWarning(lcInstallerInstallLog).noquote() << "Cannot store a password in the secret store:"
-                                               << m_errorString;
+        qCWarning(lcInstallerInstallLog).noquote()
+            << "Cannot store a password in the secret store:" << m_errorString;
     return false;
 }
 

@@ -460,8 +460,9 @@ bool ExtractArchiveOperation::writeDataFile(const QStringList &entries)
     setDefaultFilePermissions(componentDir, Executable);
     QFile file(recordPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        setError(OperationError, tr("Cannot write the list of files extracted from \"%1\" to \"%2\": %3")
-                                     .arg(archivePath, native(file.fileName()), file.errorString()));
+        setError(OperationError,
+                 tr("Cannot write the list of files extracted from \"%1\" to \"%2\": %3")
+                     .arg(archivePath, native(file.fileName()), file.errorString()));
         return false;
     }
     setDefaultFilePermissions(&file, NonExecutable);
@@ -485,8 +486,9 @@ bool ExtractArchiveOperation::writeDataFile(const QStringList &entries)
     const bool written = stream.status() == QDataStream::Ok && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        setError(OperationError, tr("Cannot write the list of files extracted from \"%1\" to \"%2\": %3")
-                                     .arg(archivePath, native(file.fileName()), file.errorString()));
+        setError(OperationError,
+                 tr("Cannot write the list of files extracted from \"%1\" to \"%2\": %3")
+                     .arg(archivePath, native(file.fileName()), file.errorString()));
         file.remove();
         return false;
     }

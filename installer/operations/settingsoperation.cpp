@@ -127,7 +127,8 @@ bool SettingsOperation::performOperation()
     // A value that did not reach the disk (a full disk, a read-only file) is a failed step.
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        setError(OperationError, tr("Cannot write settings file \"%1\".").arg(QDir::toNativeSeparators(path)));
+        setError(OperationError,
+                 tr("Cannot write settings file \"%1\".").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     return true;

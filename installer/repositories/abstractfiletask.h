@@ -17,10 +17,12 @@ enum FileTaskRole {
     TaskItem = 1, // answer: the order as it stood when its transfer ended
     SourceFile = 2, // order: the URL to fetch, as text
     TargetFile = 3, // order: the file to write (absent or empty: a temporary file); answer: the file written
-    MetadataRole = 4, // order: a tag of the requester's, carried through (named apart from the Metadata class)
+    MetadataRole
+    = 4, // order: a tag of the requester's, carried through (named apart from the Metadata class)
     ChecksumMismatch = 5, // answer: the order's Checksum differs from the computed one
     Authenticator = 13, // order: a QAuthenticator answering one server challenge
-    RepositoryRole = 1000 // order: the requester's context, carried through (named apart from the Repository class)
+    RepositoryRole
+    = 1000 // order: the requester's context, carried through (named apart from the Repository class)
 };
 
 // A table from a role to a value, shared on copy; orders and answers cross threads by value.

@@ -66,7 +66,9 @@ ServerAuthenticationDialog::ServerAuthenticationDialog(const QString &message, c
     const QAuthenticator stored = item.value(Authenticator).value<QAuthenticator>();
     m_user->setText(stored.user());
     m_password->setText(stored.password());
-    buildForm(this, tr("You need to supply a username and password to access this site.") + QLatin1Char('\n') + message,
+    buildForm(this,
+              tr("You need to supply a username and password to access this site.") + QLatin1Char('\n')
+                  + message,
               m_user, m_password);
     setModal(true);
 }

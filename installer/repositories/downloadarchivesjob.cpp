@@ -39,7 +39,7 @@ QPair<QString, QString> componentAndArchive(const QString &resourceName)
 bool isPlainName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
 } // namespace
@@ -119,8 +119,10 @@ void DownloadArchivesJob::fetchNextArchiveHash()
     if (!item.checkSha1) {
         // Without the index's check a missing checksum file is accepted, but one that exists is used.
         qCWarning(lcInstallerInstallLog).noquote()
-            << QStringLiteral("The repository switches off the checksum check of archive \"%1\" of component %2.")
-                   .arg(componentAndArchive(item.resourceName).second, componentAndArchive(item.resourceName).first);
+            << QStringLiteral(
+                   "The repository switches off the checksum check of archive \"%1\" of component %2.")
+                   .arg(componentAndArchive(item.resourceName).second,
+                        componentAndArchive(item.resourceName).first);
         disconnect(downloader, &FileDownloader::downloadAborted, this, &DownloadArchivesJob::downloadFailed);
         connect(downloader, &FileDownloader::downloadAborted, this, &DownloadArchivesJob::hashDownloadFailed,
                 Qt::QueuedConnection);
@@ -183,8 +185,8 @@ FileDownloader *DownloadArchivesJob::setupDownloader(const QString &suffix, cons
     const QString &archive = names.second;
 
     Component *component = isPlainName(componentName)
-                               ? m_core->componentByName(PackageManagerCore::checkableName(componentName))
-                               : nullptr;
+        ? m_core->componentByName(PackageManagerCore::checkableName(componentName))
+        : nullptr;
     if (!component || !isPlainName(archive)) {
         const QString text = tr("Cannot find component for %1.").arg(componentName);
         emit outputTextChanged(text);
@@ -270,7 +272,8 @@ void DownloadArchivesJob::downloadFailed(const QString &error)
     if (isOver())
         return;
     const QMessageBox::StandardButton answer = MessageBoxHandler::critical(
-        MessageBoxHandler::currentBestSuitParent(), QStringLiteral("archiveDownloadError"), tr("Download Error"),
+        MessageBoxHandler::currentBestSuitParent(), QStringLiteral("archiveDownloadError"),
+        tr("Download Error"),
         tr("Cannot download archive %1: %2").arg(m_archivesToDownload.first().sourceUrl.toString(), error),
         QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
     if (answer != QMessageBox::Retry) {
@@ -335,7 +338,8 @@ void DownloadArchivesJob::onDownloadStatusChanged(const QString &status)
         emit downloadStatusChanged(status);
         return;
     }
-    emit downloadStatusChanged(tr("Archive: ") + status + QLatin1String("<br>") + tr("Total: ") + statusText());
+    emit downloadStatusChanged(tr("Archive: ") + status + QLatin1String("<br>") + tr("Total: ")
+                               + statusText());
 }
 
 QString DownloadArchivesJob::statusText() const
@@ -345,7 +349,7 @@ QString DownloadArchivesJob::statusText() const
     const qint64 seconds = m_totalDownloadSpeedTimer.elapsed() / 1000;
     const qint64 speed = seconds > 0 ? bytesSoFar / seconds : 0;
     return transferAmountText("Ombrix::DownloadArchivesJob", "%1 downloaded.", bytesSoFar, total)
-           + transferTimeText("Ombrix::DownloadArchivesJob", bytesSoFar, total, speed);
+        + transferTimeText("Ombrix::DownloadArchivesJob", bytesSoFar, total, speed);
 }
 
 } // namespace Ombrix

@@ -97,7 +97,8 @@ void Downloader::download(QFutureInterface<FileTaskResult> &future, const QList<
     m_future->setExpectedResultCount(items.count());
     if (factory)
         m_nam.setProxyFactory(factory);
-    connect(&m_nam, &QNetworkAccessManager::authenticationRequired, this, &Downloader::onAuthenticationRequired);
+    connect(&m_nam, &QNetworkAccessManager::authenticationRequired, this,
+            &Downloader::onAuthenticationRequired);
     connect(&m_nam, &QNetworkAccessManager::proxyAuthenticationRequired, this,
             &Downloader::onProxyAuthenticationRequired);
     QTimer::singleShot(0, this, &Downloader::doDownload);
@@ -120,7 +121,8 @@ QNetworkReply *Downloader::startDownload(const FileTaskItem &item, const QUrl &o
 {
     const QUrl source(item.value(SourceFile).toString());
     if (!source.isValid()) {
-        reportFailure(TaskException(tr("Invalid source URL \"%1\": %2").arg(source.toString(), source.errorString())));
+        reportFailure(
+            TaskException(tr("Invalid source URL \"%1\": %2").arg(source.toString(), source.errorString())));
         return nullptr;
     }
     QNetworkReply *reply = m_nam.get(QNetworkRequest(source));
@@ -147,8 +149,9 @@ void Downloader::onReadyRead()
     if (!data.file && !openFile(data))
         return;
     if (!data.file->isOpen()) {
-        reportFailure(TaskException(tr("File \"%1\" not open for writing: %2")
-                                        .arg(QDir::toNativeSeparators(data.file->fileName()), data.file->errorString())));
+        reportFailure(TaskException(
+            tr("File \"%1\" not open for writing: %2")
+                .arg(QDir::toNativeSeparators(data.file->fileName()), data.file->errorString())));
         return;
     }
     writeAvailable(reply, data);
@@ -166,7 +169,8 @@ bool Downloader::openFile(Data &data)
         // A link could point anywhere; only a plain file (or none yet) is written.
         const QFileInfo info(target);
         if ((info.exists() && !info.isFile()) || info.isSymLink()) {
-            reportFailure(TaskException(tr("Target file \"%1\" already exists but is not a file.").arg(target)));
+            reportFailure(
+                TaskException(tr("Target file \"%1\" already exists but is not a file.").arg(target)));
             return false;
         }
         file = std::make_unique<QFile>(target);
@@ -174,8 +178,9 @@ bool Downloader::openFile(Data &data)
     const bool opened = target.isEmpty() ? static_cast<QTemporaryFile *>(file.get())->open()
                                          : file->open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (!opened) {
-        reportFailure(TaskException(tr("Cannot open file \"%1\" for writing: %2")
-                                        .arg(QDir::toNativeSeparators(file->fileName()), file->errorString())));
+        reportFailure(
+            TaskException(tr("Cannot open file \"%1\" for writing: %2")
+                              .arg(QDir::toNativeSeparators(file->fileName()), file->errorString())));
         return false;
     }
     data.file = std::move(file);
@@ -197,9 +202,9 @@ bool Downloader::writeAvailable(QNetworkReply *reply, Data &data)
         while (written < read) {
             const qint64 result = data.file->write(buffer.constData() + written, read - written);
             if (result <= 0) {
-                reportFailure(TaskException(tr("Writing to file \"%1\" failed: %2")
-                                                .arg(QDir::toNativeSeparators(data.file->fileName()),
-                                                     data.file->errorString())));
+                reportFailure(TaskException(
+                    tr("Writing to file \"%1\" failed: %2")
+                        .arg(QDir::toNativeSeparators(data.file->fileName()), data.file->errorString())));
                 return false;
             }
             written += result;
@@ -253,7 +258,8 @@ void Downloader::onFinished(QNetworkReply *reply)
     const QByteArray digest = data.observer->checkSum();
     const QByteArray expected = data.taskItem.value(Checksum).toByteArray();
     const bool mismatch = !expected.isEmpty() && expected.toLower() != digest.toHex();
-    const FileTaskResult result(data.file ? data.file->fileName() : QString(), digest, data.taskItem, mismatch);
+    const FileTaskResult result(data.file ? data.file->fileName() : QString(), digest, data.taskItem,
+                                mismatch);
     if (!m_future->isCanceled() && !m_future->isFinished())
         m_future->reportResult(result);
 
@@ -299,14 +305,16 @@ QString Downloader::redirectRefusal(QNetworkReply *reply, const QUrl &target) co
 {
     const QString scheme = target.scheme().toLower();
     const bool allowed = scheme == QLatin1String("http") || scheme == QLatin1String("https")
-                         || scheme == QLatin1String("ftp");
-    const bool downgrade = reply->url().scheme().toLower() == QLatin1String("https") && scheme != QLatin1String("https");
+        || scheme == QLatin1String("ftp");
+    const bool downgrade
+        = reply->url().scheme().toLower() == QLatin1String("https") && scheme != QLatin1String("https");
     if (!allowed || downgrade) {
         return tr("Redirect from \"%1\" to \"%2\" refused.")
             .arg(reply->url().toString(QUrl::RemoveUserInfo), target.toString(QUrl::RemoveUserInfo));
     }
     if (m_redirects.count(reply) >= MaximumRedirects)
-        return tr("Too many redirects while downloading \"%1\".").arg(reply->url().toString(QUrl::RemoveUserInfo));
+        return tr("Too many redirects while downloading \"%1\".")
+            .arg(reply->url().toString(QUrl::RemoveUserInfo));
     return QString();
 }
 
@@ -320,7 +328,8 @@ void Downloader::dropTransfer(QNetworkReply *reply)
 
 void Downloader::onError(QNetworkReply::NetworkError error)
 {
-    if (error == QNetworkReply::ProxyAuthenticationRequiredError || error == QNetworkReply::AuthenticationRequiredError)
+    if (error == QNetworkReply::ProxyAuthenticationRequiredError
+        || error == QNetworkReply::AuthenticationRequiredError)
         return; // the authentication handlers have dealt with it
 
     auto *reply = qobject_cast<QNetworkReply *>(sender());
@@ -337,7 +346,8 @@ void Downloader::onError(QNetworkReply::NetworkError error)
             << QStringLiteral("Network error while downloading '%1': %2.").arg(source, reply->errorString());
         return;
     }
-    reportFailure(TaskException(tr("Network error while downloading '%1': %2.").arg(source, reply->errorString())));
+    reportFailure(
+        TaskException(tr("Network error while downloading '%1': %2.").arg(source, reply->errorString())));
 }
 
 void Downloader::onSslErrors(const QList<QSslError> &errors)

@@ -166,8 +166,7 @@ void FileDownloader::download()
     QMetaObject::invokeMethod(this, "doDownload", Qt::QueuedConnection);
 }
 
-void FileDownloader::cancelDownload()
-{ }
+void FileDownloader::cancelDownload() { }
 
 void FileDownloader::setDownloadCompleted()
 {
@@ -300,8 +299,8 @@ void FileDownloader::emitDownloadSpeed()
 
 void FileDownloader::emitDownloadStatus()
 {
-    emit downloadStatus(Ombrix::transferStatusText("ZelUpdater::FileDownloader", "%1 downloaded.", d->bytesReceived,
-                                                   d->bytesToReceive, d->speed, true));
+    emit downloadStatus(Ombrix::transferStatusText("ZelUpdater::FileDownloader", "%1 downloaded.",
+                                                   d->bytesReceived, d->bytesToReceive, d->speed, true));
 }
 
 void FileDownloader::emitDownloadProgress()

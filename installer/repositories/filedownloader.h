@@ -23,7 +23,8 @@ class FileDownloader : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY(FileDownloader)
-    Q_PROPERTY(bool autoRemoveDownloadedFile READ isAutoRemoveDownloadedFile WRITE setAutoRemoveDownloadedFile)
+    Q_PROPERTY(
+        bool autoRemoveDownloadedFile READ isAutoRemoveDownloadedFile WRITE setAutoRemoveDownloadedFile)
     Q_PROPERTY(QUrl url READ url WRITE setUrl)
     Q_PROPERTY(QString scheme READ scheme WRITE setScheme)
 

@@ -41,8 +41,8 @@ int FileTaskObserver::progressValue() const
 
 QString FileTaskObserver::progressText() const
 {
-    return transferStatusText("Ombrix::FileTaskObserver", "%1 received.", m_bytesTransfered, m_bytesToTransfer,
-                              m_bytesPerSecond, false);
+    return transferStatusText("Ombrix::FileTaskObserver", "%1 received.", m_bytesTransfered,
+                              m_bytesToTransfer, m_bytesPerSecond, false);
 }
 
 QByteArray FileTaskObserver::checkSum() const

@@ -174,8 +174,8 @@ public:
             return false;
         }
         if (!item->isValid()) {
-            setErrorString(tr("Cannot register invalid item with checksum %1")
-                               .arg(QLatin1String(item->checksum())));
+            setErrorString(
+                tr("Cannot register invalid item with checksum %1").arg(QLatin1String(item->checksum())));
             return false;
         }
         const QByteArray checksum = item->checksum();
@@ -192,7 +192,8 @@ public:
         try {
             moveOrCopy(item->path(), target, mode);
         } catch (const Error &error) {
-            setErrorString(tr("Error while copying item to path \"%1\": %2").arg(target, error.messageText()));
+            setErrorString(
+                tr("Error while copying item to path \"%1\": %2").arg(target, error.messageText()));
             return false;
         }
         item->setPath(target);
@@ -231,10 +232,7 @@ protected:
     virtual void prepareForObsoleteCheck(T *item) const { Q_UNUSED(item) }
 
 private:
-    static QString tr(const char *text)
-    {
-        return QCoreApplication::translate("GenericDataCache", text);
-    }
+    static QString tr(const char *text) { return QCoreApplication::translate("GenericDataCache", text); }
 
     QString manifestPath() const { return m_path + QDir::separator() + QLatin1String("manifest.json"); }
 
@@ -258,8 +256,8 @@ private:
             copyDirectoryContents(source, target);
         } else if (mode == Move) {
             if (!QDir().rename(source, target)) {
-                qCDebug(lcDeveloperBuild) << "Failed to rename directory" << source << "to" << target
-                                          << ". Trying again.";
+                qCDebug(lcDeveloperBuild)
+                    << "Failed to rename directory" << source << "to" << target << ". Trying again.";
                 moveDirectoryContents(source, target);
             }
         } else {
@@ -282,7 +280,8 @@ private:
         try {
             removeDirectory(item->path());
         } catch (const Error &error) {
-            setErrorString(tr("Error while removing directory \"%1\": %2").arg(item->path(), error.messageText()));
+            setErrorString(
+                tr("Error while removing directory \"%1\": %2").arg(item->path(), error.messageText()));
             return false;
         }
         return true;
@@ -309,14 +308,14 @@ private:
         const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
         const QString type = object.value(QLatin1String("type")).toString();
         if (type != m_type) {
-            qCDebug(lcInstallerInstallLog) << "Discarding existing items from cache of type:" << type
-                                           << ". New type:" << m_type;
+            qCDebug(lcInstallerInstallLog)
+                << "Discarding existing items from cache of type:" << type << ". New type:" << m_type;
             return true;
         }
         const QString version = object.value(QLatin1String("version")).toString();
         if (ZelUpdater::compareVersion(version, m_version) != 0) {
-            qCDebug(lcInstallerInstallLog) << "Discarding existing items from cache with version:"
-                                           << version << ". New version:" << m_version;
+            qCDebug(lcInstallerInstallLog) << "Discarding existing items from cache with version:" << version
+                                           << ". New version:" << m_version;
             return true;
         }
         const QJsonArray entries = object.value(QLatin1String("items")).toArray();

@@ -40,8 +40,8 @@ int httpStatus(const QNetworkReply *reply)
 QPair<qint64, qint64> contentRange(const QNetworkReply *reply)
 {
     static const QRegularExpression pattern(QStringLiteral("^bytes\\s+(?:(\\d+)-\\d+|\\*)/(\\d+|\\*)"));
-    const QRegularExpressionMatch match =
-        pattern.match(QString::fromLatin1(reply->rawHeader(QByteArrayLiteral("Content-Range"))).trimmed());
+    const QRegularExpressionMatch match
+        = pattern.match(QString::fromLatin1(reply->rawHeader(QByteArrayLiteral("Content-Range"))).trimmed());
     if (!match.hasMatch())
         return {-1, -1};
     bool ok = false;
@@ -236,8 +236,9 @@ bool HttpDownloader::writeAvailableData()
         while (written < read) {
             const qint64 result = p->destination->write(buffer + written, read - written);
             if (result <= 0) {
-                failDownload(tr("Cannot download %1. Writing to file \"%2\" failed: %3")
-                                 .arg(url().toString(), p->destination->fileName(), p->destination->errorString()));
+                failDownload(
+                    tr("Cannot download %1. Writing to file \"%2\" failed: %3")
+                        .arg(url().toString(), p->destination->fileName(), p->destination->errorString()));
                 return false;
             }
             written += result;
@@ -276,7 +277,8 @@ void HttpDownloader::httpReadProgress(qint64 done, qint64 total)
 {
     if (!p->reply)
         return;
-    if (followRedirects() && p->reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().isValid())
+    if (followRedirects()
+        && p->reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().isValid())
         return;
     const qint64 offset = isDownloadResumed() ? totalBytesDownloadedBeforeResume() : 0;
     const qint64 received = done + offset;
@@ -335,7 +337,8 @@ bool HttpDownloader::isResumeFinished() const
 
 void HttpDownloader::httpReqFinished()
 {
-    const QUrl target = p->reply ? p->reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl() : QUrl();
+    const QUrl target
+        = p->reply ? p->reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl() : QUrl();
     if (followRedirects() && target.isValid()) {
         const QUrl next = p->requestUrl.resolved(target);
         const QString refusal = redirectRefusal(next);
@@ -377,8 +380,9 @@ QString HttpDownloader::redirectRefusal(const QUrl &target) const
 {
     const QString scheme = target.scheme().toLower();
     const bool allowed = scheme == QLatin1String("http") || scheme == QLatin1String("https")
-                         || scheme == QLatin1String("ftp");
-    const bool downgrade = p->requestUrl.scheme().toLower() == QLatin1String("https") && scheme != QLatin1String("https");
+        || scheme == QLatin1String("ftp");
+    const bool downgrade
+        = p->requestUrl.scheme().toLower() == QLatin1String("https") && scheme != QLatin1String("https");
     if (!target.isValid() || !allowed || downgrade) {
         return tr("Cannot download %1. Redirect to \"%2\" refused.")
             .arg(url().toString(), target.toString(QUrl::RemoveUserInfo));
@@ -400,8 +404,9 @@ void HttpDownloader::logHostDiagnostic() const
     QStringList addresses;
     for (const QHostAddress &address : info.addresses())
         addresses.append(address.toString());
-    qCDebug(Ombrix::lcServer).noquote() << "Using host:" << replyUrl.host() << "for" << replyUrl.fileName()
-                                        << "\nIP:" << QStringLiteral("(%1)").arg(addresses.join(QLatin1String(", ")));
+    qCDebug(Ombrix::lcServer).noquote()
+        << "Using host:" << replyUrl.host() << "for" << replyUrl.fileName()
+        << "\nIP:" << QStringLiteral("(%1)").arg(addresses.join(QLatin1String(", ")));
 }
 
 void HttpDownloader::timerEvent(QTimerEvent *event)
@@ -420,8 +425,10 @@ void HttpDownloader::timerEvent(QTimerEvent *event)
 void HttpDownloader::resumeDownload()
 {
     if (p->resumeAttempts >= maximumResumeAttempts()) {
-        const QString reason = p->lastResumeError.isEmpty() ? tr("The server does not answer.") : p->lastResumeError;
-        failDownload(tr("Cannot download %1. Resuming the transfer failed: %2").arg(url().toString(), reason));
+        const QString reason
+            = p->lastResumeError.isEmpty() ? tr("The server does not answer.") : p->lastResumeError;
+        failDownload(
+            tr("Cannot download %1. Resuming the transfer failed: %2").arg(url().toString(), reason));
         return;
     }
     ++p->resumeAttempts;
@@ -429,7 +436,8 @@ void HttpDownloader::resumeDownload()
     p->authAttempts = 0;
     QNetworkRequest request(p->requestUrl);
     request.setRawHeader(QByteArrayLiteral("Range"),
-                         QByteArrayLiteral("bytes=") + QByteArray::number(bytesDownloadedBeforeResume()) + '-');
+                         QByteArrayLiteral("bytes=") + QByteArray::number(bytesDownloadedBeforeResume())
+                             + '-');
     setDownloadResumed(true);
     p->rangeChecked = false;
     p->reply = p->manager.get(request);
@@ -491,7 +499,8 @@ void HttpDownloader::onAuthenticationRequired(QNetworkReply *reply, QAuthenticat
     if (!reply || reply != p->reply || !authenticator)
         return;
     // Stored credentials belong to the origin of url(); another origin reached by a redirect gets none.
-    const QAuthenticator stored = Ombrix::isSameOrigin(p->requestUrl, url()) ? this->authenticator() : QAuthenticator();
+    const QAuthenticator stored
+        = Ombrix::isSameOrigin(p->requestUrl, url()) ? this->authenticator() : QAuthenticator();
     if (p->authAttempts == 0) {
         p->authAttempts = 1;
         // Empty credentials leave the challenge unanswered in the network layer, so the question to the
@@ -539,7 +548,8 @@ void HttpDownloader::onSslErrors(QNetworkReply *reply, const QList<QSslError> &e
         return;
     }
     const QSslCertificate certificate = reply->sslConfiguration().peerCertificate();
-    const QString fingerprint = QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
+    const QString fingerprint
+        = QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
 
     QPointer<QNetworkReply> guard(reply);
     stopDownloadDeadlineTimer();

@@ -81,8 +81,9 @@ void LocalFileDownloader::doDownload()
         p->destination->open(QIODevice::ReadWrite | QIODevice::Truncate);
     }
     if (!p->destination->isOpen()) {
-        setDownloadAborted(tr("Cannot open file \"%1\" for writing: %2")
-                               .arg(QFileInfo(p->destination->fileName()).fileName(), p->destination->errorString()));
+        setDownloadAborted(
+            tr("Cannot open file \"%1\" for writing: %2")
+                .arg(QFileInfo(p->destination->fileName()).fileName(), p->destination->errorString()));
         onError();
         return;
     }
@@ -112,8 +113,9 @@ void LocalFileDownloader::copyStep()
     const qint64 read = p->source->read(buffer.data(), StepSize);
     if (read < 0) {
         stopStepTimer();
-        setDownloadAborted(tr("Cannot read file \"%1\": %2")
-                               .arg(QDir::toNativeSeparators(p->source->fileName()), p->source->errorString()));
+        setDownloadAborted(
+            tr("Cannot read file \"%1\": %2")
+                .arg(QDir::toNativeSeparators(p->source->fileName()), p->source->errorString()));
         onError();
         return;
     }

@@ -33,16 +33,16 @@ bool verifyFileIntegrityFromElement(const QDomElement &element, const QString &c
             continue;
         QFile file(base + QDir::separator() + fileName);
         if (!file.open(QIODevice::ReadOnly)) {
-            qCWarning(lcInstallerInstallLog) << "Cannot open" << file.fileName() << "for reading:"
-                                             << file.errorString();
+            qCWarning(lcInstallerInstallLog)
+                << "Cannot open" << file.fileName() << "for reading:" << file.errorString();
             return false;
         }
         if (!testChecksum)
             continue;
         QFile hashFile(file.fileName() + QLatin1String(".sha1"));
         if (!hashFile.open(QIODevice::ReadOnly)) {
-            qCWarning(lcInstallerInstallLog) << "Cannot open" << hashFile.fileName() << "for reading:"
-                                             << hashFile.errorString();
+            qCWarning(lcInstallerInstallLog)
+                << "Cannot open" << hashFile.fileName() << "for reading:" << hashFile.errorString();
             return false;
         }
         if (sha1Hex(&file) != hashFile.readAll()) {
@@ -57,14 +57,12 @@ bool verifyFileIntegrityFromElement(const QDomElement &element, const QString &c
 
 Metadata::Metadata(const QString &path)
     : CacheableItem(path)
-{
-}
+{ }
 
 const QStringList &Metadata::metaElements()
 {
-    static const QStringList elements = { QStringLiteral("Script"), QStringLiteral("Licenses"),
-                                          QStringLiteral("UserInterfaces"),
-                                          QStringLiteral("Translations") };
+    static const QStringList elements = {QStringLiteral("Script"), QStringLiteral("Licenses"),
+                                         QStringLiteral("UserInterfaces"), QStringLiteral("Translations")};
     return elements;
 }
 
@@ -88,8 +86,8 @@ bool Metadata::isValid() const
 {
     QFile file(path() + QLatin1Char('/') + scUpdatesXml);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcInstallerInstallLog) << "Cannot open" << file.fileName() << "for reading:"
-                                         << file.errorString();
+        qCWarning(lcInstallerInstallLog)
+            << "Cannot open" << file.fileName() << "for reading:" << file.errorString();
         return false;
     }
     return verifyMetaFiles(file);
@@ -105,8 +103,8 @@ bool Metadata::verifyMetaFiles(QFile &updateFile) const
     }
     const QDomElement root = document.documentElement();
     const QDomElement checksumElement = root.firstChildElement(QLatin1String("Checksum"));
-    const bool testChecksum = checksumElement.isNull()
-        || checksumElement.text().toLower() == QLatin1String("true");
+    const bool testChecksum
+        = checksumElement.isNull() || checksumElement.text().toLower() == QLatin1String("true");
 
     for (QDomElement package = root.firstChildElement(QLatin1String("PackageUpdate")); !package.isNull();
          package = package.nextSiblingElement(QLatin1String("PackageUpdate"))) {
@@ -128,13 +126,14 @@ bool Metadata::verifyMetaFiles(QFile &updateFile) const
                                                testChecksum)) {
             return false;
         }
-        const struct {
+        const struct
+        {
             const char *element;
             const char *child;
             const char *attribute;
-        } lists[] = { { "Licenses", "License", "file" },
-                      { "UserInterfaces", "UserInterface", "" },
-                      { "Translations", "Translation", "" } };
+        } lists[] = {{"Licenses", "License", "file"},
+                     {"UserInterfaces", "UserInterface", ""},
+                     {"Translations", "Translation", ""}};
         for (const auto &list : lists) {
             const QDomElement element = package.firstChildElement(QLatin1String(list.element));
             if (!element.isNull()
@@ -188,8 +187,8 @@ QString Metadata::persistentRepositoryPath()
         return m_persistentRepositoryPath;
     QFile file(path() + QLatin1Char('/') + scRepositoryTxt);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCWarning(lcInstallerInstallLog) << "Cannot open" << file.fileName() << "for reading:"
-                                         << file.errorString();
+        qCWarning(lcInstallerInstallLog)
+            << "Cannot open" << file.fileName() << "for reading:" << file.errorString();
         return QString();
     }
     m_persistentRepositoryPath = QString::fromLatin1(file.readAll()).trimmed();
@@ -205,8 +204,8 @@ void Metadata::setPersistentRepositoryPath(const QUrl &url)
     if (value == m_persistentRepositoryPath && (!value.isEmpty() || file.exists()))
         return;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCWarning(lcInstallerInstallLog) << "Cannot open" << file.fileName() << "for writing:"
-                                         << file.errorString();
+        qCWarning(lcInstallerInstallLog)
+            << "Cannot open" << file.fileName() << "for writing:" << file.errorString();
         return;
     }
     QTextStream(&file) << value;
@@ -217,8 +216,8 @@ bool Metadata::containsRepositoryUpdates() const
 {
     QFile file(path() + QLatin1Char('/') + scUpdatesXml);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcInstallerInstallLog) << "Cannot open" << file.fileName() << "for reading:"
-                                         << file.errorString();
+        qCWarning(lcInstallerInstallLog)
+            << "Cannot open" << file.fileName() << "for reading:" << file.errorString();
         return false;
     }
     while (!file.atEnd()) {
@@ -232,8 +231,8 @@ QDomDocument Metadata::updatesDocument() const
 {
     QFile file(path() + QLatin1Char('/') + scUpdatesXml);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcInstallerInstallLog) << "Cannot open" << file.fileName() << "for reading:"
-                                         << file.errorString();
+        qCWarning(lcInstallerInstallLog)
+            << "Cannot open" << file.fileName() << "for reading:" << file.errorString();
         return QDomDocument();
     }
     QDomDocument document;

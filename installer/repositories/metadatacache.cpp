@@ -10,8 +10,7 @@ MetadataCache::MetadataCache()
 
 MetadataCache::MetadataCache(const QString &path)
     : GenericDataCache<Metadata>(path, QStringLiteral("Metadata"), QStringLiteral("1.1.0"))
-{
-}
+{ }
 
 void MetadataCache::prepareForObsoleteCheck(Metadata *item) const
 {

@@ -71,8 +71,7 @@ void waitQuietly(QFutureWatcherBase &watcher)
 {
     try {
         watcher.waitForFinished();
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 } // namespace
@@ -158,7 +157,8 @@ void MetadataJob::reset()
 bool MetadataJob::resetCache(bool init)
 {
     if (!m_core) {
-        qCWarning(lcInstallerInstallLog) << "Cannot reset metadata cache: missing package manager core engine.";
+        qCWarning(lcInstallerInstallLog)
+            << "Cannot reset metadata cache: missing package manager core engine.";
         return false;
     }
     if (m_cache.isValid() && !m_core->settings().persistentLocalCache())
@@ -451,9 +451,10 @@ void MetadataJob::xmlTaskFinished()
     if (status == Failed) {
         const QString reasons = m_failedRepositories.join(QLatin1Char('\n'));
         reset();
-        finishWithError(DownloadFailed, reasons.isEmpty()
-                                            ? tr("Failure to fetch repositories.")
-                                            : tr("Failure to fetch repositories.") + QLatin1Char('\n') + reasons);
+        finishWithError(DownloadFailed,
+                        reasons.isEmpty()
+                            ? tr("Failure to fetch repositories.")
+                            : tr("Failure to fetch repositories.") + QLatin1Char('\n') + reasons);
         return;
     }
     for (const QString &failure : qAsConst(m_failedRepositories))
@@ -483,8 +484,8 @@ MetadataJob::UpdatesXmlStatus MetadataJob::parseOneUpdatesXml(const FileTaskResu
     const Repository repository = repositoryOf(result);
     const QString target = result.target();
     if (target.isEmpty()) {
-        m_failedRepositories.append(tr("Cannot fetch Updates.xml from repository %1.")
-                                        .arg(repositoryName(repository)));
+        m_failedRepositories.append(
+            tr("Cannot fetch Updates.xml from repository %1.").arg(repositoryName(repository)));
         return Done;
     }
     auto metadata = std::make_unique<Metadata>(QFileInfo(target).absolutePath());
@@ -501,8 +502,9 @@ MetadataJob::UpdatesXmlStatus MetadataJob::parseOneUpdatesXml(const FileTaskResu
     if (!repository.xmlChecksum().isEmpty() && repository.xmlChecksum() != checksum) {
         qCWarning(lcDeveloperBuild).noquote().nospace()
             << "The checksum for Updates.xml file downloaded from repository:\n"
-            << repository.url().toString() << "\ndoes not match the expected value:\n\tActual SHA1: "
-            << checksum << "\n\tExpected SHA1: " << repository.xmlChecksum() << Qt::endl;
+            << repository.url().toString()
+            << "\ndoes not match the expected value:\n\tActual SHA1: " << checksum
+            << "\n\tExpected SHA1: " << repository.xmlChecksum() << Qt::endl;
     }
     bool refreshed = false;
     const UpdatesXmlStatus cacheStatus = refreshCacheItem(result, checksum, &refreshed);
@@ -519,8 +521,8 @@ MetadataJob::UpdatesXmlStatus MetadataJob::parseOneUpdatesXml(const FileTaskResu
     QString parseError;
     if (!document.setContent(&file, &parseError)) {
         qCWarning(lcInstallerInstallLog).noquote()
-            << "Cannot fetch a valid version of Updates.xml from repository "
-            << repositoryName(repository) << ": " << parseError;
+            << "Cannot fetch a valid version of Updates.xml from repository " << repositoryName(repository)
+            << ": " << parseError;
         m_failedRepositories.append(tr("Cannot fetch a valid version of Updates.xml from repository %1: %2")
                                         .arg(repositoryName(repository), parseError));
         return Done;
@@ -531,8 +533,8 @@ MetadataJob::UpdatesXmlStatus MetadataJob::parseOneUpdatesXml(const FileTaskResu
     const bool online = !repository.url().scheme().isEmpty();
     const QDomElement root = document.documentElement();
     const QDomElement checksumElement = root.firstChildElement(QLatin1String("Checksum"));
-    const bool testCheckSum = checksumElement.isNull()
-        || checksumElement.text().toLower() == QLatin1String("true");
+    const bool testCheckSum
+        = checksumElement.isNull() || checksumElement.text().toLower() == QLatin1String("true");
     const QDomElement sha1 = root.firstChildElement(QLatin1String("SHA1"));
     const QDomElement metadataName = root.firstChildElement(QLatin1String("MetadataName"));
     const QString url = repository.url().toString();
@@ -544,15 +546,15 @@ MetadataJob::UpdatesXmlStatus MetadataJob::parseOneUpdatesXml(const FileTaskResu
                             directory + QStringLiteral("/%1").arg(metadataName.text()), metadata.get(),
                             sha1.text(), QString());
         } else {
-            qCWarning(lcInstallerInstallLog) << "Ignoring metadata archive with unsafe name"
-                                             << metadataName.text();
+            qCWarning(lcInstallerInstallLog)
+                << "Ignoring metadata archive with unsafe name" << metadataName.text();
         }
     } else {
         for (QDomElement package = root.firstChildElement(QLatin1String("PackageUpdate")); !package.isNull();
              package = package.nextSiblingElement(QLatin1String("PackageUpdate"))) {
             QString name, version, packageHash;
-            const bool hasMeta = parsePackageUpdate(package.childNodes(), name, version, packageHash,
-                                                    online, testCheckSum);
+            const bool hasMeta
+                = parsePackageUpdate(package.childNodes(), name, version, packageHash, online, testCheckSum);
             if (!isPlainSegment(name) || version.contains(QLatin1Char('/'))) {
                 qCWarning(lcInstallerInstallLog) << "Ignoring package with unsafe name" << name;
                 continue;
@@ -632,9 +634,10 @@ bool MetadataJob::fetchMetaDataPackages()
     deleteWhenFinished(task, future);
     m_metadataTask.setFuture(future);
     if (m_totalTaskCount > 1) {
-        emit infoMessage(this, tr("Retrieving meta information from remote repository... %1/%2 ")
-                                   .arg(m_taskNumber)
-                                   .arg(m_totalTaskCount));
+        emit infoMessage(this,
+                         tr("Retrieving meta information from remote repository... %1/%2 ")
+                             .arg(m_taskNumber)
+                             .arg(m_totalTaskCount));
     } else {
         emit infoMessage(this, tr("Retrieving meta information from remote repository... "));
     }
@@ -653,8 +656,8 @@ void MetadataJob::metadataTaskFinished()
             if (!result.value(ChecksumMismatch).toBool())
                 continue;
             const FileTaskItem item = result.value(TaskItem).value<FileTaskItem>();
-            const QString message = tr("Checksum mismatch detected for \"%1\".")
-                                        .arg(item.value(SourceFile).toString());
+            const QString message
+                = tr("Checksum mismatch detected for \"%1\".").arg(item.value(SourceFile).toString());
             if (!m_core->settings().allowUnstableComponents())
                 throw TaskException(message);
             m_shaMismatchPackages.append(item.value(MetadataRole).toString());

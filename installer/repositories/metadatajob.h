@@ -80,8 +80,8 @@ private:
                                       bool *refreshed);
     UpdatesXmlStatus parseUpdatesXml(const QList<FileTaskResult> &results);
     UpdatesXmlStatus parseOneUpdatesXml(const FileTaskResult &result);
-    bool parsePackageUpdate(const QDomNodeList &children, QString &name, QString &version,
-                            QString &hash, bool online, bool testCheckSum);
+    bool parsePackageUpdate(const QDomNodeList &children, QString &name, QString &version, QString &hash,
+                            bool online, bool testCheckSum);
     void addFileTaskItem(const QString &source, const QString &target, Metadata *metadata,
                          const QString &sha1, const QString &packageName);
     UpdatesXmlStatus parseRepositoryUpdates(const QDomElement &root, const FileTaskResult &result,

@@ -23,8 +23,8 @@ bool isAcceptableRepositoryUrl(const QUrl &url, const QUrl &index)
 {
     const QString scheme = url.scheme().toLower();
     const QString indexScheme = index.scheme().toLower();
-    static const QStringList allowed = { QStringLiteral("http"), QStringLiteral("https"),
-                                         QStringLiteral("ftp"), QStringLiteral("file") };
+    static const QStringList allowed
+        = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"), QStringLiteral("file")};
     if (!url.isValid() || !allowed.contains(scheme))
         return false;
     if (indexScheme == QLatin1String("https"))
@@ -54,9 +54,8 @@ Repository actionRepository(const FileTaskResult &result, const QString &url, co
 
 } // namespace
 
-MetadataJob::UpdatesXmlStatus MetadataJob::parseRepositoryUpdates(const QDomElement &root,
-                                                                  const FileTaskResult &result,
-                                                                  Metadata *metadata)
+MetadataJob::UpdatesXmlStatus
+MetadataJob::parseRepositoryUpdates(const QDomElement &root, const FileTaskResult &result, Metadata *metadata)
 {
     const QDomElement update = root.firstChildElement(QLatin1String("RepositoryUpdate"));
     if (update.isNull())
@@ -72,11 +71,13 @@ MetadataJob::UpdatesXmlStatus MetadataJob::parseRepositoryUpdates(const QDomElem
         } else if (action == QLatin1String("remove")) {
             record.first = actionRepository(result, element.attribute(QLatin1String("url")), element);
         } else if (action == QLatin1String("replace")) {
-            record.first = actionRepository(result, element.attribute(QLatin1String("oldUrl")), QDomElement());
+            record.first
+                = actionRepository(result, element.attribute(QLatin1String("oldUrl")), QDomElement());
             record.second = actionRepository(result, element.attribute(QLatin1String("newUrl")), element);
         } else {
-            qCDebug(lcInstallerInstallLog) << "Invalid additional repositories action set in Updates.xml fetched from"
-                                           << repositoryName(metadata->repository()) << "line:" << element.lineNumber();
+            qCDebug(lcInstallerInstallLog)
+                << "Invalid additional repositories action set in Updates.xml fetched from"
+                << repositoryName(metadata->repository()) << "line:" << element.lineNumber();
             continue;
         }
         const Repository &added = action == QLatin1String("replace") ? record.second : record.first;
@@ -98,9 +99,9 @@ MetadataJob::UpdatesXmlStatus MetadataJob::parseRepositoryUpdates(const QDomElem
     return setAdditionalRepositories(actions, result, metadata);
 }
 
-MetadataJob::UpdatesXmlStatus MetadataJob::setAdditionalRepositories(const Settings::RepositoryUpdates &actions,
-                                                                     const FileTaskResult &result,
-                                                                     Metadata *metadata)
+MetadataJob::UpdatesXmlStatus
+MetadataJob::setAdditionalRepositories(const Settings::RepositoryUpdates &actions,
+                                       const FileTaskResult &result, Metadata *metadata)
 {
     Settings &settings = m_core->settings();
     if (!settings.temporaryRepositories().contains(metadata->repository())) {
@@ -125,6 +126,5 @@ MetadataJob::UpdatesXmlStatus MetadataJob::setAdditionalRepositories(const Setti
     discardFetchedMetadata(); // the set passed in is among them when its index was downloaded
     return Restart;
 }
-
 
 } // namespace Ombrix

@@ -20,8 +20,7 @@ void cancelAndWait(QFutureWatcherBase &watcher)
     watcher.cancel();
     try {
         watcher.waitForFinished();
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 } // namespace
@@ -51,8 +50,9 @@ void MetadataJob::startCompressedFetch()
     }
     if (m_unzipRepositoryTasks.isEmpty()) {
         reset();
-        finishWithError(DownloadFailed, tr("Cannot unpack compressed repositories: no temporary directory "
-                                           "could be created."));
+        finishWithError(DownloadFailed,
+                        tr("Cannot unpack compressed repositories: no temporary directory "
+                           "could be created."));
         return;
     }
     m_compressedFetchRunning = true;
@@ -108,7 +108,7 @@ void MetadataJob::startRepositoryTest(const QString &archive, const QString &dir
 {
     auto *test = new TestRepository(m_core);
     test->setRepository(Repository(QUrl::fromLocalFile(directory), false, true));
-    m_repositoryTests.insert(test, RepositoryTest { archive, directory });
+    m_repositoryTests.insert(test, RepositoryTest {archive, directory});
     connect(test, &Job::finished, this, &MetadataJob::repositoryTestFinished);
     test->start();
 }
@@ -161,8 +161,9 @@ void MetadataJob::continueCompressedFetch(const QString &testError)
         failCompressedFetch(DownloadFailed, testError);
     } else if (!pending) {
         // Every good repository lost its index directory: nothing is left to fetch.
-        failCompressedFetch(DownloadFailed, tr("Cannot fetch compressed repositories: no temporary "
-                                               "directory could be created."));
+        failCompressedFetch(DownloadFailed,
+                            tr("Cannot fetch compressed repositories: no temporary "
+                               "directory could be created."));
     }
 }
 
@@ -195,7 +196,7 @@ void MetadataJob::resetCompressedFetch()
     m_unzipRepositoryItems.clear();
     m_compressedFetchRunning = false;
     abandonRepositoryTests();
-    for (auto *table : { &m_unzipTasks, &m_unzipRepositoryTasks }) {
+    for (auto *table : {&m_unzipTasks, &m_unzipRepositoryTasks}) {
         for (auto it = table->begin(); it != table->end(); ++it) {
             disconnect(it.key(), nullptr, this, nullptr);
             cancelAndWait(*it.key());

@@ -32,14 +32,16 @@ void MetadataJob::handleAuthenticationRequired(const AuthenticationRequiredExcep
     if (!ZelUpdater::isWidgetRun()) {
         reset();
         if (proxy) {
-            finishWithError(DownloadFailed, declined + QLatin1Char(' ')
-                                                + tr("The proxy %1:%2 requires authentication.")
-                                                      .arg(exception.proxy().hostName())
-                                                      .arg(exception.proxy().port()));
+            finishWithError(DownloadFailed,
+                            declined + QLatin1Char(' ')
+                                + tr("The proxy %1:%2 requires authentication.")
+                                      .arg(exception.proxy().hostName())
+                                      .arg(exception.proxy().port()));
         } else {
-            finishWithError(DownloadFailed, declined + QLatin1Char(' ')
-                                                + tr("%1 requires valid credentials for \"%2\".")
-                                                      .arg(exception.message(), sourceWithoutQuery(exception.taskItem())));
+            finishWithError(DownloadFailed,
+                            declined + QLatin1Char(' ')
+                                + tr("%1 requires valid credentials for \"%2\".")
+                                      .arg(exception.message(), sourceWithoutQuery(exception.taskItem())));
         }
         return;
     }

@@ -14,8 +14,7 @@ namespace Ombrix {
 UnzipArchiveTask::UnzipArchiveTask(const QString &archive, const QString &targetDirectory)
     : m_archive(archive)
     , m_targetDirectory(targetDirectory)
-{
-}
+{ }
 
 QString UnzipArchiveTask::checkEntries(const QStringList &entries) const
 {
@@ -24,8 +23,9 @@ QString UnzipArchiveTask::checkEntries(const QStringList &entries) const
         bool outside = QDir::isAbsolutePath(entry) || cleaned == QLatin1String("..")
             || cleaned.startsWith(QLatin1String("../"));
         if (!m_requiredDirectory.isEmpty())
-            outside = outside || (cleaned != m_requiredDirectory
-                                  && !cleaned.startsWith(m_requiredDirectory + QLatin1Char('/')));
+            outside = outside
+                || (cleaned != m_requiredDirectory
+                    && !cleaned.startsWith(m_requiredDirectory + QLatin1Char('/')));
         if (outside) {
             return tr("Error while extracting archive \"%1\": %2")
                 .arg(QDir::toNativeSeparators(m_archive),
@@ -82,9 +82,9 @@ void UnzipArchiveTask::doTask(QFutureInterface<void> &future)
         return;
     }
     if (!archive->open(QIODevice::ReadOnly)) {
-        future.reportException(UnzipArchiveException(tr("Cannot open file \"%1\" for reading: %2")
-                                                          .arg(QDir::toNativeSeparators(m_archive),
-                                                               archive->errorString())));
+        future.reportException(
+            UnzipArchiveException(tr("Cannot open file \"%1\" for reading: %2")
+                                      .arg(QDir::toNativeSeparators(m_archive), archive->errorString())));
         return;
     }
     QStringList entries;
@@ -116,8 +116,7 @@ void UnzipArchiveTask::doTask(QFutureInterface<void> &future)
 UpdateCacheTask::UpdateCacheTask(MetadataCache *cache, QHash<QString, Metadata *> *fetched)
     : m_cache(cache)
     , m_fetched(fetched)
-{
-}
+{ }
 
 void UpdateCacheTask::doTask(QFutureInterface<void> &future)
 {

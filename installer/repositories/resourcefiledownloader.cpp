@@ -102,8 +102,8 @@ void ResourceFileDownloader::failRead()
 {
     stopStepTimer();
     emit downloadProgress(1.0);
-    setDownloadAborted(tr("Cannot read resource file \"%1\": %2")
-                           .arg(downloadedFileName(), p->resourceFile.errorString()));
+    setDownloadAborted(
+        tr("Cannot read resource file \"%1\": %2").arg(downloadedFileName(), p->resourceFile.errorString()));
     onError();
 }
 

@@ -41,7 +41,10 @@ public:
     ~AuthenticationRequiredException() override = default;
 
     void raise() const override { throw *this; }
-    AuthenticationRequiredException *clone() const override { return new AuthenticationRequiredException(*this); }
+    AuthenticationRequiredException *clone() const override
+    {
+        return new AuthenticationRequiredException(*this);
+    }
 
     Type type() const { return m_type; }
     QNetworkProxy proxy() const { return m_proxy; }

@@ -69,8 +69,7 @@ void TestRepository::reset()
         // The task object must outlive its run; the wait rethrows the cancel, which is expected here.
         try {
             m_xmlTask.waitForFinished();
-        } catch (...) {
-        }
+        } catch (...) { }
     }
 }
 
@@ -90,7 +89,7 @@ void TestRepository::doStart()
     authenticator.setUser(m_repository.username());
     authenticator.setPassword(m_repository.password());
     const QString source = m_repository.url().toString() + QStringLiteral("/Updates.xml?")
-                           + QString::number(QRandomGenerator::global()->generate());
+        + QString::number(QRandomGenerator::global()->generate());
     FileTaskItem item(source);
     item.insert(Authenticator, QVariant::fromValue(authenticator));
 
@@ -122,7 +121,8 @@ void TestRepository::cancelAfterRefusal()
 void TestRepository::onTimeout()
 {
     reset();
-    emitFinishedWithError(Canceled, tr("Timeout while testing repository \"%1\".").arg(m_repository.displayname()));
+    emitFinishedWithError(Canceled,
+                          tr("Timeout while testing repository \"%1\".").arg(m_repository.displayname()));
 }
 
 void TestRepository::downloadCompleted()
@@ -134,7 +134,8 @@ void TestRepository::downloadCompleted()
         const QList<FileTaskResult> results = m_xmlTask.future().results();
         QFile file(results.isEmpty() ? QString() : results.first().target());
         if (!file.open(QIODevice::ReadOnly)) {
-            emitFinishedWithError(DownloadFailed, tr("Cannot open Updates.xml for reading: %1").arg(file.errorString()));
+            emitFinishedWithError(DownloadFailed,
+                                  tr("Cannot open Updates.xml for reading: %1").arg(file.errorString()));
             return;
         }
         QString message;
@@ -158,8 +159,9 @@ void TestRepository::downloadCompleted()
     } catch (const QUnhandledException &exception) {
         emitFinishedWithError(DownloadFailed, QString::fromLatin1(exception.what()));
     } catch (...) {
-        emitFinishedWithError(DownloadFailed,
-                              tr("Unknown error while testing repository \"%1\".").arg(m_repository.displayname()));
+        emitFinishedWithError(
+            DownloadFailed,
+            tr("Unknown error while testing repository \"%1\".").arg(m_repository.displayname()));
     }
 }
 

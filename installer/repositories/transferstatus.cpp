@@ -40,7 +40,8 @@ QString transferTimeText(const char *context, qint64 received, qint64 total, qin
     if (minutes > 0)
         minuteText = QCoreApplication::translate(context, "%n minute(s)", nullptr, int(minutes));
     if (seconds >= 0 && minuteText.isEmpty())
-        secondText = QCoreApplication::translate(context, "%n second(s)", nullptr, int(qMax<qint64>(seconds, 1)));
+        secondText
+            = QCoreApplication::translate(context, "%n second(s)", nullptr, int(qMax<qint64>(seconds, 1)));
     // One argument at a time, so that an empty piece simply vanishes.
     return QCoreApplication::translate(context, " - %1%2%3%4 remaining.")
         .arg(dayText)

@@ -100,7 +100,7 @@ void UpdateFinder::computeUpdates()
     }
 
     const bool computed = downloadUpdateXMLFiles() && !m_cancel && parseUpdateXMLFiles() && !m_cancel
-                          && removeInvalidObjects() && !m_cancel && computeApplicableUpdates() && !m_cancel;
+        && removeInvalidObjects() && !m_cancel && computeApplicableUpdates() && !m_cancel;
     m_lockedHub.reset();
     if (!computed) {
         clear();
@@ -161,8 +161,9 @@ bool UpdateFinder::parseUpdateXMLFiles()
         if (index.downloader->isDownloaded()) {
             index.info->setFileName(index.downloader->downloadedFileName());
         } else {
-            reportError(tr("Cannot download package source %1 from \"%2\".")
-                            .arg(index.downloader->url().fileName(QUrl::FullyDecoded), index.source.url.toString()));
+            reportError(
+                tr("Cannot download package source %1 from \"%2\".")
+                    .arg(index.downloader->url().fileName(QUrl::FullyDecoded), index.source.url.toString()));
         }
     }
 
@@ -258,7 +259,8 @@ QList<UpdateInfo> UpdateFinder::applicableUpdates(const UpdatesInfo &info) const
     return QList<UpdateInfo>();
 }
 
-void UpdateFinder::createUpdateObjects(const Ombrix::PackageSource &source, const QList<UpdateInfo> &updateInfoList)
+void UpdateFinder::createUpdateObjects(const Ombrix::PackageSource &source,
+                                       const QList<UpdateInfo> &updateInfoList)
 {
     for (const UpdateInfo &info : updateInfoList) {
         const int decision = checkPriorityAndVersion(source, info.data);

@@ -18,8 +18,7 @@ using Operation = QPair<QString, QVariant>;
 bool isPlainPathSegment(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QChar(0));
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
 // Lists such as DownloadableArchives are comma-separated; empty pieces carry no name.
@@ -60,8 +59,8 @@ void UpdatesInfoData::parseFile(const QString &updateFile)
     QXmlStreamReader reader(&file);
     if (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("Updates")) {
-            setInvalidContentError(tr("Root element %1 unexpected, should be \"Updates\".")
-                                       .arg(reader.name().toString()));
+            setInvalidContentError(
+                tr("Root element %1 unexpected, should be \"Updates\".").arg(reader.name().toString()));
             return;
         }
         while (reader.readNextStartElement()) {
@@ -114,8 +113,9 @@ bool UpdatesInfoData::parsePackageUpdateElement(QXmlStreamReader &reader, const 
         if (name == QLatin1String("Licenses")) {
             parseLicenses(reader, info);
         } else if (name == QLatin1String("TreeName")) {
-            const bool moveChildren = reader.attributes().value(QLatin1String("moveChildren")).toString().toLower()
-                                      == QLatin1String("true");
+            const bool moveChildren
+                = reader.attributes().value(QLatin1String("moveChildren")).toString().toLower()
+                == QLatin1String("true");
             info.data.insert(name, QVariant::fromValue(qMakePair(reader.readElementText(), moveChildren)));
         } else if (name == QLatin1String("Version")) {
             info.data.insert(QLatin1String("inheritVersionFrom"),
@@ -132,8 +132,8 @@ bool UpdatesInfoData::parsePackageUpdateElement(QXmlStreamReader &reader, const 
         } else if (name == QLatin1String("Operations")) {
             parseOperations(reader, info);
         } else if (name == QLatin1String("Script")) {
-            const bool postLoad =
-                reader.attributes().value(QLatin1String("postLoad")).toString().toLower() == QLatin1String("true");
+            const bool postLoad = reader.attributes().value(QLatin1String("postLoad")).toString().toLower()
+                == QLatin1String("true");
             scripts.insert(postLoad ? QLatin1String("postLoadScript") : QLatin1String("installScript"),
                            reader.readElementText());
         } else {
@@ -211,8 +211,8 @@ void UpdatesInfoData::parseLicenses(QXmlStreamReader &reader, UpdateInfo &info)
         QVariantMap license;
         license.insert(QLatin1String("file"), attributes.value(QLatin1String("file")).toString());
         const QString priority = attributes.hasAttribute(QLatin1String("priority"))
-                                     ? attributes.value(QLatin1String("priority")).toString()
-                                     : QString(QLatin1Char('0'));
+            ? attributes.value(QLatin1String("priority")).toString()
+            : QString(QLatin1Char('0'));
         license.insert(QLatin1String("priority"), priority);
         licenses.insert(attributes.value(QLatin1String("name")).toString(), license);
     }

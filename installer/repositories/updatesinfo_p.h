@@ -16,7 +16,12 @@ class UpdatesInfoData : public QSharedData
     Q_DECLARE_TR_FUNCTIONS(ZelUpdater::UpdatesInfoData)
 
 public:
-    enum State { Valid = 0, NotYetReadError = 1, CouldNotReadUpdateInfoFileError = 2, InvalidContentError = 4 };
+    enum State {
+        Valid = 0,
+        NotYetReadError = 1,
+        CouldNotReadUpdateInfoFileError = 2,
+        InvalidContentError = 4
+    };
 
     void parseFile(const QString &fileName);
     // False when the entry is invalid; the read then stops with the error set.

@@ -20,8 +20,9 @@ int defaultPort(const QString &scheme)
 bool isSameOrigin(const QUrl &first, const QUrl &second)
 {
     const QString scheme = first.scheme().toLower();
-    return scheme == second.scheme().toLower() && first.host().compare(second.host(), Qt::CaseInsensitive) == 0
-           && first.port(defaultPort(scheme)) == second.port(defaultPort(scheme));
+    return scheme == second.scheme().toLower()
+        && first.host().compare(second.host(), Qt::CaseInsensitive) == 0
+        && first.port(defaultPort(scheme)) == second.port(defaultPort(scheme));
 }
 
 } // namespace Ombrix

@@ -18,7 +18,11 @@ private slots:
     void maskedArgumentsInLog();
 
 private:
-    struct Result { int exitCode; QString output; };
+    struct Result
+    {
+        int exitCode;
+        QString output;
+    };
     Result run(const QString &program, const QStringList &arguments) const;
     QString makeInstaller(const QString &name, const QByteArray &config);
     QString makeMaintenanceTool(const QString &name);
@@ -33,7 +37,7 @@ void tst_CommandLineInterface::initTestCase()
 }
 
 tst_CommandLineInterface::Result tst_CommandLineInterface::run(const QString &program,
-                                                              const QStringList &arguments) const
+                                                               const QStringList &arguments) const
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -56,7 +60,8 @@ QString tst_CommandLineInterface::makeInstaller(const QString &name, const QByte
          {QStringLiteral("config/config-internal.ini"), QByteArray("[General]\nofflineOnly=true\n")}},
         QStringLiteral(OMBRIX_RCC));
     const QString path = m_dir.filePath(name);
-    if (meta.isEmpty() || !InstallerFixture::make(path, QStringLiteral(OMBRIX_BASE_BINARY), meta, Ombrix::InstallerMarker))
+    if (meta.isEmpty()
+        || !InstallerFixture::make(path, QStringLiteral(OMBRIX_BASE_BINARY), meta, Ombrix::InstallerMarker))
         return QString();
     return path;
 }
@@ -64,7 +69,8 @@ QString tst_CommandLineInterface::makeInstaller(const QString &name, const QByte
 QString tst_CommandLineInterface::makeMaintenanceTool(const QString &name)
 {
     const QByteArray meta = InstallerFixture::compileMetaResource(
-        {{QStringLiteral("installer-config/config.xml"), InstallerFixture::config()}}, QStringLiteral(OMBRIX_RCC));
+        {{QStringLiteral("installer-config/config.xml"), InstallerFixture::config()}},
+        QStringLiteral(OMBRIX_RCC));
     QDir().mkpath(m_dir.filePath(name));
     const QString tool = m_dir.filePath(name + QLatin1Char('/') + name);
     const QByteArray stub; // the tool carries only the maintenance marker; its data file the rest
@@ -84,33 +90,40 @@ void tst_CommandLineInterface::refusals_data()
     QTest::addColumn<QString>("message");
 
     const QString installer = QStringLiteral("installer");
-    QTest::newRow("list in installer") << installer << QStringList{QStringLiteral("li")}
+    QTest::newRow("list in installer") << installer << QStringList {QStringLiteral("li")}
                                        << QStringLiteral("Cannot list installed packages with installer.");
-    QTest::newRow("check-updates in installer") << installer << QStringList{QStringLiteral("check-updates")}
+    QTest::newRow("check-updates in installer") << installer << QStringList {QStringLiteral("check-updates")}
                                                 << QStringLiteral("Cannot check updates with installer.");
-    QTest::newRow("update in installer") << installer << QStringList{QStringLiteral("up")}
+    QTest::newRow("update in installer") << installer << QStringList {QStringLiteral("up")}
                                          << QStringLiteral("Cannot update packages with installer.");
-    QTest::newRow("remove in installer") << installer << QStringList{QStringLiteral("rm"), QStringLiteral("a")}
-                                         << QStringLiteral("Cannot uninstall packages with installer.");
-    QTest::newRow("purge in installer") << installer << QStringList{QStringLiteral("pr")}
+    QTest::newRow("remove in installer")
+        << installer << QStringList {QStringLiteral("rm"), QStringLiteral("a")}
+        << QStringLiteral("Cannot uninstall packages with installer.");
+    QTest::newRow("purge in installer") << installer << QStringList {QStringLiteral("pr")}
                                         << QStringLiteral("Cannot uninstall packages with installer.");
-    QTest::newRow("create-offline from offline installer") << installer << QStringList{QStringLiteral("co")}
+    QTest::newRow("create-offline from offline installer")
+        << installer << QStringList {QStringLiteral("co")}
         << QStringLiteral("Offline installer can only be created with an online installer.");
-    QTest::newRow("default install in maintenance tool") << QStringLiteral("tool") << QStringList{QStringLiteral("in")}
+    QTest::newRow("default install in maintenance tool")
+        << QStringLiteral("tool") << QStringList {QStringLiteral("in")}
         << QStringLiteral("Cannot perform default installation with maintenance tool.");
-    QTest::newRow("disabled by vendor") << QStringLiteral("disabled") << QStringList{QStringLiteral("se")}
+    QTest::newRow("disabled by vendor")
+        << QStringLiteral("disabled") << QStringList {QStringLiteral("se")}
         << QStringLiteral("Command line interface support disabled from installer configuration by vendor!");
-    QTest::newRow("bad automatic answer") << installer
-        << QStringList{QStringLiteral("li"), QStringLiteral("--aa"), QStringLiteral("id1=Yes,id2=Maybe")}
+    QTest::newRow("bad automatic answer")
+        << installer
+        << QStringList {QStringLiteral("li"), QStringLiteral("--aa"), QStringLiteral("id1=Yes,id2=Maybe")}
         << QStringLiteral("Invalid button value QMessageBox::Maybe ");
-    QTest::newRow("empty repository list") << installer
-        << QStringList{QStringLiteral("li"), QStringLiteral("--ar"), QStringLiteral(",,")}
+    QTest::newRow("empty repository list")
+        << installer << QStringList {QStringLiteral("li"), QStringLiteral("--ar"), QStringLiteral(",,")}
         << QStringLiteral("Empty repository list for option 'addRepository'.");
-    QTest::newRow("installer as updater") << installer << QStringList{QStringLiteral("li"), QStringLiteral("--su")}
-                                          << QStringLiteral("Cannot start installer binary as updater.");
+    QTest::newRow("installer as updater")
+        << installer << QStringList {QStringLiteral("li"), QStringLiteral("--su")}
+        << QStringLiteral("Cannot start installer binary as updater.");
     QTest::newRow("bad concurrency") << installer
-        << QStringList{QStringLiteral("li"), QStringLiteral("--mco"), QStringLiteral("2x")}
-        << QStringLiteral("Invalid value for 'max-concurrent-operations'.");
+                                     << QStringList {QStringLiteral("li"), QStringLiteral("--mco"),
+                                                     QStringLiteral("2x")}
+                                     << QStringLiteral("Invalid value for 'max-concurrent-operations'.");
 }
 
 void tst_CommandLineInterface::refusals()
@@ -123,7 +136,9 @@ void tst_CommandLineInterface::refusals()
     if (kind == QLatin1String("tool"))
         program = makeMaintenanceTool(QStringLiteral("tool"));
     else if (kind == QLatin1String("disabled"))
-        program = makeInstaller(kind, InstallerFixture::config("<DisableCommandLineInterface>true</DisableCommandLineInterface>\n"));
+        program = makeInstaller(
+            kind,
+            InstallerFixture::config("<DisableCommandLineInterface>true</DisableCommandLineInterface>\n"));
     else
         program = makeInstaller(kind, InstallerFixture::config());
     QVERIFY(!program.isEmpty());
@@ -135,8 +150,10 @@ void tst_CommandLineInterface::refusals()
 
 void tst_CommandLineInterface::packageFilters()
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring unknown entry \"bad\".*")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring unknown entry \"a=b=c\".*")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("Ignoring unknown entry \"bad\".*")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("Ignoring unknown entry \"a=b=c\".*")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring unknown entry \"=x\".*")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring unknown entry \"y=\".*")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring unknown entry \"\".*")));
@@ -150,8 +167,9 @@ void tst_CommandLineInterface::packageFilters()
 void tst_CommandLineInterface::maskedArgumentsInLog()
 {
     const QString program = makeInstaller(QStringLiteral("masked"), InstallerFixture::config());
-    const Result result = run(program, {QStringLiteral("li"), QStringLiteral("--ar"),
-                                        QStringLiteral("https://user:secret@example.com/repo")});
+    const Result result = run(program,
+                              {QStringLiteral("li"), QStringLiteral("--ar"),
+                               QStringLiteral("https://user:secret@example.com/repo")});
     QVERIFY2(result.output.contains(QLatin1String("Arguments: ")), qPrintable(result.output));
     QVERIFY2(result.output.contains(QLatin1String("--ar, ******")), qPrintable(result.output));
     QVERIFY2(!result.output.contains(QLatin1String("secret")), qPrintable(result.output));

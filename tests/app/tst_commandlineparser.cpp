@@ -41,19 +41,22 @@ void tst_CommandLineParser::parsing_data()
     QTest::addColumn<QStringList>("unknown");
     QTest::addColumn<QStringList>("positional");
 
-    QTest::newRow("-ar is two unknown letters") << QStringList{QStringLiteral("-ar"), QStringLiteral("x")}
-        << QStringList() << QStringList{QStringLiteral("a"), QStringLiteral("r")}
-        << QStringList{QStringLiteral("x")};
-    QTest::newRow("--ar adds a repository") << QStringList{QStringLiteral("--ar"), QStringLiteral("x")}
-        << QStringList{QStringLiteral("add-repository")} << QStringList() << QStringList();
-    QTest::newRow("-d and --d") << QStringList{QStringLiteral("-d"), QStringLiteral("--d")}
-        << QStringList{QStringLiteral("verbose")} << QStringList() << QStringList();
+    QTest::newRow("-ar is two unknown letters")
+        << QStringList {QStringLiteral("-ar"), QStringLiteral("x")} << QStringList()
+        << QStringList {QStringLiteral("a"), QStringLiteral("r")} << QStringList {QStringLiteral("x")};
+    QTest::newRow("--ar adds a repository")
+        << QStringList {QStringLiteral("--ar"), QStringLiteral("x")}
+        << QStringList {QStringLiteral("add-repository")} << QStringList() << QStringList();
+    QTest::newRow("-d and --d") << QStringList {QStringLiteral("-d"), QStringLiteral("--d")}
+                                << QStringList {QStringLiteral("verbose")} << QStringList() << QStringList();
     QTest::newRow("--rm option beside the rm command")
-        << QStringList{QStringLiteral("rm"), QStringLiteral("--rm"), QStringLiteral("pkg")}
-        << QStringList{QStringLiteral("reject-messages")} << QStringList()
-        << QStringList{QStringLiteral("rm"), QStringLiteral("pkg")};
-    QTest::newRow("hidden options parse") << QStringList{QStringLiteral("--updater"), QStringLiteral("--checkupdates")}
-        << QStringList{QStringLiteral("updater"), QStringLiteral("checkupdates")} << QStringList() << QStringList();
+        << QStringList {QStringLiteral("rm"), QStringLiteral("--rm"), QStringLiteral("pkg")}
+        << QStringList {QStringLiteral("reject-messages")} << QStringList()
+        << QStringList {QStringLiteral("rm"), QStringLiteral("pkg")};
+    QTest::newRow("hidden options parse")
+        << QStringList {QStringLiteral("--updater"), QStringLiteral("--checkupdates")}
+        << QStringList {QStringLiteral("updater"), QStringLiteral("checkupdates")} << QStringList()
+        << QStringList();
 }
 
 void tst_CommandLineParser::parsing()
@@ -101,9 +104,9 @@ void tst_CommandLineParser::duplicateOptionKeepsFlags()
     QVERIFY(!parser.addOptionWithContext(QCommandLineOption(QStringLiteral("root")),
                                          CommandLineParser::MaskedValue));
     QCOMPARE(int(parser.optionContextFlags(QStringLiteral("root"))), int(CommandLineParser::CommandLineOnly));
-    QVERIFY(parser.addOptionWithContext(QCommandLineOption(QStringLiteral("secret"), QString(),
-                                                           QStringLiteral("v")),
-                                        CommandLineParser::MaskedValue));
+    QVERIFY(parser.addOptionWithContext(
+        QCommandLineOption(QStringLiteral("secret"), QString(), QStringLiteral("v")),
+        CommandLineParser::MaskedValue));
     QCOMPARE(int(parser.optionContextFlags(QStringLiteral("secret"))), int(CommandLineParser::MaskedValue));
 }
 
@@ -112,19 +115,21 @@ void tst_CommandLineParser::maskedArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expected");
     const QString mask = QStringLiteral("******");
-    QTest::newRow("plain") << QStringList{QStringLiteral("-v"), QStringLiteral("in")}
-                           << QStringList{QStringLiteral("-v"), QStringLiteral("in")};
-    QTest::newRow("masked value") << QStringList{QStringLiteral("--ar"), QStringLiteral("http://a/r"), QStringLiteral("in")}
-                                  << QStringList{QStringLiteral("--ar"), mask, QStringLiteral("in")};
-    QTest::newRow("inline masked value") << QStringList{QStringLiteral("--start-client=sock,key")}
-                                         << QStringList{QStringLiteral("--start-client=") + mask};
-    QTest::newRow("followed by an option") << QStringList{QStringLiteral("--ss"), QStringLiteral("-v")}
-                                           << QStringList{QStringLiteral("--ss"), QStringLiteral("-v")};
-    QTest::newRow("last") << QStringList{QStringLiteral("--ss")} << QStringList{QStringLiteral("--ss")};
-    QTest::newRow("url credentials") << QStringList{QStringLiteral("install"), QStringLiteral("--cp"),
-                                                    QStringLiteral("https://user:secret@host/repo")}
-                                     << QStringList{QStringLiteral("install"), QStringLiteral("--cp"),
-                                                    QStringLiteral("https://") + mask + QStringLiteral("@host/repo")};
+    QTest::newRow("plain") << QStringList {QStringLiteral("-v"), QStringLiteral("in")}
+                           << QStringList {QStringLiteral("-v"), QStringLiteral("in")};
+    QTest::newRow("masked value") << QStringList {QStringLiteral("--ar"), QStringLiteral("http://a/r"),
+                                                  QStringLiteral("in")}
+                                  << QStringList {QStringLiteral("--ar"), mask, QStringLiteral("in")};
+    QTest::newRow("inline masked value") << QStringList {QStringLiteral("--start-client=sock,key")}
+                                         << QStringList {QStringLiteral("--start-client=") + mask};
+    QTest::newRow("followed by an option") << QStringList {QStringLiteral("--ss"), QStringLiteral("-v")}
+                                           << QStringList {QStringLiteral("--ss"), QStringLiteral("-v")};
+    QTest::newRow("last") << QStringList {QStringLiteral("--ss")} << QStringList {QStringLiteral("--ss")};
+    QTest::newRow("url credentials") << QStringList {QStringLiteral("install"), QStringLiteral("--cp"),
+                                                     QStringLiteral("https://user:secret@host/repo")}
+                                     << QStringList {QStringLiteral("install"), QStringLiteral("--cp"),
+                                                     QStringLiteral("https://") + mask
+                                                         + QStringLiteral("@host/repo")};
 }
 
 void tst_CommandLineParser::maskedArguments()
@@ -133,8 +138,8 @@ void tst_CommandLineParser::maskedArguments()
     QFETCH(QStringList, expected);
 
     CommandLineParser parser;
-    QCOMPARE(parser.maskArguments(QStringList{QStringLiteral("prog")} + arguments),
-             QStringList{QStringLiteral("prog")} + expected);
+    QCOMPARE(parser.maskArguments(QStringList {QStringLiteral("prog")} + arguments),
+             QStringList {QStringLiteral("prog")} + expected);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLineParser)

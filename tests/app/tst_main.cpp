@@ -21,33 +21,39 @@ void tst_Main::roads_data()
 
     const QString usage = QStringLiteral("Usage: ");
     QTest::newRow("version with conflicts")
-        << QStringList{QStringLiteral("--version"), QStringLiteral("--su"), QStringLiteral("--updater")} << 0
+        << QStringList {QStringLiteral("--version"), QStringLiteral("--su"), QStringLiteral("--updater")} << 0
         << QStringLiteral("OBX Version: ") << QString();
     QTest::newRow("help with conflicts")
-        << QStringList{QStringLiteral("--help"), QStringLiteral("--su"), QStringLiteral("--updater")} << 0 << usage
-        << QStringLiteral("The following options are mutually exclusive: start-updater, updater.");
+        << QStringList {QStringLiteral("--help"), QStringLiteral("--su"), QStringLiteral("--updater")} << 0
+        << usage << QStringLiteral("The following options are mutually exclusive: start-updater, updater.");
     QTest::newRow("conflicts")
-        << QStringList{QStringLiteral("--su"), QStringLiteral("--updater")} << 1 << usage
+        << QStringList {QStringLiteral("--su"), QStringLiteral("--updater")} << 1 << usage
         << QStringLiteral("The following options are mutually exclusive: start-updater, updater.");
     QTest::newRow("first conflicting group only")
-        << QStringList{QStringLiteral("--sp"), QStringLiteral("--np"), QStringLiteral("--am"), QStringLiteral("--rm")}
+        << QStringList {QStringLiteral("--sp"), QStringLiteral("--np"), QStringLiteral("--am"),
+                        QStringLiteral("--rm")}
         << 1 << usage << QStringLiteral("mutually exclusive: system-proxy, no-proxy.");
-    QTest::newRow("two commands") << QStringList{QStringLiteral("in"), QStringLiteral("install")} << 1 << usage
+    QTest::newRow("two commands") << QStringList {QStringLiteral("in"), QStringLiteral("install")} << 1
+                                  << usage
                                   << QStringLiteral("2 commands provided, only one can be used at a time.");
-    QTest::newRow("command not first") << QStringList{QStringLiteral("pkg"), QStringLiteral("install")} << 1
-        << usage << QStringLiteral("Found command but it is not given as the first positional argument. \"pkg\" given.");
-    QTest::newRow("server mode unknown") << QStringList{QStringLiteral("--start-server"), QStringLiteral("foo")}
-        << 1 << usage << QStringLiteral("Wrong argument(s) for option --start-server");
+    QTest::newRow("command not first")
+        << QStringList {QStringLiteral("pkg"), QStringLiteral("install")} << 1 << usage
+        << QStringLiteral(
+               "Found command but it is not given as the first positional argument. \"pkg\" given.");
+    QTest::newRow("server mode unknown")
+        << QStringList {QStringLiteral("--start-server"), QStringLiteral("foo")} << 1 << usage
+        << QStringLiteral("Wrong argument(s) for option --start-server");
     QTest::newRow("production server without key")
-        << QStringList{QStringLiteral("--start-server"), QStringLiteral("PRODUCTION,,sock")} << 1 << usage
+        << QStringList {QStringLiteral("--start-server"), QStringLiteral("PRODUCTION,,sock")} << 1 << usage
         << QStringLiteral("Wrong argument(s) for option --start-server");
     QTest::newRow("debug server without key")
-        << QStringList{QStringLiteral("--start-server"), QStringLiteral("debug")} << 1 << usage
+        << QStringList {QStringLiteral("--start-server"), QStringLiteral("debug")} << 1 << usage
         << QStringLiteral("Wrong argument(s) for option --start-server");
-    QTest::newRow("unknown option listed") << QStringList{QStringLiteral("--bogus")} << 1 << QString()
+    QTest::newRow("unknown option listed") << QStringList {QStringLiteral("--bogus")} << 1 << QString()
                                            << QStringLiteral("Unknown option: bogus");
     QTest::newRow("no graphical run")
-        << QStringList() << 1 << QString() << QStringLiteral("The graphical installer is not available in this build.");
+        << QStringList() << 1 << QString()
+        << QStringLiteral("The graphical installer is not available in this build.");
 }
 
 void tst_Main::roads()
@@ -70,7 +76,8 @@ void tst_Main::roads()
         const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4); // no creation time in a plain build
         QVERIFY(lines.at(1).startsWith(QLatin1String("Build date: ")));
-        QVERIFY(QRegularExpression(QStringLiteral("^Ombrix SHA1: [0-9a-f]{7}$")).match(lines.at(2)).hasMatch());
+        QVERIFY(
+            QRegularExpression(QStringLiteral("^Ombrix SHA1: [0-9a-f]{7}$")).match(lines.at(2)).hasMatch());
         QVERIFY(lines.at(3).startsWith(QLatin1String("Libarchive version: libarchive 3.")));
     }
 }

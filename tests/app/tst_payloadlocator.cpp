@@ -50,7 +50,8 @@ void tst_PayloadLocator::initTestCase()
     if (::geteuid() != 0)
         QSKIP("The refusals are those of a run as the administrator.");
     m_meta = InstallerFixture::compileMetaResource(
-        {{QStringLiteral("installer-config/config.xml"), InstallerFixture::config()}}, QStringLiteral(OMBRIX_RCC));
+        {{QStringLiteral("installer-config/config.xml"), InstallerFixture::config()}},
+        QStringLiteral(OMBRIX_RCC));
     QVERIFY(!m_meta.isEmpty());
 }
 
@@ -65,26 +66,27 @@ void tst_PayloadLocator::discovery_data()
     const QString missing = QStringLiteral("Cannot open file \"%1/tool.dat\" for reading");
     QTest::newRow("installer.dat beside the executable")
         << qint64(0)
-        << QList<FixtureFile>{{QStringLiteral("installer.dat"), Ombrix::InstallerMarker, Ombrix::ExecutableCookie, false, 0644}}
+        << QList<FixtureFile> {{QStringLiteral("installer.dat"), Ombrix::InstallerMarker,
+                                Ombrix::ExecutableCookie, false, 0644}}
         << 1 << QStringLiteral("Cannot list installed packages with installer.");
-    QTest::newRow("tool and tool.dat") << tool << QList<FixtureFile>{dataFile(QStringLiteral("tool.dat"))}
+    QTest::newRow("tool and tool.dat") << tool << QList<FixtureFile> {dataFile(QStringLiteral("tool.dat"))}
                                        << 0 << QStringLiteral("Operations sanity check succeeded.");
     QTest::newRow("tool.dat writable by its group")
-        << tool << QList<FixtureFile>{dataFile(QStringLiteral("tool.dat"), 0664)} << 1
+        << tool << QList<FixtureFile> {dataFile(QStringLiteral("tool.dat"), 0664)} << 1
         << QStringLiteral("Refusing to use the data file \"%1/tool.dat\" with administrator rights: it is "
                           "writable by other users.");
     QTest::newRow("tool.dat of another user")
-        << tool << QList<FixtureFile>{dataFile(QStringLiteral("tool.dat"), 0644, true)} << 1
+        << tool << QList<FixtureFile> {dataFile(QStringLiteral("tool.dat"), 0644, true)} << 1
         << QStringLiteral("Refusing to use the data file \"%1/tool.dat\" with administrator rights: it is "
                           "owned by another user.");
-    QTest::newRow("fallback data file") << tool << QList<FixtureFile>{dataFile(QStringLiteral("other.dat"))}
+    QTest::newRow("fallback data file") << tool << QList<FixtureFile> {dataFile(QStringLiteral("other.dat"))}
                                         << 0 << QStringLiteral("Using data file %1/other.dat");
     QTest::newRow("fallback of another user passed over")
-        << tool << QList<FixtureFile>{dataFile(QStringLiteral("other.dat"), 0644, true)} << 1 << missing;
+        << tool << QList<FixtureFile> {dataFile(QStringLiteral("other.dat"), 0644, true)} << 1 << missing;
     QTest::newRow("fallback writable by everybody passed over")
-        << tool << QList<FixtureFile>{dataFile(QStringLiteral("other.dat"), 0646)} << 1 << missing;
+        << tool << QList<FixtureFile> {dataFile(QStringLiteral("other.dat"), 0646)} << 1 << missing;
     QTest::newRow("backup installer data never chosen")
-        << tool << QList<FixtureFile>{dataFile(QStringLiteral("backupinstaller.dat"))} << 1 << missing;
+        << tool << QList<FixtureFile> {dataFile(QStringLiteral("backupinstaller.dat"))} << 1 << missing;
     QTest::newRow("no data file") << tool << QList<FixtureFile>() << 1 << missing;
 }
 
@@ -100,7 +102,8 @@ void tst_PayloadLocator::discovery()
     if (executableMarker == 0)
         QVERIFY(QFile::copy(QStringLiteral(OMBRIX_BASE_BINARY), executable));
     else
-        QVERIFY(InstallerFixture::make(executable, QStringLiteral(OMBRIX_BASE_BINARY), m_meta, executableMarker));
+        QVERIFY(
+            InstallerFixture::make(executable, QStringLiteral(OMBRIX_BASE_BINARY), m_meta, executableMarker));
     for (const FixtureFile &file : qAsConst(files)) {
         const QString path = dir.filePath(file.name);
         QVERIFY(InstallerFixture::make(path, QString(), m_meta, file.marker, file.cookie));

@@ -24,7 +24,7 @@ inline QByteArray config(const QByteArray &extraElements = QByteArray())
     return "<?xml version=\"1.0\"?>\n<Installer>\n<Name>Fixture</Name>\n<Version>1.0.0</Version>\n"
            "<Title>Fixture</Title>\n<Publisher>Tests</Publisher>\n"
            "<TargetDir>@HomeDir@/Fixture</TargetDir>\n"
-           + extraElements + "</Installer>\n";
+        + extraElements + "</Installer>\n";
 }
 
 // Compiles files (path to content) into one binary resource; empty on failure.
@@ -47,8 +47,9 @@ inline QByteArray compileMetaResource(const QMap<QString, QByteArray> &files, co
     qrcFile.close();
     QProcess process;
     process.setWorkingDirectory(dir.path());
-    process.start(rcc, {QStringLiteral("-binary"), QStringLiteral("meta.qrc"), QStringLiteral("-o"),
-                        QStringLiteral("meta.rcc")});
+    process.start(rcc,
+                  {QStringLiteral("-binary"), QStringLiteral("meta.qrc"), QStringLiteral("-o"),
+                   QStringLiteral("meta.rcc")});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QByteArray();
     QFile out(dir.filePath(QStringLiteral("meta.rcc")));
@@ -88,8 +89,9 @@ inline bool make(const QString &target, const QString &baseBinary, const QByteAr
     }
     file.close();
     QFile::remove(metaPath);
-    return QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                     | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    return QFile::setPermissions(target,
+                                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                     | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 }
 
 } // namespace InstallerFixture

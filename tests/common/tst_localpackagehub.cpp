@@ -219,32 +219,41 @@ void tst_LocalPackageHub::readTexts_data()
 
     QTest::newRow("blank pieces") << QByteArray("<Packages><Package><Name>A</Name>"
                                                 "<Title> a <b> </b>c<!--x--> </Title></Package></Packages>")
-                                  << QStringList {"A"} << " a c" << "";
+                                  << QStringList {"A"} << " a c"
+                                  << "";
     QTest::newRow("no-break space") << QByteArray("<Packages><Package><Name>A</Name><Title>\xc2\xa0</Title>"
                                                   "</Package></Packages>")
-                                    << QStringList {"A"} << "" << "";
+                                    << QStringList {"A"} << ""
+                                    << "";
     QTest::newRow("blank CDATA") << QByteArray("<Packages><Package><Name>A</Name><Title><![CDATA[ ]]></Title>"
                                                "</Package></Packages>")
-                                 << QStringList {"A"} << " " << "";
-    QTest::newRow("carriage returns") << QByteArray("<Packages>\r\n<Package><Name>A</Name><Title>a\r\nb</Title>"
-                                                    "</Package></Packages>")
-                                      << QStringList {"A"} << "a\r\nb" << "";
+                                 << QStringList {"A"} << " "
+                                 << "";
+    QTest::newRow("carriage returns")
+        << QByteArray("<Packages>\r\n<Package><Name>A</Name><Title>a\r\nb</Title>"
+                      "</Package></Packages>")
+        << QStringList {"A"} << "a\r\nb"
+        << "";
     QTest::newRow("tab in attribute") << QByteArray("<Packages><Package><Name>A</Name>"
                                                     "<Version inheritVersionFrom=\"a\tb\">1</Version>"
                                                     "</Package></Packages>")
-                                      << QStringList {"A"} << "" << "a\tb";
+                                      << QStringList {"A"} << ""
+                                      << "a\tb";
     QTest::newRow("document type entity")
         << QByteArray("<!DOCTYPE Packages [<!ENTITY e \"ent\">]>"
                       "<Packages><Package><Name>A</Name><Title>&e;</Title></Package></Packages>")
-        << QStringList {"A"} << "ent" << "";
+        << QStringList {"A"} << "ent"
+        << "";
     QTest::newRow("comment makes an entry")
         << QByteArray("<Packages><Package><!--c--></Package><Package> </Package>"
                       "<Package><Name>A</Name></Package></Packages>")
-        << QStringList {"", "A"} << "" << "";
+        << QStringList {"", "A"} << ""
+        << "";
     QTest::newRow("prefixed tag") << QByteArray("<Packages xmlns:x=\"urn:x\"><Package><x:Name>B</x:Name>"
                                                 "<Name>A</Name><x:Title>u</x:Title><Title>t</Title></Package>"
                                                 "</Packages>")
-                                  << QStringList {"A"} << "t" << "";
+                                  << QStringList {"A"} << "t"
+                                  << "";
 }
 
 void tst_LocalPackageHub::readTexts()

@@ -138,10 +138,10 @@ private:
         const auto &hub = Ombrix::PackageManagerCorePrivate::get(&core)->m_localPackageHub;
         if (hub->fileName().isEmpty())
             hub->setFileName(m_recordDir.filePath(QStringLiteral("components.xml")));
-        hub->addPackage(
-            component->name(), component->value(QStringLiteral("InstalledVersion")), component->name(),
-            {QString(), false}, QString(), 0, component->localDependencies(), component->autoDependencies(),
-            component->forcedInstallation(), component->isVirtual(), 0, QString(), true, false, QString());
+        hub->addPackage(component->name(), component->value(QStringLiteral("InstalledVersion")),
+                        component->name(), {QString(), false}, QString(), 0, component->localDependencies(),
+                        component->autoDependencies(), component->forcedInstallation(),
+                        component->isVirtual(), 0, QString(), true, false, QString());
         hub->setApplicationName(QStringLiteral("Fixture"));
         hub->setApplicationVersion(QStringLiteral("1.0.0"));
         QVERIFY(hub->writeToDisk());

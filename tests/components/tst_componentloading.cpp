@@ -45,7 +45,8 @@ public:
         : m_name(name)
     {
         m_valid = m_dir.isValid()
-            && copyDirectory(QStringLiteral(OMBRIX_TEST_SOURCE_DIR "/data/loading/com.example.tool"), metadataDirectory())
+            && copyDirectory(QStringLiteral(OMBRIX_TEST_SOURCE_DIR "/data/loading/com.example.tool"),
+                             metadataDirectory())
             && QFile::copy(QStringLiteral(OMBRIX_TEST_QM), metadataDirectory() + QLatin1String("/de.qm"));
     }
 
@@ -54,19 +55,24 @@ public:
     QString metadataDirectory() const { return m_dir.path() + QLatin1Char('/') + m_name; }
 
     // The index entry of the component; elements replaces the default extra elements.
-    ZelUpdater::Update update(const QString &elements = QStringLiteral(
-        "<Default>script</Default><Script>installscript.qs</Script><UserInterfaces>page.ui</UserInterfaces>"
-        "<Translations>de.qm</Translations>"
-        "<Licenses><License name=\"Tool License\" file=\"license.txt\"/></Licenses>"),
-        const QString &checksum = QString()) const
+    ZelUpdater::Update
+    update(const QString &elements
+           = QStringLiteral("<Default>script</Default><Script>installscript.qs</"
+                            "Script><UserInterfaces>page.ui</UserInterfaces>"
+                            "<Translations>de.qm</Translations>"
+                            "<Licenses><License name=\"Tool License\" file=\"license.txt\"/></Licenses>"),
+           const QString &checksum = QString()) const
     {
-        const QString index = QStringLiteral(
-            "<Updates><ApplicationName>{AnyApplication}</ApplicationName>"
-            "<ApplicationVersion>1.0.0</ApplicationVersion>%1"
-            "<PackageUpdate><Name>%2</Name><DisplayName>Tool</DisplayName><Description>A tool</Description>"
-            "<Version>1.0</Version><ReleaseDate>2024-01-01</ReleaseDate>%3</PackageUpdate></Updates>")
-            .arg(checksum.isNull() ? QString() : QStringLiteral("<Checksum>%1</Checksum>").arg(checksum),
-                 m_name.toHtmlEscaped(), elements);
+        const QString index
+            = QStringLiteral(
+                  "<Updates><ApplicationName>{AnyApplication}</ApplicationName>"
+                  "<ApplicationVersion>1.0.0</ApplicationVersion>%1"
+                  "<PackageUpdate><Name>%2</Name><DisplayName>Tool</DisplayName><Description>A "
+                  "tool</Description>"
+                  "<Version>1.0</Version><ReleaseDate>2024-01-01</ReleaseDate>%3</PackageUpdate></Updates>")
+                  .arg(checksum.isNull() ? QString()
+                                         : QStringLiteral("<Checksum>%1</Checksum>").arg(checksum),
+                       m_name.toHtmlEscaped(), elements);
         const QString indexFile = m_dir.filePath(QStringLiteral("Updates.xml"));
         writeFile(indexFile, index.toUtf8());
         ZelUpdater::UpdatesInfo info;
@@ -121,8 +127,12 @@ int loadHeadless(int argc, char **argv)
     Component *component = loadedComponent(&core, repository.update());
     std::printf("interfaces %d, page %s, license %s", int(component->userInterfaces().size()),
                 component->userInterface(QStringLiteral("ToolPage")) ? "loaded" : "none",
-                component->licenses().value(QStringLiteral("Tool License")).value(QStringLiteral("content"))
-                    .toString().toUtf8().constData());
+                component->licenses()
+                    .value(QStringLiteral("Tool License"))
+                    .value(QStringLiteral("content"))
+                    .toString()
+                    .toUtf8()
+                    .constData());
     return 0;
 }
 
@@ -214,9 +224,12 @@ void tst_ComponentLoading::checkSha1CheckSum_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("absent") << QString() << "true";
-    QTest::newRow("empty") << "" << "true";
-    QTest::newRow("False") << "False" << "false";
-    QTest::newRow("true") << "true" << "true";
+    QTest::newRow("empty") << ""
+                           << "true";
+    QTest::newRow("False") << "False"
+                           << "false";
+    QTest::newRow("true") << "true"
+                          << "true";
 }
 
 void tst_ComponentLoading::checkSha1CheckSum()
@@ -237,10 +250,11 @@ void tst_ComponentLoading::licenseLanguage_data()
     QTest::addColumn<QString>("expected");
 
     // The user interface languages of de_AT begin with "de-AT".
-    QTest::newRow("de-AT") << "de_AT" << QStringList{"license_de-AT.txt", "license_de.txt"} << "de-AT";
-    QTest::newRow("de") << "de_AT" << QStringList{"license_de.txt"} << "de";
+    QTest::newRow("de-AT") << "de_AT" << QStringList {"license_de-AT.txt", "license_de.txt"} << "de-AT";
+    QTest::newRow("de") << "de_AT" << QStringList {"license_de.txt"} << "de";
     QTest::newRow("default") << "de_AT" << QStringList() << "default";
-    QTest::newRow("English first") << "en_GB" << QStringList{"license_de.txt", "license_en.txt"} << "default";
+    QTest::newRow("English first") << "en_GB" << QStringList {"license_de.txt", "license_en.txt"}
+                                   << "default";
 }
 
 void tst_ComponentLoading::licenseLanguage()
@@ -257,9 +271,11 @@ void tst_ComponentLoading::licenseLanguage()
         QVERIFY(writeFile(repository.metadataDirectory() + QLatin1Char('/') + file, language.toUtf8()));
     }
     PackageManagerCore core;
-    Component *component = loadedComponent(&core, repository.update(QStringLiteral(
-        "<Licenses><License name=\"L\" file=\"license.txt\"/></Licenses>")));
-    const QString content = component->licenses().value(QStringLiteral("L")).value(QStringLiteral("content")).toString();
+    Component *component = loadedComponent(
+        &core,
+        repository.update(QStringLiteral("<Licenses><License name=\"L\" file=\"license.txt\"/></Licenses>")));
+    const QString content
+        = component->licenses().value(QStringLiteral("L")).value(QStringLiteral("content")).toString();
     QCOMPARE(content, expected == QLatin1String("default") ? QStringLiteral("Default license\n") : expected);
 }
 
@@ -293,11 +309,12 @@ void tst_ComponentLoading::licenseName()
     auto *component = new Component(&core);
     core.appendRootComponent(component);
     const QString error = errorOf([&] { component->loadDataFromPackage(repository.update(data)); });
-    QCOMPARE(error, QStringLiteral("Cannot open the requested license file \"%1\": "
-                                   "The license file name is not a plain file name.\n\n"
-                                   "This may be solved by restarting the application after clearing the cache "
-                                   "from: \"/cache/path\"")
-                        .arg(repository.metadataDirectory() + QLatin1Char('/') + file));
+    QCOMPARE(error,
+             QStringLiteral("Cannot open the requested license file \"%1\": "
+                            "The license file name is not a plain file name.\n\n"
+                            "This may be solved by restarting the application after clearing the cache "
+                            "from: \"/cache/path\"")
+                 .arg(repository.metadataDirectory() + QLatin1Char('/') + file));
     QVERIFY(component->licenses().isEmpty());
 }
 
@@ -336,7 +353,7 @@ void tst_ComponentLoading::installedRecord()
     package.name = QStringLiteral("installed.tool");
     package.title = QStringLiteral("Installed");
     package.version = QStringLiteral("2.0");
-    package.dependencies = QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    package.dependencies = QStringList {QStringLiteral("a"), QStringLiteral("b")};
     package.installDate = QDate(2024, 2, 3);
     package.uncompressedSize = 300;
     package.treeName = qMakePair(QStringLiteral("tree.name"), true);
@@ -366,9 +383,12 @@ void tst_ComponentLoading::scriptFailures_data()
 
     QTest::newRow("Error") << QByteArray("throw new Error('boom');") << "Error: boom on line number: 3"
                            << "Error: boom";
-    QTest::newRow("string") << QByteArray("throw 'plain text';") << "plain text" << "plain text";
-    QTest::newRow("number") << QByteArray("throw 7;") << "7" << "7";
-    QTest::newRow("undefined") << QByteArray("throw undefined;") << "undefined" << "undefined";
+    QTest::newRow("string") << QByteArray("throw 'plain text';") << "plain text"
+                            << "plain text";
+    QTest::newRow("number") << QByteArray("throw 7;") << "7"
+                            << "7";
+    QTest::newRow("undefined") << QByteArray("throw undefined;") << "undefined"
+                               << "undefined";
     QTest::newRow("syntax error") << QByteArray("var x = ;")
                                   << "SyntaxError: Expected token `numeric literal' on line number: 3"
                                   << "SyntaxError: Expected token `numeric literal'";
@@ -382,7 +402,8 @@ void tst_ComponentLoading::scriptFailures()
 
     const bool syntaxError = statement.startsWith("var");
     for (const bool allowUnstable : {false, true}) {
-        const QString round = allowUnstable ? QStringLiteral("unstable allowed") : QStringLiteral("not allowed");
+        const QString round
+            = allowUnstable ? QStringLiteral("unstable allowed") : QStringLiteral("not allowed");
         // Loading: the constructor throws (or the file does not parse).
         {
             MetadataRepository repository;
@@ -397,8 +418,9 @@ void tst_ComponentLoading::scriptFailures()
             QSignalSpy loaded(component, &Component::loaded);
 
             const QString expected = QStringLiteral("Exception while loading the component script \"%1\": %2")
-                .arg(QDir::toNativeSeparators(repository.metadataDirectory() + QLatin1String("/installscript.qs")),
-                     loadDetail);
+                                         .arg(QDir::toNativeSeparators(repository.metadataDirectory()
+                                                                       + QLatin1String("/installscript.qs")),
+                                              loadDetail);
             const QString error = errorOf([&] { component->loadComponentScript(); });
             QCOMPARE(error, allowUnstable ? QString() : expected);
             QCOMPARE(loaded.count(), allowUnstable ? 1 : 0);
@@ -409,17 +431,20 @@ void tst_ComponentLoading::scriptFailures()
         // A hook throws: the error reaches the caller whatever the setting.
         {
             MetadataRepository repository;
-            QVERIFY(writeFile(repository.metadataDirectory() + QLatin1String("/installscript.qs"),
-                              "function Component() { }\nComponent.prototype.beginInstallation = function () {\n    "
-                                  + (syntaxError ? QByteArray("eval('var x = ;');") : statement) + "\n};\n"));
+            QVERIFY(writeFile(
+                repository.metadataDirectory() + QLatin1String("/installscript.qs"),
+                "function Component() { }\nComponent.prototype.beginInstallation = function () {\n    "
+                    + (syntaxError ? QByteArray("eval('var x = ;');") : statement) + "\n};\n"));
             PackageManagerCore core;
             core.settings().setAllowUnstableComponents(allowUnstable);
             core.settings().setLocalCachePath(QStringLiteral("/cache/path"));
             Component *component = loadedComponent(&core, repository.update());
             component->loadComponentScript();
-            const QString expected = hookText
-                + QStringLiteral(" \nThis may be solved by restarting the application after clearing the cache "
-                                 "from: \"/cache/path\"");
+            const QString expected
+                = hookText
+                + QStringLiteral(
+                      " \nThis may be solved by restarting the application after clearing the cache "
+                      "from: \"/cache/path\"");
             QCOMPARE(errorOf([&] { component->beginInstallation(); }), expected);
             QVERIFY2(!component->isUnstable(), qPrintable(round));
         }
@@ -433,8 +458,8 @@ void tst_ComponentLoading::injectedName()
     QVERIFY(writeFile(repository.metadataDirectory() + QLatin1String("/installscript.qs"),
                       "function Component() { component.setValue('ScriptSawName', component.name); }\n"));
     PackageManagerCore core;
-    Component *component = loadedComponent(&core, repository.update(QStringLiteral(
-        "<Script>installscript.qs</Script>")));
+    Component *component
+        = loadedComponent(&core, repository.update(QStringLiteral("<Script>installscript.qs</Script>")));
     QCOMPARE(component->name(), name);
     QCOMPARE(errorOf([&] { component->loadComponentScript(); }), QString());
     QCOMPARE(component->value(QStringLiteral("ScriptSawName")), name);
@@ -453,12 +478,16 @@ void tst_ComponentLoading::postLoadScript()
                       "Component.prototype.createOperations = function () { return 'post-load'; };\n"
                       "Component.prototype.check = function () { return false; };\n"));
     PackageManagerCore core;
-    Component *component = loadedComponent(&core, repository.update(QStringLiteral(
-        "<Script>installscript.qs</Script><Script postLoad=\"true\">postload.qs</Script>")));
+    Component *component = loadedComponent(
+        &core,
+        repository.update(QStringLiteral(
+            "<Script>installscript.qs</Script><Script postLoad=\"true\">postload.qs</Script>")));
     component->loadComponentScript();
     component->loadComponentScript(true);
-    QCOMPARE(component->callScriptMethod(QStringLiteral("createOperations")).toString(), QStringLiteral("post-load"));
-    QCOMPARE(component->callScriptMethod(QStringLiteral("beginInstallation")).toString(), QStringLiteral("install"));
+    QCOMPARE(component->callScriptMethod(QStringLiteral("createOperations")).toString(),
+             QStringLiteral("post-load"));
+    QCOMPARE(component->callScriptMethod(QStringLiteral("beginInstallation")).toString(),
+             QStringLiteral("install"));
 
     QVERIFY(component->validatePage());
     component->setValidatorCallbackName(QStringLiteral("check"));
@@ -474,8 +503,9 @@ void tst_ComponentLoading::isDefaultFailure()
                       "function Component() { }\n"
                       "Component.prototype.isDefault = function () { throw new Error('no default'); };\n"));
     PackageManagerCore core;
-    Component *component = loadedComponent(&core, repository.update(QStringLiteral(
-        "<Default>script</Default><Script>installscript.qs</Script>")));
+    Component *component = loadedComponent(
+        &core,
+        repository.update(QStringLiteral("<Default>script</Default><Script>installscript.qs</Script>")));
     component->loadComponentScript();
     MessageBoxHandler::instance()->setAutomaticAnswer(QStringLiteral("isDefaultError"), QMessageBox::Ok);
     QTest::ignoreMessage(QtDebugMsg, "Automatic answer for isDefaultError: Ok");

@@ -55,10 +55,14 @@ public:
     {
         const QString source = m_dir.filePath(QStringLiteral("source"));
         m_valid = QDir().mkpath(source) && writeFile(source + QLatin1String("/file.txt"), "content")
-            && run(QStringLiteral("bsdtar"), {QStringLiteral("--format"), QStringLiteral("7zip"),
-                   QStringLiteral("-cf"), m_dir.filePath(QStringLiteral("1.0data.7z")), QStringLiteral("file.txt")}, source)
-            && QFile::copy(m_dir.filePath(QStringLiteral("1.0data.7z")), m_dir.filePath(QStringLiteral("0.9data.7z")))
-            && run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sha1sum 1.0data.7z > 1.0data.7z.sha1")},
+            && run(QStringLiteral("bsdtar"),
+                   {QStringLiteral("--format"), QStringLiteral("7zip"), QStringLiteral("-cf"),
+                    m_dir.filePath(QStringLiteral("1.0data.7z")), QStringLiteral("file.txt")},
+                   source)
+            && QFile::copy(m_dir.filePath(QStringLiteral("1.0data.7z")),
+                           m_dir.filePath(QStringLiteral("0.9data.7z")))
+            && run(QStringLiteral("sh"),
+                   {QStringLiteral("-c"), QStringLiteral("sha1sum 1.0data.7z > 1.0data.7z.sha1")},
                    m_dir.path())
             && writeFile(m_dir.filePath(QStringLiteral("1.0notes.txt")), "notes");
         for (const char *name : {"1.0data.7z", "1.0data.7z.sha1", "0.9data.7z", "1.0notes.txt"})
@@ -123,20 +127,21 @@ void tst_ComponentOperations::defaults_data()
     QTest::addColumn<QStringList>("unpack"); // %1 the target directory
     QTest::addColumn<QStringList>("install");
 
-    QTest::newRow("payload archive and checksum") << "plain" << QVariantList()
-        << QStringList{"Extract installer://plain/1.0data.7z %1"}
-        << QStringList{"Copy installer://plain/1.0notes.txt %1/1.0notes.txt", "MinimumProgress"};
-    QTest::newRow("metadata target for all") << "all" << QVariantList{QStringList{"@TargetDir@/all"}}
-        << QStringList{"Extract installer://all/1.0data.7z %1/all"}
-        << QStringList{"Copy installer://all/1.0notes.txt %1/1.0notes.txt", "MinimumProgress"};
-    QTest::newRow("metadata target for one") << "one"
-        << QVariantList{QStringList{"@TargetDir@/one", "data.7z"}, QStringList{"a", "b", "c"}}
-        << QStringList{"Extract installer://one/1.0data.7z %1/one"}
-        << QStringList{"Copy installer://one/1.0notes.txt %1/1.0notes.txt", "MinimumProgress"};
-    QTest::newRow("metadata target for another") << "another"
-        << QVariantList{QStringList{"@TargetDir@/other", "other.7z"}}
-        << QStringList{"Extract installer://another/1.0data.7z %1"}
-        << QStringList{"Copy installer://another/1.0notes.txt %1/1.0notes.txt", "MinimumProgress"};
+    QTest::newRow("payload archive and checksum")
+        << "plain" << QVariantList() << QStringList {"Extract installer://plain/1.0data.7z %1"}
+        << QStringList {"Copy installer://plain/1.0notes.txt %1/1.0notes.txt", "MinimumProgress"};
+    QTest::newRow("metadata target for all")
+        << "all" << QVariantList {QStringList {"@TargetDir@/all"}}
+        << QStringList {"Extract installer://all/1.0data.7z %1/all"}
+        << QStringList {"Copy installer://all/1.0notes.txt %1/1.0notes.txt", "MinimumProgress"};
+    QTest::newRow("metadata target for one")
+        << "one" << QVariantList {QStringList {"@TargetDir@/one", "data.7z"}, QStringList {"a", "b", "c"}}
+        << QStringList {"Extract installer://one/1.0data.7z %1/one"}
+        << QStringList {"Copy installer://one/1.0notes.txt %1/1.0notes.txt", "MinimumProgress"};
+    QTest::newRow("metadata target for another")
+        << "another" << QVariantList {QStringList {"@TargetDir@/other", "other.7z"}}
+        << QStringList {"Extract installer://another/1.0data.7z %1"}
+        << QStringList {"Copy installer://another/1.0notes.txt %1/1.0notes.txt", "MinimumProgress"};
 }
 
 void tst_ComponentOperations::defaults()
@@ -162,10 +167,12 @@ void tst_ComponentOperations::defaults()
     info.data.insert(QStringLiteral("Operations"), QVariant::fromValue(data));
 
     // Only the operation data matters here: set it as the loader would.
-    component.loadDataFromPackage(ZelUpdater::Update(PackageSource(QUrl(QStringLiteral("resource://metadata/")), 0), info));
-    QCOMPARE(component.archives(), (QStringList{payload.resource(QStringLiteral("1.0data.7z")),
-                                                payload.resource(QStringLiteral("1.0data.7z.sha1")),
-                                                payload.resource(QStringLiteral("1.0notes.txt"))}));
+    component.loadDataFromPackage(
+        ZelUpdater::Update(PackageSource(QUrl(QStringLiteral("resource://metadata/")), 0), info));
+    QCOMPARE(component.archives(),
+             (QStringList {payload.resource(QStringLiteral("1.0data.7z")),
+                           payload.resource(QStringLiteral("1.0data.7z.sha1")),
+                           payload.resource(QStringLiteral("1.0notes.txt"))}));
 
     const QStringList expectedUnpack = unpack.replaceInStrings(QStringLiteral("%1"), m_target.path());
     const QStringList expectedInstall = install.replaceInStrings(QStringLiteral("%1"), m_target.path());
@@ -185,16 +192,18 @@ void tst_ComponentOperations::scriptOrder_data()
     const QString copy = QStringLiteral("Copy /from /to");
     QTest::newRow("defaults, then Copy") << QByteArray("component.createOperations(); "
                                                        "component.addOperation('Copy', '/from', '/to');")
-        << true << QStringList{"Extract installer://%2/1.0data.7z %1",
-                               "Copy installer://%2/1.0notes.txt %1/1.0notes.txt", copy,
-                               "MinimumProgress", "License"};
+                                         << true
+                                         << QStringList {"Extract installer://%2/1.0data.7z %1",
+                                                         "Copy installer://%2/1.0notes.txt %1/1.0notes.txt",
+                                                         copy, "MinimumProgress", "License"};
     QTest::newRow("Copy alone") << QByteArray("component.addOperation('Copy', ['/from', '/to']);") << true
-                                << QStringList{copy, "MinimumProgress", "License"};
-    QTest::newRow("no automatic operations") << QByteArray("component.addOperation('Copy', '/from', '/to');")
-                                             << false << QStringList();
+                                << QStringList {copy, "MinimumProgress", "License"};
+    QTest::newRow("no automatic operations")
+        << QByteArray("component.addOperation('Copy', '/from', '/to');") << false << QStringList();
     QTest::newRow("no hook") << QByteArray() << true
-        << QStringList{"Extract installer://%2/1.0data.7z %1",
-                       "Copy installer://%2/1.0notes.txt %1/1.0notes.txt", "MinimumProgress", "License"};
+                             << QStringList {"Extract installer://%2/1.0data.7z %1",
+                                             "Copy installer://%2/1.0notes.txt %1/1.0notes.txt",
+                                             "MinimumProgress", "License"};
 }
 
 void tst_ComponentOperations::scriptOrder()
@@ -231,14 +240,16 @@ void tst_ComponentOperations::scriptOrder()
     QVariantHash licenses;
     licenses.insert(QStringLiteral("Tool License"), license);
     info.data.insert(QStringLiteral("Licenses"), licenses);
-    component->loadDataFromPackage(ZelUpdater::Update(PackageSource(QUrl::fromLocalFile(metadata.path()), 0), info));
+    component->loadDataFromPackage(
+        ZelUpdater::Update(PackageSource(QUrl::fromLocalFile(metadata.path()), 0), info));
     component->loadComponentScript();
     component->setAutoCreateOperations(autoCreate);
     if (!autoCreate)
         component->addOperation(QStringLiteral("Copy"), {QStringLiteral("/from"), QStringLiteral("/to")});
 
     const QStringList all = describe(component->operations());
-    expected.replaceInStrings(QStringLiteral("%1"), m_target.path()).replaceInStrings(QStringLiteral("%2"), name);
+    expected.replaceInStrings(QStringLiteral("%1"), m_target.path())
+        .replaceInStrings(QStringLiteral("%2"), name);
     QCOMPARE(all, autoCreate ? expected : QStringList(QStringLiteral("Copy /from /to")));
     if (autoCreate) {
         Operation *licenseOperation = component->operations(Operation::Install).last();
@@ -264,16 +275,18 @@ void tst_ComponentOperations::unknownOperation()
     QFETCH(bool, createdSuccessfully);
 
     MessageBoxHandler::instance()->setAutomaticAnswer(QStringLiteral("OperationDoesNotExistError"),
-        answer == QLatin1String("Abort") ? QMessageBox::Abort : QMessageBox::Ignore);
+                                                      answer == QLatin1String("Abort") ? QMessageBox::Abort
+                                                                                       : QMessageBox::Ignore);
     PackageManagerCore core;
     Component component(&core);
     component.setValue(QStringLiteral("Name"), QStringLiteral("unknown"));
     component.setAutoCreateOperations(false);
 
-    QTest::ignoreMessage(QtDebugMsg, "OperationDoesNotExistError : Error : Error: Operation NoSuchOperation does "
-                                     "not exist. Abort|Ignore");
-    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Automatic answer for OperationDoesNotExistError: ")
-                                                + answer));
+    QTest::ignoreMessage(QtDebugMsg,
+                         "OperationDoesNotExistError : Error : Error: Operation NoSuchOperation does "
+                         "not exist. Abort|Ignore");
+    QTest::ignoreMessage(
+        QtDebugMsg, qPrintable(QStringLiteral("Automatic answer for OperationDoesNotExistError: ") + answer));
     QVERIFY(!component.addOperation(QStringLiteral("NoSuchOperation"), {QStringLiteral("x")}));
     QCOMPARE(component.operationsCreatedSuccessfully(), createdSuccessfully);
     QVERIFY(component.operations().isEmpty());
@@ -303,7 +316,8 @@ void tst_ComponentOperations::nestedHookThrows()
     QVariantHash scripts;
     scripts.insert(QStringLiteral("installScript"), QStringLiteral("installscript.qs"));
     info.data.insert(QStringLiteral("Script"), scripts);
-    component->loadDataFromPackage(ZelUpdater::Update(PackageSource(QUrl::fromLocalFile(metadata.path()), 0), info));
+    component->loadDataFromPackage(
+        ZelUpdater::Update(PackageSource(QUrl::fromLocalFile(metadata.path()), 0), info));
     component->loadComponentScript();
 
     // The failure crosses the script that asked for the defaults and reaches the caller.
@@ -322,11 +336,11 @@ void tst_ComponentOperations::groups_data()
     QTest::addColumn<Operation::OperationGroups>("groups");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("none") << Operation::OperationGroups() << QStringList{"group0"};
-    QTest::newRow("Unpack") << Operation::OperationGroups(Operation::Unpack) << QStringList{"unpack"};
-    QTest::newRow("Install") << Operation::OperationGroups(Operation::Install) << QStringList{"install"};
+    QTest::newRow("none") << Operation::OperationGroups() << QStringList {"group0"};
+    QTest::newRow("Unpack") << Operation::OperationGroups(Operation::Unpack) << QStringList {"unpack"};
+    QTest::newRow("Install") << Operation::OperationGroups(Operation::Install) << QStringList {"install"};
     QTest::newRow("both") << (Operation::Unpack | Operation::Install)
-                          << QStringList{"unpack", "install", "both"};
+                          << QStringList {"unpack", "install", "both"};
 }
 
 void tst_ComponentOperations::groups()
@@ -338,8 +352,10 @@ void tst_ComponentOperations::groups()
     Component component(&core);
     component.setValue(QStringLiteral("Name"), QStringLiteral("grouped"));
     component.setAutoCreateOperations(false);
-    const QList<QPair<QString, int>> made = {{QStringLiteral("group0"), 0}, {QStringLiteral("unpack"), 1},
-                                             {QStringLiteral("install"), 2}, {QStringLiteral("both"), 3}};
+    const QList<QPair<QString, int>> made = {{QStringLiteral("group0"), 0},
+                                             {QStringLiteral("unpack"), 1},
+                                             {QStringLiteral("install"), 2},
+                                             {QStringLiteral("both"), 3}};
     for (const auto &entry : made) {
         Operation *operation = component.createOperation(QStringLiteral("Mkdir"), {entry.first});
         operation->setGroup(Operation::OperationGroup(entry.second));
@@ -358,18 +374,18 @@ void tst_ComponentOperations::createdThroughComponent()
     Component component(&core);
     component.setValue(QStringLiteral("Name"), QStringLiteral("made"));
 
-    std::unique_ptr<Operation> viaComponent(component.createOperation(QStringLiteral("Delete"),
-                                                                      {QStringLiteral("@TargetDir@/x")}));
+    std::unique_ptr<Operation> viaComponent(
+        component.createOperation(QStringLiteral("Delete"), {QStringLiteral("@TargetDir@/x")}));
     QCOMPARE(viaComponent->value(QStringLiteral("performUndo")), QVariant(false));
     QCOMPARE(viaComponent->arguments(), QStringList(m_target.path() + QLatin1String("/x")));
     QCOMPARE(viaComponent->value(QStringLiteral("component")).toString(), QStringLiteral("made"));
-    std::unique_ptr<Operation> direct(ZelUpdater::UpdateOperationFactory::instance().create(
-        QStringLiteral("Delete"), &core));
+    std::unique_ptr<Operation> direct(
+        ZelUpdater::UpdateOperationFactory::instance().create(QStringLiteral("Delete"), &core));
     QVERIFY(!direct->hasValue(QStringLiteral("performUndo")));
 
-    std::unique_ptr<Operation> skipped(component.createOperation(QStringLiteral("Copy"), QStringLiteral("a"),
-                                                                 QString(), QStringLiteral(""), QStringLiteral("b")));
-    QCOMPARE(skipped->arguments(), (QStringList{"a", "", "b"}));
+    std::unique_ptr<Operation> skipped(component.createOperation(
+        QStringLiteral("Copy"), QStringLiteral("a"), QString(), QStringLiteral(""), QStringLiteral("b")));
+    QCOMPARE(skipped->arguments(), (QStringList {"a", "", "b"}));
 
     component.addElevatedOperation(QStringLiteral("Mkdir"), {QStringLiteral("/d")});
     component.addOperation(QStringLiteral("Mkdir"), {QStringLiteral("/plain")});

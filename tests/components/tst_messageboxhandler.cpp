@@ -15,7 +15,8 @@ QMessageBox::StandardButton buttonByName(const QString &name)
 {
     const QMetaObject &metaObject = QMessageBox::staticMetaObject;
     const QMetaEnum buttons = metaObject.enumerator(metaObject.indexOfEnumerator("StandardButtons"));
-    return QMessageBox::StandardButton(name == QLatin1String("NoButton") ? 0 : buttons.keyToValue(qPrintable(name)));
+    return QMessageBox::StandardButton(
+        name == QLatin1String("NoButton") ? 0 : buttons.keyToValue(qPrintable(name)));
 }
 
 QMessageBox::StandardButtons buttonsByNames(const QString &names)
@@ -50,9 +51,9 @@ int runConsoleBoxes(int argc, char **argv)
     QStringList lines;
     for (const QString &box : arguments.mid(5)) {
         const QStringList parts = box.split(QLatin1Char('/'));
-        const QMessageBox::StandardButton answer = MessageBoxHandler::question(nullptr,
-            QStringLiteral("box"), QStringLiteral("Title"), QStringLiteral("Text"), buttonsByNames(parts.at(0)),
-            buttonByName(parts.value(1, QStringLiteral("NoButton"))));
+        const QMessageBox::StandardButton answer = MessageBoxHandler::question(
+            nullptr, QStringLiteral("box"), QStringLiteral("Title"), QStringLiteral("Text"),
+            buttonsByNames(parts.at(0)), buttonByName(parts.value(1, QStringLiteral("NoButton"))));
         lines.append(QLatin1String("answer:") + MessageBoxHandler::buttonName(answer));
     }
     for (const QString &message : qAsConst(s_log))
@@ -132,21 +133,45 @@ void tst_MessageBoxHandler::graphicalAnswers_data()
     QTest::addColumn<QString>("logged");
 
     QTest::newRow("automatic Yes") << int(MessageBoxHandler::AutoReject) << "Yes"
-                                   << "Yes|No" << "NoButton" << "Yes" << "Automatic answer for %1: Yes";
-    QTest::newRow("automatic not offered") << int(MessageBoxHandler::AutoAccept) << "Retry" << "Ok" << "Ok"
-        << "Ok" << "Invalid answer Retry for %1. Using default value Ok instead.";
+                                   << "Yes|No"
+                                   << "NoButton"
+                                   << "Yes"
+                                   << "Automatic answer for %1: Yes";
+    QTest::newRow("automatic not offered") << int(MessageBoxHandler::AutoAccept) << "Retry"
+                                           << "Ok"
+                                           << "Ok"
+                                           << "Ok"
+                                           << "Invalid answer Retry for %1. Using default value Ok instead.";
     QTest::newRow("reject retry box") << int(MessageBoxHandler::AutoReject) << ""
-                                      << "Retry|Ignore|Cancel" << "Cancel" << "Cancel" << "";
+                                      << "Retry|Ignore|Cancel"
+                                      << "Cancel"
+                                      << "Cancel"
+                                      << "";
     QTest::newRow("accept retry box") << int(MessageBoxHandler::AutoAccept) << ""
-                                      << "Retry|Ignore|Cancel" << "Cancel" << "Retry" << "";
-    QTest::newRow("reject yes no") << int(MessageBoxHandler::AutoReject) << "" << "Yes|No" << "NoButton"
-                                   << "No" << "";
-    QTest::newRow("accept yes no") << int(MessageBoxHandler::AutoAccept) << "" << "Yes|No" << "NoButton"
-                                   << "Yes" << "";
+                                      << "Retry|Ignore|Cancel"
+                                      << "Cancel"
+                                      << "Retry"
+                                      << "";
+    QTest::newRow("reject yes no") << int(MessageBoxHandler::AutoReject) << ""
+                                   << "Yes|No"
+                                   << "NoButton"
+                                   << "No"
+                                   << "";
+    QTest::newRow("accept yes no") << int(MessageBoxHandler::AutoAccept) << ""
+                                   << "Yes|No"
+                                   << "NoButton"
+                                   << "Yes"
+                                   << "";
     QTest::newRow("default button accepts") << int(MessageBoxHandler::UseDefaultButton) << ""
-                                            << "Retry|Cancel" << "Cancel" << "Retry" << "";
-    QTest::newRow("nothing offered") << int(MessageBoxHandler::AutoAccept) << "" << "" << "NoButton"
-                                     << "NoButton" << "";
+                                            << "Retry|Cancel"
+                                            << "Cancel"
+                                            << "Retry"
+                                            << "";
+    QTest::newRow("nothing offered") << int(MessageBoxHandler::AutoAccept) << ""
+                                     << ""
+                                     << "NoButton"
+                                     << "NoButton"
+                                     << "";
 }
 
 void tst_MessageBoxHandler::graphicalAnswers()
@@ -166,8 +191,9 @@ void tst_MessageBoxHandler::graphicalAnswers()
     if (!logged.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, qPrintable(logged.arg(identifier)));
 
-    const QMessageBox::StandardButton answer = MessageBoxHandler::warning(nullptr, identifier,
-        QStringLiteral("Title"), QStringLiteral("Text"), buttonsByNames(buttons), buttonByName(defaultButton));
+    const QMessageBox::StandardButton answer
+        = MessageBoxHandler::warning(nullptr, identifier, QStringLiteral("Title"), QStringLiteral("Text"),
+                                     buttonsByNames(buttons), buttonByName(defaultButton));
     QCOMPARE(MessageBoxHandler::buttonName(answer), expected);
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -179,9 +205,18 @@ void tst_MessageBoxHandler::modalBox_data()
     QTest::addColumn<QString>("shownDefault");
     QTest::addColumn<QString>("click");
 
-    QTest::newRow("no default: first accepting") << "Ok|Cancel" << "NoButton" << "Ok" << "Cancel";
-    QTest::newRow("given default") << "Ok|Cancel" << "Cancel" << "Cancel" << "Ok";
-    QTest::newRow("retry box") << "Retry|Ignore|Cancel" << "Ignore" << "Ignore" << "Retry";
+    QTest::newRow("no default: first accepting") << "Ok|Cancel"
+                                                 << "NoButton"
+                                                 << "Ok"
+                                                 << "Cancel";
+    QTest::newRow("given default") << "Ok|Cancel"
+                                   << "Cancel"
+                                   << "Cancel"
+                                   << "Ok";
+    QTest::newRow("retry box") << "Retry|Ignore|Cancel"
+                               << "Ignore"
+                               << "Ignore"
+                               << "Retry";
 }
 
 void tst_MessageBoxHandler::modalBox()
@@ -193,8 +228,9 @@ void tst_MessageBoxHandler::modalBox()
 
     MessageBoxHandler::instance()->setDefaultAction(MessageBoxHandler::AskUser);
     BoxClicker clicker(buttonByName(click));
-    const QMessageBox::StandardButton answer = MessageBoxHandler::critical(nullptr, QStringLiteral("modal"),
-        QStringLiteral("Title"), QStringLiteral("Some text"), buttonsByNames(buttons), buttonByName(defaultButton));
+    const QMessageBox::StandardButton answer = MessageBoxHandler::critical(
+        nullptr, QStringLiteral("modal"), QStringLiteral("Title"), QStringLiteral("Some text"),
+        buttonsByNames(buttons), buttonByName(defaultButton));
     QCOMPARE(MessageBoxHandler::buttonName(answer), click);
     QCOMPARE(clicker.offered, buttonsByNames(buttons));
     QCOMPARE(MessageBoxHandler::buttonName(clicker.defaultButton), shownDefault);
@@ -209,10 +245,18 @@ void tst_MessageBoxHandler::retryBudget_data()
     QTest::addColumn<QString>("defaultButton");
     QTest::addColumn<QString>("replacement");
 
-    QTest::newRow("accept, cancel offered") << false << "Retry|Cancel" << "Retry" << "Cancel";
-    QTest::newRow("accept, ignore offered") << false << "Retry|Ignore" << "Ignore" << "Ignore";
-    QTest::newRow("automatic, default abort") << true << "Abort|Retry" << "Abort" << "Abort";
-    QTest::newRow("automatic, retry alone") << true << "Retry" << "Retry" << "NoButton";
+    QTest::newRow("accept, cancel offered") << false << "Retry|Cancel"
+                                            << "Retry"
+                                            << "Cancel";
+    QTest::newRow("accept, ignore offered") << false << "Retry|Ignore"
+                                            << "Ignore"
+                                            << "Ignore";
+    QTest::newRow("automatic, default abort") << true << "Abort|Retry"
+                                              << "Abort"
+                                              << "Abort";
+    QTest::newRow("automatic, retry alone") << true << "Retry"
+                                            << "Retry"
+                                            << "NoButton";
 }
 
 void tst_MessageBoxHandler::retryBudget()
@@ -228,16 +272,19 @@ void tst_MessageBoxHandler::retryBudget()
     if (automaticAnswer)
         handler->setAutomaticAnswer(identifier, QMessageBox::Retry);
     auto ask = [&](const QString &id) {
-        return MessageBoxHandler::buttonName(MessageBoxHandler::warning(nullptr, id, QStringLiteral("Title"),
-            QStringLiteral("Text"), buttonsByNames(buttons), buttonByName(defaultButton)));
+        return MessageBoxHandler::buttonName(
+            MessageBoxHandler::warning(nullptr, id, QStringLiteral("Title"), QStringLiteral("Text"),
+                                       buttonsByNames(buttons), buttonByName(defaultButton)));
     };
 
     for (int i = 0; i < 5; ++i)
         QCOMPARE(ask(identifier), QStringLiteral("Retry"));
     QCOMPARE(ask(QStringLiteral("other box")), QStringLiteral("Retry"));
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral(
-        "Automatic answer Retry for %1 was given 5 times in a row; answering %2 instead.")
-        .arg(identifier, replacement)));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        qPrintable(
+            QStringLiteral("Automatic answer Retry for %1 was given 5 times in a row; answering %2 instead.")
+                .arg(identifier, replacement)));
     QCOMPARE(ask(identifier), replacement);
     QCOMPARE(ask(identifier), QStringLiteral("Retry")); // a new row of retries starts
 }
@@ -269,39 +316,48 @@ void tst_MessageBoxHandler::consoleAnswers_data()
     QTest::addColumn<QStringList>("logged"); // each line as often as it must appear
 
     const int ask = MessageBoxHandler::AskUser;
-    QTest::newRow("automatic answer") << false << ask << "box=Yes" << QStringList{"Yes|No"} << QByteArray()
-        << QStringList{"Yes"} << QStringList{"Automatic answer for box: Yes"};
-    QTest::newRow("automatic answer not offered") << true << ask << "box=Retry" << QStringList{"Ok/Ok"}
-        << QByteArray() << QStringList{"Ok"}
-        << QStringList{"Invalid answer Retry for box. Using default value Ok instead."};
+    QTest::newRow("automatic answer") << false << ask << "box=Yes" << QStringList {"Yes|No"} << QByteArray()
+                                      << QStringList {"Yes"} << QStringList {"Automatic answer for box: Yes"};
+    QTest::newRow("automatic answer not offered")
+        << true << ask << "box=Retry" << QStringList {"Ok/Ok"} << QByteArray() << QStringList {"Ok"}
+        << QStringList {"Invalid answer Retry for box. Using default value Ok instead."};
     QTest::newRow("auto reject") << false << int(MessageBoxHandler::AutoReject) << "-"
-        << QStringList{"Retry|Ignore|Cancel/Cancel", "Yes|No"} << QByteArray() << QStringList{"Cancel", "No"}
-        << QStringList{"Answer: Cancel", "Answer: No"};
+                                 << QStringList {"Retry|Ignore|Cancel/Cancel", "Yes|No"} << QByteArray()
+                                 << QStringList {"Cancel", "No"}
+                                 << QStringList {"Answer: Cancel", "Answer: No"};
     QTest::newRow("auto accept") << true << int(MessageBoxHandler::AutoAccept) << "-"
-        << QStringList{"Retry|Ignore|Cancel/Cancel", "Yes|No"} << QByteArray() << QStringList{"Retry", "Yes"}
-        << QStringList{"Answer: Retry", "Answer: Yes"};
+                                 << QStringList {"Retry|Ignore|Cancel/Cancel", "Yes|No"} << QByteArray()
+                                 << QStringList {"Retry", "Yes"}
+                                 << QStringList {"Answer: Retry", "Answer: Yes"};
     QTest::newRow("default button") << false << int(MessageBoxHandler::UseDefaultButton) << "-"
-        << QStringList{"Retry|Cancel/Retry", "Retry|Cancel"} << QByteArray() << QStringList{"Retry", "NoButton"}
-        << QStringList{"Answer: Retry", "Answer: NoButton"};
-    QTest::newRow("piped output rejects for good") << false << ask << "-" << QStringList{"Yes|No", "Ok"}
-        << QByteArray("Yes\n") << QStringList{"No", "Ok"} << QStringList{"box : Title : Text Yes|No"};
-    QTest::newRow("terminal: letter case and offer") << true << ask << "-" << QStringList{"Yes|No"}
-        << QByteArray("yes\nCancel\nYes\n") << QStringList{"Yes"}
-        << QStringList{"Invalid answer, please retry", "Invalid answer, please retry"};
-    QTest::newRow("terminal: one button reads nothing") << true << ask << "-"
-        << QStringList{"Ok", "Yes|No"} << QByteArray("No\n") << QStringList{"NoButton", "No"} << QStringList();
-    QTest::newRow("terminal: end of input, default") << true << ask << "-" << QStringList{"Retry|Cancel/Retry"}
-        << QByteArray("maybe\n") << QStringList{"Retry"}
-        << QStringList{"Invalid answer, please retry", "End of input, answer: Retry"};
-    QTest::newRow("terminal: end of input, no default") << true << ask << "-" << QStringList{"Yes|No"}
-        << QByteArray() << QStringList{"No"} << QStringList{"End of input, answer: No"};
+                                    << QStringList {"Retry|Cancel/Retry", "Retry|Cancel"} << QByteArray()
+                                    << QStringList {"Retry", "NoButton"}
+                                    << QStringList {"Answer: Retry", "Answer: NoButton"};
+    QTest::newRow("piped output rejects for good")
+        << false << ask << "-" << QStringList {"Yes|No", "Ok"} << QByteArray("Yes\n")
+        << QStringList {"No", "Ok"} << QStringList {"box : Title : Text Yes|No"};
+    QTest::newRow("terminal: letter case and offer")
+        << true << ask << "-" << QStringList {"Yes|No"} << QByteArray("yes\nCancel\nYes\n")
+        << QStringList {"Yes"}
+        << QStringList {"Invalid answer, please retry", "Invalid answer, please retry"};
+    QTest::newRow("terminal: one button reads nothing")
+        << true << ask << "-" << QStringList {"Ok", "Yes|No"} << QByteArray("No\n")
+        << QStringList {"NoButton", "No"} << QStringList();
+    QTest::newRow("terminal: end of input, default")
+        << true << ask << "-" << QStringList {"Retry|Cancel/Retry"} << QByteArray("maybe\n")
+        << QStringList {"Retry"}
+        << QStringList {"Invalid answer, please retry", "End of input, answer: Retry"};
+    QTest::newRow("terminal: end of input, no default")
+        << true << ask << "-" << QStringList {"Yes|No"} << QByteArray() << QStringList {"No"}
+        << QStringList {"End of input, answer: No"};
     QStringList retryBoxes;
     for (int i = 0; i < 7; ++i)
         retryBoxes.append(QStringLiteral("Retry|Cancel/Retry"));
-    QTest::newRow("terminal: retry budget") << true << int(MessageBoxHandler::AutoAccept) << "-"
-        << retryBoxes << QByteArray()
-        << QStringList{"Retry", "Retry", "Retry", "Retry", "Retry", "Cancel", "Retry"}
-        << QStringList{"Automatic answer Retry for box was given 5 times in a row; answering Cancel instead."};
+    QTest::newRow("terminal: retry budget")
+        << true << int(MessageBoxHandler::AutoAccept) << "-" << retryBoxes << QByteArray()
+        << QStringList {"Retry", "Retry", "Retry", "Retry", "Retry", "Cancel", "Retry"}
+        << QStringList {
+               "Automatic answer Retry for box was given 5 times in a row; answering Cancel instead."};
 }
 
 void tst_MessageBoxHandler::consoleAnswers()
@@ -317,8 +373,10 @@ void tst_MessageBoxHandler::consoleAnswers()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString resultFile = dir.filePath(QStringLiteral("result.txt"));
-    const QStringList arguments = QStringList{QLatin1String(ConsoleRole), resultFile, QString::number(action),
-                                              automatic.isEmpty() ? QStringLiteral("-") : automatic} + boxes;
+    const QStringList arguments
+        = QStringList {QLatin1String(ConsoleRole), resultFile, QString::number(action),
+                       automatic.isEmpty() ? QStringLiteral("-") : automatic}
+        + boxes;
 
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -326,7 +384,8 @@ void tst_MessageBoxHandler::consoleAnswers()
         QString command = shellQuoted(QCoreApplication::applicationFilePath());
         for (const QString &argument : arguments)
             command += QLatin1Char(' ') + shellQuoted(argument);
-        process.start(QStringLiteral("script"), {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+        process.start(QStringLiteral("script"),
+                      {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
     } else {
         process.start(QCoreApplication::applicationFilePath(), arguments);
     }
@@ -349,7 +408,8 @@ void tst_MessageBoxHandler::consoleAnswers()
     }
     QCOMPARE(gotAnswers, answers);
     for (const QString &line : logged)
-        QVERIFY2(log.count(line) == logged.count(line), qPrintable(line + QLatin1String(" in:\n") + log.join(QLatin1Char('\n'))));
+        QVERIFY2(log.count(line) == logged.count(line),
+                 qPrintable(line + QLatin1String(" in:\n") + log.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char **argv)

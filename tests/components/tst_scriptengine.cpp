@@ -1,8 +1,8 @@
 #include "component.h"
 #include "errors.h"
 #include "packagemanagercore.h"
-#include "settings.h"
 #include "scriptengine.h"
+#include "settings.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -131,11 +131,13 @@ QString evaluateInChild(const QString &function, const QString &argument, bool a
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QStringList arguments = {QCoreApplication::applicationFilePath(), QLatin1String(EvaluateRole),
-                                   function, argument};
+    const QStringList arguments
+        = {QCoreApplication::applicationFilePath(), QLatin1String(EvaluateRole), function, argument};
     if (asUser && ::geteuid() == 0) {
-        process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"),
-            QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} + arguments);
+        process.start(QStringLiteral("setpriv"),
+                      QStringList {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                   QStringLiteral("--clear-groups")}
+                          + arguments);
     } else {
         process.start(arguments.first(), arguments.mid(1));
     }
@@ -182,30 +184,52 @@ void tst_ScriptEngine::globals_data()
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("Ombrix.Canceled") << "Ombrix.Canceled" << "3";
-    QTest::newRow("Ombrix.End") << "Ombrix.End" << "65535";
-    QTest::newRow("Ombrix.Introduction") << "Ombrix.Introduction" << "4096";
-    QTest::newRow("no EssentialUpdated") << "typeof Ombrix.EssentialUpdated" << "undefined";
-    QTest::newRow("buttons.CommitButton") << "buttons.CommitButton" << "2";
-    QTest::newRow("buttons.CustomButton3") << "buttons.CustomButton3" << "8";
-    QTest::newRow("QMessageBox.Yes") << "QMessageBox.Yes" << "16384";
-    QTest::newRow("QMessageBox.NoButton") << "QMessageBox.NoButton" << "0";
-    QTest::newRow("QMessageBox.RestoreDefaults") << "QMessageBox.RestoreDefaults" << "134217728";
+    QTest::newRow("Ombrix.Canceled") << "Ombrix.Canceled"
+                                     << "3";
+    QTest::newRow("Ombrix.End") << "Ombrix.End"
+                                << "65535";
+    QTest::newRow("Ombrix.Introduction") << "Ombrix.Introduction"
+                                         << "4096";
+    QTest::newRow("no EssentialUpdated") << "typeof Ombrix.EssentialUpdated"
+                                         << "undefined";
+    QTest::newRow("buttons.CommitButton") << "buttons.CommitButton"
+                                          << "2";
+    QTest::newRow("buttons.CustomButton3") << "buttons.CustomButton3"
+                                           << "8";
+    QTest::newRow("QMessageBox.Yes") << "QMessageBox.Yes"
+                                     << "16384";
+    QTest::newRow("QMessageBox.NoButton") << "QMessageBox.NoButton"
+                                          << "0";
+    QTest::newRow("QMessageBox.RestoreDefaults") << "QMessageBox.RestoreDefaults"
+                                                 << "134217728";
     QTest::newRow("no button aliases") << "typeof QMessageBox.FirstButton + typeof QMessageBox.YesAll"
                                        << "undefinedundefined";
-    QTest::newRow("QMessageBox methods") << "typeof QMessageBox.question" << "function";
-    QTest::newRow("AppDataLocation") << "QDesktopServices.AppDataLocation" << "17";
-    QTest::newRow("DataLocation") << "typeof QDesktopServices.DataLocation" << "undefined";
-    QTest::newRow("GenericConfigLocation") << "QDesktopServices.GenericConfigLocation" << "16";
-    QTest::newRow("null is not undefined") << "String(null === undefined) + (null == undefined)" << "falsetrue";
-    QTest::newRow("translation") << "typeof qsTr + typeof QT_TR_NOOP" << "functionfunction";
-    QTest::newRow("print") << "typeof print" << "function";
-    QTest::newRow("console") << "typeof console.log" << "function";
-    QTest::newRow("gui") << "typeof gui.findChild" << "function";
-    QTest::newRow("file dialog") << "typeof QFileDialog.getExistingDirectory" << "function";
-    QTest::newRow("no core: components") << "JSON.stringify(installer.components())" << "[]";
-    QTest::newRow("no core: componentByName") << "typeof installer.componentByName('x')" << "undefined";
-    QTest::newRow("InstallerProxy") << "typeof InstallerProxy.components" << "function";
+    QTest::newRow("QMessageBox methods") << "typeof QMessageBox.question"
+                                         << "function";
+    QTest::newRow("AppDataLocation") << "QDesktopServices.AppDataLocation"
+                                     << "17";
+    QTest::newRow("DataLocation") << "typeof QDesktopServices.DataLocation"
+                                  << "undefined";
+    QTest::newRow("GenericConfigLocation") << "QDesktopServices.GenericConfigLocation"
+                                           << "16";
+    QTest::newRow("null is not undefined") << "String(null === undefined) + (null == undefined)"
+                                           << "falsetrue";
+    QTest::newRow("translation") << "typeof qsTr + typeof QT_TR_NOOP"
+                                 << "functionfunction";
+    QTest::newRow("print") << "typeof print"
+                           << "function";
+    QTest::newRow("console") << "typeof console.log"
+                             << "function";
+    QTest::newRow("gui") << "typeof gui.findChild"
+                         << "function";
+    QTest::newRow("file dialog") << "typeof QFileDialog.getExistingDirectory"
+                                 << "function";
+    QTest::newRow("no core: components") << "JSON.stringify(installer.components())"
+                                         << "[]";
+    QTest::newRow("no core: componentByName") << "typeof installer.componentByName('x')"
+                                              << "undefined";
+    QTest::newRow("InstallerProxy") << "typeof InstallerProxy.components"
+                                    << "function";
     QTest::newRow("systemInfo") << "systemInfo.kernelType" << QSysInfo::kernelType();
     QTest::newRow("systemInfo product") << "systemInfo.prettyProductName" << QSysInfo::prettyProductName();
 }
@@ -226,13 +250,20 @@ void tst_ScriptEngine::callResults_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("expected"); // "undefined", "null" or the result's text
 
-    QTest::newRow("returns a value") << "value" << "42";
-    QTest::newRow("returns nothing") << "nothing" << "null";
-    QTest::newRow("absent") << "absent" << "undefined";
-    QTest::newRow("not a function") << "notAFunction" << "undefined";
-    QTest::newRow("this is the global object") << "self" << "true";
-    QTest::newRow("sees its component variable") << "injected" << "injected name";
-    QTest::newRow("returned error is a result") << "returnsError" << "Error: kept";
+    QTest::newRow("returns a value") << "value"
+                                     << "42";
+    QTest::newRow("returns nothing") << "nothing"
+                                     << "null";
+    QTest::newRow("absent") << "absent"
+                            << "undefined";
+    QTest::newRow("not a function") << "notAFunction"
+                                    << "undefined";
+    QTest::newRow("this is the global object") << "self"
+                                               << "true";
+    QTest::newRow("sees its component variable") << "injected"
+                                                 << "injected name";
+    QTest::newRow("returned error is a result") << "returnsError"
+                                                << "Error: kept";
 }
 
 void tst_ScriptEngine::callResults()
@@ -241,7 +272,8 @@ void tst_ScriptEngine::callResults()
     QFETCH(QString, expected);
 
     QTemporaryDir dir;
-    const QString script = writeScript(dir, QStringLiteral("script.qs"),
+    const QString script = writeScript(
+        dir, QStringLiteral("script.qs"),
         "function Component() { this.notAFunction = 1; }\n"
         "Component.prototype.value = function () { return 42; };\n"
         "Component.prototype.nothing = function () { };\n"
@@ -253,7 +285,8 @@ void tst_ScriptEngine::callResults()
                                                   QStringLiteral("var component = 'injected name';"));
     const QJSValue result = engine.callScriptMethod(context, method);
     const QString text = result.isUndefined() ? QStringLiteral("undefined")
-        : result.isNull() ? QStringLiteral("null") : result.toString();
+        : result.isNull()                     ? QStringLiteral("null")
+                                              : result.toString();
     QCOMPARE(text, expected);
 }
 
@@ -264,10 +297,15 @@ void tst_ScriptEngine::sameCallGuard_data()
     QTest::addColumn<QString>("nestedResult");
     QTest::addColumn<int>("runs"); // how often the nested function's body ran
 
-    QTest::newRow("same function") << "createOperations" << "createOperations" << "undefined" << 1;
-    QTest::newRow("name extends the nested one") << "createOperationsForArchive" << "createOperations"
+    QTest::newRow("same function") << "createOperations"
+                                   << "createOperations"
+                                   << "undefined" << 1;
+    QTest::newRow("name extends the nested one") << "createOperationsForArchive"
+                                                 << "createOperations"
                                                  << "undefined" << 0;
-    QTest::newRow("other function") << "createOperations" << "beginInstallation" << "null" << 1;
+    QTest::newRow("other function") << "createOperations"
+                                    << "beginInstallation"
+                                    << "null" << 1;
 }
 
 void tst_ScriptEngine::sameCallGuard()
@@ -278,7 +316,8 @@ void tst_ScriptEngine::sameCallGuard()
     QFETCH(int, runs);
 
     QTemporaryDir dir;
-    const QString script = writeScript(dir, QStringLiteral("script.qs"),
+    const QString script = writeScript(
+        dir, QStringLiteral("script.qs"),
         "var runs = {};\n"
         "function count(name) { runs[name] = (runs[name] || 0) + 1; }\n"
         "function Component() { }\n"
@@ -291,7 +330,8 @@ void tst_ScriptEngine::sameCallGuard()
     ScriptEngine engine;
     Reentrant reentrant(&engine, &engine);
     engine.addToGlobalObject(&reentrant);
-    reentrant.context = engine.loadInContext(QStringLiteral("Component"), script,
+    reentrant.context = engine.loadInContext(
+        QStringLiteral("Component"), script,
         QLatin1String("var nestedName = ") + ScriptEngine::quotedStringLiteral(nested) + QLatin1Char(';'));
 
     QVERIFY(engine.callScriptMethod(reentrant.context, outer).isNull());
@@ -310,10 +350,14 @@ void tst_ScriptEngine::throws_data()
 
     QTest::newRow("Error") << QByteArray("throw new Error('boom');") << "Error: boom on line number: 3"
                            << "Error: boom";
-    QTest::newRow("string") << QByteArray("throw 'plain text';") << "plain text" << "plain text";
-    QTest::newRow("number") << QByteArray("throw 42;") << "42" << "42";
-    QTest::newRow("undefined") << QByteArray("throw undefined;") << "undefined" << "undefined";
-    QTest::newRow("empty string") << QByteArray("throw '';") << "Unknown error." << "Unknown error.";
+    QTest::newRow("string") << QByteArray("throw 'plain text';") << "plain text"
+                            << "plain text";
+    QTest::newRow("number") << QByteArray("throw 42;") << "42"
+                            << "42";
+    QTest::newRow("undefined") << QByteArray("throw undefined;") << "undefined"
+                               << "undefined";
+    QTest::newRow("empty string") << QByteArray("throw '';") << "Unknown error."
+                                  << "Unknown error.";
     QTest::newRow("syntax error") << QByteArray("var x = ;")
                                   << "SyntaxError: Expected token `numeric literal' on line number: 3"
                                   << "SyntaxError: Expected token `numeric literal'";
@@ -326,13 +370,16 @@ void tst_ScriptEngine::throws()
     QFETCH(QString, callText);
 
     QTemporaryDir dir;
-    const QString inConstructor = writeScript(dir, QStringLiteral("load.qs"),
-        "function Component() {\n    var unused = 1;\n    " + statement + "\n}\n");
+    const QString inConstructor
+        = writeScript(dir, QStringLiteral("load.qs"),
+                      "function Component() {\n    var unused = 1;\n    " + statement + "\n}\n");
     const bool syntaxError = statement.startsWith("var");
-    const QString inHook = writeScript(dir, QStringLiteral("hook.qs"),
-        "function Component() { }\n"
-        "Component.prototype.hook = function () {\n"
-        "    " + (syntaxError ? QByteArray("return eval('var x = ;');") : statement) + "\n};\n");
+    const QString inHook
+        = writeScript(dir, QStringLiteral("hook.qs"),
+                      "function Component() { }\n"
+                      "Component.prototype.hook = function () {\n"
+                      "    "
+                          + (syntaxError ? QByteArray("return eval('var x = ;');") : statement) + "\n};\n");
 
     ScriptEngine engine;
     QCOMPARE(errorOf([&] { engine.loadInContext(QStringLiteral("Component"), inConstructor); }),
@@ -340,8 +387,10 @@ void tst_ScriptEngine::throws()
                  .arg(QDir::toNativeSeparators(inConstructor), loadDetail));
 
     const QJSValue context = engine.loadInContext(QStringLiteral("Component"), inHook);
-    const QString expectedCall = callText
-        + QStringLiteral(" \nThis may be solved by restarting the application after clearing the cache from: \"\"");
+    const QString expectedCall
+        = callText
+        + QStringLiteral(
+              " \nThis may be solved by restarting the application after clearing the cache from: \"\"");
     QCOMPARE(errorOf([&] { engine.callScriptMethod(context, QStringLiteral("hook")); }), expectedCall);
     // The failed call left no trace in the call guard.
     QCOMPARE(errorOf([&] { engine.callScriptMethod(context, QStringLiteral("hook")); }), expectedCall);
@@ -350,8 +399,9 @@ void tst_ScriptEngine::throws()
 void tst_ScriptEngine::loadInContext()
 {
     QTemporaryDir dir;
-    const QString script = writeScript(dir, QStringLiteral("script.qs"),
-        "var local = 'stays local';\nfunction Controller() { this.made = true; }\n");
+    const QString script
+        = writeScript(dir, QStringLiteral("script.qs"),
+                      "var local = 'stays local';\nfunction Controller() { this.made = true; }\n");
     ScriptEngine engine;
     const QJSValue first = engine.loadInContext(QStringLiteral("Controller"), script);
     const QJSValue second = engine.loadInContext(QStringLiteral("Controller"), script);
@@ -370,16 +420,19 @@ void tst_ScriptEngine::loadInContext()
     const QString missing = dir.filePath(QStringLiteral("missing.qs"));
     QCOMPARE(errorOf([&] { engine.loadInContext(QStringLiteral("Component"), missing); }),
              QStringLiteral("Cannot open script file at %1: No such file or directory").arg(missing));
-    QVERIFY(errorOf([&] { engine.loadInContext(QStringLiteral("Component; x"), script); })
-                .startsWith(QLatin1String("Invalid script context name")));
+    QVERIFY(errorOf([&] {
+                engine.loadInContext(QStringLiteral("Component; x"), script);
+            }).startsWith(QLatin1String("Invalid script context name")));
 }
 
 void tst_ScriptEngine::wrapperCannotBeLeft_data()
 {
     QTest::addColumn<QByteArray>("text");
 
-    QTest::newRow("closes the wrapper") << QByteArray("function Component() { }\n}); this.escaped = 1; (function() {");
-    QTest::newRow("comment swallows the end") << QByteArray("function Component() { }\nthis.escaped = 1;\n/*");
+    QTest::newRow("closes the wrapper")
+        << QByteArray("function Component() { }\n}); this.escaped = 1; (function() {");
+    QTest::newRow("comment swallows the end")
+        << QByteArray("function Component() { }\nthis.escaped = 1;\n/*");
     QTest::newRow("string swallows the end") << QByteArray("function Component() { }\nthis.escaped = 1;\n'");
     QTest::newRow("closes and calls") << QByteArray("}})(); this.escaped = 1; ((function() {{");
 }
@@ -392,21 +445,24 @@ void tst_ScriptEngine::wrapperCannotBeLeft()
     const QString script = writeScript(dir, QStringLiteral("script.qs"), text);
     ScriptEngine engine;
     const QString error = errorOf([&] { engine.loadInContext(QStringLiteral("Component"), script); });
-    QVERIFY2(error.startsWith(QStringLiteral("Exception while loading the component script \"%1\": SyntaxError")
-                                  .arg(QDir::toNativeSeparators(script))), qPrintable(error));
+    QVERIFY2(
+        error.startsWith(QStringLiteral("Exception while loading the component script \"%1\": SyntaxError")
+                             .arg(QDir::toNativeSeparators(script))),
+        qPrintable(error));
     QCOMPARE(engine.evaluate(QStringLiteral("typeof escaped")).toString(), QStringLiteral("undefined"));
 }
 
 void tst_ScriptEngine::injectionLiteral()
 {
     QTemporaryDir dir;
-    const QString script = writeScript(dir, QStringLiteral("script.qs"),
-        "function Component() { this.name = name; }\n");
-    const QStringList names = {QStringLiteral("x'); throw 1; ('"), QStringLiteral("a\"b\\c\nd\u2028e</script>"),
-                               QStringLiteral("plain.name-1")};
+    const QString script
+        = writeScript(dir, QStringLiteral("script.qs"), "function Component() { this.name = name; }\n");
+    const QStringList names = {QStringLiteral("x'); throw 1; ('"),
+                               QStringLiteral("a\"b\\c\nd\u2028e</script>"), QStringLiteral("plain.name-1")};
     ScriptEngine engine;
     for (const QString &name : names) {
-        const QJSValue context = engine.loadInContext(QStringLiteral("Component"), script,
+        const QJSValue context = engine.loadInContext(
+            QStringLiteral("Component"), script,
             QLatin1String("var name = ") + ScriptEngine::quotedStringLiteral(name) + QLatin1Char(';'));
         QCOMPARE(context.property(QStringLiteral("name")).toString(), name);
     }
@@ -455,15 +511,19 @@ void tst_ScriptEngine::guiWithWizard()
     QVERIFY(QMetaObject::invokeMethod(&engine, "setGuiQObject", Q_ARG(QObject *, &wizard)));
 
     QCOMPARE(engine.evaluate(QStringLiteral("gui.pageById(Ombrix.Introduction).findChild('deepLabel').text"))
-                 .toString(), QStringLiteral("deep text"));
-    QCOMPARE(engine.evaluate(QStringLiteral("gui.pageById(Ombrix.Introduction).box.deepLabel.text")).toString(),
+                 .toString(),
              QStringLiteral("deep text"));
+    QCOMPARE(
+        engine.evaluate(QStringLiteral("gui.pageById(Ombrix.Introduction).box.deepLabel.text")).toString(),
+        QStringLiteral("deep text"));
     QVERIFY(engine.evaluate(QStringLiteral("gui.pageById(Ombrix.End)")).isNull());
     QCOMPARE(engine.evaluate(QStringLiteral("gui.isButtonEnabled(buttons.NextButton)")).toBool(), true);
-    engine.evaluate(QStringLiteral("gui.clickButton(buttons.NextButton); gui.clickButton(buttons.BackButton, 7)"));
-    QCOMPARE(wizard.clicked, (QList<int>{QWizard::NextButton, 0, QWizard::BackButton, 7}));
+    engine.evaluate(
+        QStringLiteral("gui.clickButton(buttons.NextButton); gui.clickButton(buttons.BackButton, 7)"));
+    QCOMPARE(wizard.clicked, (QList<int> {QWizard::NextButton, 0, QWizard::BackButton, 7}));
 
-    engine.evaluate(QStringLiteral("var finished = 0; gui.finishButtonClicked.connect(function () { ++finished; });"));
+    engine.evaluate(
+        QStringLiteral("var finished = 0; gui.finishButtonClicked.connect(function () { ++finished; });"));
     emit wizard.finishButtonClicked();
     QCOMPARE(engine.evaluate(QStringLiteral("finished")).toInt(), 1);
 
@@ -493,9 +553,12 @@ void tst_ScriptEngine::findFiles()
     QVERIFY(QFile::link(root + QLatin1String("/a.txt"), root + QLatin1String("/sub/linked.txt")));
 
     ScriptEngine engine;
-    QJSValue findFiles = engine.evaluate(QStringLiteral("(function (p) { return QDesktopServices.findFiles(p, '*.txt'); })"));
-    const QStringList found = findFiles.call({QJSValue(root + QLatin1String("/sub"))}).toVariant().toStringList();
-    QCOMPARE(found, (QStringList{root + QLatin1String("/sub/c.txt"), root + QLatin1String("/sub/deeper/d.txt")}));
+    QJSValue findFiles = engine.evaluate(
+        QStringLiteral("(function (p) { return QDesktopServices.findFiles(p, '*.txt'); })"));
+    const QStringList found
+        = findFiles.call({QJSValue(root + QLatin1String("/sub"))}).toVariant().toStringList();
+    QCOMPARE(found,
+             (QStringList {root + QLatin1String("/sub/c.txt"), root + QLatin1String("/sub/deeper/d.txt")}));
     const QStringList all = findFiles.call({root}).toVariant().toStringList();
     QCOMPARE(all.first(), root + QLatin1String("/a.txt"));
     QCOMPARE(all.size(), 4);
@@ -537,11 +600,14 @@ void tst_ScriptEngine::openUrl()
 void tst_ScriptEngine::fileQuestionWithoutTerminal()
 {
     // Standard output is piped and, without a core, there are no automatic answers.
-    const QString output = evaluateInChild(QStringLiteral(
-        "(function (caption) { try { QFileDialog.getExistingDirectory(caption, '/'); return 'answered'; }"
-        " catch (e) { return e.message; } })"), QStringLiteral("Pick"), false);
+    const QString output = evaluateInChild(
+        QStringLiteral(
+            "(function (caption) { try { QFileDialog.getExistingDirectory(caption, '/'); return 'answered'; }"
+            " catch (e) { return e.message; } })"),
+        QStringLiteral("Pick"), false);
     QCOMPARE(output,
-             QStringLiteral("result User input is required but the output device is not associated with a terminal.\n"));
+             QStringLiteral(
+                 "result User input is required but the output device is not associated with a terminal.\n"));
 }
 
 void tst_ScriptEngine::fileQuestionAnswers_data()
@@ -552,19 +618,38 @@ void tst_ScriptEngine::fileQuestionAnswers_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("directory") << "QFileDialog.getExistingDirectory('Pick', '/')" << "GetExistingDirectory"
-                               << "%1" << "%1" << "";
+    QTest::newRow("directory") << "QFileDialog.getExistingDirectory('Pick', '/')"
+                               << "GetExistingDirectory"
+                               << "%1"
+                               << "%1"
+                               << "";
     QTest::newRow("directory, own identifier") << "QFileDialog.getExistingDirectory('Pick', '/', 'target')"
-                                               << "target" << "%1" << "%1" << "";
-    QTest::newRow("directory missing") << "QFileDialog.getExistingDirectory('Pick', '/')" << "GetExistingDirectory"
-        << "%1/missing" << "" << "Automatic answer for GetExistingDirectory: Directory '%1/missing' not found.";
-    QTest::newRow("file given for a directory") << "QFileDialog.getExistingDirectory('Pick', '/')"
-        << "GetExistingDirectory" << "%2" << ""
+                                               << "target"
+                                               << "%1"
+                                               << "%1"
+                                               << "";
+    QTest::newRow("directory missing")
+        << "QFileDialog.getExistingDirectory('Pick', '/')"
+        << "GetExistingDirectory"
+        << "%1/missing"
+        << ""
+        << "Automatic answer for GetExistingDirectory: Directory '%1/missing' not found.";
+    QTest::newRow("file given for a directory")
+        << "QFileDialog.getExistingDirectory('Pick', '/')"
+        << "GetExistingDirectory"
+        << "%2"
+        << ""
         << "Automatic answer for GetExistingDirectory: Directory '%2' not found.";
-    QTest::newRow("file") << "QFileDialog.getOpenFileName('Pick', '/', '*')" << "GetExistingFile" << "%2" << "%2"
+    QTest::newRow("file") << "QFileDialog.getOpenFileName('Pick', '/', '*')"
+                          << "GetExistingFile"
+                          << "%2"
+                          << "%2"
                           << "";
-    QTest::newRow("file missing") << "QFileDialog.getOpenFileName('Pick', '/', '*')" << "GetExistingFile"
-        << "%1/missing.txt" << "" << "Automatic answer for GetExistingFile: File '%1/missing.txt' not found.";
+    QTest::newRow("file missing") << "QFileDialog.getOpenFileName('Pick', '/', '*')"
+                                  << "GetExistingFile"
+                                  << "%1/missing.txt"
+                                  << ""
+                                  << "Automatic answer for GetExistingFile: File '%1/missing.txt' not found.";
 }
 
 void tst_ScriptEngine::fileQuestionAnswers()
@@ -577,16 +662,18 @@ void tst_ScriptEngine::fileQuestionAnswers()
 
     QTemporaryDir dir;
     const QString file = writeScript(dir, QStringLiteral("chosen.txt"), "x");
-    auto fill = [&](const QString &text) { return QString(text).replace(QLatin1String("%1"), dir.path())
-                                                               .replace(QLatin1String("%2"), file); };
+    auto fill = [&](const QString &text) {
+        return QString(text).replace(QLatin1String("%1"), dir.path()).replace(QLatin1String("%2"), file);
+    };
     PackageManagerCore core;
     core.setCommandLineInstance(true);
     core.setFileDialogAutomaticAnswer(identifier, fill(answer));
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QLatin1Char('"') + fill(warning) + QLatin1Char('"')));
     else
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Automatic answer for \"%1\": \"%2\"")
-                                                        .arg(identifier, fill(answer))));
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            qPrintable(QStringLiteral("Automatic answer for \"%1\": \"%2\"").arg(identifier, fill(answer))));
     const QJSValue result = core.componentScriptEngine()->evaluate(call);
     QVERIFY2(!result.isError(), qPrintable(result.toString()));
     QCOMPARE(result.toString(), fill(expected));
@@ -614,8 +701,10 @@ void tst_ScriptEngine::withCore()
             root->appendComponent(child);
         }
     }
-    QCOMPARE(engine->evaluate(QStringLiteral("installer.components().map(function (c) { return c.name; }).join()"))
-                 .toString(), QStringLiteral("a,b,c,a.child,b.child"));
+    QCOMPARE(
+        engine->evaluate(QStringLiteral("installer.components().map(function (c) { return c.name; }).join()"))
+            .toString(),
+        QStringLiteral("a,b,c,a.child,b.child"));
     QCOMPARE(engine->evaluate(QStringLiteral("installer.components('child$').length")).toInt(), 2);
     QCOMPARE(engine->evaluate(QStringLiteral("installer.componentByName('b.child').name")).toString(),
              QStringLiteral("b.child"));
@@ -629,12 +718,14 @@ void tst_ScriptEngine::withCore()
     QVERIFY(engine->evaluate(QStringLiteral("gui.pageById(Ombrix.Introduction)")).isUndefined());
 
     QTemporaryDir dir;
-    const QString script = writeScript(dir, QStringLiteral("script.qs"),
+    const QString script = writeScript(
+        dir, QStringLiteral("script.qs"),
         "function Controller() { }\nController.prototype.fail = function () { throw new Error('x'); };\n");
     const QJSValue context = engine->loadInContext(QStringLiteral("Controller"), script);
-    QCOMPARE(errorOf([&] { engine->callScriptMethod(context, QStringLiteral("fail")); }),
-             QStringLiteral("Error: x \nThis may be solved by restarting the application after clearing the cache "
-                            "from: \"/cache/path\""));
+    QCOMPARE(
+        errorOf([&] { engine->callScriptMethod(context, QStringLiteral("fail")); }),
+        QStringLiteral("Error: x \nThis may be solved by restarting the application after clearing the cache "
+                       "from: \"/cache/path\""));
 }
 
 int main(int argc, char **argv)

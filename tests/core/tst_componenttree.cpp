@@ -74,7 +74,8 @@ std::unique_ptr<PackageManagerCore> maintenanceToolOn(const QString &indexDir, c
     QFile file(target + "/components.xml");
     if (!file.open(QIODevice::WriteOnly))
         return nullptr;
-    file.write("<Packages><ApplicationName>App</ApplicationName><ApplicationVersion>1.0</ApplicationVersion>");
+    file.write(
+        "<Packages><ApplicationName>App</ApplicationName><ApplicationVersion>1.0</ApplicationVersion>");
     file.write(record.join(QString()).toUtf8());
     file.write("</Packages>");
     file.close();
@@ -279,8 +280,9 @@ void tst_ComponentTree::statusTexts()
         QVERIFY(core);
         QVERIFY(!core->fetchRemotePackagesTree());
         QCOMPARE(core->status(), PackageManagerCore::Failure);
-        QCOMPARE(core->error(), QString("Failure to read packages from %1.")
-                                    .arg(QDir::toNativeSeparators(target.filePath("components.xml"))));
+        QCOMPARE(core->error(),
+                 QString("Failure to read packages from %1.")
+                     .arg(QDir::toNativeSeparators(target.filePath("components.xml"))));
     }
     {
         QTemporaryDir empty;
@@ -299,13 +301,15 @@ void tst_ComponentTree::repositoryData()
     QByteArray packages;
     for (const QString &name : QStringList {"one", "two"}) {
         const QString archive = repository + "/" + name + "/1.0meta.7z";
-        const QByteArray script = "installer.setValue(\"" + name.toUtf8() + "ScriptRan\", \"yes\");\n"
-                                  "function Component() {}\n";
+        const QByteArray script = "installer.setValue(\"" + name.toUtf8()
+            + "ScriptRan\", \"yes\");\n"
+              "function Component() {}\n";
         QVERIFY(Fixtures::write7z(archive, {{name + "/installscript.qs", script, {}, false}}));
-        packages += "<PackageUpdate><Name>" + name.toUtf8() + "</Name><Version>1.0</Version>"
-                    "<ReleaseDate>2024-01-01</ReleaseDate><Script>installscript.qs</Script>"
-                    "<DownloadableArchives>data.7z</DownloadableArchives><SHA1>"
-                    + Fixtures::sha1(Fixtures::readFile(archive)) + "</SHA1></PackageUpdate>";
+        packages += "<PackageUpdate><Name>" + name.toUtf8()
+            + "</Name><Version>1.0</Version>"
+              "<ReleaseDate>2024-01-01</ReleaseDate><Script>installscript.qs</Script>"
+              "<DownloadableArchives>data.7z</DownloadableArchives><SHA1>"
+            + Fixtures::sha1(Fixtures::readFile(archive)) + "</SHA1></PackageUpdate>";
     }
     QVERIFY(Fixtures::writeFile(repository + "/Updates.xml", Fixtures::updatesXml(packages)));
 
@@ -376,8 +380,10 @@ void tst_ComponentTree::unsafeNamesRefused()
     badArchive.data = {{"Name", "arch"}, {"Version", "1.0"}, {"DownloadableArchives", "a.7z, ../b.7z"}};
     ZelUpdater::Update u1(source, good), u2(source, badName), u3(source, badArchive);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Ignoring component .. of repository file:///srv/repo"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Ignoring component arch of repository .*\\.\\./b\\.7z"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("Ignoring component .. of repository file:///srv/repo"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("Ignoring component arch of repository .*\\.\\./b\\.7z"));
     QVERIFY(core.fetchAllPackages({&u1, &u2, &u3}, {}));
     QCOMPARE(names(core.components(PackageManagerCore::All)), QStringList({"ok"}));
 }
@@ -464,8 +470,9 @@ void tst_ComponentTree::remoteTreeNameClash()
     auto core = installerOn(repository.path());
     core->settings().setAllowUnstableComponents(allowUnstable);
     QSignalSpy unstable(core.get(), &PackageManagerCore::unstableComponentFound);
-    QTest::ignoreMessage(QtCriticalMsg, "Cannot register component \"p\" with name \"x\" ! Component with "
-                                        "identifier \"x\" already exists.");
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "Cannot register component \"p\" with name \"x\" ! Component with "
+                         "identifier \"x\" already exists.");
     QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
 
     QCOMPARE(core->componentByName("x")->treeName(), QString("x"));
@@ -497,8 +504,9 @@ void tst_ComponentTree::localTreeNameClash()
                                    installed("c", "1.0", "2024-03-01", treeName), installed("plain", "1.0")});
     QVERIFY(core);
     core->settings().setAllowUnstableComponents(allowUnstable);
-    QTest::ignoreMessage(QtCriticalMsg, "Cannot register component \"c\" with name \"t\" ! Component with "
-                                        "identifier \"t\" already exists.");
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "Cannot register component \"c\" with name \"t\" ! Component with "
+                         "identifier \"t\" already exists.");
     QVERIFY2(core->fetchLocalPackagesTree(), qPrintable(core->error()));
     QCOMPARE(core->status(), PackageManagerCore::Success);
 
@@ -522,9 +530,15 @@ void tst_ComponentTree::installedTreeNames_data()
     QTest::addColumn<QString>("installedTreeName");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("version"); // 2.0: the remote component, 1.0: the installed one
-    QTest::newRow("same tree name") << "t1" << "t1" << "2.0";
-    QTest::newRow("other tree name") << "t2" << "t2" << "1.0";
-    QTest::newRow("no installed tree name") << "" << "p" << "1.0";
+    QTest::newRow("same tree name") << "t1"
+                                    << "t1"
+                                    << "2.0";
+    QTest::newRow("other tree name") << "t2"
+                                     << "t2"
+                                     << "1.0";
+    QTest::newRow("no installed tree name") << ""
+                                            << "p"
+                                            << "1.0";
 }
 
 void tst_ComponentTree::droppedRemoteReplacer()
@@ -550,8 +564,10 @@ void tst_ComponentTree::installedTreeNames()
     QTemporaryDir repository;
     QTemporaryDir target;
     writeIndex(repository.path(), {package("p", "<TreeName>t1</TreeName>", "2.0")});
-    const QString extra = installedTreeName.isEmpty() ? QString() : "<TreeName>" + installedTreeName + "</TreeName>";
-    auto core = maintenanceToolOn(repository.path(), target.path(), {installed("p", "1.0", "2024-03-01", extra)});
+    const QString extra
+        = installedTreeName.isEmpty() ? QString() : "<TreeName>" + installedTreeName + "</TreeName>";
+    auto core
+        = maintenanceToolOn(repository.path(), target.path(), {installed("p", "1.0", "2024-03-01", extra)});
     QVERIFY(core);
     QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
 
@@ -567,13 +583,15 @@ void tst_ComponentTree::droppedAutoTreeNameReplaced()
     // "a.b" cannot take the automatic tree name "x.b" and is left out, while "new" still replaces it.
     QTemporaryDir repository;
     QTemporaryDir target;
-    writeIndex(repository.path(), {package("a", "<TreeName moveChildren=\"true\">x</TreeName>"), package("a.b"),
-                                   package("x.b"), package("new", "<Replaces>a.b</Replaces>")});
+    writeIndex(repository.path(),
+               {package("a", "<TreeName moveChildren=\"true\">x</TreeName>"), package("a.b"), package("x.b"),
+                package("new", "<Replaces>a.b</Replaces>")});
     auto core = maintenanceToolOn(repository.path(), target.path(), {installed("base", "1.0")});
     QVERIFY(core);
     core->settings().setAllowUnstableComponents(false);
-    QTest::ignoreMessage(QtCriticalMsg, "Cannot register component \"a.b\" with automatic tree name \"x.b\" ! "
-                                        "Component with identifier \"x.b\" already exists.");
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "Cannot register component \"a.b\" with automatic tree name \"x.b\" ! "
+                         "Component with identifier \"x.b\" already exists.");
     QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
     QCOMPARE(sortedNames(core->components(PackageManagerCore::AllNoReplacements)),
              QStringList({"a", "base", "new", "x.b"}));
@@ -592,8 +610,8 @@ void tst_ComponentTree::displayVersions_data()
             .arg(name, from, version);
     };
     QTest::newRow("own") << QStringList({package("a", QString(), "2.5")}) << "2.5";
-    QTest::newRow("chain") << QStringList({inherits("a", "b", "1"), inherits("b", "c", "2"),
-                                           package("c", QString(), "3.1")})
+    QTest::newRow("chain") << QStringList(
+        {inherits("a", "b", "1"), inherits("b", "c", "2"), package("c", QString(), "3.1")})
                            << "3.1";
     QTest::newRow("cycle") << QStringList({inherits("a", "b", "1"), inherits("b", "a", "2")}) << "Invalid";
     QTest::newRow("missing") << QStringList({inherits("a", "nothere", "1")}) << "Invalid";
@@ -614,7 +632,8 @@ void tst_ComponentTree::autoTreeNames_data()
 {
     QTest::addColumn<QString>("moveChildren");
     QTest::addColumn<QStringList>("expectedKeys"); // name=treeName() of a.b, a.c, a.a, p.q.r, p.qr
-    QTest::newRow("moved") << "true" << QStringList({"a.b=x.b", "a.c=x.c", "a.a=x.a", "p.q.r=z.r", "p.qr=p.qr"});
+    QTest::newRow("moved") << "true"
+                           << QStringList({"a.b=x.b", "a.c=x.c", "a.a=x.a", "p.q.r=z.r", "p.qr=p.qr"});
     QTest::newRow("kept") << "false"
                           << QStringList({"a.b=a.b", "a.c=a.c", "a.a=a.a", "p.q.r=p.q.r", "p.qr=p.qr"});
 }
@@ -625,8 +644,9 @@ void tst_ComponentTree::autoTreeNames()
     QFETCH(QStringList, expectedKeys);
     QTemporaryDir dir;
     const QString moving = QString("<TreeName moveChildren=\"%1\">%2</TreeName>");
-    writeIndex(dir.path(), {package("a", moving.arg(moveChildren, "x")), package("a.b"), package("a.c"), package("a.a"),
-                            package("p.q", moving.arg(moveChildren, "z")), package("p.q.r"), package("p.qr")});
+    writeIndex(dir.path(),
+               {package("a", moving.arg(moveChildren, "x")), package("a.b"), package("a.c"), package("a.a"),
+                package("p.q", moving.arg(moveChildren, "z")), package("p.q.r"), package("p.qr")});
     auto core = installerOn(dir.path());
     QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
     QStringList keys;
@@ -661,9 +681,12 @@ void tst_ComponentTree::replacementsInPackageManager_data()
     QTest::addColumn<bool>("oldInstalled");
     QTest::addColumn<QStringList>("tree");
     QTest::addColumn<QStringList>("deleted");
-    QTest::newRow("replacing installed") << true << false << QStringList({"base", "new"}) << QStringList({"old"});
-    QTest::newRow("neither installed") << false << false << QStringList({"base", "new", "old"}) << QStringList();
-    QTest::newRow("replaced installed") << false << true << QStringList({"base", "new", "old"}) << QStringList();
+    QTest::newRow("replacing installed")
+        << true << false << QStringList({"base", "new"}) << QStringList({"old"});
+    QTest::newRow("neither installed")
+        << false << false << QStringList({"base", "new", "old"}) << QStringList();
+    QTest::newRow("replaced installed")
+        << false << true << QStringList({"base", "new", "old"}) << QStringList();
     QTest::newRow("both installed") << true << true << QStringList({"base", "new", "old"}) << QStringList();
 }
 
@@ -703,15 +726,23 @@ void tst_ComponentTree::forceUpdate_data()
     QTest::addColumn<bool>("forced");
     const QString essential = "<Essential>true</Essential>";
     const QString forcedUpdate = "<ForcedUpdate>true</ForcedUpdate>";
-    QTest::newRow("essential, newer, later") << essential << "2.0" << "2024-06-01" << true << true;
-    QTest::newRow("essential in capitals") << "<Essential>TRUE</Essential>" << "2.0" << "2024-06-01" << true
-                                           << true;
-    QTest::newRow("essential, newer, same day") << essential << "2.0" << "2024-03-01" << true << false;
-    QTest::newRow("essential, same version") << essential << "1.0" << "2024-06-01" << true << false;
-    QTest::newRow("essential, not installed") << essential << "1.0" << "2024-06-01" << false << true;
-    QTest::newRow("forced update, newer, later") << forcedUpdate << "2.0" << "2024-06-01" << true << true;
-    QTest::newRow("forced update, not installed") << forcedUpdate << "2.0" << "2024-06-01" << false << false;
-    QTest::newRow("plain, newer, later") << QString() << "2.0" << "2024-06-01" << true << false;
+    QTest::newRow("essential, newer, later") << essential << "2.0"
+                                             << "2024-06-01" << true << true;
+    QTest::newRow("essential in capitals") << "<Essential>TRUE</Essential>"
+                                           << "2.0"
+                                           << "2024-06-01" << true << true;
+    QTest::newRow("essential, newer, same day") << essential << "2.0"
+                                                << "2024-03-01" << true << false;
+    QTest::newRow("essential, same version") << essential << "1.0"
+                                             << "2024-06-01" << true << false;
+    QTest::newRow("essential, not installed") << essential << "1.0"
+                                              << "2024-06-01" << false << true;
+    QTest::newRow("forced update, newer, later") << forcedUpdate << "2.0"
+                                                 << "2024-06-01" << true << true;
+    QTest::newRow("forced update, not installed") << forcedUpdate << "2.0"
+                                                  << "2024-06-01" << false << false;
+    QTest::newRow("plain, newer, later") << QString() << "2.0"
+                                         << "2024-06-01" << true << false;
 }
 
 void tst_ComponentTree::forceUpdate()
@@ -734,7 +765,8 @@ void tst_ComponentTree::forceUpdate()
     QCOMPARE(core->fetchRemotePackagesTree(), !forced);
     if (forced) {
         QCOMPARE(core->status(), PackageManagerCore::ForceUpdate);
-        QCOMPARE(core->error(), QString("There is an important update available, please run the updater first."));
+        QCOMPARE(core->error(),
+                 QString("There is an important update available, please run the updater first."));
         QCOMPARE(recalculated.count(), 0);
     } else {
         QCOMPARE(core->status(), PackageManagerCore::Success);
@@ -748,14 +780,15 @@ void tst_ComponentTree::updaterOffers()
 {
     QTemporaryDir repository;
     QTemporaryDir target;
-    writeIndex(repository.path(), {released("newer", "2.0", "2024-06-01"), released("same", "1.0", "2024-06-01"),
-                                   released("sameday", "2.0", "2024-03-01"), released("older", "2.0", "2024-02-01"),
-                                   released("sha", "1.0", "2024-06-01",
-                                            "<ContentSha1>bbb</ContentSha1><SortingPriority>5</SortingPriority>"),
-                                   released("fresh", "1.0", "2024-06-01")});
+    writeIndex(repository.path(),
+               {released("newer", "2.0", "2024-06-01"), released("same", "1.0", "2024-06-01"),
+                released("sameday", "2.0", "2024-03-01"), released("older", "2.0", "2024-02-01"),
+                released("sha", "1.0", "2024-06-01",
+                         "<ContentSha1>bbb</ContentSha1><SortingPriority>5</SortingPriority>"),
+                released("fresh", "1.0", "2024-06-01")});
     auto core = maintenanceToolOn(repository.path(), target.path(),
-                                  {installed("newer", "1.0"), installed("same", "1.0"), installed("sameday", "1.0"),
-                                   installed("older", "1.0"),
+                                  {installed("newer", "1.0"), installed("same", "1.0"),
+                                   installed("sameday", "1.0"), installed("older", "1.0"),
                                    installed("sha", "1.0", "2024-03-01", "<ContentSha1>aaa</ContentSha1>"),
                                    installed("localonly", "1.0")},
                                   true);
@@ -806,8 +839,9 @@ void tst_ComponentTree::updaterReplacementChain()
     // takes "old" away, and "ancient" stays, as nothing that is installed replaces it.
     QTemporaryDir repository;
     QTemporaryDir target;
-    writeIndex(repository.path(), {released("new", "3.0", "2024-06-01", "<Replaces>old</Replaces>"),
-                                   released("old", "2.0", "2024-06-01", "<Replaces>ancient</Replaces>")});
+    writeIndex(repository.path(),
+               {released("new", "3.0", "2024-06-01", "<Replaces>old</Replaces>"),
+                released("old", "2.0", "2024-06-01", "<Replaces>ancient</Replaces>")});
     auto core = maintenanceToolOn(repository.path(), target.path(),
                                   {installed("old", "1.0"), installed("ancient", "1.0")}, true);
     QVERIFY(core);
@@ -825,7 +859,8 @@ void tst_ComponentTree::updaterEssential_data()
     QTest::addColumn<bool>("essentialFound");
     QTest::newRow("essential") << released("imp", "2.0", "2024-06-01", "<Essential>true</Essential>") << true
                                << true;
-    QTest::newRow("forced update") << released("imp", "2.0", "2024-06-01", "<ForcedUpdate>true</ForcedUpdate>")
+    QTest::newRow("forced update") << released("imp", "2.0", "2024-06-01",
+                                               "<ForcedUpdate>true</ForcedUpdate>")
                                    << true << true;
     QTest::newRow("essential, not installed")
         << released("imp", "2.0", "2024-06-01", "<Essential>true</Essential>") << false << true;
@@ -885,9 +920,10 @@ void tst_ComponentTree::updaterUnstableUnchecked()
     QFETCH(bool, mismatch);
     QTemporaryDir repository;
     QTemporaryDir target;
-    writeIndex(repository.path(), {released("p", "2.0", "2024-06-01", extra), released("q", "2.0", "2024-06-01")});
-    auto core = maintenanceToolOn(repository.path(), target.path(), {installed("p", "1.0"), installed("q", "1.0")},
-                                  true);
+    writeIndex(repository.path(),
+               {released("p", "2.0", "2024-06-01", extra), released("q", "2.0", "2024-06-01")});
+    auto core = maintenanceToolOn(repository.path(), target.path(),
+                                  {installed("p", "1.0"), installed("q", "1.0")}, true);
     QVERIFY(core);
     core->settings().setAllowUnstableComponents(true);
     if (mismatch)
@@ -934,12 +970,30 @@ void tst_ComponentTree::packageNeedsUpdate_data()
     QTest::addColumn<QString>("remoteVersion");
     QTest::addColumn<QString>("remoteSha1");
     QTest::addColumn<bool>("needsUpdate");
-    QTest::newRow("sha equal, newer version") << "1.0" << "abc" << "2.0" << "abc" << false;
-    QTest::newRow("sha different, older version") << "2.0" << "abc" << "1.0" << "abd" << true;
-    QTest::newRow("sha case differs") << "1.0" << "abc" << "1.0" << "ABC" << true;
-    QTest::newRow("no sha, newer") << "1.9" << "abc" << "1.10" << "" << true;
-    QTest::newRow("no sha, equal") << "1.0" << "" << "1.0" << "" << false;
-    QTest::newRow("no sha, older") << "2.0" << "" << "1.0" << "" << false;
+    QTest::newRow("sha equal, newer version") << "1.0"
+                                              << "abc"
+                                              << "2.0"
+                                              << "abc" << false;
+    QTest::newRow("sha different, older version") << "2.0"
+                                                  << "abc"
+                                                  << "1.0"
+                                                  << "abd" << true;
+    QTest::newRow("sha case differs") << "1.0"
+                                      << "abc"
+                                      << "1.0"
+                                      << "ABC" << true;
+    QTest::newRow("no sha, newer") << "1.9"
+                                   << "abc"
+                                   << "1.10"
+                                   << "" << true;
+    QTest::newRow("no sha, equal") << "1.0"
+                                   << ""
+                                   << "1.0"
+                                   << "" << false;
+    QTest::newRow("no sha, older") << "2.0"
+                                   << ""
+                                   << "1.0"
+                                   << "" << false;
 }
 
 void tst_ComponentTree::packageNeedsUpdate()
@@ -1009,10 +1063,12 @@ void tst_ComponentTree::pendingUnstableMarks()
 void tst_ComponentTree::calculation()
 {
     QTemporaryDir dir;
-    writeIndex(dir.path(), {package("app", "<Dependencies>lib</Dependencies><UpdateFile UncompressedSize=\"100\" "
-                                           "CompressedSize=\"10\"/>"),
-                            package("lib", "<UpdateFile UncompressedSize=\"50\" CompressedSize=\"5\"/>"),
-                            package("extra")});
+    writeIndex(dir.path(),
+               {package("app",
+                        "<Dependencies>lib</Dependencies><UpdateFile UncompressedSize=\"100\" "
+                        "CompressedSize=\"10\"/>"),
+                package("lib", "<UpdateFile UncompressedSize=\"50\" CompressedSize=\"5\"/>"),
+                package("extra")});
     auto core = installerOn(dir.path());
     QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
     core->selectComponent("app");
@@ -1037,12 +1093,14 @@ void tst_ComponentTree::installWinsOverUninstall()
     // calculation takes it along with "old" while the install calculation updates it.
     QTemporaryDir repository;
     QTemporaryDir target;
-    writeIndex(repository.path(), {released("new", "2.0", "2024-06-01", "<Replaces>old</Replaces>"),
-                                   released("addon", "2.0", "2024-06-01", "<AutoDependOn>old</AutoDependOn>")});
-    auto core = maintenanceToolOn(repository.path(), target.path(),
-                                  {installed("old", "1.0"), installed("addon", "1.0", "2024-03-01",
-                                                                      "<AutoDependOn>old</AutoDependOn>")},
-                                  true);
+    writeIndex(repository.path(),
+               {released("new", "2.0", "2024-06-01", "<Replaces>old</Replaces>"),
+                released("addon", "2.0", "2024-06-01", "<AutoDependOn>old</AutoDependOn>")});
+    auto core
+        = maintenanceToolOn(repository.path(), target.path(),
+                            {installed("old", "1.0"),
+                             installed("addon", "1.0", "2024-03-01", "<AutoDependOn>old</AutoDependOn>")},
+                            true);
     QVERIFY(core);
     QVERIFY2(core->fetchRemotePackagesTree(), qPrintable(core->error()));
     QVERIFY(core->recalculateAllComponents());
@@ -1088,8 +1146,8 @@ void tst_ComponentTree::operationOrder()
         operation->setValue("tag", operations.size());
         operations.append(operation);
     }
-    const QList<Operation *> sorted =
-        PackageManagerCorePrivate::get(&core)->sortOperationsBasedOnComponentDependencies(operations);
+    const QList<Operation *> sorted
+        = PackageManagerCorePrivate::get(&core)->sortOperationsBasedOnComponentDependencies(operations);
     QList<int> order;
     for (Operation *operation : sorted)
         order.append(operation->value("tag").toInt());
@@ -1113,15 +1171,18 @@ void tst_ComponentTree::operationOrderCycle()
     PackageManagerCore core;
     core.setInstaller();
     for (const QString &component : components)
-        rootComponent(core, component.section('=', 0, 0))->setValue("Dependencies", component.section('=', 1));
+        rootComponent(core, component.section('=', 0, 0))
+            ->setValue("Dependencies", component.section('=', 1));
     try {
         PackageManagerCorePrivate::get(&core)->sortOperationsBasedOnComponentDependencies({});
         QFAIL("no cycle reported");
     } catch (const Error &thrown) {
         if (error.isEmpty()) {
-            QVERIFY2(QRegularExpression("^Dependency cycle between components \"[ab]\" and \"[ab]\" detected\\.$")
-                         .match(thrown.messageText()).hasMatch(),
-                     qPrintable(thrown.messageText()));
+            QVERIFY2(
+                QRegularExpression("^Dependency cycle between components \"[ab]\" and \"[ab]\" detected\\.$")
+                    .match(thrown.messageText())
+                    .hasMatch(),
+                qPrintable(thrown.messageText()));
         } else {
             QCOMPARE(thrown.messageText(), error);
         }

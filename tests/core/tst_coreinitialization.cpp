@@ -38,9 +38,11 @@ void tst_CoreInitialization::targetDir_data()
     QTest::addColumn<QString>("expected"); // %1: the home directory
 
     QTest::newRow("administrator") << true << QString() << "/opt/App";
-    QTest::newRow("administrator overrides the user's choice") << true << "/srv/mine" << "/opt/App";
+    QTest::newRow("administrator overrides the user's choice") << true << "/srv/mine"
+                                                               << "/opt/App";
     QTest::newRow("user") << false << QString() << "%1/Plain";
-    QTest::newRow("user's choice") << false << "/srv/mine" << "/srv/mine";
+    QTest::newRow("user's choice") << false << "/srv/mine"
+                                   << "/srv/mine";
 }
 
 void tst_CoreInitialization::targetDir()
@@ -63,9 +65,10 @@ void tst_CoreInitialization::userVariablesWinOverStoredOnes()
     const auto removeIni = qScopeGuard([&iniPath] { QFile::remove(iniPath); });
     {
         QSettings ini(iniPath, QSettings::IniFormat);
-        ini.setValue("Variables", QVariantMap {{"TargetDir", "/stored/target"},
-                                               {"Custom", "stored"},
-                                               {"OnlyStored", "@RELOCATABLE_PATH@/bin"}});
+        ini.setValue("Variables",
+                     QVariantMap {{"TargetDir", "/stored/target"},
+                                  {"Custom", "stored"},
+                                  {"OnlyStored", "@RELOCATABLE_PATH@/bin"}});
     }
 
     auto core = makeCore(PackageManagerMarker, false, {{"Custom", "user"}});

@@ -49,34 +49,39 @@ void tst_DiskSpaceCheck::check_data()
     QTest::addColumn<QString>("message");
 
     const QString uses = QStringLiteral("Installation will use %1 of disk space.");
-    const QString hundred = QStringLiteral("The volume you selected for installation seems to have sufficient "
-                                           "space for installation, but there will be less than 100 MB "
-                                           "available afterwards. ");
-    const QString onePercent = QStringLiteral("The volume you selected for installation seems to have sufficient "
-                                              "space for installation, but there will be less than 1% of the "
-                                              "volume's space available afterwards. ");
+    const QString hundred
+        = QStringLiteral("The volume you selected for installation seems to have sufficient "
+                         "space for installation, but there will be less than 100 MB "
+                         "available afterwards. ");
+    const QString onePercent
+        = QStringLiteral("The volume you selected for installation seems to have sufficient "
+                         "space for installation, but there will be less than 1% of the "
+                         "volume's space available afterwards. ");
 
     // 200 MiB takes a margin of 10 %: 220 MiB.
     QTest::newRow("one volume, exactly required and temporary free")
         << 200 * MiB << 0ull << true << true << 220 * MiB << 220 * MiB << false
         << QStringLiteral("Not enough disk space to store temporary files and the installation. %1 are "
-                          "available, while the minimum required is %2.").arg(size(220 * MiB), size(220 * MiB));
-    QTest::newRow("one volume, 50 MiB left")
-        << 200 * MiB << 0ull << true << true << 270 * MiB << 270 * MiB << true
-        << hundred + uses.arg(size(200 * MiB));
+                          "available, while the minimum required is %2.")
+               .arg(size(220 * MiB), size(220 * MiB));
+    QTest::newRow("one volume, 50 MiB left") << 200 * MiB << 0ull << true << true << 270 * MiB << 270 * MiB
+                                             << true << hundred + uses.arg(size(200 * MiB));
     // 300 MiB takes a margin of 256 MiB: 556 MiB, and the temporary space as well.
     QTest::newRow("two volumes, exactly required free")
         << 300 * MiB << 10 * MiB << true << false << 556 * MiB << 266 * MiB << true
         << onePercent + uses.arg(size(300 * MiB));
     QTest::newRow("two volumes, target too small")
         << 300 * MiB << 10 * MiB << true << false << 556 * MiB - 1 << 10 * GiB << false
-        << QStringLiteral("Not enough disk space to store all selected components! %1 are available, while the "
-                          "minimum required is %2.").arg(size(556 * MiB - 1), size(556 * MiB));
+        << QStringLiteral(
+               "Not enough disk space to store all selected components! %1 are available, while the "
+               "minimum required is %2.")
+               .arg(size(556 * MiB - 1), size(556 * MiB));
     QTest::newRow("two volumes, cache too small")
         << 300 * MiB << 10 * MiB << true << false << 10 * GiB << 266 * MiB - 1 << false
-        << QStringLiteral("Not enough disk space to store temporary files! %1 are available, while the minimum "
-                          "required is %2. You may select another location for the temporary files by "
-                          "modifying the local cache path from the installer settings.")
+        << QStringLiteral(
+               "Not enough disk space to store temporary files! %1 are available, while the minimum "
+               "required is %2. You may select another location for the temporary files by "
+               "modifying the local cache path from the installer settings.")
                .arg(size(266 * MiB - 1), size(266 * MiB));
     QTest::newRow("plenty of space") << 200 * MiB << 0ull << true << true << 9 * GiB << 9 * GiB << true
                                      << uses.arg(size(200 * MiB));

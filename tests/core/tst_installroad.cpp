@@ -68,11 +68,12 @@ bool writeFile(const QString &path, const QByteArray &data)
 QString payloadArchive(const QString &source, const QString &archive, const QString &component)
 {
     QProcess tar;
-    tar.start(QStringLiteral("bsdtar"), {QStringLiteral("-czf"), archive, QStringLiteral("-C"), source,
-                                         QStringLiteral(".")});
+    tar.start(QStringLiteral("bsdtar"),
+              {QStringLiteral("-czf"), archive, QStringLiteral("-C"), source, QStringLiteral(".")});
     if (!tar.waitForFinished() || tar.exitCode() != 0)
         return QString();
-    const QString resource = QStringLiteral("installer://%1/%2").arg(component, QFileInfo(archive).fileName());
+    const QString resource
+        = QStringLiteral("installer://%1/%2").arg(component, QFileInfo(archive).fileName());
     BinaryFormatEngineHandler::instance()->registerResource(resource, archive);
     return resource;
 }
@@ -82,14 +83,18 @@ void select(PackageManagerCore *core, Component *component)
 {
     component->setCheckState(Qt::Checked);
     QVERIFY(core->calculateComponentsToInstall());
-    QCOMPARE(core->orderedComponentsToInstall(), QList<Component *>{component});
+    QCOMPARE(core->orderedComponentsToInstall(), QList<Component *> {component});
 }
 
 // Collects the identifiers of the message boxes shown while it lives.
 class BoxLog
 {
 public:
-    BoxLog() { s_boxes.clear(); s_previous = qInstallMessageHandler(&BoxLog::handle); }
+    BoxLog()
+    {
+        s_boxes.clear();
+        s_previous = qInstallMessageHandler(&BoxLog::handle);
+    }
     ~BoxLog() { qInstallMessageHandler(s_previous); }
     static QStringList boxes() { return s_boxes; }
 
@@ -135,8 +140,10 @@ private slots:
 
 void tst_InstallRoad::initTestCase()
 {
-    ZelUpdater::UpdateOperationFactory::instance().registerProduct<RoadTestOperation>(QStringLiteral("RoadTest"));
-    ZelUpdater::UpdateOperationFactory::instance().registerProduct<ExtractArchiveOperation>(QStringLiteral("Extract"));
+    ZelUpdater::UpdateOperationFactory::instance().registerProduct<RoadTestOperation>(
+        QStringLiteral("RoadTest"));
+    ZelUpdater::UpdateOperationFactory::instance().registerProduct<ExtractArchiveOperation>(
+        QStringLiteral("Extract"));
 }
 
 void tst_InstallRoad::failedOperationRecording_data()
@@ -147,10 +154,10 @@ void tst_InstallRoad::failedOperationRecording_data()
     QTest::addColumn<bool>("raised");
     QTest::addColumn<int>("status");
 
-    QTest::newRow("code 128, ignore") << 128 << int(QMessageBox::Ignore) << true << false
-                                      << int(PackageManagerCore::Running);
-    QTest::newRow("code 128, cancel") << 128 << int(QMessageBox::Cancel) << true << true
-                                      << int(PackageManagerCore::Canceled);
+    QTest::newRow("code 128, ignore")
+        << 128 << int(QMessageBox::Ignore) << true << false << int(PackageManagerCore::Running);
+    QTest::newRow("code 128, cancel")
+        << 128 << int(QMessageBox::Cancel) << true << true << int(PackageManagerCore::Canceled);
     QTest::newRow("code 1, ignore") << 1 << int(QMessageBox::Ignore) << false << false
                                     << int(PackageManagerCore::Running);
 }
@@ -247,7 +254,8 @@ void tst_InstallRoad::maintenanceToolDataFile()
     core->setUninstaller();
     PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
     const QByteArray meta = InstallerFixture::compileMetaResource(
-        {{QStringLiteral("installer-config/config.xml"), InstallerFixture::config()}}, QStringLiteral(OMBRIX_RCC));
+        {{QStringLiteral("installer-config/config.xml"), InstallerFixture::config()}},
+        QStringLiteral(OMBRIX_RCC));
     QVERIFY(!meta.isEmpty());
     QVERIFY(InstallerFixture::make(d->datFileName(), QString(), meta, UninstallerMarker, DataFileCookie));
     core->setValue(QStringLiteral("repositoryToken"), QStringLiteral("s3cr3t"));
@@ -291,8 +299,9 @@ void tst_InstallRoad::cancelDuringUnpack()
     QTemporaryDir dir;
     QVERIFY(writeFile(dir.filePath(QStringLiteral("source/bin/app")), "app"));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("source/share/readme")), "readme"));
-    const QString archive = payloadArchive(dir.filePath(QStringLiteral("source")),
-                                           dir.filePath(QStringLiteral("1.0data.tar.gz")), QStringLiteral("demo"));
+    const QString archive
+        = payloadArchive(dir.filePath(QStringLiteral("source")),
+                         dir.filePath(QStringLiteral("1.0data.tar.gz")), QStringLiteral("demo"));
     QVERIFY(!archive.isEmpty());
     const QString target = dir.filePath(QStringLiteral("target"));
     QVERIFY(writeFile(target + QLatin1String("/bin/app"), "mine"));
@@ -311,7 +320,10 @@ void tst_InstallRoad::cancelDuringUnpack()
     PackageManagerCore *const installer = core.get();
     QFuture<void> canceler = QtConcurrent::run([&] {
         const int writer = ::open(fifo.constData(), O_WRONLY); // the extraction is waiting now
-        QMetaObject::invokeMethod(installer, [&] { installer->interrupt(); canceled.release(); });
+        QMetaObject::invokeMethod(installer, [&] {
+            installer->interrupt();
+            canceled.release();
+        });
         canceled.acquire();
         ::close(writer);
     });
@@ -329,11 +341,12 @@ void tst_InstallRoad::cancelDuringUnpack()
     QVERIFY2(reached, qPrintable(core->error()));
     QVERIFY(!installed);
     QCOMPARE(core->status(), PackageManagerCore::Canceled);
-    QVERIFY2(!boxes.boxes().contains(QStringLiteral("installationError")), qPrintable(boxes.boxes().join(' ')));
+    QVERIFY2(!boxes.boxes().contains(QStringLiteral("installationError")),
+             qPrintable(boxes.boxes().join(' ')));
     QVERIFY(!QFileInfo::exists(traceFile));
     QCOMPARE(readAll(target + QLatin1String("/bin/app")), QByteArray("mine"));
     QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{QStringLiteral("bin")});
+             QStringList {QStringLiteral("bin")});
 }
 
 void tst_InstallRoad::failedInstallationRestoresReplacedFile_data()
@@ -380,7 +393,7 @@ void tst_InstallRoad::failedInstallationRestoresReplacedFile()
     QCOMPARE(int(core->status()), status);
     QCOMPARE(readAll(target + QLatin1String("/notes.txt")), QByteArray("mine"));
     QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{QStringLiteral("notes.txt")});
+             QStringList {QStringLiteral("notes.txt")});
 }
 
 void tst_InstallRoad::pathOperations()
@@ -398,7 +411,8 @@ void tst_InstallRoad::pathOperations()
     QCOMPARE(operations.count(), 4);
     QCOMPARE(operations.at(0)->name(), QStringLiteral("Mkdir"));
     QCOMPARE(operations.at(0)->value(QStringLiteral("forceremoval")).toString(), QStringLiteral("false"));
-    QCOMPARE(operations.at(1)->value(QStringLiteral("createddir")).toString(), dir.filePath(QStringLiteral("kept/sub")));
+    QCOMPARE(operations.at(1)->value(QStringLiteral("createddir")).toString(),
+             dir.filePath(QStringLiteral("kept/sub")));
     QCOMPARE(operations.at(2)->value(QStringLiteral("forceremoval")).toString(), QStringLiteral("true"));
     QCOMPARE(operations.at(3)->name(), QStringLiteral("Copy"));
     for (Operation *operation : operations)

@@ -48,9 +48,10 @@ void tst_InstallRoadOffline::offlineInstall()
     const QString target = m_dir.filePath(QStringLiteral("target"));
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(m_installer, {QStringLiteral("install"), QStringLiteral("--root"), target,
-                                QStringLiteral("--accept-licenses"), QStringLiteral("--confirm-command"),
-                                QStringLiteral("--default-answer")});
+    install.start(m_installer,
+                  {QStringLiteral("install"), QStringLiteral("--root"), target,
+                   QStringLiteral("--accept-licenses"), QStringLiteral("--confirm-command"),
+                   QStringLiteral("--default-answer")});
     QVERIFY(install.waitForFinished(300000));
     const QByteArray output = install.readAll();
     QVERIFY2(install.exitCode() == 0, output.constData());
@@ -89,13 +90,15 @@ void tst_InstallRoadOffline::licensePromptNeedsTerminal()
     const QString target = m_dir.filePath(QStringLiteral("prompted"));
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(m_installer, {QStringLiteral("install"), QStringLiteral("--root"), target,
-                                QStringLiteral("--confirm-command"), QStringLiteral("--default-answer")});
+    install.start(m_installer,
+                  {QStringLiteral("install"), QStringLiteral("--root"), target,
+                   QStringLiteral("--confirm-command"), QStringLiteral("--default-answer")});
     install.closeWriteChannel();
     QVERIFY(install.waitForFinished(300000));
     const QByteArray output = install.readAll();
-    QVERIFY2(output.contains("User input is required but the output device is not associated with a terminal."),
-             output.constData());
+    QVERIFY2(
+        output.contains("User input is required but the output device is not associated with a terminal."),
+        output.constData());
     QVERIFY(!QFileInfo::exists(target + QLatin1String("/ExampleNotesMaintenance")));
 }
 
@@ -118,7 +121,8 @@ void tst_InstallRoadOffline::licensePromptOnTerminal()
     const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
     if (script.isEmpty())
         QSKIP("no script program to give the installer a terminal");
-    const QString target = m_dir.filePath(QStringLiteral("terminal-") + QString::fromLatin1(QTest::currentDataTag()));
+    const QString target
+        = m_dir.filePath(QStringLiteral("terminal-") + QString::fromLatin1(QTest::currentDataTag()));
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
     const QString command = QStringLiteral("'%1' install --root '%2' --confirm-command --default-answer")

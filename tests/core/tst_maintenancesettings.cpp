@@ -51,8 +51,8 @@ void tst_MaintenanceSettings::initTestCase()
 
 std::unique_ptr<PackageManagerCore> tst_MaintenanceSettings::makeCore(const QString &targetDir)
 {
-    return std::make_unique<PackageManagerCore>(InstallerMarker, QList<OperationBlob>(), QString(),
-                                                "socket", "key", Protocol::Mode::Production,
+    return std::make_unique<PackageManagerCore>(InstallerMarker, QList<OperationBlob>(), QString(), "socket",
+                                                "key", Protocol::Mode::Production,
                                                 QHash<QString, QString> {{"TargetDir", targetDir}});
 }
 
@@ -119,8 +119,8 @@ void tst_MaintenanceSettings::passwordsGoToSecretStore()
     auto writer = makeCore(dir.path());
     Settings &settings = writer->settings();
     settings.setProxyType(Settings::UserDefinedProxy);
-    settings.setHttpProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "proxy.example", 3128, "pxuser",
-                                        "proxy-secret"));
+    settings.setHttpProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, "proxy.example", 3128, "pxuser", "proxy-secret"));
     Repository user = Repository::fromUserInput("https://ruser:repo-secret@repo.example/updates");
     settings.addUserRepositories({user});
     Repository defaults(QUrl("https://default.example/repo"), true);
@@ -154,7 +154,8 @@ void tst_MaintenanceSettings::passwordsWithoutSecretStore()
 
     QTemporaryDir dir;
     auto writer = makeCore(dir.path());
-    writer->settings().setFtpProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "ftp.example", 21, "u", "ftp-secret"));
+    writer->settings().setFtpProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, "ftp.example", 21, "u", "ftp-secret"));
     writer->settings().addUserRepositories({Repository::fromUserInput("https://u:repo-secret@r.example/x")});
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot store a password in the secret store"));
     PackageManagerCorePrivate::get(writer.get())->writeMaintenanceConfigFiles();
@@ -188,8 +189,9 @@ void tst_MaintenanceSettings::failedWriteKeepsOldFile()
         d->writeMaintenanceConfigFiles();
         QFAIL("The write to a full disk succeeded.");
     } catch (const Error &error) {
-        QVERIFY2(error.messageText().startsWith("Cannot write installer configuration to " + iniPath(dir.path())),
-                 qPrintable(error.messageText()));
+        QVERIFY2(
+            error.messageText().startsWith("Cannot write installer configuration to " + iniPath(dir.path())),
+            qPrintable(error.messageText()));
     }
     QCOMPARE(readAll(iniPath(dir.path())), old);
     QVERIFY(!QFile::exists(iniPath(dir.path()) + ".new"));
@@ -202,11 +204,16 @@ void tst_MaintenanceSettings::delayedDeletion_data()
     QTest::addColumn<bool>("deleted");
     QTest::addColumn<bool>("warned");
 
-    QTest::newRow("utility temporary name") << "x.bin.tmp.a1B2c.3" << "file" << true << false;
-    QTest::newRow("already gone") << "x.bin.tmp.a1B2c.4" << "none" << true << false;
-    QTest::newRow("link removed, target kept") << "y.tmp.zzzzz.1" << "link" << true << false;
-    QTest::newRow("foreign name") << "victim.txt" << "file" << false << true;
-    QTest::newRow("directory") << "d.tmp.abcde.1" << "dir" << false << true;
+    QTest::newRow("utility temporary name") << "x.bin.tmp.a1B2c.3"
+                                            << "file" << true << false;
+    QTest::newRow("already gone") << "x.bin.tmp.a1B2c.4"
+                                  << "none" << true << false;
+    QTest::newRow("link removed, target kept") << "y.tmp.zzzzz.1"
+                                               << "link" << true << false;
+    QTest::newRow("foreign name") << "victim.txt"
+                                  << "file" << false << true;
+    QTest::newRow("directory") << "d.tmp.abcde.1"
+                               << "dir" << false << true;
 }
 
 void tst_MaintenanceSettings::delayedDeletion()

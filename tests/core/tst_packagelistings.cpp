@@ -67,7 +67,8 @@ QStringList listedPackages(const QString &output)
         return result;
     QXmlStreamReader reader(output.mid(start));
     while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("package")) {
+        if (reader.readNext() == QXmlStreamReader::StartElement
+            && reader.name() == QLatin1String("package")) {
             QString entry = reader.attributes().value("name").toString();
             if (reader.attributes().hasAttribute("installedVersion"))
                 entry += "=" + reader.attributes().value("installedVersion").toString();
@@ -104,10 +105,12 @@ void tst_PackageListings::localListing()
         LoggingHandler::instance().printLocalPackageInformation(
             {localPackage("a", "A & co", "1.0"), localPackage("b", "B", "2.0")});
     });
-    QCOMPARE(two, QString(xmlHead) + "<localpackages>\n"
-                  "    <package name=\"a\" displayname=\"A &amp; co\" version=\"1.0\"/>\n"
-                  "    <package name=\"b\" displayname=\"B\" version=\"2.0\"/>\n"
-                  "</localpackages>\n");
+    QCOMPARE(two,
+             QString(xmlHead)
+                 + "<localpackages>\n"
+                   "    <package name=\"a\" displayname=\"A &amp; co\" version=\"1.0\"/>\n"
+                   "    <package name=\"b\" displayname=\"B\" version=\"2.0\"/>\n"
+                   "</localpackages>\n");
 }
 
 void tst_PackageListings::detailedLocalListing()
@@ -117,9 +120,11 @@ void tst_PackageListings::detailedLocalListing()
     handler.setVerbose(true);
     QCOMPARE(handler.verboseLevel(), LoggingHandler::Verbose);
     const QString verbose = captureStdout([&] { handler.printLocalPackageInformation({package}); });
-    QCOMPARE(verbose, QString(xmlHead) + "<localpackages>\n"
-                      "    <package name=\"a\" displayname=\"A\" version=\"1.0\"/>\n"
-                      "</localpackages>\n");
+    QCOMPARE(verbose,
+             QString(xmlHead)
+                 + "<localpackages>\n"
+                   "    <package name=\"a\" displayname=\"A\" version=\"1.0\"/>\n"
+                   "</localpackages>\n");
     handler.setVerbose(true);
     QCOMPARE(handler.verboseLevel(), LoggingHandler::Detailed);
     package.dependencies = QStringList({"b", "c"});
@@ -128,12 +133,14 @@ void tst_PackageListings::detailedLocalListing()
     const QString listing = captureStdout([&] { handler.printLocalPackageInformation({package}); });
     handler.setVerbose(false);
     handler.setVerbose(false);
-    QCOMPARE(listing, QString(xmlHead) + "<localpackages>\n"
-                      "    <package name=\"a\" displayname=\"A\" version=\"1.0\" description=\"\" "
-                      "sortingPriority=\"0\" treeName=\"\" moveChildren=\"false\" dependencies=\"b,c\" "
-                      "autoDependencies=\"\" virtual=\"true\" forcedInstallation=\"false\" checkable=\"false\" "
-                      "uncompressedSize=\"0\" installDate=\"Fri May 31 2024\" lastUpdateDate=\"\"/>\n"
-                      "</localpackages>\n");
+    QCOMPARE(listing,
+             QString(xmlHead)
+                 + "<localpackages>\n"
+                   "    <package name=\"a\" displayname=\"A\" version=\"1.0\" description=\"\" "
+                   "sortingPriority=\"0\" treeName=\"\" moveChildren=\"false\" dependencies=\"b,c\" "
+                   "autoDependencies=\"\" virtual=\"true\" forcedInstallation=\"false\" checkable=\"false\" "
+                   "uncompressedSize=\"0\" installDate=\"Fri May 31 2024\" lastUpdateDate=\"\"/>\n"
+                   "</localpackages>\n");
 }
 
 void tst_PackageListings::availableListing()
@@ -149,10 +156,12 @@ void tst_PackageListings::availableListing()
     const QString listing = captureStdout([&] {
         LoggingHandler::instance().printPackageInformation({&a, &b}, installed);
     });
-    QCOMPARE(listing, QString(xmlHead) + "<availablepackages>\n"
-                      "    <package name=\"a\" displayname=\"A\" version=\"2.0\" installedVersion=\"1.0\"/>\n"
-                      "    <package name=\"b\" displayname=\"B\" version=\"1.0\"/>\n"
-                      "</availablepackages>\n");
+    QCOMPARE(listing,
+             QString(xmlHead)
+                 + "<availablepackages>\n"
+                   "    <package name=\"a\" displayname=\"A\" version=\"2.0\" installedVersion=\"1.0\"/>\n"
+                   "    <package name=\"b\" displayname=\"B\" version=\"1.0\"/>\n"
+                   "</availablepackages>\n");
     const QString empty = captureStdout([&] { LoggingHandler::instance().printPackageInformation({}, {}); });
     QCOMPARE(empty, QString(xmlHead) + "<availablepackages/>\n");
 }
@@ -187,14 +196,17 @@ void tst_PackageListings::detailedAvailableListing()
     const QString listing = captureStdout([&] { handler.printPackageInformation({&package}, installed); });
     handler.setVerbose(false);
     handler.setVerbose(false);
-    QCOMPARE(listing, QString(xmlHead) + "<availablepackages>\n"
-                      "    <package name=\"org.a\" displayname=\"A &amp; &quot;B&quot;\" version=\"2.0\" "
-                      "installedVersion=\"1.0\" description=\"\" treeName=\"x\" moveChildren=\"true\" "
-                      "dependencies=\"b, c\" autoDependencies=\"\" virtual=\"\" forcedInstallation=\"\" "
-                      "checkable=\"\" default=\"true\" essential=\"false\" forcedUpdate=\"\" compressedsize=\"10\" "
-                      "uncompressedsize=\"20\" releaseDate=\"2024-05-31\" downloadableArchives=\"data.7z\" "
-                      "licenses=\"\" script=\"\" sortingPriority=\"5\" replaces=\"\" requiresAdminRights=\"\"/>\n"
-                      "</availablepackages>\n");
+    QCOMPARE(
+        listing,
+        QString(xmlHead)
+            + "<availablepackages>\n"
+              "    <package name=\"org.a\" displayname=\"A &amp; &quot;B&quot;\" version=\"2.0\" "
+              "installedVersion=\"1.0\" description=\"\" treeName=\"x\" moveChildren=\"true\" "
+              "dependencies=\"b, c\" autoDependencies=\"\" virtual=\"\" forcedInstallation=\"\" "
+              "checkable=\"\" default=\"true\" essential=\"false\" forcedUpdate=\"\" compressedsize=\"10\" "
+              "uncompressedsize=\"20\" releaseDate=\"2024-05-31\" downloadableArchives=\"data.7z\" "
+              "licenses=\"\" script=\"\" sortingPriority=\"5\" replaces=\"\" requiresAdminRights=\"\"/>\n"
+              "</availablepackages>\n");
 }
 
 void tst_PackageListings::updateListing()
@@ -205,10 +217,13 @@ void tst_PackageListings::updateListing()
     component.setValue("DisplayName", "App");
     component.setValue("Version", "3.0");
     component.setValue("UncompressedSize", "1024");
-    const QString listing = captureStdout([&] { LoggingHandler::instance().printUpdateInformation({&component}); });
-    QCOMPARE(listing, QString(xmlHead) + "<updates>\n"
-                      "    <update name=\"App\" version=\"3.0\" size=\"1024\" id=\"org.app\"/>\n"
-                      "</updates>\n");
+    const QString listing
+        = captureStdout([&] { LoggingHandler::instance().printUpdateInformation({&component}); });
+    QCOMPARE(listing,
+             QString(xmlHead)
+                 + "<updates>\n"
+                   "    <update name=\"App\" version=\"3.0\" size=\"1024\" id=\"org.app\"/>\n"
+                   "</updates>\n");
 }
 
 void tst_PackageListings::listInstalledPackages_data()
@@ -257,11 +272,12 @@ void tst_PackageListings::listAvailablePackages_data()
     QTest::newRow("anchored") << "^org\\.lib$" << QStringList() << QStringList({"org.lib=0.9"});
     QTest::newRow("virtual by name") << "virt" << QStringList() << QStringList();
     QTest::newRow("invalid expression") << "(" << QStringList() << QStringList();
-    QTest::newRow("filter, any case") << "" << QStringList({"Description=BUILD"}) << QStringList({"org.Tool"});
-    QTest::newRow("filter on a missing element") << "" << QStringList({"Description=."})
-                                                 << QStringList({"org.Tool", "org.lib=0.9"});
-    QTest::newRow("every filter must match") << "org" << QStringList({"Description=l", "Version=^1"})
-                                             << QStringList({"org.lib=0.9"});
+    QTest::newRow("filter, any case")
+        << "" << QStringList({"Description=BUILD"}) << QStringList({"org.Tool"});
+    QTest::newRow("filter on a missing element")
+        << "" << QStringList({"Description=."}) << QStringList({"org.Tool", "org.lib=0.9"});
+    QTest::newRow("every filter must match")
+        << "org" << QStringList({"Description=l", "Version=^1"}) << QStringList({"org.lib=0.9"});
     QTest::newRow("invalid filter") << "" << QStringList({"Version=("}) << QStringList();
 }
 
@@ -291,8 +307,8 @@ void tst_PackageListings::listAvailablePackages()
         hub.setFileName(target.filePath("components.xml"));
         hub.setApplicationName("App");
         hub.setApplicationVersion("1.0");
-        hub.addPackage("org.lib", "0.9", "Lib", {}, QString(), 0, {}, {}, false, false, 0, QString(), true, false,
-                       QString());
+        hub.addPackage("org.lib", "0.9", "Lib", {}, QString(), 0, {}, {}, false, false, 0, QString(), true,
+                       false, QString());
     }
 
     PackageManagerCore core;

@@ -51,8 +51,8 @@ void writeRecord(const QString &dir, const QStringList &installed)
     hub.setApplicationName("Demo");
     hub.setApplicationVersion("2.0");
     for (const QString &name : installed) {
-        hub.addPackage(name, "1.0", name, {}, QString(), 0, {}, {}, false, false, 0, QString(), true,
-                       false, QString());
+        hub.addPackage(name, "1.0", name, {}, QString(), 0, {}, {}, false, false, 0, QString(), true, false,
+                       QString());
     }
     QVERIFY2(hub.writeToDisk(), qPrintable(hub.errorString()));
 }
@@ -219,7 +219,8 @@ void tst_PackageManagerCore::finishedWithSuccess_data()
     QTest::addColumn<bool>("toolPending");
     QTest::addColumn<bool>("expected");
     QTest::newRow("success") << int(PackageManagerCore::Success) << false << true;
-    QTest::newRow("failure with a pending maintenance tool") << int(PackageManagerCore::Failure) << true << false;
+    QTest::newRow("failure with a pending maintenance tool")
+        << int(PackageManagerCore::Failure) << true << false;
     QTest::newRow("canceled") << int(PackageManagerCore::Canceled) << false << false;
 }
 
@@ -285,14 +286,16 @@ void tst_PackageManagerCore::sanityCheck_data()
     QTest::addColumn<QString>("missing"); // null: the check succeeds
     QTest::addColumn<QString>("orphaned");
 
-    QTest::newRow("installer without payload") << qint64(InstallerMarker) << QStringList() << QStringList()
-                                               << QString() << QString();
+    QTest::newRow("installer without payload")
+        << qint64(InstallerMarker) << QStringList() << QStringList() << QString() << QString();
     QTest::newRow("maintenance tool in order") << qint64(PackageManagerMarker) << QStringList {"A", "B"}
                                                << QStringList {"A", "B", "B"} << QString() << QString();
-    QTest::newRow("component without operations") << qint64(PackageManagerMarker) << QStringList {"A", "B"}
-                                                  << QStringList {"A"} << "\\(\"B\"\\)" << "\\(\\)";
-    QTest::newRow("orphaned operations") << qint64(PackageManagerMarker) << QStringList {"A"}
-                                         << QStringList {"A", "C"} << "\\(\\)" << "\\(\"C\"\\)";
+    QTest::newRow("component without operations")
+        << qint64(PackageManagerMarker) << QStringList {"A", "B"} << QStringList {"A"} << "\\(\"B\"\\)"
+        << "\\(\\)";
+    QTest::newRow("orphaned operations")
+        << qint64(PackageManagerMarker) << QStringList {"A"} << QStringList {"A", "C"} << "\\(\\)"
+        << "\\(\"C\"\\)";
 }
 
 void tst_PackageManagerCore::sanityCheck()
@@ -313,8 +316,8 @@ void tst_PackageManagerCore::sanityCheck()
     if (missing.isNull()) {
         QTest::ignoreMessage(QtDebugMsg, "Operations sanity check succeeded.");
     } else {
-        QTest::ignoreMessage(QtCriticalMsg,
-                             QRegularExpression("^Operations missing for installed packages " + missing + "$"));
+        QTest::ignoreMessage(
+            QtCriticalMsg, QRegularExpression("^Operations missing for installed packages " + missing + "$"));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Orphaned operations " + orphaned + "$"));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Your installation seems to be corrupted."));
     }
@@ -374,7 +377,8 @@ void tst_PackageManagerCore::recordNameAndVersion()
     for (int i = 0; i < 3; ++i)
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(".")); // the tool's record has no operations
     auto installer = makeCore(InstallerMarker, {{"TargetDir", dir.path()}});
-    ZelUpdater::LocalPackageHub *hub = PackageManagerCorePrivate::get(installer.get())->m_localPackageHub.get();
+    ZelUpdater::LocalPackageHub *hub
+        = PackageManagerCorePrivate::get(installer.get())->m_localPackageHub.get();
     QCOMPARE(hub->applicationName(), QString("Demo"));
     QCOMPARE(hub->applicationVersion(), QString("1.0.0"));
 
@@ -396,8 +400,8 @@ void tst_PackageManagerCore::gainAdminRights_data()
         << "Cannot elevate access rights while running from command line. Please restart the "
            "application as administrator.";
     QTest::newRow("user, graphical, helper starts") << false << false << true << QString();
-    QTest::newRow("user, graphical, no helper") << false << false << false
-                                                << "Error while elevating access rights.";
+    QTest::newRow("user, graphical, no helper")
+        << false << false << false << "Error while elevating access rights.";
 }
 
 void tst_PackageManagerCore::gainAdminRights()
@@ -488,13 +492,26 @@ void tst_PackageManagerCore::requirementParsing_data()
     QTest::addColumn<QString>("requirement");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("version");
-    QTest::newRow("colon") << "A:>=1.0" << "A" << ">=1.0";
-    QTest::newRow("dash") << "A-1.0" << "A" << "1.0";
-    QTest::newRow("dashed name") << "my-tool" << "my" << "tool";
-    QTest::newRow("checkable dashed name") << PackageManagerCore::checkableName("my-tool") << "my-tool" << "";
-    QTest::newRow("dashed name with version") << "my-tool:1.0" << "my-tool" << "1.0";
-    QTest::newRow("plain") << "A" << "A" << "";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("colon") << "A:>=1.0"
+                           << "A"
+                           << ">=1.0";
+    QTest::newRow("dash") << "A-1.0"
+                          << "A"
+                          << "1.0";
+    QTest::newRow("dashed name") << "my-tool"
+                                 << "my"
+                                 << "tool";
+    QTest::newRow("checkable dashed name") << PackageManagerCore::checkableName("my-tool") << "my-tool"
+                                           << "";
+    QTest::newRow("dashed name with version") << "my-tool:1.0"
+                                              << "my-tool"
+                                              << "1.0";
+    QTest::newRow("plain") << "A"
+                           << "A"
+                           << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void tst_PackageManagerCore::requirementParsing()
@@ -515,15 +532,24 @@ void tst_PackageManagerCore::versionMatches_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("requirement");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("equal text") << "1.2" << "1.2" << true;
-    QTest::newRow("equality is textual") << "1.2.0" << "1.2" << false;
-    QTest::newRow("greater") << "2.0" << ">1.5" << true;
-    QTest::newRow("not greater") << "1.5" << ">1.5" << false;
-    QTest::newRow("greater or equal") << "1.5" << ">=1.5" << true;
-    QTest::newRow("numeric segments") << "1.10" << ">=1.2" << true;
-    QTest::newRow("less") << "1.1" << "<1.2" << true;
-    QTest::newRow("not equal excludes") << "1.0" << "<>1.0" << false;
-    QTest::newRow("not equal accepts") << "1.1" << "<>1.0" << true;
+    QTest::newRow("equal text") << "1.2"
+                                << "1.2" << true;
+    QTest::newRow("equality is textual") << "1.2.0"
+                                         << "1.2" << false;
+    QTest::newRow("greater") << "2.0"
+                             << ">1.5" << true;
+    QTest::newRow("not greater") << "1.5"
+                                 << ">1.5" << false;
+    QTest::newRow("greater or equal") << "1.5"
+                                      << ">=1.5" << true;
+    QTest::newRow("numeric segments") << "1.10"
+                                      << ">=1.2" << true;
+    QTest::newRow("less") << "1.1"
+                          << "<1.2" << true;
+    QTest::newRow("not equal excludes") << "1.0"
+                                        << "<>1.0" << false;
+    QTest::newRow("not equal accepts") << "1.1"
+                                       << "<>1.0" << true;
 }
 
 void tst_PackageManagerCore::versionMatches()
@@ -539,17 +565,24 @@ void tst_PackageManagerCore::targetDirWarning_data()
     QTest::addColumn<QString>("path"); // %1: the home directory
     QTest::addColumn<QString>("warning"); // %1: the home directory
 
-    QTest::newRow("empty") << "" << "The installation path cannot be empty, please specify a valid directory.";
+    QTest::newRow("empty") << ""
+                           << "The installation path cannot be empty, please specify a valid directory.";
     QTest::newRow("relative") << "apps/x"
                               << "The installation path cannot be relative, please specify an absolute path.";
-    QTest::newRow("home") << "%1" << "As the install directory is completely deleted, installing in %1 is forbidden.";
-    QTest::newRow("root") << "/" << "As the install directory is completely deleted, installing in / is forbidden.";
-    QTest::newRow("new directory below home") << "%1/not-yet-there" << "";
-    QTest::newRow("space, allowed by default") << "/opt/my app" << "";
-    QTest::newRow("hash") << "/opt/my#app"
-                          << "The installation path must not contain \"#\", please specify a valid directory.";
-    QTest::newRow("backslash") << "/opt/my\\app"
-                               << "The installation path must not contain \"\\\", please specify a valid directory.";
+    QTest::newRow("home") << "%1"
+                          << "As the install directory is completely deleted, installing in %1 is forbidden.";
+    QTest::newRow("root") << "/"
+                          << "As the install directory is completely deleted, installing in / is forbidden.";
+    QTest::newRow("new directory below home") << "%1/not-yet-there"
+                                              << "";
+    QTest::newRow("space, allowed by default") << "/opt/my app"
+                                               << "";
+    QTest::newRow("hash")
+        << "/opt/my#app"
+        << "The installation path must not contain \"#\", please specify a valid directory.";
+    QTest::newRow("backslash")
+        << "/opt/my\\app"
+        << "The installation path must not contain \"\\\", please specify a valid directory.";
     QTest::newRow("non-ASCII") << QString::fromUtf8("/opt/caf\xc3\xa9")
                                << "The path or installation directory contains non ASCII characters. This is "
                                   "currently not supported! Please choose a different path or installation "
@@ -575,7 +608,8 @@ void tst_PackageManagerCore::installationAllowedToDirectory_data()
     QTest::newRow("missing") << QStringList {"-"} << int(QMessageBox::No) << true;
     QTest::newRow("empty") << QStringList() << int(QMessageBox::No) << true;
     QTest::newRow("hidden entries only") << QStringList {".hidden"} << int(QMessageBox::No) << true;
-    QTest::newRow("holds the maintenance tool") << QStringList {"maintenancetool"} << int(QMessageBox::Yes) << false;
+    QTest::newRow("holds the maintenance tool")
+        << QStringList {"maintenancetool"} << int(QMessageBox::Yes) << false;
     QTest::newRow("other content, accepted") << QStringList {"data"} << int(QMessageBox::Yes) << true;
     QTest::newRow("other content, refused") << QStringList {"data"} << int(QMessageBox::No) << false;
 }
@@ -638,8 +672,9 @@ void tst_PackageManagerCore::readConsoleLineAtEndOfInput()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("OMBRIX_CONSOLE_CHILD", "1");
     child.setProcessEnvironment(environment);
-    child.start("script", {"-qec", QCoreApplication::applicationFilePath() + " readConsoleLineAtEndOfInput",
-                           "/dev/null"});
+    child.start(
+        "script",
+        {"-qec", QCoreApplication::applicationFilePath() + " readConsoleLineAtEndOfInput", "/dev/null"});
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
     child.write("first\n");
     child.closeWriteChannel();

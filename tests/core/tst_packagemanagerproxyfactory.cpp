@@ -28,18 +28,20 @@ void tst_PackageManagerProxyFactory::queryProxy_data()
     QTest::addColumn<QString>("user");
 
     const int userDefined = Settings::UserDefinedProxy;
-    QTest::newRow("user-defined http") << userDefined << "http://repo.example/x" << int(QNetworkProxy::HttpProxy)
-                                       << "http.example" << 3128 << "webuser";
-    QTest::newRow("user-defined https") << userDefined << "https://repo.example/x"
-                                        << int(QNetworkProxy::HttpProxy) << "http.example" << 3128 << "webuser";
-    QTest::newRow("user-defined ftp") << userDefined << "ftp://repo.example/x" << int(QNetworkProxy::HttpProxy)
-                                      << "ftp.example" << 2121 << "";
-    QTest::newRow("user-defined file") << userDefined << "file:///srv/repo" << int(QNetworkProxy::DefaultProxy)
-                                       << "" << 0 << "";
-    QTest::newRow("user-defined socket query") << userDefined << "" << int(QNetworkProxy::DefaultProxy) << "" << 0
-                                               << "";
-    QTest::newRow("no proxy") << int(Settings::NoProxy) << "http://repo.example/x" << int(QNetworkProxy::NoProxy)
-                              << "" << 0 << "";
+    QTest::newRow("user-defined http")
+        << userDefined << "http://repo.example/x" << int(QNetworkProxy::HttpProxy) << "http.example" << 3128
+        << "webuser";
+    QTest::newRow("user-defined https")
+        << userDefined << "https://repo.example/x" << int(QNetworkProxy::HttpProxy) << "http.example" << 3128
+        << "webuser";
+    QTest::newRow("user-defined ftp") << userDefined << "ftp://repo.example/x"
+                                      << int(QNetworkProxy::HttpProxy) << "ftp.example" << 2121 << "";
+    QTest::newRow("user-defined file")
+        << userDefined << "file:///srv/repo" << int(QNetworkProxy::DefaultProxy) << "" << 0 << "";
+    QTest::newRow("user-defined socket query")
+        << userDefined << "" << int(QNetworkProxy::DefaultProxy) << "" << 0 << "";
+    QTest::newRow("no proxy") << int(Settings::NoProxy) << "http://repo.example/x"
+                              << int(QNetworkProxy::NoProxy) << "" << 0 << "";
     QTest::newRow("system, from the environment")
         << int(Settings::SystemProxy) << "http://repo.example/x" << int(QNetworkProxy::HttpProxy)
         << "system.example" << 8080 << "sysuser";
@@ -62,12 +64,14 @@ void tst_PackageManagerProxyFactory::queryProxy()
     core.settings().setFtpProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "ftp.example", 2121));
 
     PackageManagerProxyFactory factory(&core);
-    factory.setProxyCredentials(QNetworkProxy(QNetworkProxy::HttpProxy, "http.example", 3128), "webuser", "w");
-    factory.setProxyCredentials(QNetworkProxy(QNetworkProxy::HttpProxy, "system.example", 8080), "sysuser", "s");
+    factory.setProxyCredentials(QNetworkProxy(QNetworkProxy::HttpProxy, "http.example", 3128), "webuser",
+                                "w");
+    factory.setProxyCredentials(QNetworkProxy(QNetworkProxy::HttpProxy, "system.example", 8080), "sysuser",
+                                "s");
     factory.setProxyCredentials(QNetworkProxy(QNetworkProxy::HttpProxy, "ftp.example", 21), "wrongport", "x");
 
-    const QNetworkProxyQuery query = url.isEmpty() ? QNetworkProxyQuery(80, QString())
-                                                   : QNetworkProxyQuery(QUrl(url));
+    const QNetworkProxyQuery query
+        = url.isEmpty() ? QNetworkProxyQuery(80, QString()) : QNetworkProxyQuery(QUrl(url));
     const QList<QNetworkProxy> proxies = factory.queryProxy(query);
     QCOMPARE(proxies.size(), 1);
     QCOMPARE(int(proxies.first().type()), type);

@@ -5,7 +5,6 @@
 
 using namespace Ombrix;
 
-
 namespace {
 
 class Part : public QObject
@@ -19,12 +18,19 @@ signals:
 class MessageCapture
 {
 public:
-    MessageCapture() { s_messages.clear(); s_previous = qInstallMessageHandler(&MessageCapture::handle); }
+    MessageCapture()
+    {
+        s_messages.clear();
+        s_previous = qInstallMessageHandler(&MessageCapture::handle);
+    }
     ~MessageCapture() { qInstallMessageHandler(s_previous); }
     QStringList messages() const { return s_messages; }
 
 private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message) { s_messages.append(message); }
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        s_messages.append(message);
+    }
     static QStringList s_messages;
     static QtMessageHandler s_previous;
 };
@@ -122,8 +128,8 @@ void tst_ProgressCoordinator::badFractions()
 
     Part stranger;
     connect(&stranger, &Part::progressChanged, coordinator, &ProgressCoordinator::partProgressChanged);
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("^It seems that this sender was not registered in the right way:"));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("^It seems that this sender was not registered in the right way:"));
     emit stranger.progressChanged(0.5);
     QCOMPARE(coordinator->progressInPercentage(), 50);
 }
@@ -156,8 +162,7 @@ void tst_ProgressCoordinator::spinner()
     MessageCapture capture;
     for (int progress : {42, 43, 44, 45, 46})
         coordinator->printProgressPercentage(progress);
-    QCOMPARE(capture.messages(),
-             QStringList({"[/ 42%]", "[- 43%]", "[\\ 44%]", "[| 45%]", "[/ 46%]"}));
+    QCOMPARE(capture.messages(), QStringList({"[/ 42%]", "[- 43%]", "[\\ 44%]", "[| 45%]", "[/ 46%]"}));
 }
 
 QTEST_GUILESS_MAIN(tst_ProgressCoordinator)

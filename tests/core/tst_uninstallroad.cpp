@@ -16,8 +16,9 @@ std::unique_ptr<PackageManagerCore> makeMaintenanceTool(const QString &target)
     auto rights = std::make_unique<InProcessAdminRights>();
     rights->setHasAdminRights(false);
     AdminRightsProvider::setInstance(std::move(rights));
-    auto core = std::make_unique<PackageManagerCore>(InstallerMarker, QList<OperationBlob>(), QString(), "socket",
-                                                     "key", Protocol::Mode::Production, QHash<QString, QString>(), true);
+    auto core = std::make_unique<PackageManagerCore>(InstallerMarker, QList<OperationBlob>(), QString(),
+                                                     "socket", "key", Protocol::Mode::Production,
+                                                     QHash<QString, QString>(), true);
     core->setValue(QStringLiteral("TargetDir"), target);
     core->setUninstaller();
     return core;
@@ -94,11 +95,10 @@ void tst_UninstallRoad::removesInstallation()
     PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
     const QDir t(target);
     const QString tool = d->m_data.settings().maintenanceToolName();
-    const QStringList maintenanceFiles = {t.filePath(QStringLiteral("installer.dat")),
-                                          t.filePath(tool + QLatin1String(".dat")),
-                                          t.filePath(QStringLiteral("network.xml")),
-                                          t.filePath(d->m_data.settings().maintenanceToolIniFile()),
-                                          t.filePath(QStringLiteral("InstallationLog.txt"))};
+    const QStringList maintenanceFiles = {
+        t.filePath(QStringLiteral("installer.dat")), t.filePath(tool + QLatin1String(".dat")),
+        t.filePath(QStringLiteral("network.xml")), t.filePath(d->m_data.settings().maintenanceToolIniFile()),
+        t.filePath(QStringLiteral("InstallationLog.txt"))};
     for (const QString &file : maintenanceFiles)
         touch(file);
     const QString userFile = t.filePath(QStringLiteral("notes.txt"));

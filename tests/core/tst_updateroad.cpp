@@ -13,7 +13,9 @@ using namespace Ombrix;
 namespace {
 
 // A step that reports its whole progress, and notes the road's percentage when it starts.
-class ProgressOperation : public QObject, public Operation
+class ProgressOperation
+    : public QObject
+    , public Operation
 {
     Q_OBJECT
 
@@ -60,8 +62,9 @@ std::unique_ptr<PackageManagerCore> makeCore(const QString &targetDir)
     auto rights = std::make_unique<InProcessAdminRights>();
     rights->setHasAdminRights(false);
     AdminRightsProvider::setInstance(std::move(rights));
-    auto core = std::make_unique<PackageManagerCore>(InstallerMarker, QList<OperationBlob>(), QString(), "socket", "key",
-                                                     Protocol::Mode::Production, QHash<QString, QString>(), true);
+    auto core = std::make_unique<PackageManagerCore>(InstallerMarker, QList<OperationBlob>(), QString(),
+                                                     "socket", "key", Protocol::Mode::Production,
+                                                     QHash<QString, QString>(), true);
     core->setValue(QStringLiteral("TargetDir"), targetDir);
     return core;
 }
@@ -144,12 +147,12 @@ void tst_UpdateRoad::classifiesStoredOperations()
 
 void tst_UpdateRoad::progressShares_data()
 {
-    QTest::addColumn<int>("undone");     // stored steps of a component that goes
+    QTest::addColumn<int>("undone"); // stored steps of a component that goes
     QTest::addColumn<QList<int>>("seen"); // the percentage as each of the two new steps starts
 
     // The removal takes 0.2 of the progress and the installation 0.4; without removal it takes 0.6.
-    QTest::newRow("with removal") << 4 << QList<int>{20, 40};
-    QTest::newRow("nothing to remove") << 0 << QList<int>{0, 30};
+    QTest::newRow("with removal") << 4 << QList<int> {20, 40};
+    QTest::newRow("nothing to remove") << 0 << QList<int> {0, 30};
 }
 
 void tst_UpdateRoad::progressShares()
@@ -177,7 +180,7 @@ void tst_UpdateRoad::progressShares()
     core->appendRootComponent(added);
     added->setCheckState(Qt::Checked);
     QVERIFY(core->calculateComponentsToInstall());
-    QCOMPARE(core->orderedComponentsToInstall(), QList<Component *>{added});
+    QCOMPARE(core->orderedComponentsToInstall(), QList<Component *> {added});
 
     QVERIFY(d->runPackageUpdater());
     QCOMPARE(percentages.count(), seen.count());

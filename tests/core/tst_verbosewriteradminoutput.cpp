@@ -79,11 +79,10 @@ QString protectedTarget(const QTemporaryDir &dir)
 // The core's own end-of-run log goes to targetDir; a directory that does not exist takes none.
 std::unique_ptr<PackageManagerCore> makeCore(const QString &targetDir, bool commandLine = false)
 {
-    return std::make_unique<PackageManagerCore>(InstallerMarker, QList<OperationBlob>(), QString(),
-                                                QStringLiteral("socket"), QStringLiteral("key"),
-                                                Protocol::Mode::Production,
-                                                QHash<QString, QString>{{QStringLiteral("TargetDir"), targetDir}},
-                                                commandLine);
+    return std::make_unique<PackageManagerCore>(
+        InstallerMarker, QList<OperationBlob>(), QString(), QStringLiteral("socket"), QStringLiteral("key"),
+        Protocol::Mode::Production, QHash<QString, QString> {{QStringLiteral("TargetDir"), targetDir}},
+        commandLine);
 }
 
 QByteArray readAll(const QString &path)
@@ -166,8 +165,9 @@ void tst_VerboseWriterAdminOutput::refusedElevationWritesNothing_data()
     QTest::addColumn<bool>("canElevate");
     QTest::addColumn<QString>("message");
     QTest::newRow("headless run") << true << true
-        << QStringLiteral("Cannot elevate access rights while running from command line. "
-                          "Please restart the application as administrator.");
+                                  << QStringLiteral(
+                                         "Cannot elevate access rights while running from command line. "
+                                         "Please restart the application as administrator.");
     QTest::newRow("no helper") << false << false << QStringLiteral("Error while elevating access rights.");
 }
 

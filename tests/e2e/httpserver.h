@@ -14,8 +14,9 @@ public:
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral("python3"),
-                        {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("0"),
-                         QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), directory});
+                        {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+                         QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
+                         QStringLiteral("--directory"), directory});
         static const QRegularExpression portPattern(QStringLiteral("port (\\d+)"));
         QByteArray output;
         while (m_process.waitForReadyRead(10000)) {

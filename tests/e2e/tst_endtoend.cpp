@@ -26,7 +26,11 @@ private slots:
     void badInput();
 
 private:
-    struct Result { int exitCode; QString output; };
+    struct Result
+    {
+        int exitCode;
+        QString output;
+    };
     Result run(const QString &program, const QStringList &arguments, int timeout = 300000) const;
     static QStringList answers();
     static QString packageData(const QString &packages, const QString &component);
@@ -41,7 +45,8 @@ private:
     QString m_home;
 };
 
-tst_EndToEnd::Result tst_EndToEnd::run(const QString &program, const QStringList &arguments, int timeout) const
+tst_EndToEnd::Result tst_EndToEnd::run(const QString &program, const QStringList &arguments,
+                                       int timeout) const
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -54,8 +59,10 @@ tst_EndToEnd::Result tst_EndToEnd::run(const QString &program, const QStringList
     if (::geteuid() == 0 && !program.endsWith(QLatin1String("buildexample"))) {
         // End users install as themselves: as root the desktop files would go to the system's
         // directories, so the product runs as nobody, inside the test's directory.
-        process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"),
-                      QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"), program} + arguments);
+        process.start(QStringLiteral("setpriv"),
+                      QStringList {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                   QStringLiteral("--clear-groups"), program}
+                          + arguments);
     } else {
         process.start(program, arguments);
     }
@@ -72,7 +79,8 @@ tst_EndToEnd::Result tst_EndToEnd::run(const QString &program, const QStringList
 
 QStringList tst_EndToEnd::answers()
 {
-    return {QStringLiteral("--accept-licenses"), QStringLiteral("--confirm-command"), QStringLiteral("--default-answer")};
+    return {QStringLiteral("--accept-licenses"), QStringLiteral("--confirm-command"),
+            QStringLiteral("--default-answer")};
 }
 
 QString tst_EndToEnd::packageData(const QString &packages, const QString &component)
@@ -88,7 +96,8 @@ bool tst_EndToEnd::copyTree(const QString &from, const QString &to)
 }
 
 // Every file of the component's data directory is installed byte for byte below the target.
-void tst_EndToEnd::verifyInstalledFrom(const QString &target, const QString &packages, const QString &component)
+void tst_EndToEnd::verifyInstalledFrom(const QString &target, const QString &packages,
+                                       const QString &component)
 {
     const QString data = packageData(packages, component);
     QDirIterator it(data, QDir::Files, QDirIterator::Subdirectories);
@@ -117,19 +126,23 @@ void tst_EndToEnd::initTestCase()
     const QString build = QStringLiteral(OMBRIX_BUILD_EXAMPLE);
 
     m_installer = m_work.filePath(QStringLiteral("ExampleNotesInstaller"));
-    Result result = run(build, {QStringLiteral("installer"), examples + QLatin1String("/product/config/config.xml"),
-                                examples + QLatin1String("/product/packages"), QStringLiteral(OMBRIX_BASE_BINARY),
-                                m_installer});
+    Result result = run(build,
+                        {QStringLiteral("installer"), examples + QLatin1String("/product/config/config.xml"),
+                         examples + QLatin1String("/product/packages"), QStringLiteral(OMBRIX_BASE_BINARY),
+                         m_installer});
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
 
     m_onlineInstaller = m_work.filePath(QStringLiteral("ExampleNotesOnlineInstaller"));
-    result = run(build, {QStringLiteral("online-installer"), examples + QLatin1String("/product/config-online/config.xml"),
-                         examples + QLatin1String("/product/packages"), QStringLiteral(OMBRIX_BASE_BINARY),
-                         m_onlineInstaller});
+    result = run(build,
+                 {QStringLiteral("online-installer"),
+                  examples + QLatin1String("/product/config-online/config.xml"),
+                  examples + QLatin1String("/product/packages"), QStringLiteral(OMBRIX_BASE_BINARY),
+                  m_onlineInstaller});
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
 
     m_repository10 = m_work.filePath(QStringLiteral("repository-1.0"));
-    result = run(build, {QStringLiteral("repository"), m_repository10, examples + QLatin1String("/product/packages")});
+    result = run(
+        build, {QStringLiteral("repository"), m_repository10, examples + QLatin1String("/product/packages")});
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
 
     // Version 1.1 of the application beside the unchanged documentation and tools.
@@ -149,10 +162,13 @@ void tst_EndToEnd::offlineInstallUpdateExtendRemove()
     const QString target = m_work.filePath(QStringLiteral("offline/ExampleNotes"));
     const QString tool = target + QLatin1String("/ExampleNotesMaintenance");
 
-    Result result = run(m_installer, QStringList{QStringLiteral("install"), QStringLiteral("--root"), target} + answers());
+    Result result = run(
+        m_installer, QStringList {QStringLiteral("install"), QStringLiteral("--root"), target} + answers());
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
-    verifyInstalledFrom(target, examples + QLatin1String("/product/packages"), QStringLiteral("com.example.app"));
-    verifyInstalledFrom(target, examples + QLatin1String("/product/packages"), QStringLiteral("com.example.tools"));
+    verifyInstalledFrom(target, examples + QLatin1String("/product/packages"),
+                        QStringLiteral("com.example.app"));
+    verifyInstalledFrom(target, examples + QLatin1String("/product/packages"),
+                        QStringLiteral("com.example.tools"));
     QVERIFY2(!QFileInfo::exists(target + QLatin1String("/doc/guide.txt")), "documentation is not a default");
     QVERIFY(QFileInfo(tool).isExecutable());
     QVERIFY(QFileInfo::exists(tool + QLatin1String(".dat")));
@@ -167,27 +183,35 @@ void tst_EndToEnd::offlineInstallUpdateExtendRemove()
     {
         HttpServer server(m_repository11);
         QVERIFY(server.isRunning());
-        result = run(tool, QStringList{QStringLiteral("update"), QStringLiteral("--set-temp-repository"), server.url()} + answers());
+        result = run(
+            tool,
+            QStringList {QStringLiteral("update"), QStringLiteral("--set-temp-repository"), server.url()}
+                + answers());
         QVERIFY2(result.exitCode == 0, qPrintable(result.output));
-        verifyInstalledFrom(target, examples + QLatin1String("/update-1.1/packages"), QStringLiteral("com.example.app"));
+        verifyInstalledFrom(target, examples + QLatin1String("/update-1.1/packages"),
+                            QStringLiteral("com.example.app"));
         result = run(tool, {QStringLiteral("list")});
         QVERIFY2(result.output.contains(QLatin1String("version=\"1.1\"")), qPrintable(result.output));
 
-        result = run(tool, QStringList{QStringLiteral("install"), QStringLiteral("com.example.doc"),
-                                       QStringLiteral("--set-temp-repository"), server.url()} + answers());
+        result = run(tool,
+                     QStringList {QStringLiteral("install"), QStringLiteral("com.example.doc"),
+                                  QStringLiteral("--set-temp-repository"), server.url()}
+                         + answers());
         QVERIFY2(result.exitCode == 0, qPrintable(result.output));
-        verifyInstalledFrom(target, examples + QLatin1String("/product/packages"), QStringLiteral("com.example.doc"));
+        verifyInstalledFrom(target, examples + QLatin1String("/product/packages"),
+                            QStringLiteral("com.example.doc"));
     }
 
     // What the user added stays; everything the installation wrote goes.
     QVERIFY(writeFixture(target + QLatin1String("/my-notes.txt"), "mine"));
-    result = run(tool, QStringList{QStringLiteral("purge")} + answers());
+    result = run(tool, QStringList {QStringLiteral("purge")} + answers());
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
-    QDirIterator left(target, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator left(target, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                      QDirIterator::Subdirectories);
     QStringList remaining;
     while (left.hasNext())
         remaining.append(left.next().mid(target.size()));
-    QVERIFY2(remaining.isEmpty() || remaining == QStringList{QStringLiteral("/my-notes.txt")},
+    QVERIFY2(remaining.isEmpty() || remaining == QStringList {QStringLiteral("/my-notes.txt")},
              qPrintable(remaining.join(QLatin1Char(' '))));
     QVERIFY(!QFileInfo::exists(m_home + QLatin1String("/.local/share/applications/example-notes.desktop")));
 }
@@ -197,9 +221,10 @@ void tst_EndToEnd::onlineInstall()
     HttpServer server(m_repository10);
     QVERIFY(server.isRunning());
     const QString target = m_work.filePath(QStringLiteral("online/ExampleNotes"));
-    const Result result = run(m_onlineInstaller, QStringList{QStringLiteral("install"), QStringLiteral("--root"), target,
-                                                             QStringLiteral("--set-temp-repository"), server.url()}
-                                                     + answers());
+    const Result result = run(m_onlineInstaller,
+                              QStringList {QStringLiteral("install"), QStringLiteral("--root"), target,
+                                           QStringLiteral("--set-temp-repository"), server.url()}
+                                  + answers());
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     const QString packages = QStringLiteral(OMBRIX_EXAMPLES_DIR "/product/packages");
     verifyInstalledFrom(target, packages, QStringLiteral("com.example.app"));
@@ -210,7 +235,8 @@ void tst_EndToEnd::corruptedArchiveRollsBack()
 {
     const QString repository = m_work.filePath(QStringLiteral("repository-corrupt"));
     QVERIFY(copyTree(m_repository10, repository));
-    QDirIterator archives(repository + QLatin1String("/com.example.tools"), {QStringLiteral("*.7z")}, QDir::Files);
+    QDirIterator archives(repository + QLatin1String("/com.example.tools"), {QStringLiteral("*.7z")},
+                          QDir::Files);
     QVERIFY(archives.hasNext());
     const QString archive = archives.next();
     QByteArray bytes = readAll(archive);
@@ -221,9 +247,10 @@ void tst_EndToEnd::corruptedArchiveRollsBack()
     QVERIFY(server.isRunning());
     const QString target = m_work.filePath(QStringLiteral("corrupt/ExampleNotes"));
     QVERIFY(QDir().mkpath(target));
-    const Result result = run(m_onlineInstaller, QStringList{QStringLiteral("install"), QStringLiteral("--root"), target,
-                                                             QStringLiteral("--set-temp-repository"), server.url()}
-                                                     + answers());
+    const Result result = run(m_onlineInstaller,
+                              QStringList {QStringLiteral("install"), QStringLiteral("--root"), target,
+                                           QStringLiteral("--set-temp-repository"), server.url()}
+                                  + answers());
     QVERIFY2(result.exitCode != 0, qPrintable(result.output));
     QVERIFY(QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
@@ -235,16 +262,18 @@ void tst_EndToEnd::compressedRepository()
     const QString archive = m_work.filePath(QStringLiteral("repository-1.0.7z"));
     QProcess bsdtar;
     bsdtar.setWorkingDirectory(m_repository10);
-    bsdtar.start(QStringLiteral("bsdtar"), {QStringLiteral("--format"), QStringLiteral("7zip"), QStringLiteral("-cf"),
-                                            archive, QStringLiteral(".")});
+    bsdtar.start(QStringLiteral("bsdtar"),
+                 {QStringLiteral("--format"), QStringLiteral("7zip"), QStringLiteral("-cf"), archive,
+                  QStringLiteral(".")});
     QVERIFY(bsdtar.waitForFinished() && bsdtar.exitCode() == 0);
     QVERIFY(QFile::setPermissions(archive, QFileDevice::Permissions(0x6444)));
 
     const QString target = m_work.filePath(QStringLiteral("compressed/ExampleNotes"));
-    const Result result = run(m_installer, QStringList{QStringLiteral("install"), QStringLiteral("com.example.doc"),
-                                                       QStringLiteral("--root"), target,
-                                                       QStringLiteral("--install-compressed-repository"), archive}
-                                               + answers());
+    const Result result = run(m_installer,
+                              QStringList {QStringLiteral("install"), QStringLiteral("com.example.doc"),
+                                           QStringLiteral("--root"), target,
+                                           QStringLiteral("--install-compressed-repository"), archive}
+                                  + answers());
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     const QString packages = QStringLiteral(OMBRIX_EXAMPLES_DIR "/product/packages");
     verifyInstalledFrom(target, packages, QStringLiteral("com.example.app"));
@@ -260,10 +289,12 @@ void tst_EndToEnd::fullDiskRollsBack()
         QSKIP("cannot mount a small file system here");
     QVERIFY(QFile::setPermissions(mountPoint, QFileDevice::Permissions(0x7777)));
     const QString target = mountPoint + QLatin1String("/ExampleNotes");
-    const Result result = run(m_installer, QStringList{QStringLiteral("install"), QStringLiteral("--root"), target} + answers());
+    const Result result = run(
+        m_installer, QStringList {QStringLiteral("install"), QStringLiteral("--root"), target} + answers());
     QVERIFY2(result.exitCode != 0, qPrintable(result.output));
     QVERIFY2(!result.output.isEmpty(), "a clear error");
-    QVERIFY(!QFileInfo::exists(target) || QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    QVERIFY(!QFileInfo::exists(target)
+            || QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 void tst_EndToEnd::badInput_data()
@@ -271,12 +302,16 @@ void tst_EndToEnd::badInput_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("truncated installer") << QStringLiteral("truncated") << QStringList{QStringLiteral("install")}
-                                         << QStringLiteral("No marker found");
-    QTest::newRow("unknown component") << QStringLiteral("installer")
-        << QStringList{QStringLiteral("install"), QStringLiteral("com.example.nothing")} << QStringLiteral("com.example.nothing");
-    QTest::newRow("unknown command word") << QStringLiteral("installer") << QStringList{QStringLiteral("frobnicate")}
-                                          << QStringLiteral("not available");
+    QTest::newRow("truncated installer")
+        << QStringLiteral("truncated") << QStringList {QStringLiteral("install")}
+        << QStringLiteral("No marker found");
+    QTest::newRow("unknown component")
+        << QStringLiteral("installer")
+        << QStringList {QStringLiteral("install"), QStringLiteral("com.example.nothing")}
+        << QStringLiteral("com.example.nothing");
+    QTest::newRow("unknown command word")
+        << QStringLiteral("installer") << QStringList {QStringLiteral("frobnicate")}
+        << QStringLiteral("not available");
 }
 
 void tst_EndToEnd::badInput()
@@ -289,11 +324,14 @@ void tst_EndToEnd::badInput()
         program = m_work.filePath(QStringLiteral("truncated-installer"));
         const QByteArray bytes = readAll(m_installer);
         QVERIFY(writeFixture(program, bytes.left(bytes.size() - 4096)));
-        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                   | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(program,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                          | QFile::ReadOther | QFile::ExeOther));
     }
-    const QString target = m_work.filePath(QStringLiteral("bad/") + QString::fromLatin1(QTest::currentDataTag()));
-    const Result result = run(program, arguments + QStringList{QStringLiteral("--root"), target} + answers());
+    const QString target
+        = m_work.filePath(QStringLiteral("bad/") + QString::fromLatin1(QTest::currentDataTag()));
+    const Result result
+        = run(program, arguments + QStringList {QStringLiteral("--root"), target} + answers());
     QVERIFY2(result.exitCode > 0, qPrintable(result.output));
     QVERIFY2(result.output.contains(message), qPrintable(result.output));
 }

@@ -63,7 +63,8 @@ void tst_Interruption::initTestCase()
     // directories.
     const QString product = m_work.filePath(QStringLiteral("product"));
     QProcess copy;
-    copy.start(QStringLiteral("cp"), {QStringLiteral("-R"), QStringLiteral(OMBRIX_EXAMPLES_DIR "/product"), product});
+    copy.start(QStringLiteral("cp"),
+               {QStringLiteral("-R"), QStringLiteral(OMBRIX_EXAMPLES_DIR "/product"), product});
     QVERIFY(copy.waitForFinished() && copy.exitCode() == 0);
     m_packages = product + QLatin1String("/packages");
     QVERIFY(writeFixture(m_packages + QLatin1String("/com.example.app/meta/installscript.qs"),
@@ -79,15 +80,20 @@ void tst_Interruption::initTestCase()
     QVERIFY2(build.exitCode() == 0, build.readAll().constData());
 
     m_repository = m_work.filePath(QStringLiteral("repository"));
-    build.start(QStringLiteral(OMBRIX_BUILD_EXAMPLE), {QStringLiteral("repository"), m_repository, m_packages});
+    build.start(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
+                {QStringLiteral("repository"), m_repository, m_packages});
     QVERIFY(build.waitForFinished(300000));
     QVERIFY2(build.exitCode() == 0, build.readAll().constData());
 }
 
 QStringList tst_Interruption::installArguments(const QString &target) const
 {
-    return {QStringLiteral("install"), QStringLiteral("--root"), target, QStringLiteral("--accept-licenses"),
-            QStringLiteral("--confirm-command"), QStringLiteral("--default-answer")};
+    return {QStringLiteral("install"),
+            QStringLiteral("--root"),
+            target,
+            QStringLiteral("--accept-licenses"),
+            QStringLiteral("--confirm-command"),
+            QStringLiteral("--default-answer")};
 }
 
 void tst_Interruption::startChild(QProcess *process, const QString &program, const QStringList &arguments,
@@ -163,8 +169,8 @@ QStringList tst_Interruption::recordedComponents(const QString &target)
 QStringList tst_Interruption::leftovers(const QString &target)
 {
     QStringList found;
-    QDirIterator it(target, {QStringLiteral("*.new"), QStringLiteral("*.tmpUpdate*")}, QDir::Files | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(target, {QStringLiteral("*.new"), QStringLiteral("*.tmpUpdate*")},
+                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         found.append(it.next().mid(target.size()));
     return found;
@@ -178,7 +184,7 @@ void tst_Interruption::installerKilled_data()
     QTest::newRow("unpacking") << QStringLiteral("extracted") << QStringList();
     QTest::newRow("writing the maintenance tool")
         << QStringLiteral("maintenance-tool")
-        << QStringList{QStringLiteral("com.example.app"), QStringLiteral("com.example.tools")};
+        << QStringList {QStringLiteral("com.example.app"), QStringLiteral("com.example.tools")};
 }
 
 // Killed at the moment, the installation leaves no maintenance tool and a record of what completed;
@@ -202,13 +208,13 @@ void tst_Interruption::installerKilled()
 
     QProcess again;
     startChild(&again, m_installer,
-               installArguments(target) << QStringLiteral("--auto-answer")
-                                        << QStringLiteral("OverwriteTargetDirectory=Yes"));
+               installArguments(target)
+                   << QStringLiteral("--auto-answer") << QStringLiteral("OverwriteTargetDirectory=Yes"));
     QVERIFY(again.waitForFinished(300000));
     const QByteArray output = again.readAll();
     QVERIFY2(again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0, output.constData());
     QCOMPARE(recordedComponents(target),
-             (QStringList{QStringLiteral("com.example.app"), QStringLiteral("com.example.tools")}));
+             (QStringList {QStringLiteral("com.example.app"), QStringLiteral("com.example.tools")}));
     QCOMPARE(readAll(target + QLatin1String("/bin/example-notes")),
              readAll(m_packages + QLatin1String("/com.example.app/data/bin/example-notes")));
     QCOMPARE(leftovers(target), QStringList());
@@ -232,15 +238,18 @@ void tst_Interruption::maintenanceToolKilledUnpacking()
     QVERIFY(install.waitForFinished(300000));
     QVERIFY2(install.exitCode() == 0, install.readAll().constData());
     const QByteArray oldData = readAll(toolPath(target) + QLatin1String(".dat"));
-    const QStringList installed{QStringLiteral("com.example.app"), QStringLiteral("com.example.tools")};
+    const QStringList installed {QStringLiteral("com.example.app"), QStringLiteral("com.example.tools")};
     QCOMPARE(recordedComponents(target), installed);
 
     HttpServer server(m_repository);
     QVERIFY(server.isRunning());
-    const QStringList addDocumentation{QStringLiteral("install"), QStringLiteral("com.example.doc"),
-                                       QStringLiteral("--set-temp-repository"), server.url(),
-                                       QStringLiteral("--accept-licenses"), QStringLiteral("--confirm-command"),
-                                       QStringLiteral("--default-answer")};
+    const QStringList addDocumentation {QStringLiteral("install"),
+                                        QStringLiteral("com.example.doc"),
+                                        QStringLiteral("--set-temp-repository"),
+                                        server.url(),
+                                        QStringLiteral("--accept-licenses"),
+                                        QStringLiteral("--confirm-command"),
+                                        QStringLiteral("--default-answer")};
     const QString fifo = makeFifo(QStringLiteral("extended.fifo"));
     QVERIFY(!fifo.isEmpty());
     QProcess child;
@@ -254,7 +263,8 @@ void tst_Interruption::maintenanceToolKilledUnpacking()
     startChild(&list, toolPath(target), {QStringLiteral("list")});
     QVERIFY(list.waitForFinished(300000));
     const QByteArray listed = list.readAll();
-    QVERIFY2(list.exitCode() == 0 && listed.contains("com.example.tools") && !listed.contains("com.example.doc"),
+    QVERIFY2(list.exitCode() == 0 && listed.contains("com.example.tools")
+                 && !listed.contains("com.example.doc"),
              listed.constData());
 
     QProcess again;
@@ -262,8 +272,9 @@ void tst_Interruption::maintenanceToolKilledUnpacking()
     QVERIFY(again.waitForFinished(300000));
     const QByteArray output = again.readAll();
     QVERIFY2(again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0, output.constData());
-    QCOMPARE(recordedComponents(target), (QStringList{QStringLiteral("com.example.app"), QStringLiteral("com.example.doc"),
-                                                  QStringLiteral("com.example.tools")}));
+    QCOMPARE(recordedComponents(target),
+             (QStringList {QStringLiteral("com.example.app"), QStringLiteral("com.example.doc"),
+                           QStringLiteral("com.example.tools")}));
     QCOMPARE(readAll(target + QLatin1String("/doc/guide.txt")),
              readAll(m_packages + QLatin1String("/com.example.doc/data/doc/guide.txt")));
     QCOMPARE(leftovers(target), QStringList());
@@ -286,15 +297,15 @@ void tst_Interruption::maintenanceToolKilledWritingItsData()
     QVERIFY(!fifo.isEmpty());
     QProcess child;
     startChild(&child, toolPath(target),
-               {QStringLiteral("remove"), QStringLiteral("com.example.tools"), QStringLiteral("--confirm-command"),
-                QStringLiteral("--default-answer")},
+               {QStringLiteral("remove"), QStringLiteral("com.example.tools"),
+                QStringLiteral("--confirm-command"), QStringLiteral("--default-answer")},
                QStringLiteral("maintenance-tool"), fifo);
     QVERIFY2(killAtInterruption(&child, fifo), child.readAll().constData());
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
     QCOMPARE(readAll(dataFile), oldData);
     QVERIFY(QFileInfo(toolPath(target)).isExecutable());
-    QCOMPARE(recordedComponents(target), QStringList{QStringLiteral("com.example.app")});
+    QCOMPARE(recordedComponents(target), QStringList {QStringLiteral("com.example.app")});
     QProcess list;
     startChild(&list, toolPath(target), {QStringLiteral("list")});
     QVERIFY(list.waitForFinished(300000));
@@ -302,8 +313,9 @@ void tst_Interruption::maintenanceToolKilledWritingItsData()
     QVERIFY2(list.exitCode() == 0 && listed.contains("com.example.app"), listed.constData());
 
     QProcess purge;
-    startChild(&purge, toolPath(target),
-               {QStringLiteral("purge"), QStringLiteral("--confirm-command"), QStringLiteral("--default-answer")});
+    startChild(
+        &purge, toolPath(target),
+        {QStringLiteral("purge"), QStringLiteral("--confirm-command"), QStringLiteral("--default-answer")});
     QVERIFY(purge.waitForFinished(300000));
     const QByteArray purged = purge.readAll();
     QVERIFY2(purge.exitCode() == 0, purged.constData());

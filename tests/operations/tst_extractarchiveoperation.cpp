@@ -516,9 +516,10 @@ void tst_ExtractArchiveOperation::unwritableRecordFails()
     operation.backup();
     QVERIFY(!operation.performOperation());
     QCOMPARE(operation.error(), int(Operation::OperationError));
-    QVERIFY2(operation.errorString().startsWith(
-                 QString("Cannot write the list of files extracted from \"%1\" to \"%2\": ").arg(archive, record)),
-             qPrintable(operation.errorString()));
+    QVERIFY2(
+        operation.errorString().startsWith(
+            QString("Cannot write the list of files extracted from \"%1\" to \"%2\": ").arg(archive, record)),
+        qPrintable(operation.errorString()));
     QCOMPARE(readAll(target + "/dir/b.txt"), QByteArray("b\n"));
 
     QVERIFY(operation.undoOperation());

@@ -101,7 +101,8 @@ inline void writeRepository(const QString &dir, const QStringList &names, bool w
     QByteArray packages;
     for (const QString &name : names) {
         const QString archive = dir + QLatin1Char('/') + name + QLatin1String("/1.0meta.7z");
-        write7z(archive, { { name + QLatin1String("/installscript.qs"), "// script of " + name.toUtf8(), {}, false } });
+        write7z(archive,
+                {{name + QLatin1String("/installscript.qs"), "// script of " + name.toUtf8(), {}, false}});
         QByteArray hash = withSha1 ? sha1(readFile(archive)) : QByteArray();
         if (name == corruptName)
             hash = QByteArray(40, '0');

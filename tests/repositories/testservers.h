@@ -33,7 +33,8 @@ public:
         m_tls = tls;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("python3"),
-                        QStringList {QStringLiteral(OMBRIX_TEST_SOURCE_DIR "/data/fixtureserver.py")} + arguments);
+                        QStringList {QStringLiteral(OMBRIX_TEST_SOURCE_DIR "/data/fixtureserver.py")}
+                            + arguments);
         if (!m_process.waitForStarted(30000))
             return false;
         while (!m_process.canReadLine()) {
@@ -83,15 +84,17 @@ public:
         probe.close();
 
         const QString dir = m_dir.path();
-        const QString config = QStringLiteral(
-            "user root;\nmaster_process off;\nworker_processes 1;\nerror_log %1/error.log;\n"
-            "events { worker_connections 64; }\n"
-            "http {\n access_log %1/access.log;\n client_body_temp_path %1/tmp;\n proxy_temp_path %1/tmp;\n"
-            " fastcgi_temp_path %1/tmp;\n uwsgi_temp_path %1/tmp;\n scgi_temp_path %1/tmp;\n"
-            " server {\n  listen 127.0.0.1:%2;\n  root %1/www;\n"
-            "  location /private/ { auth_basic \"Nginx\"; auth_basic_user_file %1/htpasswd; }\n }\n}\n")
-                                   .arg(dir)
-                                   .arg(m_port);
+        const QString config
+            = QStringLiteral(
+                  "user root;\nmaster_process off;\nworker_processes 1;\nerror_log %1/error.log;\n"
+                  "events { worker_connections 64; }\n"
+                  "http {\n access_log %1/access.log;\n client_body_temp_path %1/tmp;\n proxy_temp_path "
+                  "%1/tmp;\n"
+                  " fastcgi_temp_path %1/tmp;\n uwsgi_temp_path %1/tmp;\n scgi_temp_path %1/tmp;\n"
+                  " server {\n  listen 127.0.0.1:%2;\n  root %1/www;\n"
+                  "  location /private/ { auth_basic \"Nginx\"; auth_basic_user_file %1/htpasswd; }\n }\n}\n")
+                  .arg(dir)
+                  .arg(m_port);
         if (!writeFixture(dir + QStringLiteral("/nginx.conf"), config.toUtf8())
             || !writeFixture(dir + QStringLiteral("/htpasswd"), "user:{PLAIN}secret\n")) {
             return false;
@@ -141,11 +144,11 @@ inline bool makeSelfSignedCertificate(const QString &dir, QString *certificate, 
     openssl.setStandardOutputFile(QProcess::nullDevice());
     openssl.setStandardErrorFile(QProcess::nullDevice());
     openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), *key,
-                   QStringLiteral("-out"), *certificate});
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                   QStringLiteral("-keyout"), *key, QStringLiteral("-out"), *certificate});
     return openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit
         && openssl.exitCode() == 0;
 }

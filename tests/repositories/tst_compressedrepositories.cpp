@@ -9,7 +9,9 @@ using namespace Ombrix;
 
 // Fetches of repositories given as archive files: unpacked into temporary directories, tested and
 // read like any other repository.
-class tst_CompressedRepositories : public QObject, private MetadataJobFixture
+class tst_CompressedRepositories
+    : public QObject
+    , private MetadataJobFixture
 {
     Q_OBJECT
 
@@ -50,7 +52,7 @@ QString tst_CompressedRepositories::packRepository(const QString &name, const QS
     QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        entries.append({ QDir(dir).relativeFilePath(file), Fixtures::readFile(file), {}, false });
+        entries.append({QDir(dir).relativeFilePath(file), Fixtures::readFile(file), {}, false});
     }
     const QString archive = m_tmp->path() + QLatin1Char('/') + name + QLatin1String(".7z");
     Fixtures::write7z(archive, entries);
@@ -75,38 +77,42 @@ tst_CompressedRepositories::Run tst_CompressedRepositories::fetch(MetadataJob &j
 void tst_CompressedRepositories::nothingToUnpack()
 {
     // A plain temporary repository and a disabled archive are not unpacked.
-    Repository disabled(QUrl::fromLocalFile(packRepository(QStringLiteral("one"), { QStringLiteral("A") })),
+    Repository disabled(QUrl::fromLocalFile(packRepository(QStringLiteral("one"), {QStringLiteral("A")})),
                         false, true);
     disabled.setEnabled(false);
     m_core->settings().setTemporaryRepositories(
-        { disabled, Repository(QUrl::fromLocalFile(m_tmp->path()), false, false) }, true);
+        {disabled, Repository(QUrl::fromLocalFile(m_tmp->path()), false, false)}, true);
     MetadataJob job;
     const Run run = fetch(job);
     QCOMPARE(run.error, 0);
-    QVERIFY(!run.messages.contains(QStringLiteral("Unpacking compressed repositories. This may take a while...")));
+    QVERIFY(!run.messages.contains(
+        QStringLiteral("Unpacking compressed repositories. This may take a while...")));
     QCOMPARE(leftoverTemporaries(), QStringList());
 }
 
 void tst_CompressedRepositories::twoGoodArchives()
 {
-    const QString one = packRepository(QStringLiteral("one"), { QStringLiteral("A"), QStringLiteral("B") });
-    const QString two = packRepository(QStringLiteral("two"), { QStringLiteral("C") });
-    useArchives({ one, two });
+    const QString one = packRepository(QStringLiteral("one"), {QStringLiteral("A"), QStringLiteral("B")});
+    const QString two = packRepository(QStringLiteral("two"), {QStringLiteral("C")});
+    useArchives({one, two});
     {
         MetadataJob job;
         const Run run = fetch(job);
         QVERIFY2(run.error == 0, qPrintable(run.text));
-        QVERIFY(run.messages.contains(QStringLiteral("Unpacking compressed repositories. This may take a while...")));
+        QVERIFY(run.messages.contains(
+            QStringLiteral("Unpacking compressed repositories. This may take a while...")));
         const QList<Metadata *> sets = job.metadata();
         QCOMPARE(sets.count(), 2);
         QStringList packages;
         for (Metadata *set : sets) {
             QVERIFY(set->repository().isCompressed());
-            QVERIFY(QFileInfo(set->repository().url().toLocalFile()).fileName().startsWith(QLatin1String("compressedRepo-")));
+            QVERIFY(QFileInfo(set->repository().url().toLocalFile())
+                        .fileName()
+                        .startsWith(QLatin1String("compressedRepo-")));
             packages += QDir(set->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         }
         packages.sort();
-        QCOMPARE(packages, QStringList({ QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") }));
+        QCOMPARE(packages, QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
         // Each archive is unpacked once: its repository is disabled now.
         for (const Repository &repository : m_core->settings().temporaryRepositories())
             QVERIFY(!repository.isEnabled());
@@ -128,8 +134,8 @@ void tst_CompressedRepositories::brokenArchive()
 {
     QFETCH(QString, kind);
     QFETCH(QString, textPart);
-    const QString one = packRepository(QStringLiteral("one"), { QStringLiteral("A") });
-    QString two = packRepository(QStringLiteral("two"), { QStringLiteral("B") });
+    const QString one = packRepository(QStringLiteral("one"), {QStringLiteral("A")});
+    QString two = packRepository(QStringLiteral("two"), {QStringLiteral("B")});
     const QString outside = m_tmp->path() + QLatin1String("/outside");
     if (kind == QLatin1String("damaged")) {
         QByteArray bytes = Fixtures::readFile(two);
@@ -139,10 +145,11 @@ void tst_CompressedRepositories::brokenArchive()
         QVERIFY(QFile::rename(two, two + QLatin1String(".unknown")));
         two += QLatin1String(".unknown");
     } else {
-        QVERIFY(Fixtures::write7z(two, { { QStringLiteral("Updates.xml"), "<Updates/>", {}, false },
-                                         { QStringLiteral("../../outside/evil"), "owned", {}, false } }));
+        QVERIFY(Fixtures::write7z(two,
+                                  {{QStringLiteral("Updates.xml"), "<Updates/>", {}, false},
+                                   {QStringLiteral("../../outside/evil"), "owned", {}, false}}));
     }
-    useArchives({ one, two });
+    useArchives({one, two});
     {
         MetadataJob job;
         const Run run = fetch(job);
@@ -158,8 +165,8 @@ void tst_CompressedRepositories::failedTest()
 {
     // It unpacks, but holds no index: the test of the unpacked directory fails.
     const QString archive = m_tmp->path() + QLatin1String("/noindex.7z");
-    QVERIFY(Fixtures::write7z(archive, { { QStringLiteral("readme.txt"), "no index here", {}, false } }));
-    useArchives({ archive });
+    QVERIFY(Fixtures::write7z(archive, {{QStringLiteral("readme.txt"), "no index here", {}, false}}));
+    useArchives({archive});
     MetadataJob job;
     const Run run = fetch(job);
     QCOMPARE(run.error, int(DownloadFailed));
@@ -170,8 +177,8 @@ void tst_CompressedRepositories::failedTest()
 
 void tst_CompressedRepositories::cancel()
 {
-    useArchives({ packRepository(QStringLiteral("one"), { QStringLiteral("A") }),
-                  packRepository(QStringLiteral("two"), { QStringLiteral("B") }) });
+    useArchives({packRepository(QStringLiteral("one"), {QStringLiteral("A")}),
+                 packRepository(QStringLiteral("two"), {QStringLiteral("B")})});
     {
         MetadataJob job;
         connect(&job, &Job::infoMessage, &job, [&job](Job *, const QString &text) {
@@ -191,18 +198,19 @@ void tst_CompressedRepositories::cancel()
 
 void tst_CompressedRepositories::noTemporaryDirectory()
 {
-    useArchives({ packRepository(QStringLiteral("one"), { QStringLiteral("A") }) });
+    useArchives({packRepository(QStringLiteral("one"), {QStringLiteral("A")})});
     // An immutable temporary directory: not even root can create anything in it.
     const QString locked = m_tmp->path() + QLatin1String("/locked");
     QVERIFY(QDir().mkpath(locked));
-    if (QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), locked }) != 0)
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), locked}) != 0)
         QSKIP("chattr +i is not available here");
     qputenv("TMPDIR", QFile::encodeName(locked));
     MetadataJob job;
     const Run run = fetch(job);
-    QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), locked });
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked});
     QCOMPARE(run.error, int(DownloadFailed));
-    QVERIFY2(run.text.contains(QLatin1String("no temporary directory could be created")), qPrintable(run.text));
+    QVERIFY2(run.text.contains(QLatin1String("no temporary directory could be created")),
+             qPrintable(run.text));
 }
 
 QTEST_GUILESS_MAIN(tst_CompressedRepositories)

@@ -31,7 +31,8 @@ private slots:
     void headlessRetryCap();
 
 private:
-    PackageManagerCore::DownloadItem item(const QString &archive, bool checkSha1, const QString &component = QStringLiteral("comp"));
+    PackageManagerCore::DownloadItem item(const QString &archive, bool checkSha1,
+                                          const QString &component = QStringLiteral("comp"));
     struct Run
     {
         int error = -1;
@@ -82,7 +83,8 @@ void tst_DownloadArchivesJob::cleanupTestCase()
 void tst_DownloadArchivesJob::init()
 {
     MessageBoxHandler::instance()->setAutomaticAnswer(QStringLiteral("DownloadError"), QMessageBox::Cancel);
-    MessageBoxHandler::instance()->setAutomaticAnswer(QStringLiteral("archiveDownloadError"), QMessageBox::Cancel);
+    MessageBoxHandler::instance()->setAutomaticAnswer(QStringLiteral("archiveDownloadError"),
+                                                      QMessageBox::Cancel);
 }
 
 PackageManagerCore::DownloadItem tst_DownloadArchivesJob::item(const QString &archive, bool checkSha1,
@@ -95,15 +97,19 @@ PackageManagerCore::DownloadItem tst_DownloadArchivesJob::item(const QString &ar
     return download;
 }
 
-tst_DownloadArchivesJob::Run tst_DownloadArchivesJob::run(const QList<PackageManagerCore::DownloadItem> &items)
+tst_DownloadArchivesJob::Run
+tst_DownloadArchivesJob::run(const QList<PackageManagerCore::DownloadItem> &items)
 {
     Run result;
     DownloadArchivesJob job(m_core);
     job.setAutoDelete(false);
     job.setArchivesToDownload(items);
-    connect(&job, &DownloadArchivesJob::outputTextChanged, this, [&](const QString &text) { result.outputs.append(text); });
-    connect(&job, &DownloadArchivesJob::progressChanged, this, [&](double value) { result.progress.append(value); });
-    connect(&job, &DownloadArchivesJob::fileDownloadReady, this, [&](const QString &file) { result.registered.append(file); });
+    connect(&job, &DownloadArchivesJob::outputTextChanged, this,
+            [&](const QString &text) { result.outputs.append(text); });
+    connect(&job, &DownloadArchivesJob::progressChanged, this,
+            [&](double value) { result.progress.append(value); });
+    connect(&job, &DownloadArchivesJob::fileDownloadReady, this,
+            [&](const QString &file) { result.registered.append(file); });
     job.start();
     job.waitForFinished();
     result.error = job.error();
@@ -142,7 +148,8 @@ void tst_DownloadArchivesJob::downloadAndRegister()
     QCOMPARE(result.registered.first(), target);
     QCOMPARE(readAll(target), m_content);
     QCOMPARE(readAll(QStringLiteral("installer://comp/good.7z")), m_content);
-    QVERIFY(result.outputs.contains(QStringLiteral("Downloading archive \"good.7z\" for component The Component.")));
+    QVERIFY(result.outputs.contains(
+        QStringLiteral("Downloading archive \"good.7z\" for component The Component.")));
     QVERIFY(result.progress.contains(0.0));
     QVERIFY(result.progress.contains(0.5));
 
@@ -169,7 +176,12 @@ void tst_DownloadArchivesJob::checksums()
     QFETCH(bool, checkSha1);
     QFETCH(bool, registered);
     if (!checkSha1) {
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("The repository switches off the checksum check of archive \"%1\" of component comp.").arg(archive)));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(
+                QStringLiteral(
+                    "The repository switches off the checksum check of archive \"%1\" of component comp.")
+                    .arg(archive)));
     }
     const Run result = run({item(archive, checkSha1)});
     if (registered) {
@@ -188,10 +200,11 @@ void tst_DownloadArchivesJob::unknownComponentOrScheme_data()
     QTest::addColumn<QString>("component");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("errorString");
-    QTest::newRow("unknown component") << QStringLiteral("other") << QString()
-                                       << QStringLiteral("Cannot find component for other.");
-    QTest::newRow("unsupported scheme") << QStringLiteral("comp") << QStringLiteral("gopher://127.0.0.1/x.7z")
-                                        << QStringLiteral("Scheme gopher not supported (URL: gopher://127.0.0.1/x.7z.sha1).");
+    QTest::newRow("unknown component")
+        << QStringLiteral("other") << QString() << QStringLiteral("Cannot find component for other.");
+    QTest::newRow("unsupported scheme")
+        << QStringLiteral("comp") << QStringLiteral("gopher://127.0.0.1/x.7z")
+        << QStringLiteral("Scheme gopher not supported (URL: gopher://127.0.0.1/x.7z.sha1).");
 }
 
 void tst_DownloadArchivesJob::unknownComponentOrScheme()
@@ -211,11 +224,13 @@ void tst_DownloadArchivesJob::unknownComponentOrScheme()
 void tst_DownloadArchivesJob::headlessRetryCap()
 {
     m_core->setCommandLineInstance(true);
-    MessageBoxHandler::instance()->setAutomaticAnswer(QStringLiteral("archiveDownloadError"), QMessageBox::Retry);
+    MessageBoxHandler::instance()->setAutomaticAnswer(QStringLiteral("archiveDownloadError"),
+                                                      QMessageBox::Retry);
     PackageManagerCore::DownloadItem failing = item(QStringLiteral("good.7z"), false);
     failing.sourceUrl = m_server.url(QStringLiteral("/status/500"));
     for (int attempt = 0; attempt < 5; ++attempt)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("switches off the checksum check")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("switches off the checksum check")));
     const Run result = run({failing});
     m_core->setCommandLineInstance(false);
     QCOMPARE(result.error, int(DownloadFailed));

@@ -103,8 +103,8 @@ QJsonArray tst_DownloadFileTask::requestLog()
     DownloadFileTask task(item(m_server.url(QStringLiteral("/log"))));
     const Outcome outcome = run(task);
     return outcome.results.isEmpty()
-               ? QJsonArray()
-               : QJsonDocument::fromJson(readAll(outcome.results.first().target())).array();
+        ? QJsonArray()
+        : QJsonDocument::fromJson(readAll(outcome.results.first().target())).array();
 }
 
 void tst_DownloadFileTask::emptyBatch()
@@ -121,7 +121,8 @@ void tst_DownloadFileTask::batch()
     QList<FileTaskItem> items;
     for (int size : sizes) {
         // the second file goes to a temporary file
-        const QString target = size == 300000 ? QString() : m_dir.filePath(QStringLiteral("batch-%1").arg(size));
+        const QString target
+            = size == 300000 ? QString() : m_dir.filePath(QStringLiteral("batch-%1").arg(size));
         items.append(item(m_server.url(QStringLiteral("/data/%1").arg(size)), target));
     }
     items[0].insert(MetadataRole, QStringLiteral("tag"));
@@ -165,7 +166,8 @@ void tst_DownloadFileTask::checksumComparison()
 {
     QFETCH(QByteArray, expected);
     QFETCH(bool, mismatch);
-    FileTaskItem order = item(m_server.url(QStringLiteral("/data/100")), m_dir.filePath(QStringLiteral("sum")));
+    FileTaskItem order
+        = item(m_server.url(QStringLiteral("/data/100")), m_dir.filePath(QStringLiteral("sum")));
     order.insert(Checksum, expected);
     DownloadFileTask task(order);
     const Outcome outcome = run(task);
@@ -190,11 +192,14 @@ void tst_DownloadFileTask::redirectFailures_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("failure");
     QTest::newRow("loop") << QStringLiteral("/chain/la")
-                          << QStringLiteral("Redirect loop detected for \"%1\".").arg(m_server.url(QStringLiteral("/chain/lb")).toString());
+                          << QStringLiteral("Redirect loop detected for \"%1\".")
+                                 .arg(m_server.url(QStringLiteral("/chain/lb")).toString());
     QTest::newRow("endless") << QStringLiteral("/hop/0")
-                             << QStringLiteral("Too many redirects while downloading \"%1\".").arg(m_server.url(QStringLiteral("/hop/20")).toString());
+                             << QStringLiteral("Too many redirects while downloading \"%1\".")
+                                    .arg(m_server.url(QStringLiteral("/hop/20")).toString());
     QTest::newRow("to a local file") << QStringLiteral("/chain/file")
-                                     << QStringLiteral("Redirect from \"%1\" to \"file:///etc/hostname\" refused.")
+                                     << QStringLiteral(
+                                            "Redirect from \"%1\" to \"file:///etc/hostname\" refused.")
                                             .arg(m_server.url(QStringLiteral("/chain/file")).toString());
 }
 
@@ -216,11 +221,14 @@ void tst_DownloadFileTask::httpsToHttpRefused()
     QSslConfiguration::setDefaultConfiguration(trusting);
 
     const QUrl plain = m_server.url(QStringLiteral("/data/10"));
-    const QUrl source = m_tlsServer.url(QStringLiteral("/r?to=") + QString::fromLatin1(QUrl::toPercentEncoding(plain.toString())));
+    const QUrl source = m_tlsServer.url(QStringLiteral("/r?to=")
+                                        + QString::fromLatin1(QUrl::toPercentEncoding(plain.toString())));
     DownloadFileTask task(item(source));
     const Outcome outcome = run(task);
     QSslConfiguration::setDefaultConfiguration(original);
-    QCOMPARE(outcome.failure, QStringLiteral("Redirect from \"%1\" to \"%2\" refused.").arg(source.toString(), plain.toString()));
+    QCOMPARE(
+        outcome.failure,
+        QStringLiteral("Redirect from \"%1\" to \"%2\" refused.").arg(source.toString(), plain.toString()));
 }
 
 void tst_DownloadFileTask::notFound_data()
@@ -238,8 +246,12 @@ void tst_DownloadFileTask::notFound()
     const QUrl source = m_server.url(path);
     DownloadFileTask task(item(source));
     if (isIndex) {
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Network error while downloading '%1': %2.")
-                                                          .arg(source.toString(), QStringLiteral("Error transferring %1 - server replied: Not Found").arg(source.toString()))));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("Network error while downloading '%1': %2.")
+                           .arg(source.toString(),
+                                QStringLiteral("Error transferring %1 - server replied: Not Found")
+                                    .arg(source.toString()))));
     }
     const Outcome outcome = run(task);
     if (isIndex) {
@@ -249,7 +261,8 @@ void tst_DownloadFileTask::notFound()
         QFile::remove(outcome.results.first().target());
     } else {
         QVERIFY(outcome.results.isEmpty());
-        QVERIFY2(outcome.failure.startsWith(QStringLiteral("Network error while downloading '%1': ").arg(source.toString())),
+        QVERIFY2(outcome.failure.startsWith(
+                     QStringLiteral("Network error while downloading '%1': ").arg(source.toString())),
                  qPrintable(outcome.failure));
         QVERIFY(outcome.failure.endsWith(QLatin1String("Not Found.")));
     }
@@ -284,8 +297,9 @@ void tst_DownloadFileTask::pauseAndCancel()
         else
             future.cancel();
     });
-    QCOMPARE(outcome.failure, pause ? QStringLiteral("Pause and resume not supported by network transfers.")
-                                    : QStringLiteral("Network transfers canceled."));
+    QCOMPARE(outcome.failure,
+             pause ? QStringLiteral("Pause and resume not supported by network transfers.")
+                   : QStringLiteral("Network transfers canceled."));
 }
 
 void tst_DownloadFileTask::credentials_data()
@@ -317,7 +331,8 @@ void tst_DownloadFileTask::credentials()
     }
     QCOMPARE(outcome.failure, QStringLiteral("Fixture at 127.0.0.1"));
     QVERIFY(outcome.serverAuthentication);
-    QCOMPARE(outcome.failedItem.value(Authenticator).value<QAuthenticator>().realm(), QStringLiteral("Fixture"));
+    QCOMPARE(outcome.failedItem.value(Authenticator).value<QAuthenticator>().realm(),
+             QStringLiteral("Fixture"));
 }
 
 void tst_DownloadFileTask::targetLinkRefused()
@@ -328,7 +343,8 @@ void tst_DownloadFileTask::targetLinkRefused()
     QVERIFY(QFile::link(victim, link));
     DownloadFileTask task(item(m_server.url(QStringLiteral("/data/10")), link));
     const Outcome outcome = run(task);
-    QCOMPARE(outcome.failure, QStringLiteral("Target file \"%1\" already exists but is not a file.").arg(link));
+    QCOMPARE(outcome.failure,
+             QStringLiteral("Target file \"%1\" already exists but is not a file.").arg(link));
     QCOMPARE(readAll(victim), QByteArray("keep"));
 }
 

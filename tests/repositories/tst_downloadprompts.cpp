@@ -132,7 +132,8 @@ void tst_DownloadPrompts::wrongDialogEntry()
     });
     const DownloadOutcome outcome = runDownload(&downloader);
     QVERIFY(!outcome.completed);
-    QVERIFY2(outcome.abortMessage.contains(QLatin1String("requires authentication")), qPrintable(outcome.abortMessage));
+    QVERIFY2(outcome.abortMessage.contains(QLatin1String("requires authentication")),
+             qPrintable(outcome.abortMessage));
     QCOMPARE(answerer.count, 1); // the third challenge is not answered
     QCOMPARE(prefilledUser, QStringLiteral("wrong"));
 }
@@ -149,8 +150,8 @@ void tst_DownloadPrompts::certificateBox()
     QFETCH(bool, accept);
     const QList<QSslCertificate> certificates = QSslCertificate::fromPath(m_certificate);
     QCOMPARE(certificates.size(), 1);
-    const QString fingerprint =
-        QString::fromLatin1(certificates.first().digest(QCryptographicHash::Sha256).toHex(':').toUpper());
+    const QString fingerprint
+        = QString::fromLatin1(certificates.first().digest(QCryptographicHash::Sha256).toHex(':').toUpper());
 
     HttpDownloader downloader;
     const QUrl source = m_tlsServer.url(QStringLiteral("/data/100"));
@@ -159,7 +160,8 @@ void tst_DownloadPrompts::certificateBox()
         auto *box = qobject_cast<QMessageBox *>(widget);
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("Secure Connection Failed"));
-        QCOMPARE(box->text(), QStringLiteral("There was an error during connection to: %1.").arg(source.toString()));
+        QCOMPARE(box->text(),
+                 QStringLiteral("There was an error during connection to: %1.").arg(source.toString()));
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
         QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("Accept Certificate and Try Again"));
         QVERIFY2(box->detailedText().contains(fingerprint), qPrintable(box->detailedText()));
@@ -167,7 +169,9 @@ void tst_DownloadPrompts::certificateBox()
                 || box->detailedText().contains(QLatin1String("self-signed"), Qt::CaseInsensitive));
         box->button(accept ? QMessageBox::Yes : QMessageBox::Cancel)->click();
     });
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("self.signed"), QRegularExpression::CaseInsensitiveOption));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("self.signed"), QRegularExpression::CaseInsensitiveOption));
     const DownloadOutcome outcome = runDownload(&downloader);
     QCOMPARE(answerer.count, 1);
     if (accept) {
@@ -175,7 +179,8 @@ void tst_DownloadPrompts::certificateBox()
         QCOMPARE(readAll(downloader.downloadedFileName()), patternBytes(100));
     } else {
         QVERIFY(!outcome.completed);
-        QVERIFY2(outcome.abortMessage.contains(QLatin1String("SSL"), Qt::CaseInsensitive), qPrintable(outcome.abortMessage));
+        QVERIFY2(outcome.abortMessage.contains(QLatin1String("SSL"), Qt::CaseInsensitive),
+                 qPrintable(outcome.abortMessage));
     }
 }
 

@@ -86,22 +86,30 @@ void tst_FileDownloader::statusText_data()
     QTest::addColumn<qint64>("speed");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("half of 3 MB") << qint64(1.5 * MiB) << 3 * MiB << 512 * KiB
-                                  << QStringLiteral("1.50 of 3.00 MB (512.00 KB/sec) - 3 second(s) remaining.");
-    QTest::newRow("units differ") << qint64(1.5 * KiB) << 3 * MiB << 512 * KiB
-                                  << QStringLiteral("1.50 KB of 3.00 MB (512.00 KB/sec) - 5 second(s) remaining.");
-    QTest::newRow("no total") << 512 * KiB << qint64(0) << 2 * KiB
-                              << QStringLiteral("512.00 KB downloaded. (2.00 KB/sec) - unknown time remaining.");
+    QTest::newRow("half of 3 MB") << qint64(1.5 * MiB) << 3 * MiB
+                                  << 512
+            * KiB << QStringLiteral("1.50 of 3.00 MB (512.00 KB/sec) - 3 second(s) remaining.");
+    QTest::newRow("units differ") << qint64(1.5 * KiB) << 3 * MiB
+                                  << 512
+            * KiB << QStringLiteral("1.50 KB of 3.00 MB (512.00 KB/sec) - 5 second(s) remaining.");
+    QTest::newRow("no total") << 512 * KiB << qint64(0)
+                              << 2
+            * KiB << QStringLiteral("512.00 KB downloaded. (2.00 KB/sec) - unknown time remaining.");
     QTest::newRow("nothing") << qint64(0) << qint64(0) << qint64(0)
                              << QStringLiteral(" (0.00 bytes/sec) - unknown time remaining.");
-    QTest::newRow("hours and minutes") << qint64(0) << 100 * MiB << 10 * KiB
-                                       << QStringLiteral("0.00 bytes of 100.00 MB (10.00 KB/sec) - 2 hour(s), 50 minute(s) remaining.");
-    QTest::newRow("day hour minute second") << qint64(0) << qint64(90061) << qint64(1)
-                                            << QStringLiteral("0.00 bytes of 87.95 KB (1.00 bytes/sec) - 1 day(s), 1 hour(s), 1 minute(s) remaining.");
-    QTest::newRow("hour and seconds") << qint64(0) << qint64(3605) << qint64(1)
-                                      << QStringLiteral("0.00 bytes of 3.52 KB (1.00 bytes/sec) - 1 hour(s), 5 second(s) remaining.");
-    QTest::newRow("all received") << 3 * MiB << 3 * MiB << 512 * KiB
-                                  << QStringLiteral("3.00 of 3.00 MB (512.00 KB/sec) - 1 second(s) remaining.");
+    QTest::newRow("hours and minutes")
+        << qint64(0) << 100 * MiB << 10 * KiB
+        << QStringLiteral("0.00 bytes of 100.00 MB (10.00 KB/sec) - 2 hour(s), 50 minute(s) remaining.");
+    QTest::newRow("day hour minute second")
+        << qint64(0) << qint64(90061) << qint64(1)
+        << QStringLiteral(
+               "0.00 bytes of 87.95 KB (1.00 bytes/sec) - 1 day(s), 1 hour(s), 1 minute(s) remaining.");
+    QTest::newRow("hour and seconds")
+        << qint64(0) << qint64(3605) << qint64(1)
+        << QStringLiteral("0.00 bytes of 3.52 KB (1.00 bytes/sec) - 1 hour(s), 5 second(s) remaining.");
+    QTest::newRow("all received") << 3 * MiB << 3 * MiB
+                                  << 512
+            * KiB << QStringLiteral("3.00 of 3.00 MB (512.00 KB/sec) - 1 second(s) remaining.");
 }
 
 void tst_FileDownloader::statusText()
@@ -110,7 +118,8 @@ void tst_FileDownloader::statusText()
     QFETCH(qint64, total);
     QFETCH(qint64, speed);
     QFETCH(QString, expected);
-    QCOMPARE(Ombrix::transferStatusText("ZelUpdater::FileDownloader", "%1 downloaded.", received, total, speed, true),
+    QCOMPARE(Ombrix::transferStatusText("ZelUpdater::FileDownloader", "%1 downloaded.", received, total,
+                                        speed, true),
              expected);
 }
 

@@ -78,14 +78,16 @@ void tst_FileTaskItems::resultRoles()
     QCOMPARE(result.target(), QStringLiteral("/tmp/a"));
     QCOMPARE(result.value(Checksum).toByteArray(), QByteArray("raw"));
     QVERIFY(result.value(ChecksumMismatch).toBool());
-    QCOMPARE(result.value(TaskItem).value<FileTaskItem>().value(MetadataRole).toString(), QStringLiteral("tag"));
+    QCOMPARE(result.value(TaskItem).value<FileTaskItem>().value(MetadataRole).toString(),
+             QStringLiteral("tag"));
 }
 
 void tst_FileTaskItems::exceptionCopies()
 {
     QVERIFY(TaskException().message().isEmpty());
 
-    AuthenticationRequiredException exception(AuthenticationRequiredException::Type::Proxy, QStringLiteral("proxy"));
+    AuthenticationRequiredException exception(AuthenticationRequiredException::Type::Proxy,
+                                              QStringLiteral("proxy"));
     exception.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 3128));
     exception.setFileTaskItem(FileTaskItem(QStringLiteral("source")));
 
@@ -111,7 +113,8 @@ void tst_FileTaskItems::metaTypes()
     const int item = QMetaType::type("Ombrix::FileTaskItem");
     const int result = QMetaType::type("Ombrix::FileTaskResult");
     const int exception = QMetaType::type("Ombrix::TaskException");
-    QVERIFY(item != QMetaType::UnknownType && result != QMetaType::UnknownType && exception != QMetaType::UnknownType);
+    QVERIFY(item != QMetaType::UnknownType && result != QMetaType::UnknownType
+            && exception != QMetaType::UnknownType);
     EchoTask second;
     QCOMPARE(QMetaType::type("Ombrix::FileTaskItem"), item);
     QCOMPARE(qMetaTypeId<FileTaskItem>(), item);

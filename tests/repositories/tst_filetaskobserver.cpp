@@ -12,7 +12,8 @@ constexpr qint64 MiB = 1024 * 1024;
 
 QString observerText(qint64 received, qint64 total, qint64 speed)
 {
-    return Ombrix::transferStatusText("Ombrix::FileTaskObserver", "%1 received.", received, total, speed, false);
+    return Ombrix::transferStatusText("Ombrix::FileTaskObserver", "%1 received.", received, total, speed,
+                                      false);
 }
 
 } // namespace
@@ -40,16 +41,22 @@ void tst_FileTaskObserver::text_data()
                              << QStringLiteral("(0.00 bytes/sec) - unknown time remaining.");
     QTest::newRow("no total") << 2 * KiB << qint64(-1) << KiB
                               << QStringLiteral("2.00 KB received. (1.00 KB/sec) - unknown time remaining.");
-    QTest::newRow("half of 3 MB") << qint64(1.5 * MiB) << 3 * MiB << 512 * KiB
-                                  << QStringLiteral("1.50 of 3.00 MB (512.00 KB/sec) - 3 second(s) remaining.");
-    QTest::newRow("day hour minute second") << qint64(0) << qint64(90061) << qint64(1)
-                                            << QStringLiteral("0.00 bytes of 87.95 KB (1.00 bytes/sec) - 1 day(s), 1 hour(s), 1 minute(s) remaining.");
-    QTest::newRow("exactly an hour") << qint64(0) << qint64(3600) << qint64(1)
-                                     << QStringLiteral("0.00 bytes of 3.52 KB (1.00 bytes/sec) - 1 hour(s), 1 second(s) remaining.");
-    QTest::newRow("under a second") << qint64(999) << qint64(1000) << qint64(1000)
-                                    << QStringLiteral("999.00 of 1000.00 bytes (1000.00 bytes/sec) - 1 second(s) remaining.");
-    QTest::newRow("more than announced") << qint64(2000) << qint64(1000) << qint64(1000)
-                                         << QStringLiteral("1.95 KB of 1000.00 bytes (1000.00 bytes/sec) -  remaining.");
+    QTest::newRow("half of 3 MB") << qint64(1.5 * MiB) << 3 * MiB
+                                  << 512
+            * KiB << QStringLiteral("1.50 of 3.00 MB (512.00 KB/sec) - 3 second(s) remaining.");
+    QTest::newRow("day hour minute second")
+        << qint64(0) << qint64(90061) << qint64(1)
+        << QStringLiteral(
+               "0.00 bytes of 87.95 KB (1.00 bytes/sec) - 1 day(s), 1 hour(s), 1 minute(s) remaining.");
+    QTest::newRow("exactly an hour")
+        << qint64(0) << qint64(3600) << qint64(1)
+        << QStringLiteral("0.00 bytes of 3.52 KB (1.00 bytes/sec) - 1 hour(s), 1 second(s) remaining.");
+    QTest::newRow("under a second")
+        << qint64(999) << qint64(1000) << qint64(1000)
+        << QStringLiteral("999.00 of 1000.00 bytes (1000.00 bytes/sec) - 1 second(s) remaining.");
+    QTest::newRow("more than announced")
+        << qint64(2000) << qint64(1000) << qint64(1000)
+        << QStringLiteral("1.95 KB of 1000.00 bytes (1000.00 bytes/sec) -  remaining.");
 }
 
 void tst_FileTaskObserver::text()
@@ -90,7 +97,8 @@ void tst_FileTaskObserver::observerState()
     observer.addCheckSumData("abc", 3);
     observer.addBytesTransfered(3);
     QCOMPARE(observer.checkSum(), QCryptographicHash::hash("abc", QCryptographicHash::Sha1));
-    QCOMPARE(observer.progressText(), QStringLiteral("3.00 bytes received. (0.00 bytes/sec) - unknown time remaining."));
+    QCOMPARE(observer.progressText(),
+             QStringLiteral("3.00 bytes received. (0.00 bytes/sec) - unknown time remaining."));
 }
 
 void tst_FileTaskObserver::speedFromSamples()

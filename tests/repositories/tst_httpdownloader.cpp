@@ -170,7 +170,8 @@ void tst_HttpDownloader::missingDirectoryCreated()
     downloader.setUrl(m_server.url(QStringLiteral("/data/10")));
     downloader.setDownloadedFileName(target);
     downloader.setAutoRemoveDownloadedFile(false);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to open file .*Trying again.$")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Failed to open file .*Trying again.$")));
     QVERIFY(runDownload(&downloader).completed);
     QCOMPARE(readAll(target), patternBytes(10));
 }
@@ -180,7 +181,8 @@ void tst_HttpDownloader::resumeAfterStall_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("status");
     QTest::newRow("partial answer") << QStringLiteral("?stall=70000") << QStringLiteral("206");
-    QTest::newRow("server ignores range") << QStringLiteral("?stall=70000&norange=1") << QStringLiteral("200");
+    QTest::newRow("server ignores range")
+        << QStringLiteral("?stall=70000&norange=1") << QStringLiteral("200");
 }
 
 void tst_HttpDownloader::resumeAfterStall()
@@ -260,8 +262,10 @@ void tst_HttpDownloader::redirects_data()
     QTest::addColumn<QString>("abortMessagePart");
     QTest::newRow("chain") << QStringLiteral("/chain/a") << true << patternBytes(1000) << QString();
     QTest::newRow("not followed") << QStringLiteral("/chain/a") << false << QByteArray("moved") << QString();
-    QTest::newRow("loop") << QStringLiteral("/chain/la") << true << QByteArray() << QStringLiteral("Too many redirects");
-    QTest::newRow("endless") << QStringLiteral("/hop/0") << true << QByteArray() << QStringLiteral("Too many redirects");
+    QTest::newRow("loop") << QStringLiteral("/chain/la") << true << QByteArray()
+                          << QStringLiteral("Too many redirects");
+    QTest::newRow("endless") << QStringLiteral("/hop/0") << true << QByteArray()
+                             << QStringLiteral("Too many redirects");
     QTest::newRow("to file") << QStringLiteral("/chain/file") << true << QByteArray()
                              << QStringLiteral("Redirect to \"file:///etc/hostname\" refused.");
 }
@@ -299,7 +303,8 @@ void tst_HttpDownloader::credentialsStayWithTheirOrigin()
 {
     const QString sameOrigin = QStringLiteral("/r?to=/data/64%3Fauth%3D1");
     const QString target = m_otherServer.url(QStringLiteral("/data/64?auth=1")).toString();
-    const QString otherOrigin = QStringLiteral("/r?to=") + QString::fromLatin1(QUrl::toPercentEncoding(target));
+    const QString otherOrigin
+        = QStringLiteral("/r?to=") + QString::fromLatin1(QUrl::toPercentEncoding(target));
 
     HttpDownloader same;
     same.setUrl(m_server.url(sameOrigin));
@@ -315,7 +320,8 @@ void tst_HttpDownloader::credentialsStayWithTheirOrigin()
     other.setAuthenticator(credentials(QStringLiteral("user"), QStringLiteral("secret")));
     outcome = runDownload(&other);
     QVERIFY(!outcome.completed);
-    const QString secret = QStringLiteral("Basic ") + QString::fromLatin1(QByteArray("user:secret").toBase64());
+    const QString secret
+        = QStringLiteral("Basic ") + QString::fromLatin1(QByteArray("user:secret").toBase64());
     for (const QJsonValue &entry : requestLog(m_otherServer))
         QVERIFY(entry[QLatin1String("authorization")].toString() != secret);
 }
@@ -351,8 +357,9 @@ void tst_HttpDownloader::writeFailure()
     downloader.setAutoRemoveDownloadedFile(false);
     const DownloadOutcome outcome = runDownload(&downloader);
     QVERIFY(!outcome.completed);
-    QCOMPARE(outcome.abortMessage, QStringLiteral("Cannot download %1. Writing to file \"/dev/full\" failed: %2")
-                                       .arg(source.toString(), QStringLiteral("No space left on device")));
+    QCOMPARE(outcome.abortMessage,
+             QStringLiteral("Cannot download %1. Writing to file \"/dev/full\" failed: %2")
+                 .arg(source.toString(), QStringLiteral("No space left on device")));
 }
 
 void tst_HttpDownloader::notFound()
@@ -372,11 +379,13 @@ void tst_HttpDownloader::certificateErrorWithoutWidgets()
     // No box can be shown: the error texts are logged and the certificate is refused.
     HttpDownloader downloader;
     downloader.setUrl(m_tlsServer.url(QStringLiteral("/data/10")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("self.signed"),
-                                                          QRegularExpression::CaseInsensitiveOption));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("self.signed"), QRegularExpression::CaseInsensitiveOption));
     const DownloadOutcome outcome = runDownload(&downloader);
     QVERIFY(!outcome.completed);
-    QVERIFY2(outcome.abortMessage.contains(QLatin1String("SSL"), Qt::CaseInsensitive), qPrintable(outcome.abortMessage));
+    QVERIFY2(outcome.abortMessage.contains(QLatin1String("SSL"), Qt::CaseInsensitive),
+             qPrintable(outcome.abortMessage));
 }
 
 void tst_HttpDownloader::httpsToHttpRefused()
@@ -393,7 +402,8 @@ void tst_HttpDownloader::httpsToHttpRefused()
 
     const QString plain = m_server.url(QStringLiteral("/data/10")).toString();
     HttpDownloader downgraded;
-    downgraded.setUrl(m_tlsServer.url(QStringLiteral("/r?to=") + QString::fromLatin1(QUrl::toPercentEncoding(plain))));
+    downgraded.setUrl(
+        m_tlsServer.url(QStringLiteral("/r?to=") + QString::fromLatin1(QUrl::toPercentEncoding(plain))));
     downgraded.setFollowRedirects(true);
     outcome = runDownload(&downgraded);
     QSslConfiguration::setDefaultConfiguration(original);

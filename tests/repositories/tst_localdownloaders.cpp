@@ -91,8 +91,9 @@ void tst_LocalDownloaders::localFailures_data()
     QTest::addColumn<QString>("messageStart");
     QTest::newRow("missing source") << QStringLiteral("/nonexistent/source.bin") << QString()
                                     << QStringLiteral("Cannot open file \"source.bin\" for reading: ");
-    QTest::newRow("destination directory missing") << QString() << QStringLiteral("/nonexistent/target.bin")
-                                                   << QStringLiteral("Cannot open file \"target.bin\" for writing: ");
+    QTest::newRow("destination directory missing")
+        << QString() << QStringLiteral("/nonexistent/target.bin")
+        << QStringLiteral("Cannot open file \"target.bin\" for writing: ");
     // Reading the start of a process's own memory fails with an input/output error.
     QTest::newRow("read error") << QStringLiteral("/proc/self/mem") << QString()
                                 << QStringLiteral("Cannot read file \"/proc/self/mem\": ");
@@ -178,7 +179,8 @@ void tst_LocalDownloaders::missingResource()
     QSignalSpy fractions(&downloader, QOverload<double>::of(&FileDownloader::downloadProgress));
     const DownloadOutcome outcome = runDownload(&downloader);
     QVERIFY(!outcome.completed);
-    QVERIFY2(outcome.abortMessage.startsWith(QLatin1String("Cannot read resource file \":/fixtures/missing.bin\": ")),
+    QVERIFY2(outcome.abortMessage.startsWith(
+                 QLatin1String("Cannot read resource file \":/fixtures/missing.bin\": ")),
              qPrintable(outcome.abortMessage));
     QCOMPARE(fractions.last().at(0).toDouble(), 1.0);
 }

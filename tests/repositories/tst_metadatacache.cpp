@@ -33,9 +33,10 @@ QString tst_MetadataCache::makeItem(const QString &dir, const QByteArray &sha1Co
                                     const QByteArray &checksumElement)
 {
     const QByteArray script = "// script";
-    Fixtures::writeFile(dir + QLatin1String("/Updates.xml"),
-                        Fixtures::updatesXml(Fixtures::packageUpdate(QStringLiteral("A"), QStringLiteral("1.0")),
-                                             checksumElement));
+    Fixtures::writeFile(
+        dir + QLatin1String("/Updates.xml"),
+        Fixtures::updatesXml(Fixtures::packageUpdate(QStringLiteral("A"), QStringLiteral("1.0")),
+                             checksumElement));
     Fixtures::writeFile(dir + QLatin1String("/A/installscript.qs"), script);
     if (!sha1Content.isNull())
         Fixtures::writeFile(dir + QLatin1String("/A/installscript.qs.sha1"), sha1Content);
@@ -77,7 +78,7 @@ void tst_MetadataCache::secondProcessRefused()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("OBX_TEST_HOLD_CACHE"), tmp.path());
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("-holdcache") });
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-holdcache")});
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForReadyRead());
     QCOMPARE(child.readLine().trimmed(), QByteArray("locked"));
@@ -97,7 +98,8 @@ void tst_MetadataCache::oldVersionDiscarded()
     const QString old = QString::fromLatin1(QByteArray(40, 'a'));
     makeItem(tmp.path() + QLatin1Char('/') + old, Fixtures::sha1("// script"));
     Fixtures::writeFile(tmp.path() + QLatin1String("/manifest.json"),
-                        "{\"items\": [\"" + old.toLatin1() + "\"], \"type\": \"Metadata\", \"version\": \"1.0.0\"}");
+                        "{\"items\": [\"" + old.toLatin1()
+                            + "\"], \"type\": \"Metadata\", \"version\": \"1.0.0\"}");
     MetadataCache cache(tmp.path());
     QVERIFY(cache.isValid());
     QVERIFY(cache.items().isEmpty());
@@ -109,7 +111,8 @@ void tst_MetadataCache::clear()
     QTemporaryDir tmp;
     const QString cachePath = tmp.path() + QLatin1String("/cache");
     MetadataCache cache(cachePath);
-    QVERIFY(cache.registerItem(new Metadata(makeItem(tmp.path() + QLatin1String("/a"), Fixtures::sha1("// script")))));
+    QVERIFY(cache.registerItem(
+        new Metadata(makeItem(tmp.path() + QLatin1String("/a"), Fixtures::sha1("// script")))));
     QVERIFY(cache.sync());
     QVERIFY(cache.clear());
     QVERIFY(!cache.isValid());
@@ -140,11 +143,21 @@ void tst_MetadataCache::invalidatedTexts()
     QVERIFY(!cache.isValid());
     Metadata item;
     switch (operation) {
-    case 0: QVERIFY(cache.items().isEmpty()); break;
-    case 1: QVERIFY(!cache.sync()); break;
-    case 2: QVERIFY(!cache.registerItem(&item)); break;
-    case 3: QVERIFY(!cache.removeItem(QByteArray(40, 'a'))); break;
-    default: QVERIFY(!cache.clear()); break;
+    case 0:
+        QVERIFY(cache.items().isEmpty());
+        break;
+    case 1:
+        QVERIFY(!cache.sync());
+        break;
+    case 2:
+        QVERIFY(!cache.registerItem(&item));
+        break;
+    case 3:
+        QVERIFY(!cache.removeItem(QByteArray(40, 'a')));
+        break;
+    default:
+        QVERIFY(!cache.clear());
+        break;
     }
     QCOMPARE(cache.errorString(), text);
 }
@@ -154,8 +167,9 @@ void tst_MetadataCache::hostileManifestEntryDropped()
     QTemporaryDir tmp;
     const QString cachePath = tmp.path() + QLatin1String("/a/b");
     Fixtures::writeFile(tmp.path() + QLatin1String("/x/keep.txt"), "precious");
-    Fixtures::writeFile(cachePath + QLatin1String("/manifest.json"),
-                        "{\"items\": [\"../../x\", \"ABCDEF\"], \"type\": \"Metadata\", \"version\": \"1.1.0\"}");
+    Fixtures::writeFile(
+        cachePath + QLatin1String("/manifest.json"),
+        "{\"items\": [\"../../x\", \"ABCDEF\"], \"type\": \"Metadata\", \"version\": \"1.1.0\"}");
     {
         MetadataCache cache(cachePath);
         QVERIFY(cache.isValid());
@@ -175,8 +189,10 @@ void tst_MetadataCache::verifyMetaFiles_data()
     QTest::newRow("trailing line feed") << QByteArray(good + '\n') << QByteArray() << false;
     QTest::newRow("upper case") << good.toUpper() << QByteArray() << false;
     QTest::newRow("missing .sha1") << QByteArray() << QByteArray() << false;
-    QTest::newRow("Checksum FALSE, no .sha1") << QByteArray() << QByteArray("  <Checksum>FALSE</Checksum>\n") << true;
-    QTest::newRow("Checksum TRUE, no .sha1") << QByteArray() << QByteArray("  <Checksum>TRUE</Checksum>\n") << false;
+    QTest::newRow("Checksum FALSE, no .sha1")
+        << QByteArray() << QByteArray("  <Checksum>FALSE</Checksum>\n") << true;
+    QTest::newRow("Checksum TRUE, no .sha1")
+        << QByteArray() << QByteArray("  <Checksum>TRUE</Checksum>\n") << false;
 }
 
 void tst_MetadataCache::verifyMetaFiles()
@@ -198,7 +214,8 @@ void tst_MetadataCache::obsoletes()
     const QUrl url(QStringLiteral("https://example.com/repo one"));
     active.setRepository(Repository(url, true));
     active.setPersistentRepositoryPath(url);
-    QCOMPARE(Fixtures::readFile(tmp.path() + QLatin1String("/active/repository.txt")), QByteArray("/repo%20one"));
+    QCOMPARE(Fixtures::readFile(tmp.path() + QLatin1String("/active/repository.txt")),
+             QByteArray("/repo%20one"));
     inactive.setPersistentRepositoryPath(url);
     otherInactive.setPersistentRepositoryPath(url);
 

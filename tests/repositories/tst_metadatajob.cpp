@@ -8,7 +8,9 @@ using namespace Ombrix;
 
 Q_DECLARE_METATYPE(Fixtures::Entry)
 
-class tst_MetadataJob : public QObject, private MetadataJobFixture
+class tst_MetadataJob
+    : public QObject
+    , private MetadataJobFixture
 {
     Q_OBJECT
 
@@ -86,8 +88,8 @@ void tst_MetadataJob::chunkSizeFromEnvironment()
 void tst_MetadataJob::fetchIntoCache()
 {
     const QString repo = m_tmp->path() + QLatin1String("/repo");
-    Fixtures::writeRepository(repo, { QStringLiteral("A"), QStringLiteral("B") });
-    configure({ repo });
+    Fixtures::writeRepository(repo, {QStringLiteral("A"), QStringLiteral("B")});
+    configure({repo});
     MetadataJob job;
     const Run run = fetch(job);
     QCOMPARE(run.error, 0);
@@ -95,7 +97,8 @@ void tst_MetadataJob::fetchIntoCache()
     QCOMPARE(sets.count(), 1);
     const QString dir = sets.first()->path();
     QVERIFY(dir.startsWith(m_tmp->path() + QLatin1String("/cache/")));
-    QCOMPARE(Fixtures::readFile(dir + QLatin1String("/B/installscript.qs.sha1")), Fixtures::sha1("// script of B"));
+    QCOMPARE(Fixtures::readFile(dir + QLatin1String("/B/installscript.qs.sha1")),
+             Fixtures::sha1("// script of B"));
     QVERIFY(!QFile::exists(dir + QLatin1String("/A-1.0-meta.7z")));
     QVERIFY(sets.first()->isValid());
     QCOMPARE(job.repositoryForCacheDirectory(dir).url(), QUrl::fromLocalFile(repo));
@@ -106,9 +109,10 @@ void tst_MetadataJob::batches()
 {
     qputenv("OBX_METADATA_SIZE", "2");
     const QString repo = m_tmp->path() + QLatin1String("/repo");
-    Fixtures::writeRepository(repo, { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                      QStringLiteral("D"), QStringLiteral("E") });
-    configure({ repo });
+    Fixtures::writeRepository(repo,
+                              {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                               QStringLiteral("D"), QStringLiteral("E")});
+    configure({repo});
     MetadataJob job;
     const Run run = fetch(job);
     QCOMPARE(run.error, 0);
@@ -117,17 +121,18 @@ void tst_MetadataJob::batches()
         if (message.startsWith(QLatin1String("Retrieving")))
             retrieving.append(message);
     }
-    QCOMPARE(retrieving, QStringList({ QStringLiteral("Retrieving meta information from remote repository... 1/3 "),
-                                       QStringLiteral("Retrieving meta information from remote repository... 2/3 "),
-                                       QStringLiteral("Retrieving meta information from remote repository... 3/3 ") }));
+    QCOMPARE(retrieving,
+             QStringList({QStringLiteral("Retrieving meta information from remote repository... 1/3 "),
+                          QStringLiteral("Retrieving meta information from remote repository... 2/3 "),
+                          QStringLiteral("Retrieving meta information from remote repository... 3/3 ")}));
     QCOMPARE(run.messages.count(QStringLiteral("Extracting meta information...")), 1);
 }
 
 void tst_MetadataJob::cacheReuse()
 {
     const QString repo = m_tmp->path() + QLatin1String("/repo");
-    Fixtures::writeRepository(repo, { QStringLiteral("A") });
-    configure({ repo });
+    Fixtures::writeRepository(repo, {QStringLiteral("A")});
+    configure({repo});
     {
         MetadataJob job;
         QCOMPARE(fetch(job).error, 0);
@@ -153,8 +158,8 @@ void tst_MetadataJob::checksumMismatch()
 {
     QFETCH(bool, allowUnstable);
     const QString repo = m_tmp->path() + QLatin1String("/repo");
-    Fixtures::writeRepository(repo, { QStringLiteral("A"), QStringLiteral("B") }, true, QStringLiteral("B"));
-    configure({ repo }, allowUnstable);
+    Fixtures::writeRepository(repo, {QStringLiteral("A"), QStringLiteral("B")}, true, QStringLiteral("B"));
+    configure({repo}, allowUnstable);
     MetadataJob job;
     const Run run = fetch(job);
     if (allowUnstable) {
@@ -163,8 +168,9 @@ void tst_MetadataJob::checksumMismatch()
         QVERIFY(job.metadata().isEmpty());
     } else {
         QCOMPARE(run.error, int(DownloadFailed));
-        QCOMPARE(run.text, QStringLiteral("Checksum mismatch detected for \"%1\".")
-                               .arg(QUrl::fromLocalFile(repo).toString() + QLatin1String("/B/1.0meta.7z")));
+        QCOMPARE(run.text,
+                 QStringLiteral("Checksum mismatch detected for \"%1\".")
+                     .arg(QUrl::fromLocalFile(repo).toString() + QLatin1String("/B/1.0meta.7z")));
         QVERIFY(!run.messages.contains(QStringLiteral("Extracting meta information...")));
         QCOMPARE(leftoverTemporaries(), QStringList());
     }
@@ -173,8 +179,8 @@ void tst_MetadataJob::checksumMismatch()
 void tst_MetadataJob::cancel()
 {
     const QString repo = m_tmp->path() + QLatin1String("/repo");
-    Fixtures::writeRepository(repo, { QStringLiteral("A") });
-    configure({ repo });
+    Fixtures::writeRepository(repo, {QStringLiteral("A")});
+    configure({repo});
     MetadataJob job;
     connect(&job, &Job::started, &job, &Job::cancel);
     const Run run = fetch(job);
@@ -185,7 +191,7 @@ void tst_MetadataJob::cancel()
 
 void tst_MetadataJob::everyRepositoryFailing()
 {
-    configure({ m_tmp->path() + QLatin1String("/missing1"), m_tmp->path() + QLatin1String("/missing2") });
+    configure({m_tmp->path() + QLatin1String("/missing1"), m_tmp->path() + QLatin1String("/missing2")});
     MetadataJob job;
     const Run run = fetch(job);
     QCOMPARE(run.error, int(DownloadFailed));
@@ -196,8 +202,8 @@ void tst_MetadataJob::everyRepositoryFailing()
 void tst_MetadataJob::oneRepositoryFailing()
 {
     const QString repo = m_tmp->path() + QLatin1String("/repo");
-    Fixtures::writeRepository(repo, { QStringLiteral("A") });
-    configure({ repo, m_tmp->path() + QLatin1String("/missing") });
+    Fixtures::writeRepository(repo, {QStringLiteral("A")});
+    configure({repo, m_tmp->path() + QLatin1String("/missing")});
     MetadataJob job;
     const Run run = fetch(job);
     QCOMPARE(run.error, 0);
@@ -210,18 +216,24 @@ void tst_MetadataJob::hostileMetadata_data()
     QTest::addColumn<bool>("fails");
     using E = Fixtures::Entry;
     const QByteArray bad = "owned";
-    QTest::newRow("dotdot") << QList<E>{ { QStringLiteral("A/installscript.qs"), "// s", {}, false },
-                                         { QStringLiteral("A/../../../outside/evil"), bad, {}, false } } << true;
-    QTest::newRow("absolute") << QList<E>{ { QStringLiteral("A/installscript.qs"), "// s", {}, false },
-                                           { QStringLiteral("/tmp/obx-absolute-evil"), bad, {}, false } } << true;
-    QTest::newRow("other component") << QList<E>{ { QStringLiteral("A/installscript.qs"), "// s", {}, false },
-                                                  { QStringLiteral("B/installscript.qs"), bad, {}, false } } << true;
-    QTest::newRow("link then file") << QList<E>{ { QStringLiteral("A/installscript.qs"), "// s", {}, false },
-                                                 { QStringLiteral("A/dir"), {}, QStringLiteral("OUTSIDE"), false },
-                                                 { QStringLiteral("A/dir/evil"), bad, {}, false } } << true;
+    QTest::newRow("dotdot") << QList<E> {{QStringLiteral("A/installscript.qs"), "// s", {}, false},
+                                         {QStringLiteral("A/../../../outside/evil"), bad, {}, false}}
+                            << true;
+    QTest::newRow("absolute") << QList<E> {{QStringLiteral("A/installscript.qs"), "// s", {}, false},
+                                           {QStringLiteral("/tmp/obx-absolute-evil"), bad, {}, false}}
+                              << true;
+    QTest::newRow("other component") << QList<E> {{QStringLiteral("A/installscript.qs"), "// s", {}, false},
+                                                  {QStringLiteral("B/installscript.qs"), bad, {}, false}}
+                                     << true;
+    QTest::newRow("link then file")
+        << QList<E> {{QStringLiteral("A/installscript.qs"), "// s", {}, false},
+                     {QStringLiteral("A/dir"), {}, QStringLiteral("OUTSIDE"), false},
+                     {QStringLiteral("A/dir/evil"), bad, {}, false}}
+        << true;
     QTest::newRow("planted .sha1 link")
-        << QList<E>{ { QStringLiteral("A/installscript.qs.sha1"), {}, QStringLiteral("OUTSIDE/evil"), false },
-                     { QStringLiteral("A/installscript.qs"), "// s", {}, false } } << false;
+        << QList<E> {{QStringLiteral("A/installscript.qs.sha1"), {}, QStringLiteral("OUTSIDE/evil"), false},
+                     {QStringLiteral("A/installscript.qs"), "// s", {}, false}}
+        << false;
 }
 
 void tst_MetadataJob::hostileMetadata()
@@ -235,9 +247,10 @@ void tst_MetadataJob::hostileMetadata()
 
     const QString repo = m_tmp->path() + QLatin1String("/repo");
     QVERIFY(Fixtures::write7z(repo + QLatin1String("/A/1.0meta.7z"), entries));
-    Fixtures::writeFile(repo + QLatin1String("/Updates.xml"),
-                        Fixtures::updatesXml(Fixtures::packageUpdate(QStringLiteral("A"), QStringLiteral("1.0"))));
-    configure({ repo });
+    Fixtures::writeFile(
+        repo + QLatin1String("/Updates.xml"),
+        Fixtures::updatesXml(Fixtures::packageUpdate(QStringLiteral("A"), QStringLiteral("1.0"))));
+    configure({repo});
     MetadataJob job;
     const Run run = fetch(job);
     if (fails)
@@ -261,14 +274,16 @@ void tst_MetadataJob::addAction()
     QFETCH(int, sets);
     const QString first = m_tmp->path() + QLatin1String("/first");
     const QString second = m_tmp->path() + QLatin1String("/second");
-    Fixtures::writeRepository(second, { QStringLiteral("B") });
-    Fixtures::writeRepository(first, { QStringLiteral("A") });
-    Fixtures::writeFile(first + QLatin1String("/Updates.xml"),
-                        Fixtures::updatesXml(Fixtures::packageUpdate(QStringLiteral("A"), QStringLiteral("1.0"),
-                                                                     Fixtures::sha1(Fixtures::readFile(first + QLatin1String("/A/1.0meta.7z")))),
-                                             "  <RepositoryUpdate>\n    <Repository action=\"add\" url=\""
-                                                 + url.toUtf8() + "\" displayname=\"second\"/>\n  </RepositoryUpdate>\n"));
-    configure({ first });
+    Fixtures::writeRepository(second, {QStringLiteral("B")});
+    Fixtures::writeRepository(first, {QStringLiteral("A")});
+    Fixtures::writeFile(
+        first + QLatin1String("/Updates.xml"),
+        Fixtures::updatesXml(Fixtures::packageUpdate(
+                                 QStringLiteral("A"), QStringLiteral("1.0"),
+                                 Fixtures::sha1(Fixtures::readFile(first + QLatin1String("/A/1.0meta.7z")))),
+                             "  <RepositoryUpdate>\n    <Repository action=\"add\" url=\"" + url.toUtf8()
+                                 + "\" displayname=\"second\"/>\n  </RepositoryUpdate>\n"));
+    configure({first});
     MetadataJob job;
     const Run run = fetch(job);
     QCOMPARE(run.error, 0);
@@ -282,10 +297,11 @@ void tst_MetadataJob::restartCap()
     for (int i = 0; i < 12; ++i) {
         const QByteArray next = "../r" + QByteArray::number(i + 1);
         Fixtures::writeFile(m_tmp->path() + QStringLiteral("/r%1/Updates.xml").arg(i),
-                            Fixtures::updatesXml({}, "  <RepositoryUpdate><Repository action=\"add\" url=\"" + next
-                                                         + "\"/></RepositoryUpdate>\n"));
+                            Fixtures::updatesXml({},
+                                                 "  <RepositoryUpdate><Repository action=\"add\" url=\""
+                                                     + next + "\"/></RepositoryUpdate>\n"));
     }
-    configure({ m_tmp->path() + QLatin1String("/r0") });
+    configure({m_tmp->path() + QLatin1String("/r0")});
     MetadataJob job;
     const Run run = fetch(job);
     QCOMPARE(run.error, int(DownloadFailed));
@@ -296,18 +312,19 @@ void tst_MetadataJob::restartCap()
 void tst_MetadataJob::credentialsInConsoleRun()
 {
     // No dialog can be shown: the fetch fails at once with the server's question.
-    Fixtures::writeRepository(m_tmp->path() + QLatin1String("/www/repo"), { QStringLiteral("A") });
+    Fixtures::writeRepository(m_tmp->path() + QLatin1String("/www/repo"), {QStringLiteral("A")});
     FixtureServer server;
-    QVERIFY(server.start({ QStringLiteral("--root"), m_tmp->path() + QLatin1String("/www") }));
+    QVERIFY(server.start({QStringLiteral("--root"), m_tmp->path() + QLatin1String("/www")}));
     const QUrl url = server.url(QStringLiteral("/private/repo"));
-    m_core->settings().setDefaultRepositories({ Repository(url, true) });
+    m_core->settings().setDefaultRepositories({Repository(url, true)});
     m_core->settings().setLocalCachePath(m_tmp->path() + QLatin1String("/cache"));
     MetadataJob job;
     const Run run = fetch(job);
     QCOMPARE(run.error, int(DownloadFailed));
-    QCOMPARE(run.text, QStringLiteral("Authentication failed. Fixture at 127.0.0.1 requires valid credentials "
-                                      "for \"%1/Updates.xml\".")
-                           .arg(url.toString()));
+    QCOMPARE(run.text,
+             QStringLiteral("Authentication failed. Fixture at 127.0.0.1 requires valid credentials "
+                            "for \"%1/Updates.xml\".")
+                 .arg(url.toString()));
     QCOMPARE(leftoverTemporaries(), QStringList());
 }
 

@@ -14,7 +14,9 @@ using namespace Ombrix;
 
 // A graphical run: a server or a proxy that asks for credentials is answered through a dialog, and
 // the fetch starts over with the answer.
-class tst_MetadataJobCredentials : public QObject, private MetadataJobFixture
+class tst_MetadataJobCredentials
+    : public QObject
+    , private MetadataJobFixture
 {
     Q_OBJECT
 
@@ -41,8 +43,9 @@ private:
 
 void tst_MetadataJobCredentials::initTestCase()
 {
-    Fixtures::writeRepository(m_www.path() + QLatin1String("/repo"), { QStringLiteral("A"), QStringLiteral("B") });
-    QVERIFY(m_server.start({ QStringLiteral("--root"), m_www.path() }));
+    Fixtures::writeRepository(m_www.path() + QLatin1String("/repo"),
+                              {QStringLiteral("A"), QStringLiteral("B")});
+    QVERIFY(m_server.start({QStringLiteral("--root"), m_www.path()}));
 }
 
 void tst_MetadataJobCredentials::init()
@@ -88,8 +91,8 @@ void tst_MetadataJobCredentials::serverCredentials_data()
     QTest::newRow("default repository, accepted") << false << QStringLiteral("secret") << 1 << 0;
     QTest::newRow("temporary repository, accepted") << true << QStringLiteral("secret") << 1 << 0;
     QTest::newRow("refused") << false << QString() << 1 << int(DownloadFailed);
-    QTest::newRow("wrong every time") << false << QStringLiteral("wrong") << int(MetadataJob::MaxCredentialPrompts)
-                                      << int(DownloadFailed);
+    QTest::newRow("wrong every time")
+        << false << QStringLiteral("wrong") << int(MetadataJob::MaxCredentialPrompts) << int(DownloadFailed);
 }
 
 void tst_MetadataJobCredentials::serverCredentials()
@@ -100,9 +103,9 @@ void tst_MetadataJobCredentials::serverCredentials()
     QFETCH(int, error);
     const Repository repository(m_server.url(QStringLiteral("/private/repo")), !temporary);
     if (temporary)
-        m_core->settings().setTemporaryRepositories({ repository }, true);
+        m_core->settings().setTemporaryRepositories({repository}, true);
     else
-        m_core->settings().setDefaultRepositories({ repository });
+        m_core->settings().setDefaultRepositories({repository});
     {
         MetadataJob job;
         const Run run = fetch(job, password.isNull() ? QString() : QStringLiteral("user"), password);
@@ -137,9 +140,10 @@ void tst_MetadataJobCredentials::proxyCredentials()
     QFETCH(int, error);
     // The fixture server is also the proxy; a request in proxy form needs proxy:pass.
     m_core->settings().setProxyType(Settings::UserDefinedProxy);
-    m_core->settings().setHttpProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
-                                                  quint16(m_server.port())));
-    m_core->settings().setDefaultRepositories({ Repository(m_server.url(QStringLiteral("/files/repo")), true) });
+    m_core->settings().setHttpProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), quint16(m_server.port())));
+    m_core->settings().setDefaultRepositories(
+        {Repository(m_server.url(QStringLiteral("/files/repo")), true)});
     MetadataJob job;
     const Run run = fetch(job, password.isNull() ? QString() : QStringLiteral("proxy"), password);
     QCOMPARE(run.asked, 1);

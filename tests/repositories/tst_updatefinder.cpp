@@ -22,10 +22,10 @@ struct Package
 QByteArray indexFor(const QByteArray &applicationName, const QList<Package> &packages)
 {
     QByteArray xml = "<Updates><ApplicationName>" + applicationName
-                     + "</ApplicationName><ApplicationVersion>1.0</ApplicationVersion>";
+        + "</ApplicationName><ApplicationVersion>1.0</ApplicationVersion>";
     for (const Package &package : packages) {
         xml += QByteArray("<PackageUpdate><Name>") + package.name + "</Name><Version>" + package.version
-               + "</Version><ReleaseDate/></PackageUpdate>";
+            + "</Version><ReleaseDate/></PackageUpdate>";
     }
     return xml + "</Updates>";
 }
@@ -138,9 +138,12 @@ void tst_UpdateFinder::applicationNames_data()
     QTest::addColumn<QString>("hubName");
     QTest::addColumn<bool>("served");
     QTest::newRow("SDK, Tools serves Tools") << QByteArray("SDK, Tools") << QStringLiteral("Tools") << true;
-    QTest::newRow("SDK,Tools ,Other serves SDK") << QByteArray("SDK,Tools ,Other") << QStringLiteral("SDK") << true;
-    QTest::newRow("SDK,Tools ,Other serves Tools") << QByteArray("SDK,Tools ,Other") << QStringLiteral("Tools") << true;
-    QTest::newRow("SDK,Tools ,Other serves Other") << QByteArray("SDK,Tools ,Other") << QStringLiteral("Other") << true;
+    QTest::newRow("SDK,Tools ,Other serves SDK")
+        << QByteArray("SDK,Tools ,Other") << QStringLiteral("SDK") << true;
+    QTest::newRow("SDK,Tools ,Other serves Tools")
+        << QByteArray("SDK,Tools ,Other") << QStringLiteral("Tools") << true;
+    QTest::newRow("SDK,Tools ,Other serves Other")
+        << QByteArray("SDK,Tools ,Other") << QStringLiteral("Other") << true;
     QTest::newRow("case matters") << QByteArray("SDK, Tools") << QStringLiteral("tools") << false;
     QTest::newRow("other application") << QByteArray("Editor") << QStringLiteral("Tools") << false;
     QTest::newRow("empty name, named index") << QByteArray("SDK, Tools") << QString() << false;
@@ -162,9 +165,10 @@ void tst_UpdateFinder::foundText()
 {
     QString progress;
     QString errorText;
-    const QMap<QString, QString> found = find(
-        {source(indexFor("{AnyApplication}", {{"A", "1"}, {"B", "1"}}), 0), PackageSource(QUrl(QStringLiteral("resource://nothing/here")), 1)},
-        &errorText, nullptr, &progress);
+    const QMap<QString, QString> found
+        = find({source(indexFor("{AnyApplication}", {{"A", "1"}, {"B", "1"}}), 0),
+                PackageSource(QUrl(QStringLiteral("resource://nothing/here")), 1)},
+               &errorText, nullptr, &progress);
     QCOMPARE(found.size(), 2);
     QCOMPARE(progress, QStringLiteral("2 update(s) found."));
 }
@@ -176,12 +180,14 @@ void tst_UpdateFinder::missingLocalIndex()
     QStringList errors;
     const QMap<QString, QString> found = find({empty}, &errorText, &errors);
     QVERIFY(found.isEmpty());
-    const QString expected = QStringLiteral("Cannot read \"%1\"").arg(empty.url.toLocalFile() + QStringLiteral("/Updates.xml"));
+    const QString expected
+        = QStringLiteral("Cannot read \"%1\"").arg(empty.url.toLocalFile() + QStringLiteral("/Updates.xml"));
     QCOMPARE(errorText, expected);
     QCOMPARE(errors, QStringList {expected});
 
     // with a second, readable source the missing one is only dropped
-    const QMap<QString, QString> others = find({empty, source(indexFor("Tools", {{"A", "1"}}), 0)}, &errorText);
+    const QMap<QString, QString> others
+        = find({empty, source(indexFor("Tools", {{"A", "1"}}), 0)}, &errorText);
     QCOMPARE(others.keys(), QStringList {QStringLiteral("A")});
 }
 
@@ -221,7 +227,8 @@ void tst_UpdateFinder::refusals()
     }
     finder.setPackageSources({source(indexFor("Tools", {{"A", "1"}}), 0)});
     finder.run();
-    QCOMPARE(finder.errorString(), QStringLiteral("Cannot access the package information of this application."));
+    QCOMPARE(finder.errorString(),
+             QStringLiteral("Cannot access the package information of this application."));
     QVERIFY(finder.updates().isEmpty());
 }
 

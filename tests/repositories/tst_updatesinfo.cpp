@@ -18,7 +18,7 @@ const char Header[] = "<Updates><ApplicationName>{AnyApplication}</ApplicationNa
 QByteArray package(const QByteArray &name, const QByteArray &more = QByteArray())
 {
     return "<PackageUpdate><Name>" + name + "</Name><Version>1.0</Version><ReleaseDate/>" + more
-           + "</PackageUpdate>";
+        + "</PackageUpdate>";
 }
 
 QByteArray index(const QByteArray &body)
@@ -66,23 +66,26 @@ void tst_UpdatesInfo::errors_data()
     QTest::addColumn<int>("entries");
 
     QTest::newRow("wrong root") << QByteArray("<Update><ApplicationName>A</ApplicationName></Update>")
-                                << QStringLiteral("Root element Update unexpected, should be \"Updates\".") << 0;
+                                << QStringLiteral("Root element Update unexpected, should be \"Updates\".")
+                                << 0;
     QTest::newRow("empty file") << QByteArray() << QStringLiteral("Premature end of document.") << 0;
     QTest::newRow("empty application name")
         << QByteArray("<Updates><ApplicationName/><ApplicationVersion>1</ApplicationVersion></Updates>")
         << QStringLiteral("ApplicationName element is missing.") << 0;
-    QTest::newRow("no application version") << QByteArray("<Updates><ApplicationName>A</ApplicationName></Updates>")
-                                            << QStringLiteral("ApplicationVersion element is missing.") << 0;
-    QTest::newRow("no release date")
-        << index(package("A") + "<PackageUpdate><Name>B</Name><Version>1</Version></PackageUpdate>" + package("C"))
-        << QStringLiteral("PackageUpdate element without ReleaseDate") << 1;
+    QTest::newRow("no application version")
+        << QByteArray("<Updates><ApplicationName>A</ApplicationName></Updates>")
+        << QStringLiteral("ApplicationVersion element is missing.") << 0;
+    QTest::newRow("no release date") << index(
+        package("A") + "<PackageUpdate><Name>B</Name><Version>1</Version></PackageUpdate>" + package("C"))
+                                     << QStringLiteral("PackageUpdate element without ReleaseDate") << 1;
     QTest::newRow("no name") << index("<PackageUpdate><Version>1</Version><ReleaseDate/></PackageUpdate>")
                              << QStringLiteral("PackageUpdate element without Name") << 0;
     QTest::newRow("empty release date accepted") << index(package("A")) << QString() << 1;
     QTest::newRow("unknown root children skipped")
         << index("<RepositoryUpdate><Repository action=\"add\"/></RepositoryUpdate>" + package("A"))
         << QString() << 1;
-    QTest::newRow("nested too deep") << index(QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300))
+    QTest::newRow("nested too deep") << index(QByteArray("<a>").repeated(300)
+                                              + QByteArray("</a>").repeated(300))
                                      << QStringLiteral("") << 0;
     // An interrupted download never passes for an index with fewer packages.
     QTest::newRow("truncated after application texts") << QByteArray(Header) + package("A") + "<PackageUpd"
@@ -100,8 +103,9 @@ void tst_UpdatesInfo::errors()
     if (detail.isNull())
         QVERIFY(info.errorString().isEmpty());
     else
-        QVERIFY2(info.errorString().startsWith(QStringLiteral("Updates.xml contains invalid content: ") + detail),
-                 qPrintable(info.errorString()));
+        QVERIFY2(
+            info.errorString().startsWith(QStringLiteral("Updates.xml contains invalid content: ") + detail),
+            qPrintable(info.errorString()));
     QCOMPARE(info.updateInfoCount(), entries);
 }
 
@@ -124,25 +128,26 @@ void tst_UpdatesInfo::checksumPlacement()
     QCOMPARE(info.checkSha1CheckSum(), QStringLiteral("true"));
     QCOMPARE(info.updateInfoCount(), 2);
     QCOMPARE(info.updateInfo(0).data.value(QStringLiteral("CheckSha1CheckSum")), QVariant(QString()));
-    QCOMPARE(info.updateInfo(1).data.value(QStringLiteral("CheckSha1CheckSum")), QVariant(QStringLiteral("true")));
+    QCOMPARE(info.updateInfo(1).data.value(QStringLiteral("CheckSha1CheckSum")),
+             QVariant(QStringLiteral("true")));
     QVERIFY(info.updateInfo(2).data.isEmpty());
     QVERIFY(info.updateInfo(-1).data.isEmpty());
 }
 
 void tst_UpdatesInfo::fields()
 {
-    const UpdatesInfo info = parse(index(
-        "<PackageUpdate><Name>A</Name><Version>2.0</Version><ReleaseDate>2020-01-01</ReleaseDate>"
-        "<TreeName moveChildren=\"TRUE\">X.Y</TreeName>"
-        "<UpdateFile CompressedSize=\"10\"/>"
-        "<Licenses><License name=\"GPL\" file=\"gpl.txt\"/><Other/></Licenses>"
-        "<Operations><Operation name=\"Copy\"><Argument>a</Argument><Argument>b</Argument></Operation>"
-        "<Operation name=\"Mkdir\"/></Operations>"
-        "<Script postLoad=\"true\">post.qs</Script><Script>install.qs</Script>"
-        "<DownloadableArchives>data.7z, more.7z</DownloadableArchives>"
-        "</PackageUpdate>"
-        "<PackageUpdate><Name>B</Name><Version inheritVersionFrom=\"A\"/><ReleaseDate/>"
-        "<Licenses/><Operations/></PackageUpdate>"));
+    const UpdatesInfo info = parse(
+        index("<PackageUpdate><Name>A</Name><Version>2.0</Version><ReleaseDate>2020-01-01</ReleaseDate>"
+              "<TreeName moveChildren=\"TRUE\">X.Y</TreeName>"
+              "<UpdateFile CompressedSize=\"10\"/>"
+              "<Licenses><License name=\"GPL\" file=\"gpl.txt\"/><Other/></Licenses>"
+              "<Operations><Operation name=\"Copy\"><Argument>a</Argument><Argument>b</Argument></Operation>"
+              "<Operation name=\"Mkdir\"/></Operations>"
+              "<Script postLoad=\"true\">post.qs</Script><Script>install.qs</Script>"
+              "<DownloadableArchives>data.7z, more.7z</DownloadableArchives>"
+              "</PackageUpdate>"
+              "<PackageUpdate><Name>B</Name><Version inheritVersionFrom=\"A\"/><ReleaseDate/>"
+              "<Licenses/><Operations/></PackageUpdate>"));
     QVERIFY2(info.isValid(), qPrintable(info.errorString()));
     QCOMPARE(info.updateInfoCount(), 2);
 
@@ -191,10 +196,11 @@ void tst_UpdatesInfo::localizedDisplayName()
     QFETCH(QString, locale);
     QFETCH(QString, expected);
     QLocale::setDefault(QLocale(locale));
-    const UpdatesInfo info = parse(index(package("A", "<DisplayName>Plain</DisplayName>"
-                                                      "<DisplayName xml:lang=\"de\">Deutsch</DisplayName>"
-                                                      "<DisplayName xml:lang=\"FR\">Français</DisplayName>"
-                                                      "<DisplayName>Second plain</DisplayName>")));
+    const UpdatesInfo info = parse(index(package("A",
+                                                 "<DisplayName>Plain</DisplayName>"
+                                                 "<DisplayName xml:lang=\"de\">Deutsch</DisplayName>"
+                                                 "<DisplayName xml:lang=\"FR\">Français</DisplayName>"
+                                                 "<DisplayName>Second plain</DisplayName>")));
     QVERIFY2(info.isValid(), qPrintable(info.errorString()));
     QCOMPARE(info.updateInfo(0).data.value(QStringLiteral("DisplayName")).toString(), expected);
 }
@@ -206,16 +212,18 @@ void tst_UpdatesInfo::pathLikeNamesRefused_data()
     QTest::newRow("name dot dot") << package("..");
     QTest::newRow("name dot") << package(".");
     QTest::newRow("name with backslash") << package("a\\b");
-    QTest::newRow("version with slash")
-        << QByteArray("<PackageUpdate><Name>A</Name><Version>../../1</Version><ReleaseDate/></PackageUpdate>");
-    QTest::newRow("archive with slash") << package("A", "<DownloadableArchives>ok.7z,../../x.7z</DownloadableArchives>");
+    QTest::newRow("version with slash") << QByteArray(
+        "<PackageUpdate><Name>A</Name><Version>../../1</Version><ReleaseDate/></PackageUpdate>");
+    QTest::newRow("archive with slash")
+        << package("A", "<DownloadableArchives>ok.7z,../../x.7z</DownloadableArchives>");
     QTest::newRow("absolute script") << package("A", "<Script>/etc/passwd</Script>");
 }
 
 void tst_UpdatesInfo::pathLikeNamesRefused()
 {
     QFETCH(QByteArray, entry);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Ignoring package .* in .*Updates.xml")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Ignoring package .* in .*Updates.xml")));
     const UpdatesInfo info = parse(index(package("good.one") + entry + package("after")));
     QVERIFY2(info.isValid(), qPrintable(info.errorString()));
     QCOMPARE(info.updateInfoCount(), 2);
