@@ -35,10 +35,14 @@ void tst_PackageManagerGui::windowTitle_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("title");
-    QTest::newRow("installer") << "installer" << "Fixture Setup";
-    QTest::newRow("package manager") << "packagemanager" << "Maintain Fixture";
-    QTest::newRow("updater") << "updater" << "Maintain Fixture";
-    QTest::newRow("uninstaller") << "uninstaller" << "Maintain Fixture";
+    QTest::newRow("installer") << "installer"
+                               << "Fixture Setup";
+    QTest::newRow("package manager") << "packagemanager"
+                                     << "Maintain Fixture";
+    QTest::newRow("updater") << "updater"
+                             << "Maintain Fixture";
+    QTest::newRow("uninstaller") << "uninstaller"
+                                 << "Maintain Fixture";
 }
 
 void tst_PackageManagerGui::windowTitle()
@@ -80,7 +84,8 @@ void tst_PackageManagerGui::configuredStyle_data()
     QTest::addColumn<QByteArray>("config");
     QTest::addColumn<int>("style");
     QTest::newRow("unset") << QByteArray() << int(QWizard::ModernStyle);
-    QTest::newRow("Classic") << QByteArray("<WizardStyle>Classic</WizardStyle>") << int(QWizard::ClassicStyle);
+    QTest::newRow("Classic") << QByteArray("<WizardStyle>Classic</WizardStyle>")
+                             << int(QWizard::ClassicStyle);
     QTest::newRow("classic") << QByteArray("<WizardStyle>classic</WizardStyle>") << int(QWizard::ModernStyle);
 }
 
@@ -110,31 +115,34 @@ void tst_PackageManagerGui::cancel_data()
                                   << QString() << "closed";
     QTest::newRow("finished") << int(PackageManagerCore::InstallationFinished) << "packagemanager"
                               << int(PackageManagerCore::Success) << no << QString() << "closed";
-    QTest::newRow("perform running")
-        << int(PackageManagerCore::PerformInstallation) << "installer" << running << yes
-        << "Do you want to cancel the installation process?" << "interrupted";
+    QTest::newRow("perform running") << int(PackageManagerCore::PerformInstallation) << "installer" << running
+                                     << yes << "Do you want to cancel the installation process?"
+                                     << "interrupted";
     QTest::newRow("perform running, uninstaller")
         << int(PackageManagerCore::PerformInstallation) << "uninstaller" << running << yes
-        << "Do you want to cancel the removal process?" << "interrupted";
+        << "Do you want to cancel the removal process?"
+        << "interrupted";
     QTest::newRow("perform running, No") << int(PackageManagerCore::PerformInstallation) << "installer"
-                                         << running << no
-                                         << "Do you want to cancel the installation process?" << "open";
+                                         << running << no << "Do you want to cancel the installation process?"
+                                         << "open";
     QTest::newRow("perform failed") << int(PackageManagerCore::PerformInstallation) << "installer"
                                     << int(PackageManagerCore::Failure) << yes << quitInstaller << "closed";
-    QTest::newRow("perform canceled") << int(PackageManagerCore::PerformInstallation) << "installer"
-                                      << int(PackageManagerCore::Canceled) << yes << quitInstaller << "closed";
+    QTest::newRow("perform canceled")
+        << int(PackageManagerCore::PerformInstallation) << "installer" << int(PackageManagerCore::Canceled)
+        << yes << quitInstaller << "closed";
     QTest::newRow("ready, installer") << int(PackageManagerCore::ReadyForInstallation) << "installer"
                                       << running << yes << quitInstaller << "closed";
     QTest::newRow("ready, installer, No") << int(PackageManagerCore::ReadyForInstallation) << "installer"
                                           << running << no << quitInstaller << "open";
-    QTest::newRow("ready, package manager") << int(PackageManagerCore::ReadyForInstallation)
-                                            << "packagemanager" << running << yes << quitMaintenance
-                                            << "closed";
+    QTest::newRow("ready, package manager")
+        << int(PackageManagerCore::ReadyForInstallation) << "packagemanager" << running << yes
+        << quitMaintenance << "closed";
     QTest::newRow("ready, updater") << int(PackageManagerCore::ReadyForInstallation) << "updater" << running
                                     << yes << quitMaintenance << "closed";
-    QTest::newRow("ready, uninstaller") << int(PackageManagerCore::ReadyForInstallation) << "uninstaller"
-                                        << running << yes
-                                        << "Do you want to quit the uninstaller application?" << "closed";
+    QTest::newRow("ready, uninstaller")
+        << int(PackageManagerCore::ReadyForInstallation) << "uninstaller" << running << yes
+        << "Do you want to quit the uninstaller application?"
+        << "closed";
 }
 
 void tst_PackageManagerGui::cancel()
@@ -165,8 +173,9 @@ void tst_PackageManagerGui::cancel()
         QVERIFY(!fixture.core.needsHardRestart());
     } else {
         QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.first().startsWith(QStringLiteral("cancelInstallation : Fixture Question : ") + question),
-                 qPrintable(boxes.first()));
+        QVERIFY2(
+            boxes.first().startsWith(QStringLiteral("cancelInstallation : Fixture Question : ") + question),
+            qPrintable(boxes.first()));
         QVERIFY(fixture.core.needsHardRestart());
     }
     QCOMPARE(interrupted.count(), outcome == QLatin1String("interrupted") ? 1 : 0);
@@ -303,7 +312,8 @@ void tst_PackageManagerGui::styleSheet_data()
     QTest::newRow("missing") << QByteArray() << "A style sheet file is specified, but it does not exist."
                              << "";
     QTest::newRow("read up to a zero byte")
-        << QByteArray("QLabel { color: blue; }\0QLabel { color: red; }", 47) << "" << "QLabel { color: blue; }";
+        << QByteArray("QLabel { color: blue; }\0QLabel { color: red; }", 47) << ""
+        << "QLabel { color: blue; }";
 }
 
 void tst_PackageManagerGui::styleSheet()
@@ -349,9 +359,10 @@ void tst_PackageManagerGui::pageListOrBackground()
 
 void tst_PackageManagerGui::defaultSize()
 {
-    Fixture fixture(QStringLiteral("installer"),
-                    "<WizardDefaultWidth>900</WizardDefaultWidth><WizardDefaultHeight>700</WizardDefaultHeight>"
-                    "<WizardMinimumWidth>500</WizardMinimumWidth>");
+    Fixture fixture(
+        QStringLiteral("installer"),
+        "<WizardDefaultWidth>900</WizardDefaultWidth><WizardDefaultHeight>700</WizardDefaultHeight>"
+        "<WizardMinimumWidth>500</WizardMinimumWidth>");
     TestWizard *wizard = fixture.createWizard();
     wizard->show();
     QCOMPARE(wizard->minimumWidth(), 500);

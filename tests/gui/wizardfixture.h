@@ -32,15 +32,15 @@ using Ombrix::PackageManagerCore;
 
 inline QString standardPageName(int id)
 {
-    static const QMap<int, QString> names = {
-        {PackageManagerCore::Introduction, QStringLiteral("IntroductionPage")},
-        {PackageManagerCore::TargetDirectory, QStringLiteral("TargetDirectoryPage")},
-        {PackageManagerCore::ComponentSelection, QStringLiteral("ComponentSelectionPage")},
-        {PackageManagerCore::LicenseCheck, QStringLiteral("LicenseAgreementPage")},
-        {PackageManagerCore::ReadyForInstallation, QStringLiteral("ReadyForInstallationPage")},
-        {PackageManagerCore::PerformInstallation, QStringLiteral("PerformInstallationPage")},
-        {PackageManagerCore::InstallationFinished, QStringLiteral("FinishedPage")},
-        {0x8001, QStringLiteral("RestartPage")}};
+    static const QMap<int, QString> names
+        = {{PackageManagerCore::Introduction, QStringLiteral("IntroductionPage")},
+           {PackageManagerCore::TargetDirectory, QStringLiteral("TargetDirectoryPage")},
+           {PackageManagerCore::ComponentSelection, QStringLiteral("ComponentSelectionPage")},
+           {PackageManagerCore::LicenseCheck, QStringLiteral("LicenseAgreementPage")},
+           {PackageManagerCore::ReadyForInstallation, QStringLiteral("ReadyForInstallationPage")},
+           {PackageManagerCore::PerformInstallation, QStringLiteral("PerformInstallationPage")},
+           {PackageManagerCore::InstallationFinished, QStringLiteral("FinishedPage")},
+           {0x8001, QStringLiteral("RestartPage")}};
     return names.value(id, QStringLiteral("Page%1").arg(id, 0, 16));
 }
 
@@ -167,8 +167,8 @@ public:
         , core(components.core)
     {
         QVERIFY(dir.isValid());
-        const QString config = writeFile(QStringLiteral("config/config.xml"),
-                                         InstallerFixture::config(configElements));
+        const QString config
+            = writeFile(QStringLiteral("config/config.xml"), InstallerFixture::config(configElements));
         core.settings() = Ombrix::Settings::fromFileAndPrefix(config, dir.filePath(QStringLiteral("config")),
                                                               Ombrix::Settings::Relaxed);
         core.settings().setLocalCachePath(dir.filePath(QStringLiteral("cache")));
