@@ -157,8 +157,7 @@ void PackageManagerGui::setMaxSize()
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    setMaximumSize(available.width(),
-                   available.height() - frameGeometry().height() + geometry().height());
+    setMaximumSize(available.width(), available.height() - frameGeometry().height() + geometry().height());
 }
 
 void PackageManagerGui::setSilent(bool silent)
@@ -216,7 +215,8 @@ void PackageManagerGui::showEvent(QShowEvent *event)
     }
     QWizard::showEvent(event);
     if (!event->spontaneous())
-        QMetaObject::invokeMethod(this, &PackageManagerGui::dependsOnLocalInstallerBinary, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &PackageManagerGui::dependsOnLocalInstallerBinary,
+                                  Qt::QueuedConnection);
 }
 
 void PackageManagerGui::dependsOnLocalInstallerBinary()

@@ -59,8 +59,7 @@ void PackageManagerGui::unpublishPage(QWidget *page)
     m_core->componentScriptEngine()->removeFromGlobalObject(page);
 }
 
-void PackageManagerGui::wizardPageInsertionRequested(QWidget *widget,
-                                                     PackageManagerCore::WizardPage page)
+void PackageManagerGui::wizardPageInsertionRequested(QWidget *widget, PackageManagerCore::WizardPage page)
 {
     if (!widget)
         return;
@@ -103,8 +102,8 @@ void PackageManagerGui::wizardPageRemovalRequested(QWidget *widget)
     updatePageListWidget();
 }
 
-void PackageManagerGui::wizardWidgetInsertionRequested(QWidget *widget,
-                                                       PackageManagerCore::WizardPage page, int position)
+void PackageManagerGui::wizardWidgetInsertionRequested(QWidget *widget, PackageManagerCore::WizardPage page,
+                                                       int position)
 {
     auto *target = qobject_cast<PackageManagerPage *>(this->page(int(page)));
     if (!target || !widget)

@@ -22,11 +22,10 @@ namespace {
 // QWizard's button ids as warnings name them.
 QString buttonName(int wizardButton)
 {
-    static const char *const names[]
-        = {"QWizard::BackButton",    "QWizard::NextButton",    "QWizard::CommitButton",
-           "QWizard::FinishButton",  "QWizard::CancelButton",  "QWizard::HelpButton",
-           "QWizard::CustomButton1", "QWizard::CustomButton2", "QWizard::CustomButton3",
-           "QWizard::Stretch"};
+    static const char *const names[] = {
+        "QWizard::BackButton",    "QWizard::NextButton", "QWizard::CommitButton",  "QWizard::FinishButton",
+        "QWizard::CancelButton",  "QWizard::HelpButton", "QWizard::CustomButton1", "QWizard::CustomButton2",
+        "QWizard::CustomButton3", "QWizard::Stretch"};
     if (wizardButton < 0 || wizardButton >= int(sizeof(names) / sizeof(names[0])))
         return QStringLiteral("unknown button");
     return QLatin1String(names[wizardButton]);

@@ -2,8 +2,8 @@
 #define OMBRIX_PACKAGEMANAGERPAGE_H
 
 #include <QMultiMap>
-#include <QPointer>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWizardPage>
 

@@ -38,8 +38,8 @@ void tst_PackageManagerPage::licensePageSkip_data()
     QTest::newRow("installer, license to accept")
         << "installer" << QStringList {"A[Checked=true]", "B[Checked=true]"} << QStringList {"B"} << true
         << license;
-    QTest::newRow("installer, no license") << "installer" << QStringList {"A[Checked=true]"} << QStringList()
-                                           << true << ready;
+    QTest::newRow("installer, no license")
+        << "installer" << QStringList {"A[Checked=true]"} << QStringList() << true << ready;
     QTest::newRow("installer, licensed component not chosen")
         << "installer" << QStringList {"A[Checked=true]", "B"} << QStringList {"B"} << true << ready;
     QTest::newRow("installer, license page last")
@@ -137,8 +137,8 @@ void tst_PackageManagerPage::images_data()
     QTest::newRow("page list, no width") << QByteArray() << false << 0;
     QTest::newRow("configured width")
         << QByteArray("<WizardDefaultWidth>300</WizardDefaultWidth>") << false << 300;
-    QTest::newRow("no page list")
-        << QByteArray("<WizardShowPageList>false</WizardShowPageList>") << true << 0;
+    QTest::newRow("no page list") << QByteArray("<WizardShowPageList>false</WizardShowPageList>") << true
+                                  << 0;
 }
 
 void tst_PackageManagerPage::images()
