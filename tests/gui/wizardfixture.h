@@ -72,16 +72,21 @@ public:
     {
         return onValidate ? onValidate() : Ombrix::PackageManagerPage::validatePage();
     }
-    void entering() override { hooks.append(QStringLiteral("entering ") + objectName()); }
-    void leaving() override { hooks.append(QStringLiteral("leaving ") + objectName()); }
+    void entering() override { trace(packageManagerCore(), QStringLiteral("entering ") + objectName()); }
+    void leaving() override { trace(packageManagerCore(), QStringLiteral("leaving ") + objectName()); }
+
+    // Appends an event to the core's value "trace", which scripts can append to as well.
+    static void trace(PackageManagerCore *core, const QString &event)
+    {
+        core->setValue(QStringLiteral("trace"),
+                       core->value(QStringLiteral("trace")) + event + QLatin1Char(';'));
+    }
 
     std::function<bool()> onValidate;
-    static QStringList hooks; // the hooks of every placeholder, in call order
 
 private:
     const bool m_interruptible;
 };
-inline QStringList PlaceholderPage::hooks;
 
 // A wizard variant that registers a placeholder under each id and publishes it to both script
 // engines, as the real variants do with their pages.
@@ -178,7 +183,6 @@ public:
 
     TestWizard *createWizard(const QList<int> &pageIds = installerPages())
     {
-        PlaceholderPage::hooks.clear();
         wizard = std::make_unique<TestWizard>(&core, pageIds);
         return wizard.get();
     }
