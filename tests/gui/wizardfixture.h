@@ -172,13 +172,18 @@ public:
         , core(components.core)
     {
         QVERIFY(dir.isValid());
-        const QString config
-            = writeFile(QStringLiteral("config/config.xml"), InstallerFixture::config(configElements));
+        useConfig(InstallerFixture::config(configElements));
+        if (mode == QLatin1String("uninstaller"))
+            core.setUninstaller();
+    }
+
+    // Replaces the core's configuration by the given config.xml.
+    void useConfig(const QByteArray &xml)
+    {
+        const QString config = writeFile(QStringLiteral("config/config.xml"), xml);
         core.settings() = Ombrix::Settings::fromFileAndPrefix(config, dir.filePath(QStringLiteral("config")),
                                                               Ombrix::Settings::Relaxed);
         core.settings().setLocalCachePath(dir.filePath(QStringLiteral("cache")));
-        if (mode == QLatin1String("uninstaller"))
-            core.setUninstaller();
     }
 
     TestWizard *createWizard(const QList<int> &pageIds = installerPages())
