@@ -32,7 +32,8 @@ void tst_AboutApplicationDialog::title_data()
     QTest::addColumn<bool>("installer");
     QTest::addColumn<QString>("productName"); // null: not set
     QTest::addColumn<QString>("title");
-    QTest::newRow("installer") << true << QStringLiteral("Sample") << QStringLiteral("About Sample installer");
+    QTest::newRow("installer") << true << QStringLiteral("Sample")
+                               << QStringLiteral("About Sample installer");
     QTest::newRow("maintenance tool")
         << false << QStringLiteral("Sample") << QStringLiteral("About Sample Maintenance Tool");
     QTest::newRow("no product name") << true << QString() << QStringLiteral("About  installer");

@@ -25,7 +25,8 @@ private slots:
 
 private:
     QStandardItem *add(QStandardItem *parent, const QString &name);
-    static void collectVisible(const QAbstractItemModel &model, const QModelIndex &parent, QStringList *names);
+    static void collectVisible(const QAbstractItemModel &model, const QModelIndex &parent,
+                               QStringList *names);
 
     QStandardItemModel m_model;
 };
@@ -74,9 +75,9 @@ void tst_ComponentSortFilterProxyModel::filter_data()
     const QString docs = QStringLiteral("Docs");
     const QString manual = QStringLiteral("Manual");
 
-    QTest::newRow("empty pattern shows all") << QString() << true << false
-                                             << QStringList {tools, extras, compiler, leaf, sibling, docs, manual}
-                                             << QStringList {extras, leaf, sibling, manual};
+    QTest::newRow("empty pattern shows all")
+        << QString() << true << false << QStringList {tools, extras, compiler, leaf, sibling, docs, manual}
+        << QStringList {extras, leaf, sibling, manual};
     QTest::newRow("only a group matches: its subtree stays")
         << QStringLiteral("Compiler") << true << false << QStringList {tools, compiler, leaf, sibling}
         << QStringList {compiler};
@@ -84,18 +85,20 @@ void tst_ComponentSortFilterProxyModel::filter_data()
         << QStringLiteral("tools") << true << false << QStringList {tools, extras, compiler, leaf, sibling}
         << QStringList {extras};
     QTest::newRow("deep leaf: ancestors shown, siblings hidden")
-        << QStringLiteral("Leaf") << true << false << QStringList {tools, compiler, leaf} << QStringList {leaf};
+        << QStringLiteral("Leaf") << true << false << QStringList {tools, compiler, leaf}
+        << QStringList {leaf};
     QTest::newRow("several matches, depth first")
         << QStringLiteral("*a*") << true << false << QStringList {tools, extras, compiler, leaf, docs, manual}
         << QStringList {extras, leaf, manual};
-    QTest::newRow("wildcard inside the name")
-        << QStringLiteral("D*f") << true << false << QStringList {tools, compiler, leaf} << QStringList {leaf};
+    QTest::newRow("wildcard inside the name") << QStringLiteral("D*f") << true << false
+                                              << QStringList {tools, compiler, leaf} << QStringList {leaf};
     QTest::newRow("no match") << QStringLiteral("nothing") << true << false << QStringList() << QStringList();
     QTest::newRow("not recursive: unmatched ancestors hide a match")
         << QStringLiteral("Leaf") << false << false << QStringList() << QStringList();
     QTest::newRow("not recursive: matching chain only")
         << QStringLiteral("Tools") << false << false << QStringList {tools, extras} << QStringList {extras};
-    QTest::newRow("case sensitive") << QStringLiteral("leaf") << true << true << QStringList() << QStringList();
+    QTest::newRow("case sensitive") << QStringLiteral("leaf") << true << true << QStringList()
+                                    << QStringList();
 }
 
 void tst_ComponentSortFilterProxyModel::filter()
@@ -159,8 +162,8 @@ void tst_ComponentSortFilterProxyModel::acceptType()
     proxy.setSourceModel(&m_model);
     proxy.setFilterWildcard(pattern);
 
-    const QModelIndexList found = m_model.match(m_model.index(0, 0), Qt::DisplayRole, name, 1,
-                                                Qt::MatchExactly | Qt::MatchRecursive);
+    const QModelIndexList found
+        = m_model.match(m_model.index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(found.size(), 1);
     auto kind = ComponentSortFilterProxyModel::DirectMatch;
     QCOMPARE(proxy.acceptsRow(found.first().row(), found.first().parent(), &kind), accepted);

@@ -80,7 +80,8 @@ void tst_CredentialDialogs::proxyDialog()
 
     dialog.setUserName(QStringLiteral("bob"));
     dialog.setPassword(QStringLiteral("other"));
-    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("usernameLineEdit"))->text(), QStringLiteral("bob"));
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("usernameLineEdit"))->text(),
+             QStringLiteral("bob"));
     QCOMPARE(dialog.password(), QStringLiteral("other"));
 }
 

@@ -66,7 +66,8 @@ void tst_SettingsDialog::initTestCase()
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("good")));
     QFile index(m_dir.filePath(QStringLiteral("good/Updates.xml")));
     QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("<Updates><ApplicationName>A</ApplicationName><ApplicationVersion>1</ApplicationVersion></Updates>");
+    index.write(
+        "<Updates><ApplicationName>A</ApplicationName><ApplicationVersion>1</ApplicationVersion></Updates>");
 }
 
 void tst_SettingsDialog::emission_data()
@@ -79,8 +80,8 @@ void tst_SettingsDialog::emission_data()
     QTest::addColumn<int>("httpPort");
 
     QTest::newRow("no change") << int(Settings::NoProxy) << QString() << false << 0 << QString() << 0;
-    QTest::newRow("no change, manual proxy") << int(Settings::UserDefinedProxy) << QString() << false << 0
-                                             << QString() << 0;
+    QTest::newRow("no change, manual proxy")
+        << int(Settings::UserDefinedProxy) << QString() << false << 0 << QString() << 0;
     QTest::newRow("only clear cache") << int(Settings::NoProxy) << QStringLiteral("clear") << true
                                       << int(Settings::NoProxy) << QString() << 0;
     QTest::newRow("manual proxy host and port")
@@ -92,8 +93,8 @@ void tst_SettingsDialog::emission_data()
                                     << int(Settings::NoProxy) << QString() << 0;
     QTest::newRow("cache path") << int(Settings::NoProxy) << QStringLiteral("cache path") << true
                                 << int(Settings::NoProxy) << QString() << 0;
-    QTest::newRow("cancel after changes") << int(Settings::NoProxy) << QStringLiteral("cancel") << false << 0
-                                          << QString() << 0;
+    QTest::newRow("cancel after changes")
+        << int(Settings::NoProxy) << QStringLiteral("cancel") << false << 0 << QString() << 0;
 }
 
 void tst_SettingsDialog::emission()
@@ -107,7 +108,8 @@ void tst_SettingsDialog::emission()
 
     PackageManagerCore core;
     core.settings().setProxyType(Settings::ProxyType(coreProxyType));
-    core.settings().setHttpProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("old.example.org"), 8080));
+    core.settings().setHttpProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("old.example.org"), 8080));
     const QNetworkProxy ftpProxy(QNetworkProxy::HttpProxy, QStringLiteral("ftp.example.org"), 2121);
     core.settings().setFtpProxy(ftpProxy);
     core.settings().setLocalCachePath(m_dir.filePath(QStringLiteral("cache")));
@@ -154,7 +156,8 @@ void tst_SettingsDialog::emission()
     QCOMPARE(settings.ftpProxy(), proxyType == Settings::UserDefinedProxy ? ftpProxy : QNetworkProxy());
     QCOMPARE(settings.defaultRepositories(), defaults);
     QCOMPARE(settings.localCachePath(),
-             m_dir.filePath(action == QLatin1String("cache path") ? QStringLiteral("other") : QStringLiteral("cache")));
+             m_dir.filePath(action == QLatin1String("cache path") ? QStringLiteral("other")
+                                                                  : QStringLiteral("cache")));
     // The dialog only reports; the core's settings stay until the receiver applies them.
     QCOMPARE(int(core.settings().proxyType()), coreProxyType);
 }
@@ -184,15 +187,16 @@ void tst_SettingsDialog::passwordsKeptOutOfNetworkFile()
     const QByteArray content = file.readAll();
     QVERIFY(content.contains("alice"));
     QVERIFY(!content.contains("pa55word"));
-    QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+    QCOMPARE(file.permissions()
+                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
              QFile::Permissions());
 }
 
 void tst_SettingsDialog::temporaryRepositories()
 {
     PackageManagerCore core;
-    core.settings().setTemporaryRepositories({Repository(QUrl(QStringLiteral("https://example.org/tmp")), false)},
-                                             true);
+    core.settings().setTemporaryRepositories(
+        {Repository(QUrl(QStringLiteral("https://example.org/tmp")), false)}, true);
     SettingsDialog dialog(&core);
     QSignalSpy changed(&dialog, &SettingsDialog::networkSettingsChanged);
     auto *useTmp = child<QCheckBox>(dialog, "m_useTmpRepositories");
@@ -234,8 +238,10 @@ void tst_SettingsDialog::temporaryRepositories()
 void tst_SettingsDialog::groupButtons()
 {
     PackageManagerCore core;
-    core.settings().setDefaultRepositories({Repository(QUrl(QStringLiteral("https://example.org/default")), true)});
-    core.settings().setUserRepositories({Repository(QUrl(QStringLiteral("https://example.org/user")), false)});
+    core.settings().setDefaultRepositories(
+        {Repository(QUrl(QStringLiteral("https://example.org/default")), true)});
+    core.settings().setUserRepositories(
+        {Repository(QUrl(QStringLiteral("https://example.org/user")), false)});
     SettingsDialog dialog(&core);
     auto *view = child<QTreeWidget>(dialog, "m_repositoriesView");
     auto *add = child<QPushButton>(dialog, "m_addRepository");
@@ -257,7 +263,8 @@ void tst_SettingsDialog::groupButtons()
     view->setCurrentItem(userItem);
     QVERIFY(add->isEnabled() && remove->isEnabled() && test->isEnabled());
     QCOMPARE(userItem->data(4, Qt::DisplayRole).toString(), QStringLiteral("https://example.org/user"));
-    QCOMPARE(userItem->data(1, Qt::ToolTipRole).toString(), QStringLiteral("Check this to use repository during fetch."));
+    QCOMPARE(userItem->data(1, Qt::ToolTipRole).toString(),
+             QStringLiteral("Check this to use repository during fetch."));
 
     // Deselect All reaches every repository, group placeholders included, which are never collected.
     QSignalSpy changed(&dialog, &SettingsDialog::networkSettingsChanged);
@@ -291,7 +298,8 @@ void tst_SettingsDialog::passwordMasking()
     std::unique_ptr<QWidget> editor(passwords->createEditor(view, QStyleOptionViewItem(), index));
     QCOMPARE(qobject_cast<QLineEdit *>(editor.get())->echoMode(), QLineEdit::Password);
     // The first two columns never open an editor.
-    QVERIFY(!view->itemDelegateForColumn(1)->createEditor(view, QStyleOptionViewItem(), index.siblingAtColumn(1)));
+    QVERIFY(!view->itemDelegateForColumn(1)->createEditor(view, QStyleOptionViewItem(),
+                                                          index.siblingAtColumn(1)));
 
     auto *show = child<QPushButton>(dialog, "m_showPasswords");
     QCOMPARE(show->text(), QStringLiteral("Show Passwords"));
@@ -317,8 +325,8 @@ void tst_SettingsDialog::repositoryTest_data()
     const QString success = QStringLiteral("The repository was tested successfully.");
     const QString failure = QStringLiteral("An error occurred while testing this repository.");
     QTest::newRow("enabled, answers") << good << true << success << QString() << true;
-    QTest::newRow("disabled, answers") << good << false << success
-                                       << QStringLiteral("Do you want to enable the repository?") << true;
+    QTest::newRow("disabled, answers")
+        << good << false << success << QStringLiteral("Do you want to enable the repository?") << true;
     QTest::newRow("enabled, fails") << missing << true << failure
                                     << QStringLiteral("Do you want to disable the repository?") << false;
     QTest::newRow("disabled, fails") << missing << false << failure << QString() << false;
