@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPixmap>
 
-
 // The four build texts are fixed when the program is built.
 #ifndef OMBRIX_VERSION
 #define OMBRIX_VERSION "0.0.0"

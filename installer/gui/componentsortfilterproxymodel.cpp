@@ -4,8 +4,7 @@ namespace Ombrix {
 
 ComponentSortFilterProxyModel::ComponentSortFilterProxyModel(QObject *parent)
     : QSortFilterProxyModel(parent)
-{
-}
+{ }
 
 bool ComponentSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {

@@ -4,8 +4,7 @@
 
 PasswordDelegate::PasswordDelegate(QWidget *parent)
     : QStyledItemDelegate(parent)
-{
-}
+{ }
 
 PasswordDelegate::~PasswordDelegate() = default;
 

@@ -49,13 +49,17 @@ QVariant RepositoryItem::data(int column, int role) const
     case Qt::ToolTipRole:
         switch (column) {
         case 1:
-            return QCoreApplication::translate("SettingsDialog", "Check this to use repository during fetch.");
+            return QCoreApplication::translate("SettingsDialog",
+                                               "Check this to use repository during fetch.");
         case 2:
-            return QCoreApplication::translate("SettingsDialog", "Add the username to authenticate on the server.");
+            return QCoreApplication::translate("SettingsDialog",
+                                               "Add the username to authenticate on the server.");
         case 3:
-            return QCoreApplication::translate("SettingsDialog", "Add the password to authenticate on the server.");
+            return QCoreApplication::translate("SettingsDialog",
+                                               "Add the password to authenticate on the server.");
         case 4:
-            return QCoreApplication::translate("SettingsDialog", "The server's URL that contains a valid repository.");
+            return QCoreApplication::translate("SettingsDialog",
+                                               "The server's URL that contains a valid repository.");
         default:
             return QVariant();
         }

@@ -63,8 +63,10 @@ SettingsDialog::SettingsDialog(Ombrix::PackageManagerCore *core, QWidget *parent
     connect(m_ui->m_testRepository, &QAbstractButton::clicked, this, &SettingsDialog::testRepository);
     connect(m_ui->m_selectAll, &QAbstractButton::clicked, this, &SettingsDialog::selectAll);
     connect(m_ui->m_deselectAll, &QAbstractButton::clicked, this, &SettingsDialog::deselectAll);
-    connect(m_ui->m_useTmpRepositories, &QAbstractButton::clicked, this, &SettingsDialog::useTmpRepositoriesOnly);
-    connect(m_ui->m_clearPushButton, &QAbstractButton::clicked, this, &SettingsDialog::clearLocalCacheClicked);
+    connect(m_ui->m_useTmpRepositories, &QAbstractButton::clicked, this,
+            &SettingsDialog::useTmpRepositoriesOnly);
+    connect(m_ui->m_clearPushButton, &QAbstractButton::clicked, this,
+            &SettingsDialog::clearLocalCacheClicked);
     connect(m_ui->m_clearPushButton, &QAbstractButton::clicked, this, [this] { m_cacheCleared = true; });
 
     const bool replacing = settings.hasReplacementRepos();
@@ -111,9 +113,9 @@ void SettingsDialog::setupRepositoriesTreeWidget()
     QTreeWidget *view = m_ui->m_repositoriesView;
     view->header()->setVisible(true);
     view->setHeaderLabels({QString(), tr("Use"), tr("Username"), tr("Password"), tr("Repository")});
-    m_rootItems = {new RepositoryItem(tr("Default repositories")),
-                   new RepositoryItem(tr("Temporary repositories")),
-                   new RepositoryItem(tr("User defined repositories"))};
+    m_rootItems
+        = {new RepositoryItem(tr("Default repositories")), new RepositoryItem(tr("Temporary repositories")),
+           new RepositoryItem(tr("User defined repositories"))};
     view->addTopLevelItems(m_rootItems);
     for (QTreeWidgetItem *item : qAsConst(m_rootItems))
         item->setFirstColumnSpanned(true);
