@@ -119,8 +119,9 @@ void tst_Translations::files()
         const QString translated = program.translate(text[0], text[1]);
         QVERIFY2(!translated.isEmpty() && translated != QLatin1String(text[1]), text[1]);
     }
-    QVERIFY(program.translate("Ombrix::ProxyCredentialsDialog", "The proxy %1 requires a username and password.")
-                .contains(QLatin1String("%1")));
+    QVERIFY(
+        program.translate("Ombrix::ProxyCredentialsDialog", "The proxy %1 requires a username and password.")
+            .contains(QLatin1String("%1")));
 
     // Every finished translation of the source file is in the compiled file.
     const QList<Message> messages
