@@ -148,9 +148,11 @@ QString PackageManagerCore::targetDirWarning(const QString &targetDirectory) con
     }
 
     const QString canonicalPath = target.canonicalPath();
+    // The same top-level system directories the removal guard keeps.
     if (!canonicalPath.isEmpty()
         && (target.isRoot() || canonicalPath == QDir::rootPath()
-            || canonicalPath == QDir::home().canonicalPath())) {
+            || canonicalPath == QDir::home().canonicalPath()
+            || PackageManagerCorePrivate::isProtectedDirectory(canonicalPath))) {
         return tr("As the install directory is completely deleted, installing in %1 is forbidden.")
             .arg(QDir::toNativeSeparators(canonicalPath));
     }
