@@ -577,9 +577,7 @@ void tst_DesktopOperations::twoInstallationsShareEntry()
 
 void tst_DesktopOperations::twoInstallationsShareIcon_data()
 {
-    QTest::addColumn<bool>("firstRemovedFirst");
-    QTest::newRow("first removed first") << true;
-    QTest::newRow("second removed first") << false;
+    twoInstallationsShareEntry_data();
 }
 
 void tst_DesktopOperations::twoInstallationsShareIcon()
