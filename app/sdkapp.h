@@ -36,6 +36,8 @@ public:
                      + QLatin1String("1234865.lock"))
     {
         m_parser.parse(T::arguments());
+        // Repository URLs with passwords must not stay readable in the process list.
+        m_parser.scrubMaskedValues(argc, argv);
     }
 
     ~SDKApp() override { StartUp::unregisterMetaResources(m_resourceMappings); }

@@ -14,6 +14,8 @@
 #include <QXmlStreamWriter>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Ombrix {
@@ -27,10 +29,10 @@ void forwardMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     LoggingHandler::instance().messageHandler(type, context, message);
 }
 
-void writeToStdout(const QByteArray &data)
+void writeTo(FILE *stream, const QByteArray &data)
 {
-    std::fwrite(data.constData(), 1, size_t(data.size()), stdout);
-    std::fflush(stdout);
+    std::fwrite(data.constData(), 1, size_t(data.size()), stream);
+    std::fflush(stream);
 }
 
 } // namespace
@@ -61,7 +63,7 @@ void LoggingHandler::messageHandler(QtMsgType type, const QMessageLogContext &co
 
     if (context.category && qstrcmp(context.category, ProgressIndicatorCategory) == 0) {
         if (!m_outputRedirected)
-            writeToStdout(message.toUtf8() + '\r');
+            writeTo(stdout, message.toUtf8() + '\r');
         return;
     }
 
@@ -81,7 +83,8 @@ void LoggingHandler::messageHandler(QtMsgType type, const QMessageLogContext &co
         writer->appendLine(line);
 
     if (type != QtDebugMsg || isVerbose()) {
-        writeToStdout(line.toLocal8Bit() + '\n');
+        // Standard output carries only the command's own output (listings, help), never log lines.
+        writeTo(stderr, line.toLocal8Bit() + '\n');
         if (type == QtFatalMsg) {
             const QtMessageHandler previous = qInstallMessageHandler(nullptr);
             qt_message_output(QtFatalMsg, context, message); // ends the process
@@ -313,10 +316,21 @@ LoggingHandler::VerbosityLevel &operator--(LoggingHandler::VerbosityLevel &level
 bool PlainVerboseWriterOutput::write(const QString &fileName, QIODevice::OpenMode openMode,
                                      const QByteArray &data)
 {
-    QFile file(fileName);
-    const bool existed = file.exists();
-    if (!file.open(openMode))
+    // A link planted at the log's place is not followed: neither written through nor chmod'ed.
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat status;
+    const bool existed = ::lstat(path.constData(), &status) == 0;
+    const int flags = (openMode.testFlag(QIODevice::ReadOnly) ? O_RDWR : O_WRONLY)
+        | (openMode.testFlag(QIODevice::Append) ? O_APPEND : O_TRUNC) | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    const int fd = ::open(path.constData(), flags, 0644);
+    if (fd < 0)
         return false;
+    QFile file(fileName);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(fd, openMode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
 
     // A short write must not count as written: the caller then tries the privileged output, so take
     // back what was appended to leave the earlier runs' log as it was, and a log this write created.

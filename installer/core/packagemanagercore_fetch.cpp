@@ -65,6 +65,23 @@ bool replacesStored(const ZelUpdater::Update &candidate, const ZelUpdater::Updat
     return candidate.packageSource().priority > stored.packageSource().priority;
 }
 
+// Why no component was found: the indexes' own errors, else what was (not) there to read.
+QString emptyTreeReason(int sourceCount, const QStringList &errors, const QStringList &otherApplications,
+                        const QString &applicationName)
+{
+    if (!errors.isEmpty())
+        return errors.join(QLatin1Char(' '));
+    if (sourceCount == 0) {
+        return PackageManagerCore::tr("because no repository could be read: none is configured, or none "
+                                      "was fetched (see the warnings above)");
+    }
+    if (!otherApplications.isEmpty()) {
+        return PackageManagerCore::tr("because the repositories serve \"%1\", not \"%2\"")
+            .arg(otherApplications.join(QLatin1String("\", \"")), applicationName);
+    }
+    return PackageManagerCore::tr("because the repositories list no component");
+}
+
 // Reads the index of every local or built-in package source. Remote sources reach this point as the
 // cached metadata directories of their repositories, so they are local too.
 QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> &sources,
@@ -77,6 +94,7 @@ QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> 
     QList<QSharedPointer<ZelUpdater::Update>> result;
     QHash<QString, int> indexByName;
     QStringList errors;
+    QStringList otherApplications;
     for (const PackageSource &source : qAsConst(ordered)) {
         ZelUpdater::UpdatesInfo info;
         info.setFileName(pathFromUrl(source.url) + QLatin1String("/Updates.xml"));
@@ -85,8 +103,10 @@ QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> 
             errors.append(info.errorString());
             continue;
         }
-        if (!servesApplication(info.applicationName(), applicationName))
+        if (!servesApplication(info.applicationName(), applicationName)) {
+            otherApplications.append(info.applicationName());
             continue;
+        }
         const QList<ZelUpdater::UpdateInfo> entries = info.updatesInfo();
         for (const ZelUpdater::UpdateInfo &entry : entries) {
             auto update = QSharedPointer<ZelUpdater::Update>::create(source, entry);
@@ -101,7 +121,7 @@ QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> 
         }
     }
     if (result.isEmpty())
-        *error = errors.isEmpty() ? QString() : errors.join(QLatin1Char(' '));
+        *error = emptyTreeReason(ordered.size(), errors, otherApplications, applicationName);
     return result;
 }
 

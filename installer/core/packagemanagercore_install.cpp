@@ -9,6 +9,7 @@
 #include "progresscoordinator.h"
 #include "repository.h"
 #include "settings.h"
+#include "writeaccess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,7 +26,7 @@ void performWithRightsOnFailure(PackageManagerCore *core, Operation *operation, 
 {
     if (PackageManagerCorePrivate::performOperationThreaded(operation))
         return;
-    adminRightsGained = core->gainAdminRights();
+    adminRightsGained = gainAdminRightsToWrite(core, operation->arguments().value(0));
     if (!PackageManagerCorePrivate::performOperationThreaded(operation))
         throw Error(operation->errorString());
 }
@@ -131,7 +132,7 @@ void PackageManagerCorePrivate::prepareTargetDirectory(const QString &target, bo
 {
     if (QFileInfo::exists(target)) {
         if (!directoryWritable(targetDir()))
-            adminRightsGained = q_ptr->gainAdminRights();
+            adminRightsGained = gainAdminRightsToWrite(q_ptr, target);
     } else {
         const QString parent = target.left(target.lastIndexOf(QLatin1Char('/')));
         if (!parent.isEmpty() && !QFileInfo::exists(parent)) {

@@ -9,6 +9,7 @@
 #include "offlinegenerator.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
+#include "writeaccess.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -24,9 +25,9 @@ void prepareOfflineTargetDirectory(PackageManagerCore *core, const QString &targ
 {
     if (QFileInfo::exists(target)) {
         if (!PackageManagerCorePrivate::directoryWritable(target))
-            adminRightsGained = core->gainAdminRights();
+            adminRightsGained = gainAdminRightsToWrite(core, target);
     } else if (!QDir().mkpath(target)) {
-        adminRightsGained = core->gainAdminRights();
+        adminRightsGained = gainAdminRightsToWrite(core, target);
         if (!QDir().mkpath(target))
             throw Error(PackageManagerCorePrivate::tr("Cannot create target directory for installer."));
     }

@@ -593,9 +593,12 @@ bool MkdirOperation::performOperation()
     if (!checkArgumentCount(1))
         return false;
     const QString path = parsePerformOperationArguments().first();
+    errno = 0;
     if (!QDir::root().mkpath(path)) {
+        const int cause = errno;
         setError(OperationError,
-                 tr("Cannot create directory \"%1\": %2").arg(native(path), tr("Unknown error.")));
+                 tr("Cannot create directory \"%1\": %2")
+                     .arg(native(path), cause ? qt_error_string(cause) : tr("Unknown error.")));
         return false;
     }
     return true;

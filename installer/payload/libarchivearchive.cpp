@@ -863,8 +863,13 @@ QString LibArchiveArchive::errorStringWithCode(archive *archive)
         return QString();
     const char *text = archive_error_string(archive);
     const int code = archive_errno(archive);
-    return QStringLiteral("%1: %2.").arg(text ? QString::fromLatin1(text) : QString(),
-                                         code ? QString::fromLatin1(strerror(code)) : QString());
+    const QString message = text ? QString::fromLatin1(text) : QString();
+    QString reason = code > 0 ? QString::fromLatin1(strerror(code)) : QString();
+    // libarchive refuses a path through a link without an error number: say why it refused.
+    if (reason.isEmpty() && message.startsWith(QLatin1String("Cannot extract through symlink")))
+        reason
+            = tr("a directory on the member's path is a symbolic link, which could lead outside the target");
+    return QStringLiteral("%1: %2.").arg(message, reason);
 }
 
 QString LibArchiveArchive::pathWithoutNamespace(const QString &path)

@@ -484,8 +484,12 @@ MetadataJob::UpdatesXmlStatus MetadataJob::parseOneUpdatesXml(const FileTaskResu
     const Repository repository = repositoryOf(result);
     const QString target = result.target();
     if (target.isEmpty()) {
+        const QString reason = result.value(TransferError).toString();
         m_failedRepositories.append(
-            tr("Cannot fetch Updates.xml from repository %1.").arg(repositoryName(repository)));
+            reason.isEmpty()
+                ? tr("Cannot fetch Updates.xml from repository %1.").arg(repositoryName(repository))
+                : tr("Cannot fetch Updates.xml from repository %1: %2.")
+                      .arg(repositoryName(repository), reason));
         return Done;
     }
     auto metadata = std::make_unique<Metadata>(QFileInfo(target).absolutePath());

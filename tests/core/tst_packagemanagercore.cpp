@@ -576,6 +576,10 @@ void tst_PackageManagerCore::targetDirWarning_data()
     QTest::newRow("system directory")
         << "/usr/"
         << "As the install directory is completely deleted, installing in /usr is forbidden.";
+    QTest::newRow("system directory, unclean")
+        << "/etc/../usr/lib/"
+        << "As the install directory is completely deleted, installing in "
+           "/usr/lib is forbidden.";
     QTest::newRow("new directory below a system directory") << "/opt/not-yet-there"
                                                             << "";
     QTest::newRow("new directory below home") << "%1/not-yet-there"

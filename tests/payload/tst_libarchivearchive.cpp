@@ -248,8 +248,10 @@ void tst_LibArchiveArchive::hostileArchive_data()
     QTest::newRow("file, then ..") << "file-then-dotdot.tar" << false << true << "ok.txt" << dotDot;
     QTest::newRow("absolute path") << "absolute.tar" << true << true << "abs/x.txt"
                                    << "";
-    QTest::newRow("symlink out, file through it") << "symlink-escape.tar" << false << true << "lnk"
-                                                  << "";
+    const QString throughLink
+        = ": a directory on the member's path is a symbolic link, which could lead outside the target.";
+    QTest::newRow("symlink out, file through it")
+        << "symlink-escape.tar" << false << true << "lnk" << throughLink;
     QTest::newRow("symlink out, replaced by a file") << "symlink-replaced.tar" << true << true << "x"
                                                      << "";
     QTest::newRow("hard link to an absolute path") << "hardlink-absolute.tar" << false << false << ""

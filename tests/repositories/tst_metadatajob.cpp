@@ -33,6 +33,7 @@ private slots:
     void hostileMetadata_data();
     void hostileMetadata();
     void credentialsInConsoleRun();
+    void httpErrorStatus();
 
 private:
     Run fetch(MetadataJob &job);
@@ -230,6 +231,15 @@ void tst_MetadataJob::hostileMetadata_data()
                      {QStringLiteral("A/dir"), {}, QStringLiteral("OUTSIDE"), false},
                      {QStringLiteral("A/dir/evil"), bad, {}, false}}
         << true;
+    // Such a name breaks the resource compile of every offline installer made from the repository.
+    QTest::newRow("carriage return in a name")
+        << QList<E> {{QStringLiteral("A/installscript.qs"), "// s", {}, false},
+                     {QStringLiteral("A/license\r.txt"), "text", {}, false}}
+        << true;
+    QTest::newRow("control character in a name")
+        << QList<E> {{QStringLiteral("A/installscript.qs"), "// s", {}, false},
+                     {QStringLiteral("A/a\x01b"), "text", {}, false}}
+        << true;
     QTest::newRow("planted .sha1 link")
         << QList<E> {{QStringLiteral("A/installscript.qs.sha1"), {}, QStringLiteral("OUTSIDE/evil"), false},
                      {QStringLiteral("A/installscript.qs"), "// s", {}, false}}
@@ -325,6 +335,24 @@ void tst_MetadataJob::credentialsInConsoleRun()
              QStringLiteral("Authentication failed. Fixture at 127.0.0.1 requires valid credentials "
                             "for \"%1/Updates.xml\".")
                  .arg(url.toString()));
+    QCOMPARE(leftoverTemporaries(), QStringList());
+}
+
+// An error page is never read as an index: the failure names the status and the URL.
+void tst_MetadataJob::httpErrorStatus()
+{
+    QDir().mkpath(m_tmp->path() + QLatin1String("/www"));
+    FixtureServer server;
+    QVERIFY(server.start({QStringLiteral("--root"), m_tmp->path() + QLatin1String("/www")}));
+    const QUrl url = server.url(QStringLiteral("/files/missing"));
+    m_core->settings().setDefaultRepositories({Repository(url, true)});
+    m_core->settings().setLocalCachePath(m_tmp->path() + QLatin1String("/cache"));
+    MetadataJob job;
+    const Run run = fetch(job);
+    QCOMPARE(run.error, int(DownloadFailed));
+    QVERIFY2(run.text.contains(QLatin1String("404")), qPrintable(run.text));
+    QVERIFY2(run.text.contains(url.toString() + QLatin1String("/Updates.xml")), qPrintable(run.text));
+    QVERIFY2(!run.text.contains(QLatin1String("tag mismatch")), qPrintable(run.text));
     QCOMPARE(leftoverTemporaries(), QStringList());
 }
 
