@@ -199,6 +199,9 @@ bool InstallIconsOperation::undoOperation()
         createDirectoryWithParents(QFileInfo(source).absolutePath());
         if (!pathExists(destination))
             continue;
+        // An undo cut short after its copy left the source: the icon is still the newer of the two.
+        if (pathExists(source))
+            QFile::remove(source);
         QFile file(destination);
         if (!file.copy(source) || !file.remove()) {
             problems << QStringLiteral("Cannot move file from \"%1\" to \"%2\": %3)")
@@ -210,6 +213,8 @@ bool InstallIconsOperation::undoOperation()
     for (int i = 0; i + 1 < backupFiles.count(); i += 2) {
         const QString &destination = backupFiles.at(i);
         const QString &backupName = backupFiles.at(i + 1);
+        if (!pathExists(backupName))
+            continue; // restored by an earlier undo
         if (pathExists(destination))
             deleteFileNowOrLater(destination);
         QString errorText;
