@@ -37,7 +37,8 @@ bool UndoTrash::open(const QString &directory)
     QMutexLocker locker(&m_mutex);
     if (!QDir().mkpath(directory))
         return false;
-    QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(directory,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     auto list = std::make_unique<QFile>(QDir(directory).filePath(QLatin1String(ListName)));
     if (!list->open(QIODevice::WriteOnly | QIODevice::Append))
         return false;

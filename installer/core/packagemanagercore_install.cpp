@@ -70,15 +70,8 @@ void PackageManagerCorePrivate::installationBody()
     coordinator->addManualPercentagePoints(1);
     coordinator->emitLabelAndDetailTextChanged(tr("Preparing the installation..."));
 
-    const QList<Component *> components = q_ptr->orderedComponentsToInstall();
-    qCDebug(lcInstallerInstallLog()) << "Install size:" << components.size() << "components";
-    callBeginInstallation(components);
-    stopProcessesForUpdates(components);
-
-    if (m_dependsOnLocalInstallerBinary
-        && !ZelUpdater::pathIsOnLocalDevice(QCoreApplication::applicationFilePath())) {
-        throw Error(tr("It is not possible to install from network location"));
-    }
+    const QList<Component *> components
+        = startComponentInstallation(QT_TR_NOOP("It is not possible to install from network location"));
     authorizeAheadIf(componentsRequireRights(components));
 
     const int downloaded = q_ptr->downloadNeededArchives(double(1) / 3);
@@ -98,15 +91,7 @@ void PackageManagerCorePrivate::installationBody()
     if (isOfflineOnly() && PackageManagerCore::createLocalRepositoryFromBinary())
         createLocalRepository(target, progressOperationSize);
 
-    emit q_ptr->titleMessageChanged(tr("Creating Maintenance Tool"));
-    m_needToWriteMaintenanceTool = true;
-    q_ptr->writeMaintenanceTool();
-    // Without its maintenance tool the installation could not be removed again: it is taken
-    // back like any other failure, the error having been shown already.
-    if (m_status == PackageManagerCore::Failure) {
-        m_roadErrorShown = true;
-        throw Error(m_error);
-    }
+    commitRoad();
 
     QFile::remove(RoadCommit::installMarkName(maintenanceToolName()));
     fillProgress();

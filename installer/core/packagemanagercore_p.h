@@ -178,6 +178,11 @@ public:
     bool runRoad(const Road &road, const std::function<void()> &body,
                  const std::function<void()> &cleanup = {});
     void failRoad(const Road &road, const Error &error);
+    // The components to install, their installation begun and blocking programs stopped; throws the
+    // error text given (untranslated) when the installer runs from a network location.
+    QList<Component *> startComponentInstallation(const char *networkLocationError);
+    // The road's commit point: the maintenance tool, its data and the record; throws on failure.
+    void commitRoad();
     static void fillProgress();
     ScopedAdminRights &roadRights() const;
     bool roadHoldsRights() const;

@@ -8,6 +8,7 @@
 #include "progresscoordinator.h"
 #include "scopedadminrights.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -63,6 +64,32 @@ void PackageManagerCorePrivate::failRoad(const Road &road, const Error &error)
     }
     if (road.rollBack)
         q_ptr->rollBackInstallation();
+}
+
+QList<Component *> PackageManagerCorePrivate::startComponentInstallation(const char *networkLocationError)
+{
+    const QList<Component *> components = q_ptr->orderedComponentsToInstall();
+    qCDebug(lcInstallerInstallLog()) << "Install size:" << components.size() << "components";
+    callBeginInstallation(components);
+    stopProcessesForUpdates(components);
+    if (m_dependsOnLocalInstallerBinary
+        && !ZelUpdater::pathIsOnLocalDevice(QCoreApplication::applicationFilePath())) {
+        throw Error(tr(networkLocationError));
+    }
+    return components;
+}
+
+void PackageManagerCorePrivate::commitRoad()
+{
+    emit q_ptr->titleMessageChanged(tr("Creating Maintenance Tool"));
+    m_needToWriteMaintenanceTool = true;
+    q_ptr->writeMaintenanceTool();
+    // A road whose tool, data and record could not be written did not happen: it is taken back
+    // like any other failure, the error having been shown already.
+    if (m_status == PackageManagerCore::Failure) {
+        m_roadErrorShown = true;
+        throw Error(m_error);
+    }
 }
 
 void PackageManagerCorePrivate::fillProgress()

@@ -139,15 +139,8 @@ void PackageManagerCorePrivate::updateBody()
     if (!directoryWritable(targetDir()))
         roadRights().gain();
 
-    const QList<Component *> components = q_ptr->orderedComponentsToInstall();
-    qCDebug(lcInstallerInstallLog()) << "Install size:" << components.count() << "components";
-    callBeginInstallation(components);
-    stopProcessesForUpdates(components);
-
-    if (m_dependsOnLocalInstallerBinary
-        && !ZelUpdater::pathIsOnLocalDevice(QCoreApplication::applicationFilePath())) {
-        throw Error(tr("It is not possible to run that operation from a network location"));
-    }
+    const QList<Component *> components = startComponentInstallation(
+        QT_TR_NOOP("It is not possible to run that operation from a network location"));
 
     QList<Operation *> undoOperations;
     QList<Operation *> keptOperations;
@@ -174,14 +167,7 @@ void PackageManagerCorePrivate::updateBody()
 
     unpackAndInstallComponents(components, installShare / qMax(1, countProgressOperations(components)));
 
-    // The commit point: the tool's data and the record change together, or the old version stays.
-    emit q_ptr->titleMessageChanged(tr("Creating Maintenance Tool"));
-    m_needToWriteMaintenanceTool = true;
-    q_ptr->writeMaintenanceTool();
-    if (m_status == PackageManagerCore::Failure) {
-        m_roadErrorShown = true;
-        throw Error(m_error);
-    }
+    commitRoad();
 
     fillProgress();
     setStatus(m_foundEssentialUpdate ? PackageManagerCore::EssentialUpdated : PackageManagerCore::Success);

@@ -16,8 +16,7 @@ ScopedAdminRights::~ScopedAdminRights()
     // A destructor must not throw; a drop that fails leaves nothing this scope could still mend.
     try {
         release();
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 bool ScopedAdminRights::gain()

@@ -91,7 +91,8 @@ void SignalCanceller::readSignal()
         }
         m_received = signalNumber;
         qCWarning(lcInstallerInstallLog).noquote()
-            << QStringLiteral("Received %1; canceling.").arg(QString::fromLocal8Bit(::strsignal(signalNumber)));
+            << QStringLiteral("Received %1; canceling.")
+                   .arg(QString::fromLocal8Bit(::strsignal(signalNumber)));
         m_core->interrupt();
     }
 }

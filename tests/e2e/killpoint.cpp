@@ -60,26 +60,27 @@ Function next(const char *name)
 
 extern "C" {
 
-#define OMBRIX_OPEN(NAME, ...)                                                                           \
-    {                                                                                                    \
-        mode_t mode = 0;                                                                                 \
-        if (flags & (O_CREAT | O_TMPFILE)) {                                                             \
-            va_list arguments;                                                                           \
-            va_start(arguments, flags);                                                                  \
-            mode = va_arg(arguments, mode_t);                                                            \
-            va_end(arguments);                                                                           \
-        }                                                                                                \
-        if (changes(flags))                                                                              \
-            count();                                                                                     \
-        return next<decltype(&NAME)>(#NAME)(__VA_ARGS__, mode);                                          \
+#define OMBRIX_OPEN(NAME, ...)                                                                               \
+    {                                                                                                        \
+        mode_t mode = 0;                                                                                     \
+        if (flags & (O_CREAT | O_TMPFILE)) {                                                                 \
+            va_list arguments;                                                                               \
+            va_start(arguments, flags);                                                                      \
+            mode = va_arg(arguments, mode_t);                                                                \
+            va_end(arguments);                                                                               \
+        }                                                                                                    \
+        if (changes(flags))                                                                                  \
+            count();                                                                                         \
+        return next<decltype(&NAME)>(#NAME)(__VA_ARGS__, mode);                                              \
     }
 
-int open(const char *path, int flags, ...) OMBRIX_OPEN(open, path, flags)
-int open64(const char *path, int flags, ...) OMBRIX_OPEN(open64, path, flags)
-int openat(int dir, const char *path, int flags, ...) OMBRIX_OPEN(openat, dir, path, flags)
-int openat64(int dir, const char *path, int flags, ...) OMBRIX_OPEN(openat64, dir, path, flags)
+int open(const char *path, int flags, ...)
+    OMBRIX_OPEN(open, path, flags) int open64(const char *path, int flags, ...)
+        OMBRIX_OPEN(open64, path, flags) int openat(int dir, const char *path, int flags, ...)
+            OMBRIX_OPEN(openat, dir, path, flags) int openat64(int dir, const char *path, int flags, ...)
+                OMBRIX_OPEN(openat64, dir, path, flags)
 
-int rename(const char *from, const char *to)
+                    int rename(const char *from, const char *to)
 {
     count();
     return next<decltype(&rename)>("rename")(from, to);

@@ -46,6 +46,7 @@ private:
 
     Road road(const QString &name) const;
     Result runRoad(const QString &target, const Road &road, const QProcessEnvironment &extra = {}) const;
+    QStringList roadArguments(const QString &target, const Road &road) const;
     Result run(const QString &program, const QStringList &arguments,
                const QProcessEnvironment &extra = {}) const;
     QProcessEnvironment environment() const;
@@ -111,7 +112,8 @@ void tst_RoadSafety::initTestCase()
                          QStringLiteral(OMBRIX_BASE_BINARY), m_installer});
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     m_repository10 = m_work.filePath(QStringLiteral("repository-1.0"));
-    result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE), {QStringLiteral("repository"), m_repository10, packages});
+    result
+        = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE), {QStringLiteral("repository"), m_repository10, packages});
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
 
     const QString packages11 = m_work.filePath(QStringLiteral("packages-1.1"));
@@ -122,7 +124,8 @@ void tst_RoadSafety::initTestCase()
     QVERIFY(writeFixture(packages11 + QLatin1String("/com.example.app/meta/installscript.qs"),
                          "function Component() {}\n"));
     m_repository11 = m_work.filePath(QStringLiteral("repository-1.1"));
-    result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE), {QStringLiteral("repository"), m_repository11, packages11});
+    result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
+                 {QStringLiteral("repository"), m_repository11, packages11});
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
 
     m_server10 = std::make_unique<HttpServer>(m_repository10);
@@ -138,7 +141,8 @@ void tst_RoadSafety::initTestCase()
 tst_RoadSafety::Road tst_RoadSafety::road(const QString &name) const
 {
     if (name == QLatin1String("install")) {
-        return {m_installer, QStringList {QStringLiteral("install"), QStringLiteral("--root"), QString()} + answers(),
+        return {m_installer,
+                QStringList {QStringLiteral("install"), QStringLiteral("--root"), QString()} + answers(),
                 QString()};
     }
     if (name == QLatin1String("add")) {
@@ -149,10 +153,13 @@ tst_RoadSafety::Road tst_RoadSafety::road(const QString &name) const
                 QStringLiteral("1.0")};
     }
     if (name == QLatin1String("remove"))
-        return {QString(), QStringList {QStringLiteral("remove"), QStringLiteral("com.example.tools")} + answers(), {}};
+        return {QString(),
+                QStringList {QStringLiteral("remove"), QStringLiteral("com.example.tools")} + answers(),
+                {}};
     if (name == QLatin1String("update")) {
         return {QString(),
-                QStringList {QStringLiteral("update"), QStringLiteral("--set-temp-repository"), QString()} + answers(),
+                QStringList {QStringLiteral("update"), QStringLiteral("--set-temp-repository"), QString()}
+                    + answers(),
                 QStringLiteral("1.1")};
     }
     return {QString(), QStringList {QStringLiteral("purge")} + answers(), QString()};
@@ -191,6 +198,12 @@ tst_RoadSafety::Result tst_RoadSafety::run(const QString &program, const QString
 tst_RoadSafety::Result tst_RoadSafety::runRoad(const QString &target, const Road &road,
                                                const QProcessEnvironment &extra) const
 {
+    return run(road.program.isEmpty() ? toolPath(target) : road.program, roadArguments(target, road), extra);
+}
+
+// The road's arguments with its one blank filled: the server's address or the target.
+QStringList tst_RoadSafety::roadArguments(const QString &target, const Road &road) const
+{
     QStringList arguments = road.arguments;
     const int empty = arguments.indexOf(QString());
     if (empty >= 0) {
@@ -198,7 +211,7 @@ tst_RoadSafety::Result tst_RoadSafety::runRoad(const QString &target, const Road
             : road.server == QLatin1String("1.1")              ? m_server11->url()
                                                                : target;
     }
-    return run(road.program.isEmpty() ? toolPath(target) : road.program, arguments, extra);
+    return arguments;
 }
 
 bool tst_RoadSafety::restore(const QString &snapshot, const QString &target) const
@@ -224,25 +237,28 @@ QString tst_RoadSafety::state(const QString &target) const
         const bool whole = listed.exitCode == 0 && !listed.output.contains(QLatin1String("corrupted"));
         lines.append(whole ? QStringLiteral("tool lists") : QStringLiteral("tool fails: ") + listed.output);
     }
-    static const QStringList presenceOnly = {QLatin1String(ToolName), QLatin1String(ToolName) + QLatin1String(".dat"),
+    static const QStringList presenceOnly = {QLatin1String(ToolName),
+                                             QLatin1String(ToolName) + QLatin1String(".dat"),
                                              QLatin1String(ToolName) + QLatin1String(".ini"),
                                              QLatin1String(ToolName) + QLatin1String(".lock"),
                                              QStringLiteral("InstallationLog.txt"),
-                                             QStringLiteral("components.xml"), QStringLiteral("installer.dat"),
+                                             QStringLiteral("components.xml"),
+                                             QStringLiteral("installer.dat"),
                                              QStringLiteral("network.xml")};
     QDirIterator it(target, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = path.mid(target.size() + 1);
-        if (it.fileInfo().isDir() || presenceOnly.contains(relative) || relative.endsWith(QLatin1String(".lock"))) {
+        if (it.fileInfo().isDir() || presenceOnly.contains(relative)
+            || relative.endsWith(QLatin1String(".lock"))) {
             if (relative != QLatin1String(ToolName) + QLatin1String(".lock"))
                 lines.append(relative);
             continue;
         }
-        lines.append(relative + QLatin1Char(' ')
-                     + QString::fromLatin1(
-                         QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex()));
+        lines.append(
+            relative + QLatin1Char(' ')
+            + QString::fromLatin1(QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex()));
     }
     const QString record = target + QLatin1String("/components.xml");
     if (QFileInfo::exists(record)) {
@@ -301,7 +317,8 @@ void tst_RoadSafety::killSweep()
 {
     QFETCH(QString, name);
     const Road command = road(name);
-    const QString snapshot = name == QLatin1String("install") ? QString() : m_installed + QLatin1String("/ExampleNotes");
+    const QString snapshot
+        = name == QLatin1String("install") ? QString() : m_installed + QLatin1String("/ExampleNotes");
     const QString target = m_work.filePath(name + QLatin1String("/ExampleNotes"));
     QVERIFY(QDir().mkpath(QFileInfo(target).path()));
 
@@ -342,10 +359,11 @@ void tst_RoadSafety::killSweep()
         if (result.exitCode == 0 && again == newState)
             ++repaired;
         else
-            other.append(QStringLiteral("%1 point %2:\n%3\n-- old --\n%4\n-- new --\n%5\n-- run again --\n%6\n%7")
-                             .arg(name)
-                             .arg(point)
-                             .arg(after, oldState, newState, again, result.output));
+            other.append(
+                QStringLiteral("%1 point %2:\n%3\n-- old --\n%4\n-- new --\n%5\n-- run again --\n%6\n%7")
+                    .arg(name)
+                    .arg(point)
+                    .arg(after, oldState, newState, again, result.output));
     }
     qInfo().noquote() << QStringLiteral("sweep road=%1 calls=%2 points=%3 old=%4 new=%5 repaired=%6 other=%7")
                              .arg(name)
@@ -379,25 +397,22 @@ void tst_RoadSafety::signalCancels()
     QFETCH(QString, name);
     QFETCH(int, signalNumber);
     const Road command = road(name);
-    const QString snapshot = name == QLatin1String("install") ? QString() : m_installed + QLatin1String("/ExampleNotes");
-    const QString target = m_work.filePath(QStringLiteral("signal-%1-%2/ExampleNotes").arg(name).arg(signalNumber));
+    const QString snapshot
+        = name == QLatin1String("install") ? QString() : m_installed + QLatin1String("/ExampleNotes");
+    const QString target
+        = m_work.filePath(QStringLiteral("signal-%1-%2/ExampleNotes").arg(name).arg(signalNumber));
     QVERIFY(QDir().mkpath(QFileInfo(target).path()));
     QVERIFY(restore(snapshot, target));
     const QString oldState = state(target);
 
     const QString fifo = m_work.filePath(QStringLiteral("signal-%1-%2.fifo").arg(name).arg(signalNumber));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString moment = name == QLatin1String("remove") ? QStringLiteral("undone") : QStringLiteral("extracted");
+    const QString moment
+        = name == QLatin1String("remove") ? QStringLiteral("undone") : QStringLiteral("extracted");
     QProcessEnvironment env = environment();
     env.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), moment);
     env.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
-    QStringList arguments = command.arguments;
-    const int empty = arguments.indexOf(QString());
-    if (empty >= 0) {
-        arguments[empty] = command.server == QLatin1String("1.0") ? m_server10->url()
-            : command.server == QLatin1String("1.1")              ? m_server11->url()
-                                                                  : target;
-    }
+    const QStringList arguments = roadArguments(target, command);
     const QString program = command.program.isEmpty() ? toolPath(target) : command.program;
 
     QProcess process;
@@ -408,8 +423,8 @@ void tst_RoadSafety::signalCancels()
         QStringList quoted;
         for (const QString &word : QStringList {program} + arguments)
             quoted.append(QLatin1Char('\'') + word + QLatin1Char('\''));
-        process.start(QStringLiteral("script"), {QStringLiteral("-qec"), quoted.join(QLatin1Char(' ')),
-                                                 QStringLiteral("/dev/null")});
+        process.start(QStringLiteral("script"),
+                      {QStringLiteral("-qec"), quoted.join(QLatin1Char(' ')), QStringLiteral("/dev/null")});
     } else {
         process.start(program, arguments);
     }
@@ -440,7 +455,8 @@ void tst_RoadSafety::signalCancels()
     QVERIFY2(output.contains(QLatin1String("canceling")), qPrintable(output));
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 3, qPrintable(output));
     const QString after = state(target);
-    QVERIFY2(after == oldState, qPrintable(after + QLatin1String("\n-- old --\n") + oldState + QLatin1Char('\n') + output));
+    QVERIFY2(after == oldState,
+             qPrintable(after + QLatin1String("\n-- old --\n") + oldState + QLatin1Char('\n') + output));
 }
 
 // An update on a disk that fills up during it leaves the old version, or the new one, never neither.
@@ -466,16 +482,21 @@ void tst_RoadSafety::fullDiskDuringUpdate()
     QCOMPARE(runRoad(reference, command).exitCode, 0);
     const QString newState = state(reference);
 
-    for (const qint64 spare : {qint64(4096), qint64(64 * 1024), qint64(512 * 1024), qint64(2 * 1024 * 1024)}) {
+    for (const qint64 spare :
+         {qint64(4096), qint64(64 * 1024), qint64(512 * 1024), qint64(2 * 1024 * 1024)}) {
         const QByteArray options = "size=" + QByteArray::number(used + spare + 64 * 1024);
-        QCOMPARE(::mount("none", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, options.constData()), 0);
+        QCOMPARE(::mount("none", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, options.constData()),
+                 0);
         const bool copied = copyTree(snapshot, target);
         const Result result = runRoad(target, command);
         const QString after = state(target);
         QVERIFY(::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH) == 0);
         QVERIFY(copied);
         QVERIFY2(after == oldState || after == newState,
-                 qPrintable(QStringLiteral("spare %1, exit %2:\n%3\n%4").arg(spare).arg(result.exitCode).arg(after, result.output)));
+                 qPrintable(QStringLiteral("spare %1, exit %2:\n%3\n%4")
+                                .arg(spare)
+                                .arg(result.exitCode)
+                                .arg(after, result.output)));
         if (after == oldState)
             QVERIFY2(result.exitCode != 0, qPrintable(result.output));
     }
@@ -500,7 +521,8 @@ void tst_RoadSafety::secondMaintenanceToolRefused()
     QProcess first;
     first.setProcessEnvironment(env);
     first.setProcessChannelMode(QProcess::MergedChannels);
-    first.start(toolPath(target), QStringList {QStringLiteral("remove"), QStringLiteral("com.example.tools")} + answers());
+    first.start(toolPath(target),
+                QStringList {QStringLiteral("remove"), QStringLiteral("com.example.tools")} + answers());
     const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
     QVERIFY(writer >= 0);
 
