@@ -583,9 +583,30 @@ bool LocalPackageHub::writeToDisk()
     return true;
 }
 
+bool LocalPackageHub::stageToDisk()
+{
+    if (!m_modified || (m_packages.isEmpty() && !QFile::exists(m_fileName)))
+        return true;
+    return writeNewFile(serialize());
+}
+
+bool LocalPackageHub::writeFile(const QByteArray &content)
+{
+    if (!writeNewFile(content))
+        return false;
+    const QString newName = m_fileName + QLatin1String(".new");
+    const std::unique_ptr<QAbstractFileEngine> engine(QAbstractFileEngine::create(newName));
+    if (!engine->renameOverwrite(m_fileName)) {
+        QFile::remove(newName);
+        m_errorString = tr("Cannot write %1: %2").arg(m_fileName, engine->errorString());
+        return false;
+    }
+    return true;
+}
+
 // Everything goes through QFile and the file engine it picks, so that the privileged helper sees each
 // access when it serves the target directory.
-bool LocalPackageHub::writeFile(const QByteArray &content)
+bool LocalPackageHub::writeNewFile(const QByteArray &content)
 {
     // Without a name the new file would be ".new" in the current directory, and clearing a leftover
     // of that name would delete someone else's file.
@@ -613,10 +634,6 @@ bool LocalPackageHub::writeFile(const QByteArray &content)
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
     Ombrix::setDefaultFilePermissions(newName, Ombrix::NonExecutable);
-
-    const std::unique_ptr<QAbstractFileEngine> engine(QAbstractFileEngine::create(newName));
-    if (!engine->renameOverwrite(m_fileName))
-        return fail(engine->errorString());
     return true;
 }
 

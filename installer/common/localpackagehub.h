@@ -83,6 +83,10 @@ public:
     // write checked, then renamed over the file, so a failure leaves the previous file as it was. On
     // failure returns false, sets errorString() and keeps the record modified for a later try.
     bool writeToDisk();
+    // Writes the complete record as "<file>.new" and leaves the rename to the caller's commit, so the
+    // record can change together with other files; the record stays modified. True without writing
+    // when nothing changed (and with an empty record where no file exists); on failure as writeToDisk.
+    bool stageToDisk();
 
 private:
     Q_DISABLE_COPY(LocalPackageHub)
@@ -92,6 +96,7 @@ private:
     void readWithDom(const QByteArray &content);
     QByteArray serialize() const;
     bool writeFile(const QByteArray &content);
+    bool writeNewFile(const QByteArray &content);
 
     QString m_errorString;
     Error m_error = NotRead;

@@ -179,6 +179,7 @@ bool PackageManagerCore::installationAllowedToDirectory(const QString &targetDir
         return true;
     if (info.isDir()) {
         const QDir dir(targetDirectory);
+        d_func()->settleInterruptedInstallation(dir);
         if (dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
             return true;
         if (QFileInfo::exists(dir.filePath(settings().maintenanceToolName()))) {

@@ -135,9 +135,9 @@ bool CreateDesktopEntryOperation::undoOperation()
             QFile::remove(value(backupKey()).toString());
         return true;
     }
-    QFile entry(path);
-    if (pathExists(path) && !entry.remove()) {
-        qCWarning(lcInstallerInstallLog) << "Cannot delete file" << path << ":" << entry.errorString();
+    QString errorText;
+    if (pathExists(path) && !deleteFileNowOrLater(path, &errorText)) {
+        qCWarning(lcInstallerInstallLog) << "Cannot delete file" << path << ":" << errorText;
         return true;
     }
     if (!hasValue(backupKey()))
@@ -149,7 +149,6 @@ bool CreateDesktopEntryOperation::undoOperation()
                                          << ": Backup file" << backupFile << "does not exist anymore.";
         return true;
     }
-    QString errorText;
     if (!renamePath(backupFile, path, &errorText))
         qCWarning(lcInstallerInstallLog) << "Cannot restore the file" << path << ":" << errorText;
     return true;

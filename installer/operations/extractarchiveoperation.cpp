@@ -572,10 +572,8 @@ void ExtractArchiveOperation::deleteDataFile(const QString &path)
             << QLatin1String(Q_FUNC_INFO) << QLatin1String("data file name cannot be empty.");
         return;
     }
-    QFile file(path);
-    if (!file.remove()) {
-        qCWarning(lcInstallerInstallLog()).noquote()
-            << QLatin1String("Cannot remove data file") << file.fileName();
+    if (!deleteFileNowOrLater(path)) {
+        qCWarning(lcInstallerInstallLog()).noquote() << QLatin1String("Cannot remove data file") << path;
         return;
     }
     const QDir directory = QFileInfo(path).dir();

@@ -214,6 +214,9 @@ bool InstallIconsOperation::undoOperation()
         createDirectoryWithParents(QFileInfo(source).absolutePath());
         if (!pathExists(destination) || replaced.contains(destination))
             continue;
+        // An undo cut short after its copy left the source: the icon is still the newer of the two.
+        if (pathExists(source))
+            QFile::remove(source);
         QFile file(destination);
         if (!file.copy(source) || !file.remove()) {
             problems << QStringLiteral("Cannot move file from \"%1\" to \"%2\": %3)")
@@ -229,8 +232,9 @@ bool InstallIconsOperation::undoOperation()
             deleteFileNowOrLater(backupName);
             continue;
         }
+        // Restored by an earlier undo, or an installation replaced by this one's file is gone with it.
         if (!pathExists(backupName))
-            continue; // an installation that was replaced by this one's file is gone, and its file too
+            continue;
         if (pathExists(destination))
             deleteFileNowOrLater(destination);
         QString errorText;

@@ -88,7 +88,7 @@ bool LicenseOperation::undoOperation()
         return true;
     for (auto it = licenses.cbegin(); it != licenses.cend(); ++it) {
         if (isPlainFileName(it.key()))
-            QFile::remove(directory + QDir::separator() + it.key());
+            deleteFileNowOrLater(directory + QDir::separator() + it.key());
     }
     QDir().rmdir(directory);
     return true;

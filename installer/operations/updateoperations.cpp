@@ -379,11 +379,15 @@ bool CopyOperation::undoOperation()
     QString destination = destinationPath();
     if (QFileInfo(destination).isDir())
         destination += QLatin1Char('/') + QFileInfo(sourcePath()).fileName();
+    // A backup that is gone was restored by an earlier undo: the destination is the old file again.
+    if (hasValue(key(BackupOfExistingDestination))
+        && !pathExists(value(key(BackupOfExistingDestination)).toString())) {
+        return true;
+    }
 
-    QFile destinationFile(destination);
-    if (pathExists(destination) && !destinationFile.remove()) {
-        setError(OperationError,
-                 tr("Cannot delete file \"%1\": %2").arg(native(destination), destinationFile.errorString()));
+    QString errorText;
+    if (pathExists(destination) && !deleteFileNowOrLater(destination, &errorText)) {
+        setError(OperationError, tr("Cannot delete file \"%1\": %2").arg(native(destination), errorText));
         return false;
     }
     if (!hasValue(key(BackupOfExistingDestination)))
