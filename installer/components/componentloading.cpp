@@ -72,13 +72,6 @@ QUiLoader *uiLoader()
     return loader;
 }
 
-// A license file named by an index must be one plain file name in the metadata directory.
-bool isBareFileName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1String(".."))
-        && QFileInfo(name).fileName() == name;
-}
-
 } // namespace
 
 // Loading from package metadata.
@@ -246,7 +239,7 @@ void Component::loadLicenses(const QString &directory, const QHash<QString, QVar
         const QString hint
             = tr("This may be solved by restarting the application after clearing the cache from:");
         // The name comes from a repository index: it may name nothing outside the metadata directory.
-        if (!isBareFileName(fileName)) {
+        if (!isPlainPathSegment(fileName)) {
             throw Error(tr("Cannot open the requested license file \"%1\": %2.\n\n%3 \"%4\"")
                             .arg(defaultPath, tr("The license file name is not a plain file name"), hint,
                                  d->m_core->settings().localCachePath()));

@@ -4,6 +4,7 @@
 #include "packagemanagercore.h"
 
 #include "component.h"
+#include "fileutils.h"
 #include "globals.h"
 #include "loggingutils.h"
 #include "packagemanagercore_p.h"
@@ -17,25 +18,18 @@ namespace {
 const QString scTreeName = QStringLiteral("TreeName");
 const QString scUnstableTreeNameText = QStringLiteral("Tree name conflicts with an existing indentifier");
 
-// Index texts become parts of paths (metadata directories, archive names): each must be one segment.
-bool isPlainSegment(const QString &part)
-{
-    return !part.isEmpty() && part != QLatin1String(".") && part != QLatin1String("..")
-        && !part.contains(QLatin1Char('/')) && !part.contains(QLatin1Char('\\')) && !part.contains(QChar(0));
-}
-
 QString unsafePathPart(const ZelUpdater::Update &update)
 {
     const QString name = update.data(QStringLiteral("Name")).toString();
-    if (!isPlainSegment(name))
+    if (!isPlainPathSegment(name))
         return name;
     const QString version = update.data(QStringLiteral("Version")).toString();
-    if (!version.isEmpty() && !isPlainSegment(version))
+    if (!version.isEmpty() && !isPlainPathSegment(version))
         return version;
     const QStringList archives
         = splitCommaList(update.data(QStringLiteral("DownloadableArchives")).toString());
     for (const QString &archive : archives) {
-        if (!isPlainSegment(archive))
+        if (!isPlainPathSegment(archive))
             return archive;
     }
     return QString();
