@@ -2,6 +2,7 @@
 // and maintenance tool, with a rollback of this run's operations on any error.
 
 #include "component.h"
+#include "componentkeys.h"
 #include "errors.h"
 #include "globals.h"
 #include "localpackagehub.h"
@@ -61,7 +62,7 @@ bool PackageManagerCorePrivate::runInstaller()
         }
         if (!adminRightsGained) {
             for (Component *component : components) {
-                if (component->value(QStringLiteral("RequiresAdminRights"), QStringLiteral("false"))
+                if (component->value(ComponentKey::RequiresAdminRights, QStringLiteral("false"))
                     != QLatin1String("false")) {
                     q_ptr->gainAdminRights();
                     q_ptr->dropAdminRights();

@@ -3,6 +3,7 @@
 // headless update command.
 
 #include "component.h"
+#include "componentkeys.h"
 #include "componentmodel.h"
 #include "errors.h"
 #include "globals.h"
@@ -96,7 +97,7 @@ bool PackageManagerCorePrivate::runPackageUpdater()
         bool authorizationWish = false;
         if (!adminRightsGained) {
             for (Component *component : components) {
-                if (component->value(QStringLiteral("RequiresAdminRights"), QStringLiteral("false"))
+                if (component->value(ComponentKey::RequiresAdminRights, QStringLiteral("false"))
                     != QLatin1String("false")) {
                     authorizationWish = true;
                     break;
@@ -198,9 +199,7 @@ PackageManagerCore::Status PackageManagerCore::updateComponentsSilently(const QS
     }
     const bool essentialUpdate
         = std::any_of(candidates.cbegin(), candidates.cend(), [](Component *component) {
-              return component->value(QStringLiteral("Essential"), QStringLiteral("false")).toLower()
-                  == QLatin1String("true")
-                  || component->isForcedUpdate();
+              return component->isEssential() || component->isForcedUpdate();
           });
 
     if (!essentialUpdate) {
