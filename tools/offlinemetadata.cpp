@@ -43,7 +43,7 @@ bool membersStayBelow(const QVector<Ombrix::ArchiveEntry> &entries, const QStrin
     for (const Ombrix::ArchiveEntry &entry : entries) {
         const QString path = QDir::cleanPath(entry.path);
         const QString first = path.section(QLatin1Char('/'), 0, 0);
-        if (QDir::isAbsolutePath(path) || !isPlainSegment(first))
+        if (QDir::isAbsolutePath(path) || !Ombrix::isPlainPathSegment(first))
             return false;
         if (!name.isEmpty() && first != name)
             return false;

@@ -511,39 +511,20 @@ void LocalPackageHub::readWithDom(const QByteArray &content)
     setReadError(NoError, QString());
 }
 
-void LocalPackageHub::addPackage(const QString &name, const QString &version, const QString &title,
-                                 const QPair<QString, bool> &treeName, const QString &description,
-                                 int sortingPriority, const QStringList &dependencies,
-                                 const QStringList &autoDependOn, bool forcedInstallation, bool isVirtual,
-                                 quint64 uncompressedSize, const QString &inheritVersionFrom, bool checkable,
-                                 bool expandedByDefault, const QString &contentSha1)
+void LocalPackageHub::addPackage(const LocalPackage &package)
 {
     m_modified = true;
-    const auto existing = m_packages.find(name);
+    const auto existing = m_packages.find(package.name);
     if (existing != m_packages.end()) {
-        existing->version = version;
+        existing->version = package.version;
         existing->lastUpdateDate = QDate::currentDate();
         return;
     }
 
-    LocalPackage info;
-    info.name = name;
-    info.version = version;
-    info.title = title;
-    info.treeName = treeName;
-    info.description = description;
-    info.sortingPriority = sortingPriority;
-    info.dependencies = dependencies;
-    info.autoDependOn = autoDependOn;
-    info.forcedInstallation = forcedInstallation;
-    info.isVirtual = isVirtual;
-    info.uncompressedSize = uncompressedSize;
-    info.inheritVersionFrom = inheritVersionFrom;
-    info.checkable = checkable;
-    info.expandedByDefault = expandedByDefault;
-    info.contentSha1 = contentSha1;
+    LocalPackage info = package;
     info.installDate = QDate::currentDate();
-    m_packages.insert(name, info);
+    info.lastUpdateDate = QDate();
+    m_packages.insert(info.name, info);
 }
 
 bool LocalPackageHub::removePackage(const QString &name)

@@ -70,12 +70,10 @@ public:
     // A default entry when there is none of that name.
     LocalPackage packageInfo(const QString &name) const { return m_packages.value(name); }
 
-    // An existing entry of that name only gets the new version and today as its last update date.
-    void addPackage(const QString &name, const QString &version, const QString &title,
-                    const QPair<QString, bool> &treeName, const QString &description, int sortingPriority,
-                    const QStringList &dependencies, const QStringList &autoDependOn, bool forcedInstallation,
-                    bool isVirtual, quint64 uncompressedSize, const QString &inheritVersionFrom,
-                    bool checkable, bool expandedByDefault, const QString &contentSha1);
+    // A new entry is the package with today as its install date and no last update date (the dates
+    // given are not used); an existing entry of that name only gets the new version and today as its
+    // last update date.
+    void addPackage(const LocalPackage &package);
     bool removePackage(const QString &name);
     void clearPackageInfos();
 

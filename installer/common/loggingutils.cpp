@@ -1,6 +1,7 @@
 #include "loggingutils.h"
 
 #include "component.h"
+#include "componentkeys.h"
 #include "fileutils.h"
 #include "localpackagehub.h"
 #include "update.h"
@@ -216,8 +217,8 @@ void writeDetailedLocalPackage(QXmlStreamWriter &writer, const ZelUpdater::Local
 
 void writeDetailedPackage(QXmlStreamWriter &writer, const ZelUpdater::Update *package)
 {
-    writer.writeAttribute(QStringLiteral("description"), packageText(package, QStringLiteral("Description")));
-    writeTreeName(writer, package->data(QStringLiteral("TreeName")));
+    writer.writeAttribute(QStringLiteral("description"), packageText(package, ComponentKey::Description));
+    writeTreeName(writer, package->data(ComponentKey::TreeName));
     static const QList<QPair<const char *, const char *>> attributes
         = {{"dependencies", "Dependencies"},
            {"autoDependencies", "AutoDependOn"},
@@ -251,10 +252,10 @@ void LoggingHandler::printUpdateInformation(const QList<Component *> &components
     startListing(writer, QStringLiteral("updates"));
     for (const Component *component : components) {
         writer.writeStartElement(QStringLiteral("update"));
-        writer.writeAttribute(QStringLiteral("name"), component->value(QStringLiteral("DisplayName")));
-        writer.writeAttribute(QStringLiteral("version"), component->value(QStringLiteral("Version")));
-        writer.writeAttribute(QStringLiteral("size"), component->value(QStringLiteral("UncompressedSize")));
-        writer.writeAttribute(QStringLiteral("id"), component->value(QStringLiteral("Name")));
+        writer.writeAttribute(QStringLiteral("name"), component->value(ComponentKey::DisplayName));
+        writer.writeAttribute(QStringLiteral("version"), component->value(ComponentKey::Version));
+        writer.writeAttribute(QStringLiteral("size"), component->value(ComponentKey::UncompressedSize));
+        writer.writeAttribute(QStringLiteral("id"), component->value(ComponentKey::Name));
         writer.writeEndElement();
     }
     printListing(writer, text);
@@ -284,12 +285,11 @@ void LoggingHandler::printPackageInformation(const QList<ZelUpdater::Update *> &
     QXmlStreamWriter writer(&text);
     startListing(writer, QStringLiteral("availablepackages"));
     for (const ZelUpdater::Update *package : packages) {
-        const QString name = packageText(package, QStringLiteral("Name"));
+        const QString name = packageText(package, ComponentKey::Name);
         writer.writeStartElement(QStringLiteral("package"));
         writer.writeAttribute(QStringLiteral("name"), name);
-        writer.writeAttribute(QStringLiteral("displayname"),
-                              packageText(package, QStringLiteral("DisplayName")));
-        writer.writeAttribute(QStringLiteral("version"), packageText(package, QStringLiteral("Version")));
+        writer.writeAttribute(QStringLiteral("displayname"), packageText(package, ComponentKey::DisplayName));
+        writer.writeAttribute(QStringLiteral("version"), packageText(package, ComponentKey::Version));
         if (installed.contains(name))
             writer.writeAttribute(QStringLiteral("installedVersion"), installed.value(name).version);
         if (verboseLevel() == Detailed)

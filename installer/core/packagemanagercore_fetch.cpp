@@ -5,6 +5,7 @@
 
 #include "compareversion.h"
 #include "component.h"
+#include "componentkeys.h"
 #include "errors.h"
 #include "globals.h"
 #include "messageboxhandler.h"
@@ -58,8 +59,8 @@ bool servesApplication(const QString &appName, const QString &installedName)
 // priority; on a tie the one found first.
 bool replacesStored(const ZelUpdater::Update &candidate, const ZelUpdater::Update &stored)
 {
-    const int order = ZelUpdater::compareVersion(candidate.data(QStringLiteral("Version")).toString(),
-                                                 stored.data(QStringLiteral("Version")).toString());
+    const int order = ZelUpdater::compareVersion(candidate.data(ComponentKey::Version).toString(),
+                                                 stored.data(ComponentKey::Version).toString());
     if (order != 0)
         return order > 0;
     return candidate.packageSource().priority > stored.packageSource().priority;
@@ -110,7 +111,7 @@ QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> 
         const QList<ZelUpdater::UpdateInfo> entries = info.updatesInfo();
         for (const ZelUpdater::UpdateInfo &entry : entries) {
             auto update = QSharedPointer<ZelUpdater::Update>::create(source, entry);
-            const QString name = entry.data.value(QStringLiteral("Name")).toString();
+            const QString name = entry.data.value(ComponentKey::Name).toString();
             const auto found = indexByName.constFind(name);
             if (found == indexByName.constEnd()) {
                 indexByName.insert(name, result.size());
@@ -166,20 +167,20 @@ bool PackageManagerCore::fetchLocalPackagesTree()
                 qCCritical(lcInstallerInstallLog)
                     << "Cannot register component" << component->name() << "with name" << key
                     << "! Component with identifier" << key << "already exists.";
-                if (component->value(QStringLiteral("TreeName")).isEmpty()
+                if (component->value(ComponentKey::TreeName).isEmpty()
                     || !settings().allowUnstableComponents() || components.contains(component->name())) {
                     return;
                 }
                 qCDebug(lcInstallerInstallLog)
                     << "Registering component with the original indetifier:" << component->name();
-                component->removeValue(QStringLiteral("TreeName"));
+                component->removeValue(ComponentKey::TreeName);
                 d->m_pendingUnstableComponents.insert(
                     component->name(),
                     qMakePair(QString::number(Component::InvalidTreeName),
                               QStringLiteral("Tree name conflicts with an existing indentifier")));
                 key = component->name();
             }
-            const QString treeName = component->value(QStringLiteral("TreeName"));
+            const QString treeName = component->value(ComponentKey::TreeName);
             if (!treeName.isEmpty())
                 treeNames.insert(component->name(), treeName);
             components.insert(key, component.release());
@@ -196,7 +197,7 @@ bool PackageManagerCore::fetchLocalPackagesTree()
         if (!d->buildComponentTree(components, false))
             return false;
         d->commitPendingUnstableComponents();
-        updateDisplayVersions(QStringLiteral("DisplayVersion"));
+        updateDisplayVersions(ComponentKey::DisplayVersion);
     } catch (const Error &error) {
         d->clearAllComponentLists();
         return reportFetchError(d, error);
@@ -261,7 +262,7 @@ bool PackageManagerCore::fetchPackagesTree(const QList<ZelUpdater::Update *> &re
                 const bool forced = isTrue(update, "ForcedUpdate");
                 if (!essential && !forced)
                     continue;
-                const QString name = update->data(QStringLiteral("Name")).toString();
+                const QString name = update->data(ComponentKey::Name).toString();
                 if (!installed.contains(name)) {
                     if (essential)
                         result = false;
@@ -270,21 +271,21 @@ bool PackageManagerCore::fetchPackagesTree(const QList<ZelUpdater::Update *> &re
                 const ZelUpdater::LocalPackage local = installed.value(name);
                 if (!PackageManagerCorePrivate::packageNeedsUpdate(local, *update))
                     continue;
-                const QDate release = update->data(QStringLiteral("ReleaseDate")).toDate();
+                const QDate release = update->data(ComponentKey::ReleaseDate).toDate();
                 if (local.lastUpdateDate.isValid() && local.lastUpdateDate >= release)
                     continue;
                 result = false;
                 break;
             }
             if (!result && !d->statusCanceledOrFailed()) {
-                updateDisplayVersions(QStringLiteral("RemoteDisplayVersion"));
+                updateDisplayVersions(ComponentKey::RemoteDisplayVersion);
                 d->setStatus(ForceUpdate,
                              tr("There is an important update available, please run the updater first."));
                 return false;
             }
         }
     }
-    updateDisplayVersions(QStringLiteral("RemoteDisplayVersion"));
+    updateDisplayVersions(ComponentKey::RemoteDisplayVersion);
     if (result && !d->statusCanceledOrFailed())
         d->setStatus(Success);
     emit componentsRecalculated();
@@ -296,42 +297,16 @@ bool PackageManagerCore::fetchPackagesTree(const QList<ZelUpdater::Update *> &re
 static void loadComponentFromPackage(PackageManagerCorePrivate *d, Component *component,
                                      ZelUpdater::Update *update)
 {
-    const QString name = update->data(QStringLiteral("Name")).toString();
+    const QString name = update->data(ComponentKey::Name).toString();
     if (!d->m_componentsWithMismatchedChecksum.contains(name)) {
         component->loadDataFromPackage(*update);
         return;
     }
-    static const char *const indexKeys[] = {"Name",
-                                            "DisplayName",
-                                            "Description",
-                                            "Default",
-                                            "AutoDependOn",
-                                            "CompressedSize",
-                                            "UncompressedSize",
-                                            "Version",
-                                            "inheritVersionFrom",
-                                            "Dependencies",
-                                            "DownloadableArchives",
-                                            "Virtual",
-                                            "SortingPriority",
-                                            "Essential",
-                                            "ForcedUpdate",
-                                            "UpdateText",
-                                            "NewComponent",
-                                            "RequiresAdminRights",
-                                            "Replaces",
-                                            "ReleaseDate",
-                                            "Checkable",
-                                            "ExpandedByDefault",
-                                            "ForcedInstallation",
-                                            "ContentSha1",
-                                            "CheckSha1CheckSum",
-                                            "TreeName"};
     ZelUpdater::UpdateInfo info;
-    for (const char *key : indexKeys) {
-        const QVariant value = update->data(QLatin1String(key));
+    for (const QString &key : ComponentKey::indexValueKeys()) {
+        const QVariant value = update->data(key);
         if (value.isValid())
-            info.data.insert(QLatin1String(key), value);
+            info.data.insert(key, value);
     }
     component->loadDataFromPackage(ZelUpdater::Update(update->packageSource(), info));
     d->m_pendingUnstableComponents.insert(
@@ -359,7 +334,7 @@ bool PackageManagerCore::fetchAllPackages(const QList<ZelUpdater::Update *> &rem
             loadComponentFromPackage(d, component.get(), update);
             if (!updateComponentData(data, component.get()))
                 return;
-            const QString treeName = component->value(QStringLiteral("TreeName"));
+            const QString treeName = component->value(ComponentKey::TreeName);
             if (!treeName.isEmpty())
                 remoteTreeNames.insert(component->name(), treeName);
             const QString key = component->treeName();
@@ -370,7 +345,7 @@ bool PackageManagerCore::fetchAllPackages(const QList<ZelUpdater::Update *> &rem
         for (ZelUpdater::Update *update : remotes) {
             if (d->statusCanceledOrFailed())
                 return false;
-            const QVariant treeName = update->data(QStringLiteral("TreeName"));
+            const QVariant treeName = update->data(ComponentKey::TreeName);
             if (treeName.canConvert<QPair<QString, bool>>()
                 && !treeName.value<QPair<QString, bool>>().first.isEmpty()) {
                 deferred.append(update);
@@ -418,7 +393,7 @@ void PackageManagerCore::addInstalledComponent(QHash<QString, Component *> &comp
     auto component = std::make_unique<Component>(this);
     component->loadDataFromPackage(package);
     const QString name = component->name();
-    const QString treeName = component->value(QStringLiteral("TreeName"));
+    const QString treeName = component->value(ComponentKey::TreeName);
     const QString key = component->treeName();
 
     if (!remoteTreeNames.contains(name) && !treeName.isEmpty()) {
@@ -429,7 +404,7 @@ void PackageManagerCore::addInstalledComponent(QHash<QString, Component *> &comp
         return; // the remote component of the same tree name stays
     } else {
         Component *remote = components.value(name);
-        if (remote && remote->value(QStringLiteral("TreeName")).isEmpty())
+        if (remote && remote->value(ComponentKey::TreeName).isEmpty())
             return;
     }
 
@@ -454,7 +429,7 @@ void PackageManagerCore::addInstalledComponent(QHash<QString, Component *> &comp
                 qCDebug(lcInstallerInstallLog)
                     << "Registering component with the original indetifier:" << remoteName;
                 Component *moved = components.take(key);
-                moved->removeValue(QStringLiteral("TreeName"));
+                moved->removeValue(ComponentKey::TreeName);
                 d->m_pendingUnstableComponents.insert(
                     remoteName,
                     qMakePair(QString::number(Component::InvalidTreeName),
@@ -496,9 +471,8 @@ bool PackageManagerCore::fetchUpdaterPackages(const QList<ZelUpdater::Update *> 
             const QString name = component->name();
             unmatched.remove(name);
             bool valid = installed.contains(name);
-            const QStringList replaces = update->data(QStringLiteral("Replaces"))
-                                             .toString()
-                                             .split(commaRegExp(), Qt::SkipEmptyParts);
+            const QStringList replaces
+                = update->data(ComponentKey::Replaces).toString().split(commaRegExp(), Qt::SkipEmptyParts);
             for (const QString &replaced : replaces) {
                 if (installed.contains(replaced)) {
                     replacedNames.append(replaced);
@@ -506,14 +480,14 @@ bool PackageManagerCore::fetchUpdaterPackages(const QList<ZelUpdater::Update *> 
                 }
             }
             if (!valid && !isTrue(update, "Essential")
-                && update->data(QStringLiteral("Essential"), QStringLiteral("false")).toString().toLower()
+                && update->data(ComponentKey::Essential, QStringLiteral("false")).toString().toLower()
                     == QLatin1String("false")) {
                 continue;
             }
             const ZelUpdater::LocalPackage local = installed.value(name);
             if (!PackageManagerCorePrivate::packageNeedsUpdate(local, *update))
                 continue;
-            const QDate release = update->data(QStringLiteral("ReleaseDate")).toDate();
+            const QDate release = update->data(ComponentKey::ReleaseDate).toDate();
             if (local.lastUpdateDate.isValid() && local.lastUpdateDate > release)
                 continue;
             if (isTrue(update, "Essential") || isTrue(update, "ForcedUpdate"))
@@ -582,8 +556,8 @@ bool PackageManagerCore::fetchUpdaterPackages(const QList<ZelUpdater::Update *> 
         }
         std::stable_sort(d->m_updaterComponents.begin(), d->m_updaterComponents.end(),
                          [](Component *a, Component *b) {
-                             return a->value(QStringLiteral("SortingPriority")).toInt()
-                                 > b->value(QStringLiteral("SortingPriority")).toInt();
+                             return a->value(ComponentKey::SortingPriority).toInt()
+                                 > b->value(ComponentKey::SortingPriority).toInt();
                          });
     } catch (const Error &error) {
         d->clearUpdaterComponentLists();

@@ -2,6 +2,7 @@
 // and maintenance tool, with a rollback of this run's operations on any error.
 
 #include "component.h"
+#include "componentkeys.h"
 #include "errors.h"
 #include "globals.h"
 #include "localpackagehub.h"

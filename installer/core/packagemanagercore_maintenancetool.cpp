@@ -5,6 +5,7 @@
 
 #include "errors.h"
 #include "fileio.h"
+#include "fileutils.h"
 #include "globals.h"
 #include "interruptionpoint.h"
 #include "packagemanagercore_p.h"
@@ -36,7 +37,7 @@ QString newName(const QString &fileName)
 // Creates "<name>.new" afresh: a stale file or a planted link of that name is removed, not followed.
 void openNewFile(QFile *file)
 {
-    if (QFileInfo(file->fileName()).isSymLink() || QFileInfo::exists(file->fileName())) {
+    if (pathExists(file->fileName())) {
         QFile stale(file->fileName());
         if (!stale.remove()) {
             throw Error(QCoreApplication::translate("Ombrix::PackageManagerCorePrivate",

@@ -1,6 +1,7 @@
 // Unpacking and installing the components of the installation and update roads.
 
 #include "component.h"
+#include "componentkeys.h"
 #include "concurrentoperationrunner.h"
 #include "errors.h"
 #include "globals.h"
@@ -210,10 +211,8 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
             throw Error(operation->errorString());
     }
 
-    const bool essential
-        = component->value(QStringLiteral("Essential"), QStringLiteral("false")) == QLatin1String("true");
-    const bool forced
-        = component->value(QStringLiteral("ForcedUpdate"), QStringLiteral("false")) == QLatin1String("true");
+    const bool essential = component->isEssential();
+    const bool forced = component->boolValue(ComponentKey::ForcedUpdate);
     if (!q_ptr->isCommandLineInstance() && ((essential && !isInstaller()) || (forced && isUpdater())))
         m_needsHardRestart = true;
 
@@ -230,16 +229,7 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
         }
     }
 
-    m_localPackageHub->addPackage(
-        component->name(), component->value(QStringLiteral("Version")),
-        component->value(QStringLiteral("DisplayName")),
-        qMakePair(component->value(QStringLiteral("TreeName")), component->treeNameMoveChildren()),
-        component->value(QStringLiteral("Description")),
-        component->value(QStringLiteral("SortingPriority")).toInt(), component->dependencies(),
-        component->autoDependencies(), component->forcedInstallation(), component->isVirtual(),
-        component->value(QStringLiteral("UncompressedSize")).toULongLong(),
-        component->value(QStringLiteral("inheritVersionFrom")), component->isCheckable(),
-        component->isExpandedByDefault(), component->value(QStringLiteral("ContentSha1")));
+    m_localPackageHub->addPackage(component->localPackage());
     // The record goes to disk once, with the stored operations, when the road commits.
 
     component->setInstalled();

@@ -3,6 +3,7 @@
 // headless update command.
 
 #include "component.h"
+#include "componentkeys.h"
 #include "componentmodel.h"
 #include "errors.h"
 #include "globals.h"
@@ -189,9 +190,7 @@ PackageManagerCore::Status PackageManagerCore::updateComponentsSilently(const QS
     }
     const bool essentialUpdate
         = std::any_of(candidates.cbegin(), candidates.cend(), [](Component *component) {
-              return component->value(QStringLiteral("Essential"), QStringLiteral("false")).toLower()
-                  == QLatin1String("true")
-                  || component->isForcedUpdate();
+              return component->isEssential() || component->isForcedUpdate();
           });
 
     if (!essentialUpdate) {

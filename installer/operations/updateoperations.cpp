@@ -61,18 +61,11 @@ QString backupFileName(const QString &path)
     return file.fileName();
 }
 
-// Exists, or is a symbolic link (also a dangling one).
-bool pathExists(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // Moves an existing path aside under a fresh name kept in the value. False when it exists but could
 // not be moved.
 bool moveAside(UpdateOperation *operation, const QString &path, const QString &valueName)
 {
-    if (!pathExists(path)) {
+    if (!Ombrix::pathExists(path)) {
         operation->clearValue(valueName);
         return true;
     }
@@ -96,7 +89,7 @@ bool copyOver(UpdateOperation *operation, const char *context, const QString &so
               const QString &destination)
 {
     QFile destinationFile(destination);
-    if (pathExists(destination) && !destinationFile.remove()) {
+    if (Ombrix::pathExists(destination) && !destinationFile.remove()) {
         operation->setError(UpdateOperation::OperationError,
                             translate(context, "Cannot remove file \"%1\": %2")
                                 .arg(native(destination), destinationFile.errorString()));

@@ -1,5 +1,6 @@
 #include "metadata.h"
 
+#include "fileutils.h"
 #include "globals.h"
 
 #include <QCryptographicHash>
@@ -31,6 +32,12 @@ bool verifyFileIntegrityFromElement(const QDomElement &element, const QString &c
         const QString fileName = attribute.isEmpty() ? child.text() : child.attribute(attribute);
         if (fileName.isEmpty())
             continue;
+        // The name comes from the index: nothing outside the package's directory is opened.
+        if (!isPlainPathSegment(fileName)) {
+            qCWarning(lcInstallerInstallLog)
+                << "Ignoring" << fileName << "because it is not a plain file name.";
+            continue;
+        }
         QFile file(base + QDir::separator() + fileName);
         if (!file.open(QIODevice::ReadOnly)) {
             qCWarning(lcInstallerInstallLog)
@@ -109,16 +116,26 @@ bool Metadata::verifyMetaFiles(QFile &updateFile) const
     for (QDomElement package = root.firstChildElement(QLatin1String("PackageUpdate")); !package.isNull();
          package = package.nextSiblingElement(QLatin1String("PackageUpdate"))) {
         QString name;
+        QString version;
         bool hasMeta = false;
         for (QDomElement child = package.firstChildElement(); !child.isNull();
              child = child.nextSiblingElement()) {
             if (child.tagName() == QLatin1String("Name"))
                 name = child.text();
+            else if (child.tagName() == QLatin1String("Version"))
+                version = child.text();
             else if (metaElements().contains(child.tagName()))
                 hasMeta = true;
         }
         if (!hasMeta)
             continue;
+        // The index reader and the metadata job pass such a package over; its files were never fetched.
+        const QString unsafe = !isPlainPathSegment(name) ? name : version;
+        if (!isPlainPathSegment(name) || (!version.isEmpty() && !isPlainPathSegment(version))) {
+            qCWarning(lcInstallerInstallLog)
+                << "Ignoring package" << name << "because" << unsafe << "is not a plain file name.";
+            continue;
+        }
         const QString baseDir = QStringLiteral("%1/%2/").arg(path(), name);
         const QDomElement script = package.firstChildElement(QLatin1String("Script"));
         if (!script.isNull()

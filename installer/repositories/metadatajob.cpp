@@ -1,6 +1,7 @@
 #include "metadatajob.h"
 
 #include "downloadfiletask.h"
+#include "fileutils.h"
 #include "globals.h"
 #include "metadatatasks.h"
 #include "packagemanagercore.h"
@@ -42,13 +43,6 @@ Repository repositoryOf(const FileTaskResult &result)
 QString repositoryName(const Repository &repository)
 {
     return repository.displayname().isEmpty() ? repository.url().toString() : repository.displayname();
-}
-
-// A name from an index becomes one path segment only when it is a plain name.
-bool isPlainSegment(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
 int chunkSizeFromEnvironment()
@@ -545,7 +539,7 @@ MetadataJob::UpdatesXmlStatus MetadataJob::parseOneUpdatesXml(const FileTaskResu
     const QString directory = metadata->path();
 
     if (!sha1.isNull() && !metadataName.isNull()) {
-        if (isPlainSegment(metadataName.text())) {
+        if (isPlainPathSegment(metadataName.text())) {
             addFileTaskItem(QStringLiteral("%1/%2").arg(url, metadataName.text()),
                             directory + QStringLiteral("/%1").arg(metadataName.text()), metadata.get(),
                             sha1.text(), QString());
@@ -559,7 +553,7 @@ MetadataJob::UpdatesXmlStatus MetadataJob::parseOneUpdatesXml(const FileTaskResu
             QString name, version, packageHash;
             const bool hasMeta
                 = parsePackageUpdate(package.childNodes(), name, version, packageHash, online, testCheckSum);
-            if (!isPlainSegment(name) || version.contains(QLatin1Char('/'))) {
+            if (!isPlainPathSegment(name) || (!version.isEmpty() && !isPlainPathSegment(version))) {
                 qCWarning(lcInstallerInstallLog) << "Ignoring package with unsafe name" << name;
                 continue;
             }

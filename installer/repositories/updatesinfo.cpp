@@ -1,6 +1,7 @@
 #include "updatesinfo.h"
 #include "updatesinfo_p.h"
 
+#include "fileutils.h"
 #include "globals.h"
 #include "xmlnesting.h"
 
@@ -14,12 +15,6 @@ namespace ZelUpdater {
 namespace {
 
 using Operation = QPair<QString, QVariant>;
-
-bool isPlainPathSegment(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
-}
 
 // Lists such as DownloadableArchives are comma-separated; empty pieces carry no name.
 QStringList listPieces(const QVariant &value)
@@ -181,12 +176,12 @@ bool UpdatesInfoData::hasOnlyPlainNames(const UpdateInfo &info) const
     }
 
     QString offending;
-    if (!isPlainPathSegment(name))
+    if (!Ombrix::isPlainPathSegment(name))
         offending = name;
-    else if (!version.isEmpty() && !isPlainPathSegment(version))
+    else if (!version.isEmpty() && !Ombrix::isPlainPathSegment(version))
         offending = version;
     for (const QString &piece : qAsConst(fileNames)) {
-        if (offending.isNull() && !isPlainPathSegment(piece))
+        if (offending.isNull() && !Ombrix::isPlainPathSegment(piece))
             offending = piece;
     }
     if (offending.isNull())

@@ -51,8 +51,12 @@ void writeRecord(const QString &dir, const QStringList &installed)
     hub.setApplicationName("Demo");
     hub.setApplicationVersion("2.0");
     for (const QString &name : installed) {
-        hub.addPackage(name, "1.0", name, {}, QString(), 0, {}, {}, false, false, 0, QString(), true, false,
-                       QString());
+        ZelUpdater::LocalPackage package;
+        package.name = name;
+        package.version = "1.0";
+        package.title = name;
+        package.checkable = true;
+        hub.addPackage(package);
     }
     QVERIFY2(hub.writeToDisk(), qPrintable(hub.errorString()));
 }

@@ -2,6 +2,7 @@
 #include "metadatafixtures.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,8 @@ private slots:
     void hostileManifestEntryDropped();
     void verifyMetaFiles_data();
     void verifyMetaFiles();
+    void verifyMetaFilesHostileIndex_data();
+    void verifyMetaFilesHostileIndex();
     void obsoletes();
 
 private:
@@ -203,6 +206,49 @@ void tst_MetadataCache::verifyMetaFiles()
     QTemporaryDir tmp;
     const Metadata item(makeItem(tmp.path(), sha1File.isEmpty() ? QByteArray() : sha1File, checksumElement));
     QCOMPARE(item.isValid(), valid);
+}
+
+void tst_MetadataCache::verifyMetaFilesHostileIndex_data()
+{
+    QTest::addColumn<QByteArray>("package"); // a PackageUpdate beside the good package A
+    QTest::newRow("name is the parent")
+        << QByteArray("<Name>..</Name><Version>1.0</Version><Script>outside.qs</Script>");
+    QTest::newRow("version leads out")
+        << QByteArray("<Name>B</Name><Version>../1.0</Version><Script>missing.qs</Script>");
+    QTest::newRow("name leads out") << QByteArray(
+        "<Name>../outside</Name><Version>1.0</Version><Script>installscript.qs</Script>");
+    QTest::newRow("script leads out")
+        << QByteArray("<Name>B</Name><Version>1.0</Version><Script>../../outside.qs</Script>");
+    QTest::newRow("license leads out") << QByteArray(
+        "<Name>B</Name><Version>1.0</Version><Licenses><License name=\"L\" file=\"../../outside.qs\"/>"
+        "</Licenses>");
+    QTest::newRow("user interface leads out")
+        << QByteArray("<Name>B</Name><Version>1.0</Version>"
+                      "<UserInterfaces><UserInterface>../../outside.qs</UserInterface></UserInterfaces>");
+    QTest::newRow("translation leads out")
+        << QByteArray("<Name>B</Name><Version>1.0</Version>"
+                      "<Translations><Translation>../../outside.qs</Translation></Translations>");
+}
+
+// Names from the index never lead the check to files outside the fetched metadata: such a package is
+// passed over, as the index reader and the metadata job pass it over. The files outside have no
+// checksum, so opening them would make the set invalid.
+void tst_MetadataCache::verifyMetaFilesHostileIndex()
+{
+    QFETCH(QByteArray, package);
+    QTemporaryDir tmp;
+    const QString dir = tmp.path() + QLatin1String("/meta");
+    makeItem(dir, Fixtures::sha1("// script"));
+    Fixtures::writeFile(
+        dir + QLatin1String("/Updates.xml"),
+        Fixtures::updatesXml(Fixtures::packageUpdate(QStringLiteral("A"), QStringLiteral("1.0"))
+                             + "  <PackageUpdate>" + package + "</PackageUpdate>\n"));
+    QVERIFY(QDir().mkpath(dir + QLatin1String("/B")));
+    Fixtures::writeFile(tmp.path() + QLatin1String("/outside.qs"), "// outside");
+    Fixtures::writeFile(tmp.path() + QLatin1String("/outside/installscript.qs"), "// outside");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Ignoring .*not a plain file name")));
+    QVERIFY(Metadata(dir).isValid());
 }
 
 void tst_MetadataCache::obsoletes()

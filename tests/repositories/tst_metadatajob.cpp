@@ -32,6 +32,8 @@ private slots:
     void restartCap();
     void hostileMetadata_data();
     void hostileMetadata();
+    void unsafeVersionSkipped_data();
+    void unsafeVersionSkipped();
     void credentialsInConsoleRun();
     void httpErrorStatus();
 
@@ -268,6 +270,31 @@ void tst_MetadataJob::hostileMetadata()
     QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/obx-absolute-evil")));
     QVERIFY(!QFile::exists(m_tmp->path() + QLatin1String("/cache/B")));
+}
+
+void tst_MetadataJob::unsafeVersionSkipped_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::newRow("dot dot") << QStringLiteral("..");
+    QTest::newRow("backslash") << QStringLiteral("1\\x");
+    QTest::newRow("slash") << QStringLiteral("1/x");
+}
+
+// A package whose version cannot be part of a file name is passed over, as the index reader passes it
+// over, instead of failing the whole fetch on a metadata archive that is not there.
+void tst_MetadataJob::unsafeVersionSkipped()
+{
+    QFETCH(QString, version);
+    const QString repo = m_tmp->path() + QLatin1String("/repo");
+    Fixtures::writeRepository(repo, {QStringLiteral("A")});
+    QByteArray index = Fixtures::readFile(repo + QLatin1String("/Updates.xml"));
+    index.replace("</Updates>", Fixtures::packageUpdate(QStringLiteral("B"), version) + "</Updates>");
+    QVERIFY(Fixtures::writeFile(repo + QLatin1String("/Updates.xml"), index));
+    configure({repo});
+    MetadataJob job;
+    const Run run = fetch(job);
+    QVERIFY2(run.error == 0, qPrintable(run.text));
+    QCOMPARE(job.metadata().count(), 1);
 }
 
 void tst_MetadataJob::addAction_data()
