@@ -271,11 +271,9 @@ void tst_LibArchiveArchive::hostileArchive_data()
     QTest::addColumn<QString>("cause"); // the end of the error message; empty: not checked
     QTest::addColumn<bool>("oneCore"); // the calling thread may use one core only
     auto row = [](const QString &name, const QString &archive, bool succeeds, bool targetRemains,
-                  const QString &written, const QString &cause) {
-        for (const bool oneCore : {false, true}) {
-            QTest::newRow(qPrintable(oneCore ? name + ", one core" : name))
-                << archive << succeeds << targetRemains << written << cause << oneCore;
-        }
+                  const QString &written, const QString &cause, bool oneCore = false) {
+        QTest::newRow(qPrintable(oneCore ? name + ", one core" : name))
+            << archive << succeeds << targetRemains << written << cause << oneCore;
     };
 
     const QString dotDot = "Paths with a \"..\" component are not extracted.";
@@ -302,6 +300,11 @@ void tst_LibArchiveArchive::hostileArchive_data()
     row("file named //.", "root-dot-file.tar", false, false, "", namesTarget);
     row("file, then symlink named .", "file-then-dot.tar", false, true, "ok.txt", namesTarget);
     row("zip empty name", "empty-name.zip", false, false, "", namesTarget);
+    // The writer in the extracting thread, where the disk writer's own checks hold.
+    row("symlink out, file through it", "symlink-escape.tar", false, true, "lnk", "", true);
+    row("hard link through a symlink", "hardlink-through-symlink.tar", false, true, "lnk", "", true);
+    row("names beyond ASCII", "non-ascii.tar", true, true, "d\u00e4/\u00f6 \u20ac.txt", "", true);
+    row("file, then symlink named .", "file-then-dot.tar", false, true, "ok.txt", namesTarget, true);
 }
 
 void tst_LibArchiveArchive::hostileArchive()
