@@ -28,6 +28,7 @@ namespace {
 const QString Files = QStringLiteral("files");
 const QString SizeHint = QStringLiteral("sizeHint");
 const QString ResourcesDirectory = QStringLiteral("installerResources");
+const int ProgressSteps = 1000;
 
 QString native(const QString &path)
 {
@@ -130,10 +131,12 @@ void ExtractArchiveWorker::run()
                           .arg(m_archivePath, QLatin1String(Q_FUNC_INFO)));
         return;
     }
+    // Every member reports; a queued call per member would cost the extraction more than the
+    // member's write.
     connect(m_archive.get(), &AbstractArchive::currentEntryChanged, m_callback,
-            &ExtractArchiveCallback::onCurrentEntryChanged);
+            &ExtractArchiveCallback::onCurrentEntryChanged, Qt::DirectConnection);
     connect(m_archive.get(), &AbstractArchive::completedChanged, m_callback,
-            &ExtractArchiveCallback::onCompletedChanged);
+            &ExtractArchiveCallback::onCompletedChanged, Qt::DirectConnection);
 
     if (!m_archive->open(QIODevice::ReadOnly)) {
         emit finished(false,
@@ -181,11 +184,19 @@ void WorkerThread::run()
 {
     const bool detailed = LoggingHandler::instance().verboseLevel() == LoggingHandler::Detailed;
     QStringList directories;
-    for (int i = 0; i < m_files.count(); ++i) {
+    // Progress crosses to the performing thread as a queued call: one per thousandth of the list,
+    // finer than any percentage shown, instead of one per file.
+    const int count = m_files.count();
+    int reported = 0;
+    for (int i = 0; i < count; ++i) {
         const QString &file = m_files.at(i);
         if (detailed)
             emit currentFileChanged(native(file));
-        emit progressChanged(double(i + 1) / double(m_files.count()));
+        const int steps = int(qint64(i + 1) * ProgressSteps / count);
+        if (steps > reported) {
+            reported = steps;
+            emit progressChanged(double(i + 1) / double(count));
+        }
 
         const QString path = QDir::cleanPath(QDir::fromNativeSeparators(file));
         if (QDir::isRelativePath(path))
