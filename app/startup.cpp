@@ -5,6 +5,7 @@
 #include "globals.h"
 #include "loggingutils.h"
 #include "packagemanagercore.h"
+#include "translationresources.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -109,6 +110,7 @@ QLocale loadConfiguredTranslations(QObject *parent, const QStringList &files)
 
 QLocale loadTranslations(QObject *parent, const QStringList &configuredTranslations)
 {
+    TranslationResources::registerResource();
     if (!configuredTranslations.isEmpty())
         return loadConfiguredTranslations(parent, configuredTranslations);
 

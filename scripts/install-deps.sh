@@ -7,7 +7,7 @@ packages=(
   libarchive-dev zlib1g-dev libbz2-dev liblzma-dev cmake g++ ninja-build make ccache
   xvfb xauth x11-utils desktop-file-utils libarchive-tools pkexec polkitd fontconfig fonts-dejavu-core
   python3 e2fsprogs util-linux qtkeychain-qt5-dev gnome-keyring libsecret-tools dbus
-  clang-14 libclang-rt-14-dev clang-format-14
+  clang-14 libclang-rt-14-dev clang-format-14 qttranslations5-l10n
 )
 
 missing=()

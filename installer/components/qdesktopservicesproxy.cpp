@@ -37,8 +37,11 @@ bool QDesktopServicesProxy::openUrl(const QString &url) const
     QString text = url;
     text.replace(QLatin1String("\\\\"), QLatin1String("/"));
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QUrl target = QUrl::fromUserInput(text);
+    return openSafeUrl(QUrl::fromUserInput(text));
+}
 
+bool QDesktopServicesProxy::openSafeUrl(const QUrl &target)
+{
     const QString scheme = target.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")
         && scheme != QLatin1String("mailto")) {

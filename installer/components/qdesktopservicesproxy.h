@@ -4,6 +4,7 @@
 #include <QJSValue>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 namespace Ombrix {
 
@@ -19,6 +20,10 @@ class QDesktopServicesProxy : public QObject
 
 public:
     explicit QDesktopServicesProxy(ScriptEngine *engine);
+
+    // The rule for every link the program opens: only http, https and mailto, never as root. Logs
+    // what it refuses.
+    static bool openSafeUrl(const QUrl &url);
 
 public slots:
     bool openUrl(const QString &url) const;

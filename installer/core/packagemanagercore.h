@@ -271,6 +271,9 @@ public:
     // Licenses
     void addLicenseItem(const QHash<QString, QVariantMap> &licenses);
     QHash<QString, QMap<QString, QString>> sortedLicenses();
+    // The collected licenses as (name, text) in the order they are shown: priorities compared as
+    // text, the greatest first; names within a priority without regard to case.
+    QList<QPair<QString, QString>> orderedLicenses();
     void clearLicenses();
 
     // The record of one tree fetch, handed to the assembly steps below. Holds no ownership.

@@ -147,10 +147,13 @@ QString PackageManagerCore::targetDirWarning(const QString &targetDirectory) con
         }
     }
 
+    // The root, the home directory and the top-level system directories: an uninstallation that
+    // removes the target directory would take everything in them.
     const QString canonicalPath = target.canonicalPath();
     if (!canonicalPath.isEmpty()
         && (target.isRoot() || canonicalPath == QDir::rootPath()
-            || canonicalPath == QDir::home().canonicalPath())) {
+            || canonicalPath == QDir::home().canonicalPath()
+            || PackageManagerCorePrivate::isProtectedDirectory(canonicalPath))) {
         return tr("As the install directory is completely deleted, installing in %1 is forbidden.")
             .arg(QDir::toNativeSeparators(canonicalPath));
     }

@@ -64,21 +64,14 @@ bool PackageManagerCorePrivate::acceptLicenseAgreements() const
             continue;
         q_ptr->addLicenseItem(component->licenses());
     }
-    const QHash<QString, QMap<QString, QString>> licenses = q_ptr->sortedLicenses();
-    QStringList priorities = licenses.keys();
-    std::sort(priorities.begin(), priorities.end());
-    for (auto priority = priorities.crbegin(); priority != priorities.crend(); ++priority) {
-        const QMap<QString, QString> byName = licenses.value(*priority);
-        QStringList names = byName.keys();
-        std::sort(names.begin(), names.end(),
-                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        for (const QString &name : qAsConst(names)) {
-            if (!m_autoAcceptLicenses && !askUserAcceptLicense(name, byName.value(name))) {
-                qCDebug(lcInstallerInstallLog()) << "License" << name << "not accepted by user. Aborting.";
-                return false;
-            }
-            qCDebug(lcInstallerInstallLog()) << "License" << name << "accepted by user.";
+    const QList<QPair<QString, QString>> licenses = q_ptr->orderedLicenses();
+    for (const QPair<QString, QString> &license : licenses) {
+        if (!m_autoAcceptLicenses && !askUserAcceptLicense(license.first, license.second)) {
+            qCDebug(lcInstallerInstallLog())
+                << "License" << license.first << "not accepted by user. Aborting.";
+            return false;
         }
+        qCDebug(lcInstallerInstallLog()) << "License" << license.first << "accepted by user.";
     }
     return true;
 }

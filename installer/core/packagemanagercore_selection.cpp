@@ -280,6 +280,23 @@ QHash<QString, QMap<QString, QString>> PackageManagerCore::sortedLicenses()
     return priorityHash;
 }
 
+QList<QPair<QString, QString>> PackageManagerCore::orderedLicenses()
+{
+    const QHash<QString, QMap<QString, QString>> licenses = sortedLicenses();
+    QStringList priorities = licenses.keys();
+    std::sort(priorities.begin(), priorities.end());
+    QList<QPair<QString, QString>> result;
+    for (auto priority = priorities.crbegin(); priority != priorities.crend(); ++priority) {
+        const QMap<QString, QString> byName = licenses.value(*priority);
+        QStringList names = byName.keys();
+        std::sort(names.begin(), names.end(),
+                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        for (const QString &name : qAsConst(names))
+            result.append(qMakePair(name, byName.value(name)));
+    }
+    return result;
+}
+
 void PackageManagerCore::clearLicenses()
 {
     d_func()->m_licenseItems.clear();

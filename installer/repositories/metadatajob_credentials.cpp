@@ -1,11 +1,12 @@
 #include "metadatajob.h"
 
-#include "credentialsdialogs.h"
 #include "downloadprompts.h"
 #include "errors.h"
 #include "globals.h"
 #include "packagemanagercore.h"
 #include "packagemanagerproxyfactory.h"
+#include "proxycredentialsdialog.h"
+#include "serverauthenticationdialog.h"
 #include "taskexception.h"
 
 #include <QFileInfo>

@@ -1,11 +1,12 @@
 #include "testrepository.h"
 
-#include "credentialsdialogs.h"
 #include "downloadfiletask.h"
 #include "downloadprompts.h"
 #include "packagemanagercore.h"
 #include "packagemanagerproxyfactory.h"
+#include "proxycredentialsdialog.h"
 #include "repositoryjobs.h"
+#include "serverauthenticationdialog.h"
 #include "taskexception.h"
 #include "xmlnesting.h"
 
@@ -75,6 +76,12 @@ void TestRepository::reset()
 
 void TestRepository::doStart()
 {
+    m_credentialPrompts = 0;
+    startAttempt();
+}
+
+void TestRepository::startAttempt()
+{
     reset();
     if (!m_core) {
         emitFinishedWithError(Canceled, tr("Missing package manager core engine."));
@@ -101,7 +108,7 @@ void TestRepository::doStart()
 
 void TestRepository::restart()
 {
-    doStart();
+    startAttempt();
 }
 
 void TestRepository::doCancel()
@@ -165,13 +172,25 @@ void TestRepository::downloadCompleted()
     }
 }
 
-void TestRepository::askForServerCredentials(const AuthenticationRequiredException &exception)
+// A console run has nobody to ask: the test fails with the server's question. Wrong answers do not
+// keep the user in a loop of questions either.
+bool TestRepository::mayAskForCredentials(const AuthenticationRequiredException &exception)
 {
-    // A console run has nobody to ask: the test fails with the server's question.
     if (!ZelUpdater::isWidgetRun()) {
         emitFinishedWithError(DownloadFailed, exception.message());
-        return;
+        return false;
     }
+    if (++m_credentialPrompts > MaxCredentialPrompts) {
+        emitFinishedWithError(DownloadFailed, tr("Authentication failed."));
+        return false;
+    }
+    return true;
+}
+
+void TestRepository::askForServerCredentials(const AuthenticationRequiredException &exception)
+{
+    if (!mayAskForCredentials(exception))
+        return;
     ServerAuthenticationDialog dialog(exception.message(), exception.taskItem());
     if (dialog.exec() == QDialog::Accepted) {
         m_repository.setUsername(dialog.user());
@@ -184,16 +203,17 @@ void TestRepository::askForServerCredentials(const AuthenticationRequiredExcepti
 
 void TestRepository::askForProxyCredentials(const AuthenticationRequiredException &exception)
 {
-    if (!ZelUpdater::isWidgetRun()) {
-        emitFinishedWithError(DownloadFailed, exception.message());
+    if (!mayAskForCredentials(exception))
+        return;
+    ProxyCredentialsDialog dialog(exception.proxy());
+    if (dialog.exec() != QDialog::Accepted) {
+        // Trying again without new credentials would only ask the same question again.
+        QMetaObject::invokeMethod(this, &TestRepository::cancelAfterRefusal, Qt::QueuedConnection);
         return;
     }
-    ProxyCredentialsDialog dialog(exception.proxy());
-    if (dialog.exec() == QDialog::Accepted) {
-        PackageManagerProxyFactory *factory = m_core->proxyFactory();
-        factory->setProxyCredentials(exception.proxy(), dialog.userName(), dialog.password());
-        m_core->setProxyFactory(factory);
-    }
+    PackageManagerProxyFactory *factory = m_core->proxyFactory();
+    factory->setProxyCredentials(exception.proxy(), dialog.userName(), dialog.password());
+    m_core->setProxyFactory(factory);
     QMetaObject::invokeMethod(this, &TestRepository::restart, Qt::QueuedConnection);
 }
 

@@ -18,7 +18,8 @@ class PackageManagerCore;
 // Checks that a repository can be reached and serves a well-formed Updates.xml, with the repository's
 // credentials and the core's proxies. Credentials a server or proxy asks for are asked from the user
 // (widget runs only) and the test starts again with them; repository() then holds what the user typed.
-// An attempt gives up after timeout() milliseconds. Finishes with 0, Canceled (1), EmptyUrl,
+// One test asks at most MaxCredentialPrompts times; refusing a question cancels the test. An attempt
+// gives up after timeout() milliseconds. Finishes with 0, Canceled (1), EmptyUrl,
 // DownloadFailed or InvalidUpdatesFile. Lives in the caller's thread; never throws.
 class TestRepository : public Job
 {
@@ -31,6 +32,9 @@ public:
 
     Repository repository() const;
     void setRepository(const Repository &repository);
+
+    // The most credential questions one test asks.
+    static const int MaxCredentialPrompts = 3;
 
     // 10 s unless changed; applies to attempts started afterwards.
     static int attemptTimeout();
@@ -45,6 +49,8 @@ private slots:
 
 private:
     void reset();
+    void startAttempt();
+    bool mayAskForCredentials(const class AuthenticationRequiredException &exception);
     void cancelAfterRefusal();
     void askForServerCredentials(const class AuthenticationRequiredException &exception);
     void askForProxyCredentials(const class AuthenticationRequiredException &exception);
@@ -52,6 +58,7 @@ private:
     PackageManagerCore *m_core;
     QTimer m_timer;
     Repository m_repository;
+    int m_credentialPrompts = 0;
     QFutureWatcher<FileTaskResult> m_xmlTask;
     std::unique_ptr<DownloadFileTask> m_task;
 };

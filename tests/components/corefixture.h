@@ -38,9 +38,12 @@ public:
 
     ~CoreFixture()
     {
+        // Only the fixture's own: components the core made itself (a fetch) are the core's to delete.
         Ombrix::PackageManagerCorePrivate *d = Ombrix::PackageManagerCorePrivate::get(&core);
-        d->m_rootComponents.clear();
-        d->m_updaterComponents.clear();
+        for (const auto &component : m_components) {
+            d->m_rootComponents.removeAll(component.get());
+            d->m_updaterComponents.removeAll(component.get());
+        }
     }
 
     Ombrix::Component *add(const QString &description)

@@ -573,6 +573,11 @@ void tst_PackageManagerCore::targetDirWarning_data()
                           << "As the install directory is completely deleted, installing in %1 is forbidden.";
     QTest::newRow("root") << "/"
                           << "As the install directory is completely deleted, installing in / is forbidden.";
+    QTest::newRow("system directory")
+        << "/usr/"
+        << "As the install directory is completely deleted, installing in /usr is forbidden.";
+    QTest::newRow("new directory below a system directory") << "/opt/not-yet-there"
+                                                            << "";
     QTest::newRow("new directory below home") << "%1/not-yet-there"
                                               << "";
     QTest::newRow("space, allowed by default") << "/opt/my app"

@@ -1,5 +1,6 @@
 #include "metadatafixtures.h"
 #include "metadatajobfixture.h"
+#include "proxycredentialsdialog.h"
 #include "testservers.h"
 
 #include <QApplication>
@@ -73,8 +74,13 @@ tst_MetadataJobCredentials::Run tst_MetadataJobCredentials::fetch(MetadataJob &j
             dialog->reject();
             return;
         }
-        dialog->findChild<QLineEdit *>(QStringLiteral("userEdit"))->setText(user);
-        dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))->setText(password);
+        if (auto *proxyDialog = qobject_cast<ProxyCredentialsDialog *>(dialog)) {
+            proxyDialog->setUserName(user);
+            proxyDialog->setPassword(password);
+        } else {
+            dialog->findChild<QLineEdit *>(QStringLiteral("userEdit"))->setText(user);
+            dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))->setText(password);
+        }
         dialog->accept();
     });
     answerer.start(20);

@@ -1,5 +1,9 @@
 #include "packagemanagercore.h"
+#include "packagemanagerproxyfactory.h"
+#include "proxycredentialsdialog.h"
 #include "repositoryjobs.h"
+#include "serverauthenticationdialog.h"
+#include "settings.h"
 #include "testrepository.h"
 
 #include "testservers.h"
@@ -9,7 +13,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QNetworkProxy>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Ombrix;
 
@@ -24,8 +31,8 @@ private slots:
     void outcomes();
     void missingCore();
     void timeout();
-    void serverCredentialsAsked_data();
-    void serverCredentialsAsked();
+    void credentialsAsked_data();
+    void credentialsAsked();
 
 private:
     Repository repository(const QString &path);
@@ -112,39 +119,80 @@ void tst_TestRepository::timeout()
     QCOMPARE(result.second, QStringLiteral("Timeout while testing repository \"Stalling\"."));
 }
 
-void tst_TestRepository::serverCredentialsAsked_data()
+void tst_TestRepository::credentialsAsked_data()
 {
-    QTest::addColumn<bool>("accept");
-    QTest::newRow("accepted") << true;
-    QTest::newRow("refused") << false;
+    QTest::addColumn<bool>(
+        "proxy"); // the fixture server as proxy wants proxy:pass, else /private user:secret
+    QTest::addColumn<QString>("password"); // null: the question is refused
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+    const int most = TestRepository::MaxCredentialPrompts;
+    QTest::newRow("server, accepted") << false << QStringLiteral("secret") << 1 << 0 << QString();
+    QTest::newRow("server, refused") << false << QString() << 1 << int(Job::Canceled)
+                                     << QStringLiteral("Download canceled.");
+    QTest::newRow("server, wrong every time")
+        << false << QStringLiteral("wrong") << most << int(DownloadFailed)
+        << QStringLiteral("Authentication failed.");
+    QTest::newRow("proxy, accepted") << true << QStringLiteral("pass") << 1 << 0 << QString();
+    QTest::newRow("proxy, refused") << true << QString() << 1 << int(Job::Canceled)
+                                    << QStringLiteral("Download canceled.");
+    QTest::newRow("proxy, wrong every time") << true << QStringLiteral("wrong") << most << int(DownloadFailed)
+                                             << QStringLiteral("Authentication failed.");
 }
 
-void tst_TestRepository::serverCredentialsAsked()
+void tst_TestRepository::credentialsAsked()
 {
-    QFETCH(bool, accept);
-    TestRepository job(m_core);
-    job.setRepository(repository(QStringLiteral("/private/good")));
-    int asked = 0;
+    QFETCH(bool, proxy);
+    QFETCH(QString, password);
+    QFETCH(int, asked);
+    QFETCH(int, error);
+    QFETCH(QString, text);
+    // A core of its own: the proxy credentials stay in its proxy factory.
+    PackageManagerCore core;
+    if (proxy) {
+        core.settings().setProxyType(Settings::UserDefinedProxy);
+        core.settings().setHttpProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), quint16(m_server.port())));
+    }
+    const QString user = proxy ? QStringLiteral("proxy") : QStringLiteral("user");
+    TestRepository job(&core);
+    job.setRepository(repository(proxy ? QStringLiteral("/files/good") : QStringLiteral("/private/good")));
+    int questions = 0;
     QTimer answerer;
     connect(&answerer, &QTimer::timeout, this, [&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
+        if (!dialog || !dialog->isVisible())
             return;
-        ++asked;
-        dialog->findChild<QLineEdit *>(QStringLiteral("userEdit"))->setText(QStringLiteral("user"));
-        dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))->setText(QStringLiteral("secret"));
-        accept ? dialog->accept() : dialog->reject();
+        ++questions;
+        if (password.isNull()) {
+            dialog->reject();
+            return;
+        }
+        if (auto *proxyDialog = qobject_cast<ProxyCredentialsDialog *>(dialog)) {
+            proxyDialog->setUserName(user);
+            proxyDialog->setPassword(password);
+        } else {
+            QVERIFY(qobject_cast<ServerAuthenticationDialog *>(dialog));
+            dialog->findChild<QLineEdit *>(QStringLiteral("userEdit"))->setText(user);
+            dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))->setText(password);
+        }
+        dialog->accept();
     });
     answerer.start(20);
     const QPair<int, QString> result = test(job);
-    QCOMPARE(asked, 1);
-    if (accept) {
-        QVERIFY2(result.first == 0, qPrintable(result.second));
+    QCOMPARE(questions, asked);
+    QCOMPARE(result.first, error);
+    QCOMPARE(result.second, text.isNull() ? QString() : text);
+    if (error == 0 && !proxy) {
         QCOMPARE(job.repository().username(), QStringLiteral("user"));
         QCOMPARE(job.repository().password(), QStringLiteral("secret"));
-    } else {
-        QCOMPARE(result.first, int(Job::Canceled));
-        QCOMPARE(result.second, QStringLiteral("Download canceled."));
+    }
+    if (error == 0 && proxy) {
+        const std::unique_ptr<PackageManagerProxyFactory> factory(core.proxyFactory());
+        const QList<ProxyCredential> stored = factory->proxyCredentials();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().user, QStringLiteral("proxy"));
     }
 }
 
