@@ -46,6 +46,16 @@ public:
 
     bool init(QString &errorMessage)
     {
+        if (m_parser.isSet(QStringLiteral("start-client"))
+            && m_parser.value(QStringLiteral("start-client"))
+                    .split(QLatin1Char(','), Qt::SkipEmptyParts)
+                    .size()
+                < 2) {
+            errorMessage
+                = QObject::tr("A debug client has no built-in key: give the socket and the key of its "
+                              "server as in --start-client <socket>,<key>.");
+            return false;
+        }
         const QString dataFile = PayloadLocator::datFile(binaryFile(), T::applicationName());
         const bool isDataFile = !dataFile.isEmpty();
         // One instance per installation: taken before anything of it is read, so that no other
@@ -162,7 +172,7 @@ private:
         QString key = QUuid::createUuid().toString();
         Ombrix::Protocol::Mode mode = Ombrix::Protocol::Mode::Production;
         if (m_parser.isSet(QStringLiteral("start-client"))) {
-            // No built-in key: a debug client must be given the socket and the key of its server.
+            // No built-in key: init() refuses a debug client without the socket and the key of its server.
             const QStringList parts
                 = m_parser.value(QStringLiteral("start-client")).split(QLatin1Char(','), Qt::SkipEmptyParts);
             socketName = parts.value(0, QStringLiteral("obx_srv"));
