@@ -18,7 +18,7 @@ metadatabench="$build/bench/metadatabench"
 command -v nginx >/dev/null || { echo "nginx is needed" >&2; exit 1; }
 command -v curl >/dev/null || { echo "curl is needed" >&2; exit 1; }
 
-data="${OMBRIX_BENCH_DATA:-"$build/metadata-data"}/v1-$packages"
+data="${OMBRIX_BENCH_DATA:-"$build/metadata-data"}/v2-$packages"
 if [ ! -f "$data/done" ]; then
   echo "Making the repository (once) in $data ..."
   rm -rf "$data"

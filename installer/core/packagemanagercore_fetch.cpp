@@ -66,8 +66,9 @@ bool replacesStored(const ZelUpdater::Update &candidate, const ZelUpdater::Updat
 }
 
 // Reads the index of every local or built-in package source. Remote sources reach this point as the
-// cached metadata directories of their repositories, so they are local too.
+// cached metadata directories of their repositories, whose indexes the metadata job has read already.
 QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> &sources,
+                                                      const QHash<QUrl, ZelUpdater::UpdatesInfo> &indexes,
                                                       const QString &applicationName, QString *error)
 {
     QList<PackageSource> ordered = sources.values();
@@ -78,9 +79,11 @@ QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> 
     QHash<QString, int> indexByName;
     QStringList errors;
     for (const PackageSource &source : qAsConst(ordered)) {
-        ZelUpdater::UpdatesInfo info;
-        info.setFileName(pathFromUrl(source.url) + QLatin1String("/Updates.xml"));
-        info.parseFile();
+        ZelUpdater::UpdatesInfo info = indexes.value(source.url);
+        if (!indexes.contains(source.url)) {
+            info.setFileName(pathFromUrl(source.url) + QLatin1String("/Updates.xml"));
+            info.parseFile();
+        }
         if (!info.isValid()) {
             errors.append(info.errorString());
             continue;
@@ -638,6 +641,7 @@ bool PackageManagerCorePrivate::addMetadataSources(const QList<Metadata *> &meta
         if (item->path().isEmpty() || (compressedOnly && !compressed))
             continue;
         const QUrl url = QUrl::fromLocalFile(item->path());
+        m_sourceIndexes.insert(url, item->index());
         if (compressed)
             m_compressedPackageSources.insert(PackageSource(url, 2));
         else
@@ -659,6 +663,7 @@ bool PackageManagerCorePrivate::addUpdateResourcesFromRepositories(bool compress
         m_compressedPackageSources.clear();
     } else {
         m_packageSources.clear();
+        m_sourceIndexes.clear();
         m_repoFetched = false;
         m_updateSourcesAdded = false;
         if (isInstaller())
@@ -718,7 +723,7 @@ QList<ZelUpdater::Update *> PackageManagerCorePrivate::remotePackages()
     QString applicationName = m_localPackageHub->applicationName();
     if (isInstaller() || applicationName.isEmpty())
         applicationName = m_data.settings().applicationName();
-    m_remoteUpdates = findUpdates(sources, applicationName, &m_remoteUpdatesError);
+    m_remoteUpdates = findUpdates(sources, m_sourceIndexes, applicationName, &m_remoteUpdatesError);
     if (m_remoteUpdates.isEmpty()) {
         setStatus(PackageManagerCore::Failure,
                   PackageManagerCore::tr("Cannot retrieve remote tree %1.").arg(m_remoteUpdatesError));

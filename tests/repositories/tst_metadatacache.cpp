@@ -21,6 +21,8 @@ private slots:
     void hostileManifestEntryDropped();
     void verifyMetaFiles_data();
     void verifyMetaFiles();
+    void changeAfterVerification_data();
+    void changeAfterVerification();
     void obsoletes();
 
 private:
@@ -203,6 +205,39 @@ void tst_MetadataCache::verifyMetaFiles()
     QTemporaryDir tmp;
     const Metadata item(makeItem(tmp.path(), sha1File.isEmpty() ? QByteArray() : sha1File, checksumElement));
     QCOMPARE(item.isValid(), valid);
+}
+
+// A set verified once is not read again while its files stay as they were; any change is noticed.
+void tst_MetadataCache::changeAfterVerification_data()
+{
+    QTest::addColumn<QString>("file"); // relative to the set
+    QTest::addColumn<QByteArray>("content"); // null: removed
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("script changed, same size")
+        << QStringLiteral("A/installscript.qs") << QByteArray("// SCRIPT") << false;
+    QTest::newRow("checksum removed") << QStringLiteral("A/installscript.qs.sha1") << QByteArray() << false;
+    QTest::newRow("stamp garbled") << QStringLiteral(".verified") << QByteArray("garbage") << true;
+    QTest::newRow("stamp removed") << QStringLiteral(".verified") << QByteArray() << true;
+}
+
+void tst_MetadataCache::changeAfterVerification()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, valid);
+    QTemporaryDir tmp;
+    const QString dir = makeItem(tmp.path(), Fixtures::sha1("// script"));
+    QVERIFY(Metadata(dir).isValid());
+    QVERIFY(QFile::exists(dir + QLatin1String("/.verified")));
+    const QString path = dir + QLatin1Char('/') + file;
+    if (content.isNull())
+        QVERIFY(QFile::remove(path));
+    else
+        Fixtures::writeFile(path, content);
+    if (!valid)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^(Cannot open|Unexpected checksum)")));
+    QCOMPARE(Metadata(dir).isValid(), valid);
 }
 
 void tst_MetadataCache::obsoletes()
