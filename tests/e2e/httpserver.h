@@ -19,7 +19,9 @@ public:
                          QStringLiteral("--directory"), directory});
         static const QRegularExpression portPattern(QStringLiteral("port (\\d+)"));
         QByteArray output;
-        while (m_process.waitForReadyRead(10000)) {
+        // A loaded machine can take many seconds to start the interpreter; the wait ends as soon as it
+        // speaks.
+        while (m_process.waitForReadyRead(60000)) {
             output += m_process.readAll();
             const QRegularExpressionMatch match = portPattern.match(QString::fromLatin1(output));
             if (match.hasMatch()) {
