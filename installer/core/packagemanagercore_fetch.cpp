@@ -84,8 +84,9 @@ QString emptyTreeReason(int sourceCount, const QStringList &errors, const QStrin
 }
 
 // Reads the index of every local or built-in package source. Remote sources reach this point as the
-// cached metadata directories of their repositories, so they are local too.
+// cached metadata directories of their repositories, whose indexes the metadata job has read already.
 QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> &sources,
+                                                      const QHash<QUrl, ZelUpdater::UpdatesInfo> &indexes,
                                                       const QString &applicationName, QString *error)
 {
     QList<PackageSource> ordered = sources.values();
@@ -97,9 +98,11 @@ QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> 
     QStringList errors;
     QStringList otherApplications;
     for (const PackageSource &source : qAsConst(ordered)) {
-        ZelUpdater::UpdatesInfo info;
-        info.setFileName(pathFromUrl(source.url) + QLatin1String("/Updates.xml"));
-        info.parseFile();
+        ZelUpdater::UpdatesInfo info = indexes.value(source.url);
+        if (!indexes.contains(source.url)) {
+            info.setFileName(pathFromUrl(source.url) + QLatin1String("/Updates.xml"));
+            info.parseFile();
+        }
         if (!info.isValid()) {
             errors.append(info.errorString());
             continue;
@@ -632,6 +635,7 @@ bool PackageManagerCorePrivate::addMetadataSources(const QList<Metadata *> &meta
         if (item->path().isEmpty() || (compressedOnly && !compressed))
             continue;
         const QUrl url = QUrl::fromLocalFile(item->path());
+        m_sourceIndexes.insert(url, item->index());
         if (compressed)
             m_compressedPackageSources.insert(PackageSource(url, 2));
         else
@@ -653,6 +657,7 @@ bool PackageManagerCorePrivate::addUpdateResourcesFromRepositories(bool compress
         m_compressedPackageSources.clear();
     } else {
         m_packageSources.clear();
+        m_sourceIndexes.clear();
         m_repoFetched = false;
         m_updateSourcesAdded = false;
         if (isInstaller())
@@ -712,7 +717,7 @@ QList<ZelUpdater::Update *> PackageManagerCorePrivate::remotePackages()
     QString applicationName = m_localPackageHub->applicationName();
     if (isInstaller() || applicationName.isEmpty())
         applicationName = m_data.settings().applicationName();
-    m_remoteUpdates = findUpdates(sources, applicationName, &m_remoteUpdatesError);
+    m_remoteUpdates = findUpdates(sources, m_sourceIndexes, applicationName, &m_remoteUpdatesError);
     if (m_remoteUpdates.isEmpty()) {
         setStatus(PackageManagerCore::Failure,
                   PackageManagerCore::tr("Cannot retrieve remote tree %1.").arg(m_remoteUpdatesError));

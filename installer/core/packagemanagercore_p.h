@@ -309,6 +309,8 @@ public:
     QStringList m_allowedRunningProcesses;
     QSet<PackageSource> m_packageSources;
     QSet<PackageSource> m_compressedPackageSources;
+    // The indexes the metadata job already read, by the source URL of their cached directory.
+    QHash<QUrl, ZelUpdater::UpdatesInfo> m_sourceIndexes;
     std::shared_ptr<ZelUpdater::LocalPackageHub> m_localPackageHub;
     QHash<QString, QVariantMap> m_licenseItems;
     QHash<QString, QPair<QString, QString>> m_downloadCredentials;

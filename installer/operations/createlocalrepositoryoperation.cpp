@@ -11,10 +11,10 @@
 #include "globals.h"
 #include "packagemanagercore.h"
 #include "updateoperations.h"
+#include "updatesinfo.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -59,27 +59,23 @@ void setDefaultPermissionsBelow(const QString &directory)
     }
 }
 
-// Reads the index's component names and versions; a later entry of the same name wins.
+// Reads the index's component names and versions; a later entry of the same name wins. The index
+// reader drops every entry whose name or version is not one plain path segment.
 QMap<QString, QString> readComponentVersions(const QString &indexPath)
 {
-    QFile file(indexPath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!QFile::exists(indexPath))
         throw Ombrix::Error(tr("Cannot open file \"%1\" for reading.").arg(native(indexPath)));
-    QDomDocument document;
-    QString message;
-    if (!document.setContent(&file, &message))
-        throw Ombrix::Error(tr("Cannot read file \"%1\": %2").arg(native(indexPath), message));
+    ZelUpdater::UpdatesInfo index;
+    index.setFileName(indexPath);
+    index.setCompletenessRequired(false);
+    index.parseFile();
+    if (!index.isValid())
+        throw Ombrix::Error(tr("Cannot read file \"%1\": %2").arg(native(indexPath), index.errorString()));
 
     QMap<QString, QString> versions;
-    for (QDomElement package = document.documentElement().firstChildElement(QStringLiteral("PackageUpdate"));
-         !package.isNull(); package = package.nextSiblingElement(QStringLiteral("PackageUpdate"))) {
-        const QString name = package.lastChildElement(QStringLiteral("Name")).text();
-        const QString version = package.lastChildElement(QStringLiteral("Version")).text();
-        // Both become parts of paths in the repository.
-        if (!isPlainPathSegment(name) || (!version.isEmpty() && !isPlainPathSegment(version)))
-            throw Ombrix::Error(tr("Invalid component \"%1\" with version \"%2\" in \"%3\".")
-                                    .arg(name, version, native(indexPath)));
-        versions.insert(name, version);
+    for (const ZelUpdater::UpdateInfo &package : index.updatesInfo()) {
+        versions.insert(package.data.value(QStringLiteral("Name")).toString(),
+                        package.data.value(QStringLiteral("Version")).toString());
     }
     return versions;
 }

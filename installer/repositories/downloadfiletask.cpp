@@ -18,6 +18,7 @@ namespace Ombrix {
 namespace {
 
 constexpr int ReadChunkSize = 32768;
+constexpr qint64 ReplyBufferSize = 1 << 20;
 constexpr int MaximumRedirects = 20;
 
 QString authenticationText(const char *text)
@@ -126,6 +127,8 @@ QNetworkReply *Downloader::startDownload(const FileTaskItem &item, const QUrl &o
         return nullptr;
     }
     QNetworkReply *reply = m_nam.get(QNetworkRequest(source));
+    // Bounded, so that a slow disk holds the transfer back instead of filling memory.
+    reply->setReadBufferSize(ReplyBufferSize);
     m_downloads[reply] = std::make_unique<Data>(item, origin.isEmpty() ? source : origin);
 
     connect(reply, &QNetworkReply::readyRead, this, &Downloader::onReadyRead);

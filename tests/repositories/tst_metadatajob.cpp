@@ -104,6 +104,8 @@ void tst_MetadataJob::fetchIntoCache()
              Fixtures::sha1("// script of B"));
     QVERIFY(!QFile::exists(dir + QLatin1String("/A-1.0-meta.7z")));
     QVERIFY(sets.first()->isValid());
+    // The set carries the index the job read, for the core to use.
+    QCOMPARE(sets.first()->index().updateInfoCount(), 2);
     QCOMPARE(job.repositoryForCacheDirectory(dir).url(), QUrl::fromLocalFile(repo));
     QVERIFY(run.messages.contains(QStringLiteral("Updating local cache with 1 new items...")));
 }
