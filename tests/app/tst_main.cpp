@@ -57,7 +57,7 @@ void tst_Main::roads_data()
         << QStringLiteral("The server's key is missing on standard input.");
     QTest::newRow("debug client without key")
         << QStringList {QStringLiteral("--start-client"), QStringLiteral("sock"), QStringLiteral("list")} << 1
-        << QStringLiteral("A debug client has no built-in key") << QString();
+        << QString() << QStringLiteral("A debug client has no built-in key");
     QTest::newRow("unknown option listed") << QStringList {QStringLiteral("--bogus")} << 1 << QString()
                                            << QStringLiteral("Unknown option: bogus");
     QTest::newRow("no graphical run")

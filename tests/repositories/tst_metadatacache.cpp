@@ -226,10 +226,9 @@ void tst_MetadataCache::verifyMetaFilesHostileIndex_data()
         "</Licenses>");
     QTest::newRow("user interface leads out")
         << QByteArray("<Name>B</Name><Version>1.0</Version>"
-                      "<UserInterfaces><UserInterface>../../outside.qs</UserInterface></UserInterfaces>");
-    QTest::newRow("translation leads out")
-        << QByteArray("<Name>B</Name><Version>1.0</Version>"
-                      "<Translations><Translation>../../outside.qs</Translation></Translations>");
+                      "<UserInterfaces>../../outside.qs</UserInterfaces>");
+    QTest::newRow("translation leads out") << QByteArray("<Name>B</Name><Version>1.0</Version>"
+                                                         "<Translations>../../outside.qs</Translations>");
 }
 
 // Names from the index never lead the check to files outside the fetched metadata: such a package is
@@ -244,7 +243,8 @@ void tst_MetadataCache::verifyMetaFilesHostileIndex()
     Fixtures::writeFile(
         dir + QLatin1String("/Updates.xml"),
         Fixtures::updatesXml(Fixtures::packageUpdate(QStringLiteral("A"), QStringLiteral("1.0"))
-                             + "  <PackageUpdate>" + package + "</PackageUpdate>\n"));
+                             + "  <PackageUpdate><ReleaseDate>2024-01-01</ReleaseDate>" + package
+                             + "</PackageUpdate>\n"));
     QVERIFY(QDir().mkpath(dir + QLatin1String("/B")));
     Fixtures::writeFile(tmp.path() + QLatin1String("/outside.qs"), "// outside");
     Fixtures::writeFile(tmp.path() + QLatin1String("/outside/installscript.qs"), "// outside");
