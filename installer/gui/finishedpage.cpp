@@ -69,7 +69,8 @@ void FinishedPage::entering()
         connect(m_finishButton, &QAbstractButton::clicked, this, &FinishedPage::handleFinishClicked);
     }
 
-    if (core->status() != PackageManagerCore::Success && core->status() != PackageManagerCore::EssentialUpdated) {
+    if (core->status() != PackageManagerCore::Success
+        && core->status() != PackageManagerCore::EssentialUpdated) {
         setColoredTitle(tr("The %1 Setup failed.").arg(productName()));
         showRunOption(false);
         return;

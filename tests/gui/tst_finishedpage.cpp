@@ -25,7 +25,8 @@ struct FinishedFixture
         fixture.core.setValue(QStringLiteral("ProductName"), QStringLiteral("My Product"));
         fixture.core.setValue(QStringLiteral("TargetDir"), fixture.dir.filePath(QStringLiteral("target")));
         QDir().mkpath(fixture.dir.filePath(QStringLiteral("target")));
-        const QString script = fixture.writeFile(QStringLiteral("target/run.sh"), "#!/bin/sh\ntouch \"$1\"\n");
+        const QString script
+            = fixture.writeFile(QStringLiteral("target/run.sh"), "#!/bin/sh\ntouch \"$1\"\n");
         QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
         wizard = fixture.createWizard();
         wizard->removePage(PackageManagerCore::InstallationFinished);
@@ -75,10 +76,10 @@ void tst_FinishedPage::texts_data()
 
     const QString done = "Completing the My Product Setup";
     const QString click = "Click Finish to exit the My Product Wizard.";
-    QTest::newRow("installed") << "installer" << int(PackageManagerCore::Success) << QString() << done << click
-                               << "Run My Product now.";
-    QTest::newRow("finished text") << "installer" << int(PackageManagerCore::Success) << "All done."
-                                   << done << "All done."
+    QTest::newRow("installed") << "installer" << int(PackageManagerCore::Success) << QString() << done
+                               << click << "Run My Product now.";
+    QTest::newRow("finished text") << "installer" << int(PackageManagerCore::Success) << "All done." << done
+                                   << "All done."
                                    << "Run My Product now.";
     QTest::newRow("essential update") << "installer" << int(PackageManagerCore::EssentialUpdated) << QString()
                                       << done << click << "Run My Product now.";
