@@ -3,8 +3,11 @@
 #include "commandlineparser_p.h"
 #include "globals.h"
 
+#include "urlcredentials.h"
+
 #include <QCoreApplication>
-#include <QRegularExpression>
+
+#include <cstring>
 
 namespace CommandLineOptions {
 
@@ -106,15 +109,6 @@ QCommandLineOption option(const QStringList &names, const char *help, const QStr
 QStringList names(const char *shortName, const char *longName)
 {
     return {QLatin1String(shortName), QLatin1String(longName)};
-}
-
-// The credentials of every URL in text, masked.
-QString maskUrlCredentials(const QString &text)
-{
-    static const QRegularExpression credentials(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^\\s/?#@]*@"));
-    QString result = text;
-    result.replace(credentials, QLatin1String("\\1") + scMask + QLatin1Char('@'));
-    return result;
 }
 
 } // namespace
@@ -337,34 +331,57 @@ QStringList CommandLineParser::arguments() const
     return maskArguments(QCoreApplication::arguments());
 }
 
-QStringList CommandLineParser::maskArguments(const QStringList &args) const
+QVector<int> CommandLineParser::maskedValueStarts(const QStringList &args) const
 {
-    QStringList result;
+    QVector<int> starts(args.size(), -1);
     for (int i = 0; i < args.size(); ++i) {
         const QString &argument = args.at(i);
-        if (!argument.startsWith(QLatin1Char('-'))) {
-            result.append(maskUrlCredentials(argument));
+        if (!argument.startsWith(QLatin1Char('-')))
             continue;
-        }
         QString name = argument;
         while (name.startsWith(QLatin1Char('-')))
             name.remove(0, 1);
         const int equals = name.indexOf(QLatin1Char('='));
         // The inline form "--name=value" carries the value in the same argument.
-        if (equals >= 0 && optionContextFlags(name.left(equals)).testFlag(MaskedValue)) {
-            result.append(argument.left(argument.indexOf(QLatin1Char('=')) + 1) + scMask);
+        if (equals >= 0) {
+            if (optionContextFlags(name.left(equals)).testFlag(MaskedValue))
+                starts[i] = argument.indexOf(QLatin1Char('=')) + 1;
             continue;
         }
-        result.append(maskUrlCredentials(argument));
-        if (!optionContextFlags(name).testFlag(MaskedValue) || i + 1 >= args.size())
-            continue;
-        const QString &next = args.at(i + 1);
-        if (!next.isEmpty() && !next.startsWith(QLatin1Char('-'))) {
-            result.append(scMask);
-            ++i;
-        }
+        // The parser takes the next argument as the value whatever it begins with, "-" included.
+        if (optionContextFlags(name).testFlag(MaskedValue) && i + 1 < args.size()
+            && !args.at(i + 1).isEmpty())
+            starts[++i] = 0;
+    }
+    return starts;
+}
+
+QStringList CommandLineParser::maskArguments(const QStringList &args) const
+{
+    const QVector<int> starts = maskedValueStarts(args);
+    QStringList result;
+    for (int i = 0; i < args.size(); ++i) {
+        if (starts.at(i) < 0)
+            result.append(Ombrix::maskUrlCredentials(args.at(i)));
+        else
+            result.append(args.at(i).left(starts.at(i)) + scMask);
     }
     return result;
+}
+
+void CommandLineParser::scrubMaskedValues(int argc, char **argv) const
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    const QVector<int> starts = maskedValueStarts(args);
+    for (int i = 0; i < argc; ++i) {
+        if (starts.at(i) < 0)
+            continue;
+        // The offset counts characters; the bytes before "=" are plain ASCII option names.
+        char *value = argv[i] + args.at(i).left(starts.at(i)).toLocal8Bit().size();
+        std::memset(value, '*', std::strlen(value));
+    }
 }
 
 namespace Ombrix {

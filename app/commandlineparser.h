@@ -7,6 +7,7 @@
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
@@ -64,6 +65,10 @@ public:
     QStringList arguments() const;
     // The same for any argument list.
     QStringList maskArguments(const QStringList &args) const;
+    // Overwrites the values of masked options in the process's own argument memory with "*", so they
+    // cannot be read from the process list once parsed. Call it after every reader of the raw
+    // arguments has taken its copy.
+    void scrubMaskedValues(int argc, char **argv) const;
 
     bool isSet(const QString &name) const { return m_parser.isSet(name); }
     QString value(const QString &name) const { return m_parser.value(name); }
@@ -82,6 +87,8 @@ private:
     void addOptions();
     void addHiddenOptions();
     void addPositionalArguments();
+    // Per argument, where its masked part starts (0: the whole argument), or -1.
+    QVector<int> maskedValueStarts(const QStringList &args) const;
 
     QCommandLineParser m_parser;
     const std::unique_ptr<CommandLineParserPrivate> d;

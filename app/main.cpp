@@ -4,6 +4,7 @@
 #include "loggingutils.h"
 #include "ombrixbase.h"
 #include "selfrestarter.h"
+#include "startserverroad.h"
 #include "utils.h"
 #include "versioninfo.h"
 
@@ -93,30 +94,6 @@ int helpRoad(int argc, char *argv[], const CommandLineParser &parser, const QStr
     if (!error.isEmpty())
         writeLine(stderr, error);
     return parser.isSet(QStringLiteral("help")) ? 0 : 1;
-}
-
-// The privileged helper server is not part of this build: the road checks its arguments and refuses
-// before anything detaches, so a caller always sees the outcome. No built-in key is accepted: a
-// debug start must name its socket and key like a production one.
-int startServerRoad(int argc, char *argv[], const CommandLineParser &parser)
-{
-    const QStringList parts
-        = parser.value(QStringLiteral("start-server")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    const QString mode = parts.value(0);
-    const bool knownMode = mode.compare(QLatin1String("DEBUG"), Qt::CaseInsensitive) == 0
-        || mode.compare(QLatin1String("PRODUCTION"), Qt::CaseInsensitive) == 0;
-    const bool good = knownMode && !parts.value(1).isEmpty() && !parts.value(2).isEmpty();
-
-    QCoreApplication app(argc, argv);
-    if (!good) {
-        writeLine(stdout, parser.helpText());
-        writeLine(stderr, QStringLiteral("Wrong argument(s) for option --start-server"));
-        return 1;
-    }
-    writeLine(
-        stderr,
-        QCoreApplication::translate("main", "The privileged helper server is not available in this build."));
-    return 1;
 }
 
 void applyVerbosity(const CommandLineParser &parser)
@@ -215,6 +192,6 @@ int main(int argc, char *argv[])
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")) || !error.isEmpty())
         return helpRoad(argc, argv, parser, error);
     if (parser.isSet(QStringLiteral("start-server")))
-        return startServerRoad(argc, argv, parser);
+        return StartServerRoad::run(argc, argv, parser);
     return normalRoad(argc, argv, parser);
 }

@@ -10,16 +10,20 @@
 #include "globals.h"
 #include "packagemanagercore.h"
 #include "payloadlocator.h"
+#include "roadcommit.h"
 #include "runoncechecker.h"
 #include "settings.h"
+#include "signalcanceller.h"
 #include "startup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QUuid>
 
 #include <exception>
+#include <memory>
 
 // The application object of every start over the application class T (QApplication for the
 // graphical run, QCoreApplication for the headless one): finds and reads the payload, registers its
@@ -32,18 +36,39 @@ class SDKApp : public T
 public:
     SDKApp(int &argc, char **argv)
         : T(argc, argv)
-        , m_runCheck(QDir::tempPath() + QLatin1Char('/') + T::applicationName()
-                     + QLatin1String("1234865.lock"))
     {
         m_parser.parse(T::arguments());
+        // Repository URLs with passwords must not stay readable in the process list.
+        m_parser.scrubMaskedValues(argc, argv);
     }
 
     ~SDKApp() override { StartUp::unregisterMetaResources(m_resourceMappings); }
 
     bool init(QString &errorMessage)
     {
+        if (m_parser.isSet(QStringLiteral("start-client"))
+            && m_parser.value(QStringLiteral("start-client"))
+                    .split(QLatin1Char(','), Qt::SkipEmptyParts)
+                    .size()
+                < 2) {
+            errorMessage
+                = QObject::tr("A debug client has no built-in key: give the socket and the key of its "
+                              "server as in --start-client <socket>,<key>.");
+            return false;
+        }
         const QString dataFile = PayloadLocator::datFile(binaryFile(), T::applicationName());
         const bool isDataFile = !dataFile.isEmpty();
+        // One instance per installation: taken before anything of it is read, so that no other
+        // instance finishes an interrupted commit or writes back a view that this one changes.
+        m_runCheck = std::make_unique<RunOnceChecker>(lockFileName(isDataFile));
+        if (m_runCheck->isRunning(RunOnceChecker::ConditionLockFile)
+            && m_runCheck->isRunning(RunOnceChecker::ConditionProcessList)) {
+            errorMessage = QObject::tr("Another %1 instance is already running. Wait until it finishes, "
+                                       "close it, or restart your system.")
+                               .arg(T::applicationName());
+            return false;
+        }
+        const QString recovered = isDataFile ? recoverInterruptedCommit(dataFile) : QString();
         if (isDataFile)
             PayloadLocator::checkDataFileTrusted(dataFile);
         QFile payload(isDataFile ? dataFile : binaryFile());
@@ -61,6 +86,8 @@ public:
         QLoggingCategory::setFilterRules(StartUp::loggingRules(m_parser, headless));
         qCDebug(Ombrix::lcInstallerInstallLog).noquote()
             << QLatin1String("Arguments: ") + m_parser.arguments().join(QLatin1String(", "));
+        if (!recovered.isEmpty())
+            qCWarning(Ombrix::lcInstallerInstallLog).noquote() << recovered;
         if (!headless)
             StartUp::warnAboutCommandLineOnlyOptions(m_parser);
         StartUp::dumpResourceTree();
@@ -68,16 +95,10 @@ public:
         Ombrix::BinaryFormatEngineHandler::instance()->registerResources(collections.collections());
 
         createCore(marker, operations, dataFile, headless);
+        m_signalCanceller = std::make_unique<Ombrix::SignalCanceller>(m_core);
         QLocale language(QLocale::English);
         if (!headless)
             language = StartUp::loadTranslations(this, m_core->settings().translations());
-        if (m_runCheck.isRunning(RunOnceChecker::ConditionLockFile)
-            && m_runCheck.isRunning(RunOnceChecker::ConditionProcessList)) {
-            errorMessage = QObject::tr("Another %1 instance is already running. Wait until it finishes, "
-                                       "close it, or restart your system.")
-                               .arg(T::applicationName());
-            return false;
-        }
         errorMessage = StartUp::applySettings(m_parser, m_core);
         if (!errorMessage.isEmpty())
             return false;
@@ -108,6 +129,32 @@ protected:
     CommandLineParser m_parser;
 
 private:
+    // A maintenance tool's lock lives beside it; an installer's in the user's own runtime directory,
+    // never under a shared name another user could take first.
+    static QString lockFileName(bool maintenanceTool)
+    {
+        if (maintenanceTool)
+            return Ombrix::RoadCommit::lockName(T::applicationFilePath());
+        QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (directory.isEmpty())
+            directory = QDir::homePath();
+        return directory + QLatin1Char('/') + T::applicationName() + QLatin1String(".lock");
+    }
+
+    static QString recoverInterruptedCommit(const QString &dataFile)
+    {
+        const QString tool = T::applicationFilePath();
+        const QDir directory = QFileInfo(tool).absoluteDir();
+        // A tool that starts is a finished installation, whatever mark its installer left.
+        QFile::remove(Ombrix::RoadCommit::installMarkName(tool));
+        return Ombrix::RoadCommit::recover(tool,
+                                           {tool, dataFile,
+                                            directory.filePath(QStringLiteral("components.xml")),
+                                            directory.filePath(QStringLiteral("installer.dat")),
+                                            directory.filePath(T::applicationName() + QLatin1String(".ini")),
+                                            directory.filePath(QStringLiteral("network.xml"))});
+    }
+
     bool isHeadless() const
     {
         const QStringList positional = m_parser.positionalArguments();
@@ -125,7 +172,7 @@ private:
         QString key = QUuid::createUuid().toString();
         Ombrix::Protocol::Mode mode = Ombrix::Protocol::Mode::Production;
         if (m_parser.isSet(QStringLiteral("start-client"))) {
-            // No built-in key: a debug client must be given the socket and the key of its server.
+            // No built-in key: init() refuses a debug client without the socket and the key of its server.
             const QStringList parts
                 = m_parser.value(QStringLiteral("start-client")).split(QLatin1Char(','), Qt::SkipEmptyParts);
             socketName = parts.value(0, QStringLiteral("obx_srv"));
@@ -137,7 +184,8 @@ private:
     }
 
     QList<QByteArray> m_resourceMappings;
-    RunOnceChecker m_runCheck;
+    std::unique_ptr<RunOnceChecker> m_runCheck;
+    std::unique_ptr<Ombrix::SignalCanceller> m_signalCanceller;
 };
 
 #endif // OMBRIX_SDKAPP_H

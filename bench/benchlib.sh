@@ -43,3 +43,44 @@ best_seconds() {
 report() {
   printf '%-44s %8.3f s   cp %8.3f s   ratio %5.2fx\n' "$1" "$2" "$3" "$(awk -v a="$2" -v b="$3" 'BEGIN { print a / b }')"
 }
+
+# serve_directory ROOT PROBE: serves ROOT over HTTP on a free port of 127.0.0.1 with nginx (python3's
+# http.server where nginx is missing), waits until PROBE (a path below ROOT) answers and sets $port,
+# $server_pid and $server_name. The caller stops the server by $server_pid.
+serve_directory() {
+  local root=$1 probe=$2
+  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  if command -v nginx >/dev/null; then
+    server_name=nginx
+    mkdir -p "$work/nginx/tmp"
+    cat >"$work/nginx/nginx.conf" <<CONF
+user root;
+master_process off;
+worker_processes 1;
+error_log $work/nginx/error.log;
+events { worker_connections 1024; }
+http {
+  access_log off;
+  sendfile on;
+  client_body_temp_path $work/nginx/tmp;
+  proxy_temp_path $work/nginx/tmp;
+  fastcgi_temp_path $work/nginx/tmp;
+  uwsgi_temp_path $work/nginx/tmp;
+  scgi_temp_path $work/nginx/tmp;
+  keepalive_requests 100000;
+  server { listen 127.0.0.1:$port; root $root; }
+}
+CONF
+    nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" -g "daemon off; pid $work/nginx/nginx.pid;" &
+  else
+    server_name="python3 http.server"
+    python3 -m http.server --bind 127.0.0.1 --directory "$root" "$port" >/dev/null 2>&1 &
+  fi
+  server_pid=$!
+  for _ in $(seq 100); do
+    curl -sf -o /dev/null "http://127.0.0.1:$port/$probe" && return 0
+    python3 -c 'import time; time.sleep(0.05)'
+  done
+  echo "the server on port $port does not answer" >&2
+  return 1
+}

@@ -3,12 +3,15 @@
 # beside `bsdtar -xf` of the same archives into an empty target (see bench/productlib.sh for the
 # product, its size and the user both run as). Our figure is the whole run of the installer: start,
 # reading its payload, unpacking, the record of installed components and writing the maintenance tool.
-#   one component, tar.xz and 7z: goal a ratio (install / bsdtar -xf) of at most 1.3.
+# Every case runs pinned to 1, 2 and 4 cores (OMBRIX_BENCH_CORES, counts above nproc skipped), both
+# sides on the same cores (taskset):
+#   one component, tar.xz and 7z: goal a ratio (install / bsdtar -xf) of at most 1.05.
 #   four components of a quarter each, 7z: unpacked with one thread (--max-concurrent-operations 1)
 #   beside bsdtar on the four archives one after the other, and concurrently (the default) beside four
-#   bsdtar processes at once. Goal: a speed-up (one thread / concurrent) of at least 0.8 x min(4, cores).
+#   bsdtar processes at once: goal a ratio of at most 1.05 for both, and a speed-up (one thread /
+#   concurrent) of at least 0.9 x that of the four bsdtar processes (one by one / at once).
 #   writing the maintenance tool of an installation holding 10,000 stored operations, beside `cp` of
-#   the executable: the ratio is reported, there is no goal.
+#   the executable, unpinned: the ratio is reported, there is no goal.
 # Each case runs OMBRIX_BENCH_RUNS times (default 5) per side, alternating, after one warm-up;
 # medians are printed. OMBRIX_BENCH_FULL=1 installs about 1 GiB in 20,000 files.
 set -euo pipefail
@@ -67,25 +70,54 @@ case_row() {
 }
 
 size_of() { du -ch "$@" | tail -n 1 | cut -f1; }
-cores=$(nproc)
 four=("$data"/module{0,1,2,3}.7z)
+failed=0
+# row_goal: notes a ratio over 1.05 for the row just printed.
+row_goal() {
+  if ! awk -v r="$(ratio "$last_ours" "$last_reference")" 'BEGIN { exit !(r <= 1.05) }'; then
+    echo "  ^ ratio over the goal of 1.05"
+    failed=1
+  fi
+}
 
-printf '\nInstalling into %s as %s, median of %d runs (seconds); %d MiB of mixed data and %d small files\n' \
-  "$target" "$([ "$(id -u)" = 0 ] && echo nobody || id -un)" "$runs" "$mib" "$files"
-printf '%-30s %-9s %6s %-26s %9s %9s %8s\n' product archives size reference "ref. (s)" "ours (s)" ratio
-reference_label="bsdtar -xf"
-case_row "one component" tar.xz "$(size_of "$data/one.tar.xz")" -- bsdtar -xf "$data/one.tar.xz" -C "$target" \
-  -- install_product "$installers/one-tar.xz"
-case_row "one component" 7z "$(size_of "$data/one.7z")" -- bsdtar -xf "$data/one.7z" -C "$target" \
-  -- install_product "$installers/one-7z"
-reference_label="bsdtar -xf, one by one"
-case_row "four components, one thread" "4 x 7z" "$(size_of "${four[@]}")" -- "$installers/bsdtar-each" "$target" "${four[@]}" \
-  -- install_product "$installers/four-7z" --max-concurrent-operations 1
-single=$last_ours
-reference_label="4 bsdtar -xf at once"
-case_row "four components, concurrent" "4 x 7z" "$(size_of "${four[@]}")" -- "$installers/bsdtar-together" "$target" "${four[@]}" \
-  -- install_product "$installers/four-7z"
-concurrent=$last_ours
+printf '\nInstalling into %s as %s, median of %d runs (seconds); %d MiB of mixed data and %d small files; load %s\n' \
+  "$target" "$([ "$(id -u)" = 0 ] && echo nobody || id -un)" "$runs" "$mib" "$files" "$(cut -d' ' -f1-3 /proc/loadavg)"
+summary=()
+for count in ${OMBRIX_BENCH_CORES:-1 2 4}; do
+  if ((count > $(nproc))); then
+    continue
+  fi
+  cpus=0-$((count - 1))
+  printf '\n%d core(s), taskset -c %s\n' "$count" "$cpus"
+  printf '%-30s %-9s %6s %-26s %9s %9s %8s\n' product archives size reference "ref. (s)" "ours (s)" ratio
+  reference_label="bsdtar -xf"
+  case_row "one component" tar.xz "$(size_of "$data/one.tar.xz")" -- bsdtar -xf "$data/one.tar.xz" -C "$target" \
+    -- install_product "$installers/one-tar.xz"
+  row_goal
+  case_row "one component" 7z "$(size_of "$data/one.7z")" -- bsdtar -xf "$data/one.7z" -C "$target" \
+    -- install_product "$installers/one-7z"
+  row_goal
+  reference_label="bsdtar -xf, one by one"
+  case_row "four components, one thread" "4 x 7z" "$(size_of "${four[@]}")" -- "$installers/bsdtar-each" "$target" "${four[@]}" \
+    -- install_product "$installers/four-7z" --max-concurrent-operations 1
+  row_goal
+  single=$last_ours
+  single_reference=$last_reference
+  reference_label="4 bsdtar -xf at once"
+  case_row "four components, concurrent" "4 x 7z" "$(size_of "${four[@]}")" -- "$installers/bsdtar-together" "$target" "${four[@]}" \
+    -- install_product "$installers/four-7z"
+  row_goal
+  ours_speedup=$(ratio "$single" "$last_ours")
+  their_speedup=$(ratio "$single_reference" "$last_reference")
+  share=$(ratio "$ours_speedup" "$their_speedup")
+  verdict=$(awk -v s="$share" 'BEGIN { print (s >= 0.9) ? "" : " (under 0.9)" }')
+  [ -z "$verdict" ] || failed=1
+  summary+=("$(printf '%d core(s): four components concurrently %sx faster than one by one; four bsdtar %sx; share %sx%s' \
+    "$count" "$ours_speedup" "$their_speedup" "$share" "$verdict")")
+done
+cpus=""
+printf '\n'
+printf '%s\n' "${summary[@]}"
 
 # Writing the maintenance tool when the installation holds OMBRIX_BENCH_OPERATIONS (default 10,000)
 # stored operations: the time between the installer's "Writing maintenance tool:" and "Maintenance
@@ -131,7 +163,7 @@ ours=$(median "${b[@]}")
 printf '%-30s %-9s %6s %-26s %9.3f %9.3f %7sx\n' "maintenance tool, $operations ops" "" \
   "$(du -h "$base" | cut -f1)" "cp of the executable" "$reference" "$ours" "$(ratio "$ours" "$reference")"
 
-want=$(awk -v c="$cores" 'BEGIN { printf "%.2f", 0.8 * (c < 4 ? c : 4) }')
-printf '\nconcurrent unpack of four components: speed-up %sx over one thread (%d cores); goal at least %sx\n' \
-  "$(ratio "$single" "$concurrent")" "$cores" "$want"
-printf 'Goal: ratio (install / bsdtar -xf) at most 1.3 for one component, tar.xz and 7z.\n'
+printf '\nGoals: ratio (install / bsdtar -xf) at most 1.05 at every core count; speed-up of four components\n'
+printf 'concurrently at least 0.9x that of four bsdtar processes. Load after the run: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
+# A missed goal is reported, not an error: the figures are the result.
+if ((failed)); then echo "Goal missed."; else echo "Goals met."; fi

@@ -15,10 +15,9 @@ source "$(dirname "$0")/benchlib.sh"
 packages=${OMBRIX_BENCH_PACKAGES:-5000}
 cmake --build "$build" --target metadatabench >/dev/null
 metadatabench="$build/bench/metadatabench"
-command -v nginx >/dev/null || { echo "nginx is needed" >&2; exit 1; }
 command -v curl >/dev/null || { echo "curl is needed" >&2; exit 1; }
 
-data="${OMBRIX_BENCH_DATA:-"$build/metadata-data"}/v1-$packages"
+data="${OMBRIX_BENCH_DATA:-"$build/metadata-data"}/v2-$packages"
 if [ ! -f "$data/done" ]; then
   echo "Making the repository (once) in $data ..."
   rm -rf "$data"
@@ -27,34 +26,11 @@ if [ ! -f "$data/done" ]; then
   touch "$data/done"
 fi
 
-# nginx on a free port, stopped by its process id on exit.
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-mkdir -p "$work/nginx/tmp"
-cat >"$work/nginx/nginx.conf" <<EOF
-user root;
-master_process off;
-worker_processes 1;
-error_log $work/nginx/error.log;
-events { worker_connections 1024; }
-http {
-  access_log off;
-  client_body_temp_path $work/nginx/tmp;
-  proxy_temp_path $work/nginx/tmp;
-  fastcgi_temp_path $work/nginx/tmp;
-  uwsgi_temp_path $work/nginx/tmp;
-  scgi_temp_path $work/nginx/tmp;
-  keepalive_requests 100000;
-  server { listen 127.0.0.1:$port; root $data/www; }
-}
-EOF
-nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" -g "daemon off; pid $work/nginx/nginx.pid;" &
-nginx_pid=$!
-trap 'kill "$nginx_pid" 2>/dev/null; wait "$nginx_pid" 2>/dev/null; rm -rf "$work"' EXIT
+# The server, stopped by its process id on exit.
+server_pid=""
+trap 'kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
+serve_directory "$data/www" repo/Updates.xml
 url="http://127.0.0.1:$port/repo"
-for _ in $(seq 100); do
-  curl -sf -o /dev/null "$url/Updates.xml" && break
-  python3 -c 'import time; time.sleep(0.05)'
-done
 
 # The reference: the same files with curl, then every archive unpacked with bsdtar.
 curl_config="$work/curl.conf"

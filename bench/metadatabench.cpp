@@ -74,7 +74,8 @@ int generate(const QString &dir, int count)
             dir + QLatin1Char('/') + QString::fromLatin1(name) + QLatin1String("/1.0meta.7z"), name);
         xml += " <PackageUpdate>\n  <Name>" + name + "</Name>\n  <DisplayName>Component "
             + QByteArray::number(i)
-            + "</DisplayName>\n  <Version>1.0</Version>\n  <Script>installscript.qs</Script>\n"
+            + "</DisplayName>\n  <Version>1.0</Version>\n  <ReleaseDate>2026-12-01</ReleaseDate>\n"
+              "  <Script>installscript.qs</Script>\n"
               "  <Licenses><License name=\"License\" file=\"license.txt\"/></Licenses>\n  <SHA1>"
             + sha1 + "</SHA1>\n </PackageUpdate>\n";
     }

@@ -26,8 +26,12 @@ cmake --build "$build" --target ombrixbase buildexample >/dev/null
 base="$build/app/ombrixbase"
 buildexample="$build/examples/buildexample"
 
+# With $cpus set (a taskset list), what runs as the user runs pinned to those cores.
+cpus=""
 as_user() {
-  if [ "$(id -u)" = 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; else "$@"; fi
+  local pin=()
+  [ -z "$cpus" ] || pin=(taskset -c "$cpus")
+  if [ "$(id -u)" = 0 ]; then "${pin[@]}" setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; else "${pin[@]}" "$@"; fi
 }
 
 data="${OMBRIX_BENCH_DATA:-"$build/install-data"}/v1-$mib-$files"

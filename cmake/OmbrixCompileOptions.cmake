@@ -19,6 +19,9 @@ add_compile_definitions(
 function(ombrix_set_compile_options target)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wformat=2)
+    # Every build type logs the place of a warning, as a Debug build does by itself, so log lines
+    # read the same in each.
+    target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_MESSAGELOGCONTEXT>)
     if(OMBRIX_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

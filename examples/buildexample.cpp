@@ -3,16 +3,38 @@
 //   buildexample installer <config.xml> <package directory> <base executable> <output file>
 //   buildexample online-installer <config.xml> <package directory> <base executable> <output file>
 //   buildexample repository <output directory> <package directory>...
+// With -v before the command it also shows every step of the building library.
+// It prints one line per component it packs and the warnings an installer would give about the
+// component tree, and it never leaves a half-built repository: a repository is built beside its
+// output directory and swapped in by rename once complete.
 #include "binarycreator.h"
 #include "errors.h"
 #include "repositorygen.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 
 namespace {
+
+// One component of a package directory, as its meta/package.xml describes it.
+struct ComponentInfo
+{
+    QString name;
+    QString version;
+    QString directory;
+    QStringList dependencies; // names only, without version requirements
+};
 
 int fail(const QString &message)
 {
@@ -20,51 +42,168 @@ int fail(const QString &message)
     return 1;
 }
 
-int buildInstaller(const QStringList &args)
+void warn(const QString &message)
 {
-    if (args.size() != 4)
-        return fail(
-            QStringLiteral("installer needs <config.xml> <package directory> <base executable> <output>"));
+    std::fprintf(stderr, "buildexample: warning: %s\n", qPrintable(message));
+}
+
+QString absolute(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QStringList absolute(const QStringList &paths)
+{
+    QStringList result;
+    for (const QString &path : paths)
+        result.append(absolute(path));
+    return result;
+}
+
+// "a.b->=1.0", "a.b:" and "a.b" all name the component "a.b".
+QStringList dependencyNames(const QString &text)
+{
+    static const QRegularExpression versionPart(QStringLiteral("(->|[<>=:]).*$"));
+    QStringList names;
+    const QStringList entries = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString entry : entries) {
+        entry = entry.trimmed().remove(versionPart);
+        if (!entry.isEmpty())
+            names.append(entry);
+    }
+    return names;
+}
+
+// The components of the package directories; a name found twice is an error, before anything is built.
+bool readComponents(const QStringList &packageDirectories, QVector<ComponentInfo> *components, QString *error)
+{
+    for (const QString &packageDirectory : packageDirectories) {
+        const QStringList names
+            = QDir(packageDirectory).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString &name : names) {
+            const QString directory = packageDirectory + QLatin1Char('/') + name;
+            QFile description(directory + QLatin1String("/meta/package.xml"));
+            QDomDocument document;
+            if (!description.open(QIODevice::ReadOnly) || !document.setContent(&description))
+                continue; // the library reports what is wrong with it
+            for (const ComponentInfo &known : qAsConst(*components)) {
+                if (known.name == name) {
+                    *error = QStringLiteral("component %1 is in both %2 and %3")
+                                 .arg(name, known.directory, directory);
+                    return false;
+                }
+            }
+            const QDomElement root = document.documentElement();
+            components->append(
+                {name, root.firstChildElement(QStringLiteral("Version")).text(), directory,
+                 dependencyNames(root.firstChildElement(QStringLiteral("Dependencies")).text())});
+        }
+    }
+    return true;
+}
+
+// A parent's state follows its children, so dependencies on a parent or of a parent do not work.
+void warnAboutTree(const QVector<ComponentInfo> &components)
+{
+    for (const ComponentInfo &component : components) {
+        const QString childPrefix = component.name + QLatin1Char('.');
+        bool hasChildren = false;
+        bool hasDependants = false;
+        for (const ComponentInfo &other : components) {
+            hasChildren = hasChildren || other.name.startsWith(childPrefix);
+            hasDependants = hasDependants || other.dependencies.contains(component.name);
+        }
+        if (hasChildren && hasDependants) {
+            warn(QStringLiteral("Other components depend on component %1 which has child components. This "
+                                "will not work properly.")
+                     .arg(component.name));
+        }
+        if (hasChildren && !component.dependencies.isEmpty()) {
+            warn(QStringLiteral("Component %1 depends on other components while having child components. "
+                                "This will not work properly.")
+                     .arg(component.name));
+        }
+    }
+}
+
+// Reads, checks and announces the components to pack.
+bool prepareComponents(const QStringList &packageDirectories)
+{
+    QVector<ComponentInfo> components;
+    QString error;
+    if (!readComponents(packageDirectories, &components, &error)) {
+        fail(error);
+        return false;
+    }
+    warnAboutTree(components);
+    for (const ComponentInfo &component : qAsConst(components))
+        std::printf("Packing %s %s\n", qPrintable(component.name), qPrintable(component.version));
+    std::fflush(stdout);
+    return true;
+}
+
+int buildInstaller(const QStringList &args, bool onlineOnly)
+{
+    if (args.size() != 4) {
+        return fail(QStringLiteral("%1 needs <config.xml> <package directory> <base executable> <output>")
+                        .arg(onlineOnly ? QStringLiteral("online-installer") : QStringLiteral("installer")));
+    }
     OmbrixTools::BinaryCreatorArgs creatorArgs;
-    creatorArgs.configFile = args.at(0);
-    creatorArgs.packageDirectories = QStringList {args.at(1)};
-    creatorArgs.baseExecutable = args.at(2);
-    creatorArgs.outputPath = args.at(3);
-    creatorArgs.offlineOnly = true;
+    creatorArgs.configFile = absolute(args.at(0));
+    creatorArgs.packageDirectories = QStringList {absolute(args.at(1))};
+    creatorArgs.baseExecutable = absolute(args.at(2));
+    creatorArgs.outputPath = absolute(args.at(3));
+    // An online installer carries no packages: everything comes from its repositories.
+    creatorArgs.offlineOnly = !onlineOnly;
+    creatorArgs.onlineOnly = onlineOnly;
+    if (!onlineOnly && !prepareComponents(creatorArgs.packageDirectories))
+        return 1;
     QString error;
     if (OmbrixTools::createBinary(creatorArgs, error) != 0)
         return fail(error.isEmpty() ? QStringLiteral("could not create the installer") : error);
     return 0;
 }
 
-// An installer without packages: everything comes from its repositories.
-int buildOnlineInstaller(const QStringList &args)
+// Puts the complete new repository at output: exchanged with an old one in one step (which then lies
+// at built and goes with it), or renamed there when there is none.
+bool swapIn(const QString &built, const QString &output, QString *error)
 {
-    if (args.size() != 4)
-        return fail(QStringLiteral(
-            "online-installer needs <config.xml> <package directory> <base executable> <output>"));
-    OmbrixTools::BinaryCreatorArgs creatorArgs;
-    creatorArgs.configFile = args.at(0);
-    creatorArgs.packageDirectories = QStringList {args.at(1)};
-    creatorArgs.baseExecutable = args.at(2);
-    creatorArgs.outputPath = args.at(3);
-    creatorArgs.onlineOnly = true;
-    QString error;
-    if (OmbrixTools::createBinary(creatorArgs, error) != 0)
-        return fail(error.isEmpty() ? QStringLiteral("could not create the installer") : error);
-    return 0;
+    const QByteArray from = QFile::encodeName(built);
+    const QByteArray to = QFile::encodeName(output);
+    const bool exists = QFileInfo::exists(output) || QFileInfo(output).isSymLink();
+    const int result = exists
+        ? ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE)
+        : ::rename(from.constData(), to.constData());
+    if (result != 0)
+        *error = QStringLiteral("cannot move the new repository to %1: %2")
+                     .arg(output, QString::fromLocal8Bit(std::strerror(errno)));
+    return result == 0;
 }
 
 int buildRepository(const QStringList &args)
 {
     if (args.size() < 2)
         return fail(QStringLiteral("repository needs <output directory> <package directory>..."));
-    OmbrixTools::RepositoryInfo info;
-    info.repositoryDirectory = args.at(0);
-    info.packageDirectories = args.mid(1);
+    const QString output = absolute(args.at(0));
+    const QStringList packageDirectories = absolute(args.mid(1));
+    if (!prepareComponents(packageDirectories))
+        return 1;
+
+    const QString parent = QFileInfo(output).absolutePath();
+    if (!QDir().mkpath(parent))
+        return fail(QStringLiteral("cannot create the directory %1").arg(parent));
+    // Beside the output, on its file system; removed with whatever it holds at the end, so a failed
+    // build leaves nothing and a successful one takes the old repository away.
+    QTemporaryDir built(parent + QLatin1String("/.") + QFileInfo(output).fileName()
+                        + QLatin1String("-XXXXXX"));
     QTemporaryDir meta;
-    if (!meta.isValid())
-        return fail(QStringLiteral("cannot create a temporary directory: %1").arg(meta.errorString()));
+    if (!built.isValid() || !meta.isValid()) {
+        return fail(QStringLiteral("cannot create a temporary directory: %1")
+                        .arg(built.isValid() ? meta.errorString() : built.errorString()));
+    }
+    OmbrixTools::RepositoryInfo info;
+    info.repositoryDirectory = built.path();
+    info.packageDirectories = packageDirectories;
     try {
         QStringList filter;
         OmbrixTools::PackageInfoVector packages
@@ -74,6 +213,15 @@ int buildRepository(const QStringList &args)
     } catch (const Ombrix::Error &error) {
         return fail(error.messageText());
     }
+    // A repository is served to others: readable by all, as the directory it replaces was.
+    QFile::setPermissions(built.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                              | QFileDevice::ExeOther);
+    QString error;
+    if (!swapIn(built.path(), output, &error))
+        return fail(error);
+    std::printf("Repository written to %s\n", qPrintable(output));
     return 0;
 }
 
@@ -82,12 +230,17 @@ int buildRepository(const QStringList &args)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    // The library tells every step on the debug level: shown with -v only.
+    if (args.value(0) == QLatin1String("-v"))
+        args.removeFirst();
+    else
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     if (args.value(0) == QLatin1String("installer"))
-        return buildInstaller(args.mid(1));
+        return buildInstaller(args.mid(1), false);
     if (args.value(0) == QLatin1String("online-installer"))
-        return buildOnlineInstaller(args.mid(1));
+        return buildInstaller(args.mid(1), true);
     if (args.value(0) == QLatin1String("repository"))
         return buildRepository(args.mid(1));
-    return fail(QStringLiteral("usage: buildexample installer|online-installer|repository ..."));
+    return fail(QStringLiteral("usage: buildexample [-v] installer|online-installer|repository ..."));
 }

@@ -16,8 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     index.setFileName(FuzzSupport::writeScratchFile(QStringLiteral("Updates.xml"), data, size));
     index.parseFile();
     if (index.isValid()) {
-        for (const UpdateInfo &info : index.updatesInfo())
+        for (const UpdateInfo &info : index.updatesInfo()) {
             info.data.value(QStringLiteral("Name")).toString();
+            UpdatesInfo::verifiedMetaFiles(info);
+        }
+        for (const RepositoryAction &action : index.repositoryActions())
+            action.url.size();
     }
     return 0;
 }

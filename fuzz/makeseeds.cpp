@@ -213,6 +213,17 @@ void repositoryIndexSeeds()
     writer.writeTextElement(QStringLiteral("ApplicationName"), QStringLiteral("{AnyApplication}"));
     writer.writeTextElement(QStringLiteral("ApplicationVersion"), QStringLiteral("1.0.0"));
     writer.writeTextElement(QStringLiteral("Checksum"), QStringLiteral("true"));
+    writer.writeTextElement(QStringLiteral("SHA1"),
+                            QStringLiteral("0123456789abcdef0123456789abcdef01234567"));
+    writer.writeTextElement(QStringLiteral("MetadataName"), QStringLiteral("meta.7z"));
+    writer.writeStartElement(QStringLiteral("RepositoryUpdate"));
+    writer.writeStartElement(QStringLiteral("Repository"));
+    writer.writeAttribute(QStringLiteral("action"), QStringLiteral("replace"));
+    writer.writeAttribute(QStringLiteral("oldUrl"), QStringLiteral("http://127.0.0.1/old"));
+    writer.writeAttribute(QStringLiteral("newUrl"), QStringLiteral("https://127.0.0.1/new"));
+    writer.writeAttribute(QStringLiteral("displayname"), QStringLiteral("New"));
+    writer.writeEndElement();
+    writer.writeEndElement();
     for (const QString &name : {QStringLiteral("org.example.a"), QStringLiteral("org.example.b")}) {
         writer.writeStartElement(QStringLiteral("PackageUpdate"));
         writer.writeTextElement(QStringLiteral("Name"), name);

@@ -2,6 +2,7 @@
 
 #include "compareversion.h"
 #include "errors.h"
+#include "fileutils.h"
 #include "xmlnesting.h"
 
 #include <QCoreApplication>
@@ -11,15 +12,9 @@
 
 namespace OmbrixTools {
 
-bool isPlainSegment(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
-}
-
 void ensurePlainSegment(const QString &name, const QString &what, const QString &where)
 {
-    if (!isPlainSegment(name)) {
+    if (!Ombrix::isPlainPathSegment(name)) {
         throw Ombrix::Error(
             QStringLiteral("The %1 \"%2\" in \"%3\" is not a plain file name.").arg(what, name, where));
     }
@@ -27,7 +22,7 @@ void ensurePlainSegment(const QString &name, const QString &what, const QString 
 
 void ensurePlainPrefix(const QString &text, const QString &what, const QString &where)
 {
-    if (text.contains(QLatin1Char('/')) || text.contains(QChar(0)))
+    if (!text.isEmpty() && !Ombrix::isPlainPathSegment(text))
         throw Ombrix::Error(
             QStringLiteral("The %1 \"%2\" in \"%3\" is not a plain file name.").arg(what, text, where));
 }

@@ -11,13 +11,11 @@ class QIODevice;
 // Small helpers shared by the building tools.
 namespace OmbrixTools {
 
-// True when name can be used as one path part: not empty, not "." or "..", without a slash or NUL.
-// Names from an index or a package directory become path parts only when this holds.
-bool isPlainSegment(const QString &name);
-// Throws Ombrix::Error naming what and where when name is not one plain segment.
+// Names from an index or a package directory become path parts only when they are one plain segment
+// (Ombrix::isPlainPathSegment). Throws Ombrix::Error naming what and where when name is not.
 void ensurePlainSegment(const QString &name, const QString &what, const QString &where);
 
-// The same for a text that is put in front of a file name (a version): it must hold no slash or NUL.
+// The same for a text that is put in front of a file name (a version): it may also be empty.
 void ensurePlainPrefix(const QString &text, const QString &what, const QString &where);
 
 // Parses XML into document after the nesting check every DOM reader of the program runs. False with

@@ -37,15 +37,15 @@ const QStringList &fileElements()
 // lead out of it are refused: the configuration must not carry files from elsewhere into an installer.
 QFileInfo namedFile(const QDir &base, const QString &name, const QString &tag)
 {
-    const QString cleaned = QDir::cleanPath(name);
-    if (QDir::isAbsolutePath(name) || cleaned == QLatin1String("..")
-        || cleaned.startsWith(QLatin1String("../"))) {
+    const QString directory = QDir::cleanPath(base.absolutePath());
+    const QString path = QDir::cleanPath(directory + QLatin1Char('/') + name);
+    if (QDir::isAbsolutePath(name) || (path != directory && !Ombrix::isInsideDirectory(path, directory))) {
         throw Ombrix::Error(
             QStringLiteral("The file \"%1\" named by <%2> does not lie in the directory of the "
                            "configuration.")
                 .arg(name, tag));
     }
-    return QFileInfo(base.absoluteFilePath(cleaned));
+    return QFileInfo(path);
 }
 
 void copyProductImages(const QDomElement &images, const QDir &base, const QString &targetDir)

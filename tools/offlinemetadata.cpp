@@ -6,6 +6,7 @@
 #include "fileutils.h"
 #include "repositorypackages.h"
 #include "scriptcheck.h"
+#include "updatesinfo.h"
 
 #include <QDebug>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <memory>
 
@@ -43,7 +45,7 @@ bool membersStayBelow(const QVector<Ombrix::ArchiveEntry> &entries, const QStrin
     for (const Ombrix::ArchiveEntry &entry : entries) {
         const QString path = QDir::cleanPath(entry.path);
         const QString first = path.section(QLatin1Char('/'), 0, 0);
-        if (QDir::isAbsolutePath(path) || !isPlainSegment(first))
+        if (QDir::isAbsolutePath(path) || !Ombrix::isPlainPathSegment(first))
             return false;
         if (!name.isEmpty() && first != name)
             return false;
@@ -341,22 +343,39 @@ void writePackageDirectoryEntry(QDomDocument &document, QDomElement &root, const
         update.appendChild(document.importNode(operations, true));
 }
 
-// The index to extend: the data directory's own when it parses (without the entries of the components
-// written now), else a new one.
+// The names of the entries the index reader accepts in the index at path; empty when it is not valid.
+QSet<QString> acceptedEntries(const QString &path, bool *valid)
+{
+    ZelUpdater::UpdatesInfo index;
+    index.setFileName(path);
+    index.setCompletenessRequired(false);
+    index.parseFile();
+    QSet<QString> names;
+    for (const ZelUpdater::UpdateInfo &entry : index.updatesInfo())
+        names.insert(entry.data.value(QStringLiteral("Name")).toString());
+    *valid = index.isValid();
+    return names;
+}
+
+// The index to extend: the data directory's own when the index reader accepts it (without the entries
+// of the components written now, nor those the reader refuses), else a new one.
 QDomElement startIndex(QDomDocument &document, const QString &dataDir, const PackageInfoVector &packages,
                        const QString &appName, const QString &appVersion)
 {
-    if (parseXmlFile(QDir(dataDir).absoluteFilePath(QStringLiteral("Updates.xml")), &document)) {
+    const QString path = QDir(dataDir).absoluteFilePath(QStringLiteral("Updates.xml"));
+    bool valid = false;
+    QSet<QString> kept = acceptedEntries(path, &valid);
+    for (const PackageInfo &info : packages)
+        kept.remove(info.name);
+    if (valid && parseXmlFile(path, &document)) {
         QDomElement root = document.documentElement();
-        for (const PackageInfo &info : packages) {
-            for (QDomNode node = root.lastChild(); !node.isNull();) {
-                const QDomNode previous = node.previousSibling();
-                if (node.nodeName() == QLatin1String("PackageUpdate")
-                    && node.firstChildElement(QStringLiteral("Name")).text() == info.name) {
-                    root.removeChild(node);
-                }
-                node = previous;
+        for (QDomNode node = root.lastChild(); !node.isNull();) {
+            const QDomNode previous = node.previousSibling();
+            if (node.nodeName() == QLatin1String("PackageUpdate")
+                && !kept.contains(node.lastChildElement(QStringLiteral("Name")).text())) {
+                root.removeChild(node);
             }
+            node = previous;
         }
         return root;
     }

@@ -168,7 +168,7 @@ QString existingUniteMeta7z(const QString &repositoryDir)
         return QString();
     const QString name = names.at(0).toElement().text();
     const QString path = repositoryDir + QDir::separator() + name;
-    if (!isPlainSegment(name) || !QFileInfo::exists(path)) {
+    if (!Ombrix::isPlainPathSegment(name) || !QFileInfo::exists(path)) {
         throw Ombrix::Error(QStringLiteral("Unite meta7z \"%1\" does not exist in repository \"%2\"")
                                 .arg(QDir::toNativeSeparators(path), repositoryDir));
     }

@@ -336,6 +336,28 @@ bool setDefaultFilePermissions(const QString &fileName, DefaultFilePermissions p
     return setDefaultFilePermissions(&file, permissions);
 }
 
+bool isPlainPathSegment(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && !name.contains(QChar(QChar::Null));
+}
+
+bool pathExists(const QString &path)
+{
+    struct stat status;
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+bool isInsideDirectory(const QString &path, const QString &directory)
+{
+    if (directory.isEmpty())
+        return false;
+    const int prefixLength = directory.endsWith(QLatin1Char('/')) ? directory.size() : directory.size() + 1;
+    return path.size() > prefixLength && path.startsWith(directory)
+        && path.at(prefixLength - 1) == QLatin1Char('/');
+}
+
 qint64 fileSize(const QFileInfo &fileInfo)
 {
     if (!fileInfo.isSymLink())

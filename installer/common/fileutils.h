@@ -26,6 +26,18 @@ void removeDirectory(const QString &path, bool ignoreErrors = false);
 // Runs removeDirectory on a worker thread while the caller's event loop keeps running.
 void removeDirectoryThreaded(const QString &path, bool ignoreErrors = false);
 
+// The safety rules for paths built from outside input (indexes, archives, payloads, arguments).
+// Whether the name may become one part of a path: not empty, not "." or "..", and without "/", "\\"
+// or NUL.
+bool isPlainPathSegment(const QString &name);
+// Whether something lies at the path: a file, a directory or a symbolic link, also a dangling one. A
+// link at the path itself is never followed.
+bool pathExists(const QString &path);
+// Whether the path lies below the directory. Both are cleaned and of one kind (both absolute, or both
+// relative to one place); a directory is not inside itself, and "/opt/app" is not inside "/opt/ap".
+// A trailing "/" of the directory is allowed, as in "/"; an empty directory holds nothing.
+bool isInsideDirectory(const QString &path, const QString &directory);
+
 // Reporting through the result.
 bool createDirectoryWithParents(const QString &path);
 // Return false and log a warning when the file is missing or its permissions cannot be set.

@@ -1,5 +1,6 @@
 #include "globals.h"
 
+#include <QFont>
 #include <QMetaEnum>
 #include <QMetaObject>
 #include <QTextDocument>
@@ -78,6 +79,11 @@ QString enumToString(const QMetaObject &metaObject, const char *enumName, int va
 QString htmlToString(const QString &html)
 {
     QTextDocument doc;
+    // Without a graphical application the default font has no size, and reading HTML would set a
+    // pixel size of -1 (Qt warns about it on every run); the text does not depend on the size.
+    QFont font;
+    font.setPointSize(12);
+    doc.setDefaultFont(font);
     doc.setHtml(html);
     return doc.toPlainText();
 }

@@ -511,39 +511,20 @@ void LocalPackageHub::readWithDom(const QByteArray &content)
     setReadError(NoError, QString());
 }
 
-void LocalPackageHub::addPackage(const QString &name, const QString &version, const QString &title,
-                                 const QPair<QString, bool> &treeName, const QString &description,
-                                 int sortingPriority, const QStringList &dependencies,
-                                 const QStringList &autoDependOn, bool forcedInstallation, bool isVirtual,
-                                 quint64 uncompressedSize, const QString &inheritVersionFrom, bool checkable,
-                                 bool expandedByDefault, const QString &contentSha1)
+void LocalPackageHub::addPackage(const LocalPackage &package)
 {
     m_modified = true;
-    const auto existing = m_packages.find(name);
+    const auto existing = m_packages.find(package.name);
     if (existing != m_packages.end()) {
-        existing->version = version;
+        existing->version = package.version;
         existing->lastUpdateDate = QDate::currentDate();
         return;
     }
 
-    LocalPackage info;
-    info.name = name;
-    info.version = version;
-    info.title = title;
-    info.treeName = treeName;
-    info.description = description;
-    info.sortingPriority = sortingPriority;
-    info.dependencies = dependencies;
-    info.autoDependOn = autoDependOn;
-    info.forcedInstallation = forcedInstallation;
-    info.isVirtual = isVirtual;
-    info.uncompressedSize = uncompressedSize;
-    info.inheritVersionFrom = inheritVersionFrom;
-    info.checkable = checkable;
-    info.expandedByDefault = expandedByDefault;
-    info.contentSha1 = contentSha1;
+    LocalPackage info = package;
     info.installDate = QDate::currentDate();
-    m_packages.insert(name, info);
+    info.lastUpdateDate = QDate();
+    m_packages.insert(info.name, info);
 }
 
 bool LocalPackageHub::removePackage(const QString &name)
@@ -583,9 +564,30 @@ bool LocalPackageHub::writeToDisk()
     return true;
 }
 
+bool LocalPackageHub::stageToDisk()
+{
+    if (!m_modified || (m_packages.isEmpty() && !QFile::exists(m_fileName)))
+        return true;
+    return writeNewFile(serialize());
+}
+
+bool LocalPackageHub::writeFile(const QByteArray &content)
+{
+    if (!writeNewFile(content))
+        return false;
+    const QString newName = m_fileName + QLatin1String(".new");
+    const std::unique_ptr<QAbstractFileEngine> engine(QAbstractFileEngine::create(newName));
+    if (!engine->renameOverwrite(m_fileName)) {
+        QFile::remove(newName);
+        m_errorString = tr("Cannot write %1: %2").arg(m_fileName, engine->errorString());
+        return false;
+    }
+    return true;
+}
+
 // Everything goes through QFile and the file engine it picks, so that the privileged helper sees each
 // access when it serves the target directory.
-bool LocalPackageHub::writeFile(const QByteArray &content)
+bool LocalPackageHub::writeNewFile(const QByteArray &content)
 {
     // Without a name the new file would be ".new" in the current directory, and clearing a leftover
     // of that name would delete someone else's file.
@@ -613,10 +615,6 @@ bool LocalPackageHub::writeFile(const QByteArray &content)
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
     Ombrix::setDefaultFilePermissions(newName, Ombrix::NonExecutable);
-
-    const std::unique_ptr<QAbstractFileEngine> engine(QAbstractFileEngine::create(newName));
-    if (!engine->renameOverwrite(m_fileName))
-        return fail(engine->errorString());
     return true;
 }
 

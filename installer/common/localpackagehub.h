@@ -70,12 +70,10 @@ public:
     // A default entry when there is none of that name.
     LocalPackage packageInfo(const QString &name) const { return m_packages.value(name); }
 
-    // An existing entry of that name only gets the new version and today as its last update date.
-    void addPackage(const QString &name, const QString &version, const QString &title,
-                    const QPair<QString, bool> &treeName, const QString &description, int sortingPriority,
-                    const QStringList &dependencies, const QStringList &autoDependOn, bool forcedInstallation,
-                    bool isVirtual, quint64 uncompressedSize, const QString &inheritVersionFrom,
-                    bool checkable, bool expandedByDefault, const QString &contentSha1);
+    // A new entry is the package with today as its install date and no last update date (the dates
+    // given are not used); an existing entry of that name only gets the new version and today as its
+    // last update date.
+    void addPackage(const LocalPackage &package);
     bool removePackage(const QString &name);
     void clearPackageInfos();
 
@@ -83,6 +81,10 @@ public:
     // write checked, then renamed over the file, so a failure leaves the previous file as it was. On
     // failure returns false, sets errorString() and keeps the record modified for a later try.
     bool writeToDisk();
+    // Writes the complete record as "<file>.new" and leaves the rename to the caller's commit, so the
+    // record can change together with other files; the record stays modified. True without writing
+    // when nothing changed (and with an empty record where no file exists); on failure as writeToDisk.
+    bool stageToDisk();
 
 private:
     Q_DISABLE_COPY(LocalPackageHub)
@@ -92,6 +94,7 @@ private:
     void readWithDom(const QByteArray &content);
     QByteArray serialize() const;
     bool writeFile(const QByteArray &content);
+    bool writeNewFile(const QByteArray &content);
 
     QString m_errorString;
     Error m_error = NotRead;

@@ -1,6 +1,7 @@
 #include "loggingutils.h"
 
 #include "component.h"
+#include "componentkeys.h"
 #include "fileutils.h"
 #include "localpackagehub.h"
 #include "update.h"
@@ -14,6 +15,8 @@
 #include <QXmlStreamWriter>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Ombrix {
@@ -27,10 +30,10 @@ void forwardMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     LoggingHandler::instance().messageHandler(type, context, message);
 }
 
-void writeToStdout(const QByteArray &data)
+void writeTo(FILE *stream, const QByteArray &data)
 {
-    std::fwrite(data.constData(), 1, size_t(data.size()), stdout);
-    std::fflush(stdout);
+    std::fwrite(data.constData(), 1, size_t(data.size()), stream);
+    std::fflush(stream);
 }
 
 } // namespace
@@ -61,7 +64,7 @@ void LoggingHandler::messageHandler(QtMsgType type, const QMessageLogContext &co
 
     if (context.category && qstrcmp(context.category, ProgressIndicatorCategory) == 0) {
         if (!m_outputRedirected)
-            writeToStdout(message.toUtf8() + '\r');
+            writeTo(stdout, message.toUtf8() + '\r');
         return;
     }
 
@@ -81,7 +84,8 @@ void LoggingHandler::messageHandler(QtMsgType type, const QMessageLogContext &co
         writer->appendLine(line);
 
     if (type != QtDebugMsg || isVerbose()) {
-        writeToStdout(line.toLocal8Bit() + '\n');
+        // Standard output carries only the command's own output (listings, help), never log lines.
+        writeTo(stderr, line.toLocal8Bit() + '\n');
         if (type == QtFatalMsg) {
             const QtMessageHandler previous = qInstallMessageHandler(nullptr);
             qt_message_output(QtFatalMsg, context, message); // ends the process
@@ -213,8 +217,8 @@ void writeDetailedLocalPackage(QXmlStreamWriter &writer, const ZelUpdater::Local
 
 void writeDetailedPackage(QXmlStreamWriter &writer, const ZelUpdater::Update *package)
 {
-    writer.writeAttribute(QStringLiteral("description"), packageText(package, QStringLiteral("Description")));
-    writeTreeName(writer, package->data(QStringLiteral("TreeName")));
+    writer.writeAttribute(QStringLiteral("description"), packageText(package, ComponentKey::Description));
+    writeTreeName(writer, package->data(ComponentKey::TreeName));
     static const QList<QPair<const char *, const char *>> attributes
         = {{"dependencies", "Dependencies"},
            {"autoDependencies", "AutoDependOn"},
@@ -248,10 +252,10 @@ void LoggingHandler::printUpdateInformation(const QList<Component *> &components
     startListing(writer, QStringLiteral("updates"));
     for (const Component *component : components) {
         writer.writeStartElement(QStringLiteral("update"));
-        writer.writeAttribute(QStringLiteral("name"), component->value(QStringLiteral("DisplayName")));
-        writer.writeAttribute(QStringLiteral("version"), component->value(QStringLiteral("Version")));
-        writer.writeAttribute(QStringLiteral("size"), component->value(QStringLiteral("UncompressedSize")));
-        writer.writeAttribute(QStringLiteral("id"), component->value(QStringLiteral("Name")));
+        writer.writeAttribute(QStringLiteral("name"), component->value(ComponentKey::DisplayName));
+        writer.writeAttribute(QStringLiteral("version"), component->value(ComponentKey::Version));
+        writer.writeAttribute(QStringLiteral("size"), component->value(ComponentKey::UncompressedSize));
+        writer.writeAttribute(QStringLiteral("id"), component->value(ComponentKey::Name));
         writer.writeEndElement();
     }
     printListing(writer, text);
@@ -281,12 +285,11 @@ void LoggingHandler::printPackageInformation(const QList<ZelUpdater::Update *> &
     QXmlStreamWriter writer(&text);
     startListing(writer, QStringLiteral("availablepackages"));
     for (const ZelUpdater::Update *package : packages) {
-        const QString name = packageText(package, QStringLiteral("Name"));
+        const QString name = packageText(package, ComponentKey::Name);
         writer.writeStartElement(QStringLiteral("package"));
         writer.writeAttribute(QStringLiteral("name"), name);
-        writer.writeAttribute(QStringLiteral("displayname"),
-                              packageText(package, QStringLiteral("DisplayName")));
-        writer.writeAttribute(QStringLiteral("version"), packageText(package, QStringLiteral("Version")));
+        writer.writeAttribute(QStringLiteral("displayname"), packageText(package, ComponentKey::DisplayName));
+        writer.writeAttribute(QStringLiteral("version"), packageText(package, ComponentKey::Version));
         if (installed.contains(name))
             writer.writeAttribute(QStringLiteral("installedVersion"), installed.value(name).version);
         if (verboseLevel() == Detailed)
@@ -313,10 +316,21 @@ LoggingHandler::VerbosityLevel &operator--(LoggingHandler::VerbosityLevel &level
 bool PlainVerboseWriterOutput::write(const QString &fileName, QIODevice::OpenMode openMode,
                                      const QByteArray &data)
 {
-    QFile file(fileName);
-    const bool existed = file.exists();
-    if (!file.open(openMode))
+    // A link planted at the log's place is not followed: neither written through nor chmod'ed.
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat status;
+    const bool existed = ::lstat(path.constData(), &status) == 0;
+    const int flags = (openMode.testFlag(QIODevice::ReadOnly) ? O_RDWR : O_WRONLY)
+        | (openMode.testFlag(QIODevice::Append) ? O_APPEND : O_TRUNC) | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    const int fd = ::open(path.constData(), flags, 0644);
+    if (fd < 0)
         return false;
+    QFile file(fileName);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(fd, openMode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
 
     // A short write must not count as written: the caller then tries the privileged output, so take
     // back what was appended to leave the earlier runs' log as it was, and a log this write created.

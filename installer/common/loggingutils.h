@@ -21,7 +21,8 @@ namespace Ombrix {
 class Component;
 
 // The process-wide message handler: formats every message into one log line, hands it to the
-// installation log buffer and prints it on standard output. Keeps the verbosity level.
+// installation log buffer and prints it on standard error (standard output is kept for listings). Keeps the
+// verbosity level.
 class LoggingHandler
 {
 public:

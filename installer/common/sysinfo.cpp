@@ -1,5 +1,7 @@
 #include "sysinfo.h"
 
+#include "fileutils.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
@@ -27,9 +29,7 @@ const int MinimumWaitAfterKill = 1000;
 // volume mounted at "/mnt/data".
 bool isOnMount(const QString &path, const QString &mountPath)
 {
-    if (mountPath == QLatin1String("/"))
-        return path.startsWith(QLatin1Char('/'));
-    return path == mountPath || path.startsWith(mountPath + QLatin1Char('/'));
+    return path == mountPath || Ombrix::isInsideDirectory(path, mountPath);
 }
 
 // The mount table escapes blanks, tabs, newlines and backslashes in its fields as a backslash and

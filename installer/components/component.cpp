@@ -1,6 +1,7 @@
 #include "component.h"
 
 #include "component_p.h"
+#include "componentkeys.h"
 #include "errors.h"
 #include "globals.h"
 #include "localpackagehub.h"
@@ -17,26 +18,8 @@ namespace {
 
 const QString scTrue = QStringLiteral("true");
 const QString scFalse = QStringLiteral("false");
-const QString scName = QStringLiteral("Name");
-const QString scDisplayName = QStringLiteral("DisplayName");
-const QString scDefault = QStringLiteral("Default");
-const QString scVirtual = QStringLiteral("Virtual");
-const QString scCheckable = QStringLiteral("Checkable");
-const QString scExpandedByDefault = QStringLiteral("ExpandedByDefault");
-const QString scForcedInstallation = QStringLiteral("ForcedInstallation");
-const QString scAutoDependOn = QStringLiteral("AutoDependOn");
-const QString scLocalDependencies = QStringLiteral("LocalDependencies");
-const QString scDependencies = QStringLiteral("Dependencies");
-const QString scSortingPriority = QStringLiteral("SortingPriority");
-const QString scCurrentState = QStringLiteral("CurrentState");
 const QString scInstalled = QStringLiteral("Installed");
 const QString scUninstalled = QStringLiteral("Uninstalled");
-const QString scInstalledVersion = QStringLiteral("InstalledVersion");
-const QString scUnstable = QStringLiteral("Unstable");
-const QString scEssential = QStringLiteral("Essential");
-const QString scForcedUpdate = QStringLiteral("ForcedUpdate");
-const QString scTreeName = QStringLiteral("TreeName");
-const QString scAutoTreeName = QStringLiteral("AutoTreeName");
 
 bool isTrueInAnyCase(const QString &text)
 {
@@ -54,7 +37,7 @@ QStringList splitList(const QString &text, ComponentPrivate::SplitValue *cache)
 
 bool isSortKey(const QString &key)
 {
-    return key == scSortingPriority || key == scDisplayName;
+    return key == ComponentKey::SortingPriority || key == ComponentKey::DisplayName;
 }
 
 } // namespace
@@ -100,8 +83,8 @@ void ComponentPrivate::insertChild(Component *child)
 
 bool Component::SortingPriorityGreaterThan::operator()(const Component *lhs, const Component *rhs) const
 {
-    const int lhsPriority = lhs->value(scSortingPriority).toInt();
-    const int rhsPriority = rhs->value(scSortingPriority).toInt();
+    const int lhsPriority = lhs->value(ComponentKey::SortingPriority).toInt();
+    const int rhsPriority = rhs->value(ComponentKey::SortingPriority).toInt();
     if (lhsPriority != rhsPriority)
         return lhsPriority > rhsPriority;
     return lhs->displayName() < rhs->displayName();
@@ -143,15 +126,15 @@ QString Component::name() const
 
 QString Component::displayName() const
 {
-    return d->m_vars.value(scDisplayName);
+    return d->m_vars.value(ComponentKey::DisplayName);
 }
 
 QString Component::treeName() const
 {
-    const QString name = d->m_vars.value(scTreeName);
+    const QString name = d->m_vars.value(ComponentKey::TreeName);
     if (!name.isEmpty())
         return name;
-    return d->m_vars.value(scAutoTreeName, this->name());
+    return d->m_vars.value(ComponentKey::AutoTreeName, this->name());
 }
 
 bool Component::treeNameMoveChildren() const
@@ -161,24 +144,24 @@ bool Component::treeNameMoveChildren() const
 
 bool Component::isVirtual() const
 {
-    return isTrueInAnyCase(d->m_vars.value(scVirtual, scFalse));
+    return boolValue(ComponentKey::Virtual);
 }
 
 bool Component::isEssential() const
 {
-    return isTrueInAnyCase(d->m_vars.value(scEssential, scFalse));
+    return boolValue(ComponentKey::Essential);
 }
 
 bool Component::forcedInstallation() const
 {
-    return isTrueInAnyCase(d->m_vars.value(scForcedInstallation, scFalse));
+    return boolValue(ComponentKey::ForcedInstallation);
 }
 
 bool Component::isDefault() const
 {
     if (isVirtual())
         return false;
-    const QString defaultValue = d->m_vars.value(scDefault).toLower();
+    const QString defaultValue = d->m_vars.value(ComponentKey::Default).toLower();
     if (defaultValue == QLatin1String("script"))
         return isDefaultFromScript();
     return defaultValue == scTrue;
@@ -191,24 +174,24 @@ void Component::setValue(const QString &key, const QString &value)
     if (previousValue == normalizedValue)
         return;
 
-    if (key == scDefault) {
+    if (key == ComponentKey::Default) {
         if (PackageManagerCore::noDefaultInstallation())
             normalizedValue = scFalse;
-    } else if (key == scName) {
+    } else if (key == ComponentKey::Name) {
         d->m_componentName = normalizedValue;
-    } else if (key == scCheckable) {
+    } else if (key == ComponentKey::Checkable) {
         setCheckable(isTrueInAnyCase(normalizedValue) || d->m_core->isUpdater());
-    } else if (key == scExpandedByDefault) {
+    } else if (key == ComponentKey::ExpandedByDefault) {
         setExpandedByDefault(isTrueInAnyCase(normalizedValue));
-    } else if (key == scForcedInstallation) {
+    } else if (key == ComponentKey::ForcedInstallation) {
         // Only the exact text locks the item; "True" is stored but leaves it selectable.
         if (value == scTrue && !d->m_core->isUpdater() && !PackageManagerCore::noForceInstallation()) {
             setCheckable(false);
             setCheckState(Qt::Checked);
         }
-    } else if (key == scAutoDependOn) {
+    } else if (key == ComponentKey::AutoDependOn) {
         d->m_core->createAutoDependencyHash(name(), previousValue, normalizedValue);
-    } else if (key == scLocalDependencies) {
+    } else if (key == ComponentKey::LocalDependencies) {
         d->m_core->createLocalDependencyHash(name(), normalizedValue);
     }
 
@@ -220,9 +203,14 @@ void Component::setValue(const QString &key, const QString &value)
 
 QString Component::value(const QString &key, const QString &defaultValue) const
 {
-    if (key == scDefault)
+    if (key == ComponentKey::Default)
         return isDefault() ? scTrue : scFalse;
     return d->m_vars.value(key, defaultValue);
+}
+
+bool Component::boolValue(const QString &key, bool defaultValue) const
+{
+    return isTrueInAnyCase(value(key, defaultValue ? scTrue : scFalse));
 }
 
 void Component::removeValue(const QString &key)
@@ -282,17 +270,17 @@ QList<Component *> Component::descendantComponents() const
 
 QStringList Component::dependencies() const
 {
-    return splitList(d->m_vars.value(scDependencies), &d->m_dependencies);
+    return splitList(d->m_vars.value(ComponentKey::Dependencies), &d->m_dependencies);
 }
 
 QStringList Component::localDependencies() const
 {
-    return splitList(d->m_vars.value(scLocalDependencies), &d->m_localDependencies);
+    return splitList(d->m_vars.value(ComponentKey::LocalDependencies), &d->m_localDependencies);
 }
 
 QStringList Component::autoDependencies() const
 {
-    return splitList(d->m_vars.value(scAutoDependOn), &d->m_autoDependencies);
+    return splitList(d->m_vars.value(ComponentKey::AutoDependOn), &d->m_autoDependencies);
 }
 
 QStringList Component::currentDependencies() const
@@ -304,15 +292,16 @@ QStringList Component::currentDependencies() const
 
 void Component::addDependency(const QString &newDependency)
 {
-    const QString current = d->m_vars.value(scDependencies);
-    setValue(scDependencies,
+    const QString current = d->m_vars.value(ComponentKey::Dependencies);
+    setValue(ComponentKey::Dependencies,
              current.isEmpty() ? newDependency : current + QLatin1String(", ") + newDependency);
 }
 
 void Component::addAutoDependOn(const QString &newDependOn)
 {
-    const QString current = d->m_vars.value(scAutoDependOn);
-    setValue(scAutoDependOn, current.isEmpty() ? newDependOn : current + QLatin1String(", ") + newDependOn);
+    const QString current = d->m_vars.value(ComponentKey::AutoDependOn);
+    setValue(ComponentKey::AutoDependOn,
+             current.isEmpty() ? newDependOn : current + QLatin1String(", ") + newDependOn);
 }
 
 bool Component::isAutoDependOn(const QSet<QString> &componentsToInstall) const
@@ -346,14 +335,14 @@ bool Component::isAutoDependOn(const QSet<QString> &componentsToInstall) const
 
 void Component::setInstalled()
 {
-    setValue(scCurrentState, scInstalled);
+    setValue(ComponentKey::CurrentState, scInstalled);
 }
 
 bool Component::isInstalled(const QString &version) const
 {
     if (version.isEmpty())
-        return d->m_vars.value(scCurrentState) == scInstalled;
-    return d->m_vars.value(scInstalledVersion) == version;
+        return d->m_vars.value(ComponentKey::CurrentState) == scInstalled;
+    return d->m_vars.value(ComponentKey::InstalledVersion) == version;
 }
 
 bool Component::installationRequested() const
@@ -363,12 +352,12 @@ bool Component::installationRequested() const
 
 void Component::setUninstalled()
 {
-    setValue(scCurrentState, scUninstalled);
+    setValue(ComponentKey::CurrentState, scUninstalled);
 }
 
 bool Component::isUninstalled() const
 {
-    return d->m_vars.value(scCurrentState) == scUninstalled;
+    return d->m_vars.value(ComponentKey::CurrentState) == scUninstalled;
 }
 
 bool Component::uninstallationRequested() const
@@ -400,7 +389,7 @@ bool Component::componentChangeRequested() const
 
 bool Component::isForcedUpdate() const
 {
-    return isInstalled() && isTrueInAnyCase(d->m_vars.value(scForcedUpdate, scFalse));
+    return isInstalled() && boolValue(ComponentKey::ForcedUpdate);
 }
 
 bool Component::isSelected() const
@@ -415,7 +404,7 @@ bool Component::isSelectedForInstallation() const
 
 bool Component::isUnstable() const
 {
-    return d->m_vars.value(scUnstable) == scTrue;
+    return d->m_vars.value(ComponentKey::Unstable) == scTrue;
 }
 
 void Component::setUnstable(Component::UnstableError error, const QString &errorMessage)
@@ -436,14 +425,14 @@ void Component::setUnstable(Component::UnstableError error, const QString &error
 void Component::markComponentUnstable(Component::UnstableError error, const QString &errorMessage)
 {
     PackageManagerCore *core = d->m_core;
-    setValue(scDefault, scFalse);
+    setValue(ComponentKey::Default, scFalse);
     // An installed component keeps its selection where unchecking it would mean removing it.
     if (core->isInstaller() || !isInstalled() || core->isUpdater())
         setCheckState(Qt::Unchecked);
-    setValue(scUnstable, scTrue);
+    setValue(ComponentKey::Unstable, scTrue);
     emit core->unstableComponentFound(
         QString::fromLatin1(QMetaEnum::fromType<UnstableError>().valueToKey(error)), errorMessage, name());
-    updateModelData(QStringLiteral("Description"), QString());
+    updateModelData(ComponentKey::Description, QString());
 }
 
 QDebug operator<<(QDebug debug, Component *component)

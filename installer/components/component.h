@@ -95,6 +95,8 @@ public:
 
     Q_INVOKABLE void setValue(const QString &key, const QString &value);
     Q_INVOKABLE QString value(const QString &key, const QString &defaultValue = QString()) const;
+    // The value as a flag: true when it is "true" in any case; defaultValue when the key has no value.
+    bool boolValue(const QString &key, bool defaultValue = false) const;
     void removeValue(const QString &key);
     QHash<QString, QString> variables() const;
 
@@ -134,6 +136,8 @@ public:
     // Loading from package metadata.
     void loadDataFromPackage(const ZelUpdater::Update &update);
     void loadDataFromPackage(const ZelUpdater::LocalPackage &package);
+    // The entry of this component in the record of installed components.
+    ZelUpdater::LocalPackage localPackage() const;
     void loadUserInterfaces(const QDir &directory, const QStringList &patterns);
     void loadTranslations(const QDir &directory, const QStringList &patterns);
     void loadLicenses(const QString &directory, const QHash<QString, QVariant> &licenses);

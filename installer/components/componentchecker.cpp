@@ -1,6 +1,7 @@
 #include "componentchecker.h"
 
 #include "component.h"
+#include "componentkeys.h"
 #include "packagemanagercore.h"
 
 namespace Ombrix {
@@ -17,7 +18,7 @@ QStringList ComponentChecker::checkComponent(Component *component)
     const QStringList autoDependencies = component->autoDependencies();
     const bool hasAutoDependencies = !autoDependencies.isEmpty();
     const bool hasDependants = !core->dependees(component).isEmpty();
-    const QString defaultValue = component->variables().value(QStringLiteral("Default"));
+    const QString defaultValue = component->variables().value(ComponentKey::Default);
     const bool defaultIsScript = defaultValue.compare(QLatin1String("script"), Qt::CaseInsensitive) == 0;
     const bool defaultIsTrue = defaultValue.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 

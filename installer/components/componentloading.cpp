@@ -2,6 +2,7 @@
 
 #include "component.h"
 #include "component_p.h"
+#include "componentkeys.h"
 
 #include "adminrightsprovider.h"
 #include "archivefactory.h"
@@ -35,12 +36,6 @@ namespace {
 
 const QString scTrue = QStringLiteral("true");
 const QString scFalse = QStringLiteral("false");
-const QString scVersion = QStringLiteral("Version");
-const QString scDescription = QStringLiteral("Description");
-const QString scUpdateText = QStringLiteral("UpdateText");
-const QString scUncompressedSize = QStringLiteral("UncompressedSize");
-const QString scUncompressedSizeSum = QStringLiteral("UncompressedSizeSum");
-const QString scDependencies = QStringLiteral("Dependencies");
 const QString scInstallScript = QStringLiteral("installScript");
 const QString scPostLoadScript = QStringLiteral("postLoadScript");
 const QString scComponent = QStringLiteral("component");
@@ -72,13 +67,6 @@ QUiLoader *uiLoader()
     return loader;
 }
 
-// A license file named by an index must be one plain file name in the metadata directory.
-bool isBareFileName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1String(".."))
-        && QFileInfo(name).fileName() == name;
-}
-
 } // namespace
 
 // Loading from package metadata.
@@ -90,49 +78,26 @@ QString ComponentPrivate::metadataDirectory() const
 
 void Component::loadDataFromPackage(const ZelUpdater::Update &update)
 {
-    // Made once: a tree loads thousands of components.
-    static const QStringList firstKeys = {QStringLiteral("Name"),
-                                          QStringLiteral("DisplayName"),
-                                          QStringLiteral("Description"),
-                                          QStringLiteral("Default"),
-                                          QStringLiteral("AutoDependOn"),
-                                          QStringLiteral("CompressedSize"),
-                                          QStringLiteral("UncompressedSize"),
-                                          QStringLiteral("Version"),
-                                          QStringLiteral("inheritVersionFrom"),
-                                          QStringLiteral("Dependencies"),
-                                          QStringLiteral("DownloadableArchives"),
-                                          QStringLiteral("Virtual"),
-                                          QStringLiteral("SortingPriority"),
-                                          QStringLiteral("Essential"),
-                                          QStringLiteral("ForcedUpdate"),
-                                          QStringLiteral("UpdateText"),
-                                          QStringLiteral("NewComponent"),
-                                          QStringLiteral("RequiresAdminRights")};
-    static const QStringList lastKeys = {QStringLiteral("Replaces"), QStringLiteral("ReleaseDate"),
-                                         QStringLiteral("Checkable"), QStringLiteral("ExpandedByDefault")};
-    for (const QString &key : firstKeys)
+    for (const QString &key : ComponentKey::textValueKeys())
         setValue(key, update.data(key).toString());
-    d->m_scripts = update.data(QStringLiteral("Script")).toHash();
-    for (const QString &key : lastKeys)
-        setValue(key, update.data(key).toString());
+    d->m_scripts = update.data(ComponentKey::Script).toHash();
 
-    QString forced = update.data(QStringLiteral("ForcedInstallation"), scFalse).toString().toLower();
+    QString forced = update.data(ComponentKey::ForcedInstallation, scFalse).toString().toLower();
     if (PackageManagerCore::noForceInstallation())
         forced = scFalse;
-    setValue(QStringLiteral("ForcedInstallation"), forced);
-    setValue(QStringLiteral("ContentSha1"), update.data(QStringLiteral("ContentSha1")).toString());
+    setValue(ComponentKey::ForcedInstallation, forced);
+    setValue(ComponentKey::ContentSha1, update.data(ComponentKey::ContentSha1).toString());
     // An index without a checksum setting (or with an empty one) keeps the check on.
-    QString checkSha1 = update.data(QStringLiteral("CheckSha1CheckSum"), scTrue).toString().toLower();
+    QString checkSha1 = update.data(ComponentKey::CheckSha1CheckSum, scTrue).toString().toLower();
     if (checkSha1.isEmpty())
         checkSha1 = scTrue;
-    setValue(QStringLiteral("CheckSha1CheckSum"), checkSha1);
+    setValue(ComponentKey::CheckSha1CheckSum, checkSha1);
 
-    const QVariant treeName = update.data(QStringLiteral("TreeName"));
+    const QVariant treeName = update.data(ComponentKey::TreeName);
     const auto treeNamePair = treeName.canConvert<QPair<QString, bool>>()
         ? treeName.value<QPair<QString, bool>>()
         : qMakePair(QString(), false);
-    setValue(QStringLiteral("TreeName"), treeNamePair.first);
+    setValue(ComponentKey::TreeName, treeNamePair.first);
     d->m_treeNameMoveChildren = treeNamePair.second;
 
     if (d->m_core->isPackageViewer())
@@ -140,44 +105,65 @@ void Component::loadDataFromPackage(const ZelUpdater::Update &update)
 
     setLocalTempPath(pathFromUrl(update.packageSource().url));
     const QString directory = d->metadataDirectory();
-    const QStringList uis = splitCommaList(update.data(QStringLiteral("UserInterfaces")).toString());
+    const QStringList uis = splitCommaList(update.data(ComponentKey::UserInterfaces).toString());
     if (!uis.isEmpty())
         loadUserInterfaces(QDir(directory), uis);
-    const QStringList qms = splitCommaList(update.data(QStringLiteral("Translations")).toString());
+    const QStringList qms = splitCommaList(update.data(ComponentKey::Translations).toString());
     if (!qms.isEmpty())
         loadTranslations(QDir(directory), qms);
-    const QHash<QString, QVariant> licenseHash = update.data(QStringLiteral("Licenses")).toHash();
+    const QHash<QString, QVariant> licenseHash = update.data(ComponentKey::Licenses).toHash();
     if (!licenseHash.isEmpty())
         loadLicenses(directory, licenseHash);
 
-    const QVariant operations = update.data(QStringLiteral("Operations"));
+    const QVariant operations = update.data(ComponentKey::Operations);
     if (operations.canConvert<QList<QPair<QString, QVariant>>>())
         m_operationsData = operations.value<QList<QPair<QString, QVariant>>>();
 }
 
 void Component::loadDataFromPackage(const ZelUpdater::LocalPackage &package)
 {
-    setValue(QStringLiteral("Name"), package.name);
-    setValue(QStringLiteral("DisplayName"), package.title);
-    setValue(scDescription, package.description);
-    setValue(scVersion, package.version);
-    setValue(QStringLiteral("inheritVersionFrom"), package.inheritVersionFrom);
-    setValue(QStringLiteral("InstalledVersion"), package.version);
-    setValue(QStringLiteral("LastUpdateDate"), package.lastUpdateDate.toString(Qt::TextDate));
-    setValue(QStringLiteral("InstallDate"), package.installDate.toString(Qt::TextDate));
-    setValue(scUncompressedSize, QString::number(package.uncompressedSize));
-    setValue(scDependencies, package.dependencies.join(QLatin1String(", ")));
-    setValue(QStringLiteral("AutoDependOn"), package.autoDependOn.join(QLatin1String(", ")));
-    setValue(QStringLiteral("SortingPriority"), QString::number(package.sortingPriority));
-    setValue(QStringLiteral("ForcedInstallation"), package.forcedInstallation ? scTrue : scFalse);
-    setValue(QStringLiteral("Virtual"), package.isVirtual ? scTrue : scFalse);
-    setValue(QStringLiteral("CurrentState"), QStringLiteral("Installed"));
-    setValue(QStringLiteral("Checkable"), package.checkable ? scTrue : scFalse);
-    setValue(QStringLiteral("ExpandedByDefault"), package.expandedByDefault ? scTrue : scFalse);
-    setValue(QStringLiteral("ContentSha1"), package.contentSha1);
-    setValue(QStringLiteral("TreeName"), package.treeName.first);
+    setValue(ComponentKey::Name, package.name);
+    setValue(ComponentKey::DisplayName, package.title);
+    setValue(ComponentKey::Description, package.description);
+    setValue(ComponentKey::Version, package.version);
+    setValue(ComponentKey::InheritVersionFrom, package.inheritVersionFrom);
+    setValue(ComponentKey::InstalledVersion, package.version);
+    setValue(ComponentKey::LastUpdateDate, package.lastUpdateDate.toString(Qt::TextDate));
+    setValue(ComponentKey::InstallDate, package.installDate.toString(Qt::TextDate));
+    setValue(ComponentKey::UncompressedSize, QString::number(package.uncompressedSize));
+    setValue(ComponentKey::Dependencies, package.dependencies.join(QLatin1String(", ")));
+    setValue(ComponentKey::AutoDependOn, package.autoDependOn.join(QLatin1String(", ")));
+    setValue(ComponentKey::SortingPriority, QString::number(package.sortingPriority));
+    setValue(ComponentKey::ForcedInstallation, package.forcedInstallation ? scTrue : scFalse);
+    setValue(ComponentKey::Virtual, package.isVirtual ? scTrue : scFalse);
+    setValue(ComponentKey::CurrentState, QStringLiteral("Installed"));
+    setValue(ComponentKey::Checkable, package.checkable ? scTrue : scFalse);
+    setValue(ComponentKey::ExpandedByDefault, package.expandedByDefault ? scTrue : scFalse);
+    setValue(ComponentKey::ContentSha1, package.contentSha1);
+    setValue(ComponentKey::TreeName, package.treeName.first);
     d->m_treeNameMoveChildren = package.treeName.second;
-    setValue(QStringLiteral("LocalDependencies"), value(scDependencies));
+    setValue(ComponentKey::LocalDependencies, value(ComponentKey::Dependencies));
+}
+
+ZelUpdater::LocalPackage Component::localPackage() const
+{
+    ZelUpdater::LocalPackage package;
+    package.name = name();
+    package.version = value(ComponentKey::Version);
+    package.title = value(ComponentKey::DisplayName);
+    package.treeName = qMakePair(value(ComponentKey::TreeName), treeNameMoveChildren());
+    package.description = value(ComponentKey::Description);
+    package.sortingPriority = value(ComponentKey::SortingPriority).toInt();
+    package.dependencies = dependencies();
+    package.autoDependOn = autoDependencies();
+    package.forcedInstallation = forcedInstallation();
+    package.isVirtual = isVirtual();
+    package.uncompressedSize = value(ComponentKey::UncompressedSize).toULongLong();
+    package.inheritVersionFrom = value(ComponentKey::InheritVersionFrom);
+    package.checkable = isCheckable();
+    package.expandedByDefault = isExpandedByDefault();
+    package.contentSha1 = value(ComponentKey::ContentSha1);
+    return package;
 }
 
 void Component::loadUserInterfaces(const QDir &directory, const QStringList &patterns)
@@ -246,7 +232,7 @@ void Component::loadLicenses(const QString &directory, const QHash<QString, QVar
         const QString hint
             = tr("This may be solved by restarting the application after clearing the cache from:");
         // The name comes from a repository index: it may name nothing outside the metadata directory.
-        if (!isBareFileName(fileName)) {
+        if (!isPlainPathSegment(fileName)) {
             throw Error(tr("Cannot open the requested license file \"%1\": %2.\n\n%3 \"%4\"")
                             .arg(defaultPath, tr("The license file name is not a plain file name"), hint,
                                  d->m_core->settings().localCachePath()));
@@ -297,7 +283,7 @@ QHash<QString, QVariantMap> Component::licenses() const
 
 void Component::updateModelData(const QString &key, const QString &value)
 {
-    if (key == QLatin1String("Virtual")) {
+    if (key == ComponentKey::Virtual) {
         setData(value.toLower() == scTrue ? PackageManagerCore::virtualComponentsFont() : QFont(),
                 Qt::FontRole);
         if (Component *parent = d->m_parentComponent) {
@@ -305,17 +291,17 @@ void Component::updateModelData(const QString &key, const QString &value)
             parent->appendComponent(this);
         }
         emit virtualStateChanged();
-    } else if (key == QLatin1String("DisplayName")) {
+    } else if (key == ComponentKey::DisplayName) {
         setData(value, Qt::DisplayRole);
-    } else if (key == QLatin1String("DisplayVersion")) {
+    } else if (key == ComponentKey::DisplayVersion) {
         setData(value, InstalledVersionRole);
-    } else if (key == QLatin1String("RemoteDisplayVersion")) {
+    } else if (key == ComponentKey::RemoteDisplayVersion) {
         setData(value, NewVersionRole);
-    } else if (key == QLatin1String("ReleaseDate")) {
+    } else if (key == ComponentKey::ReleaseDate) {
         setData(value, ReleaseDateRole);
-    } else if (key == scUncompressedSize) {
-        setData(humanReadableSize(this->value(scUncompressedSizeSum).toLongLong(), 2), SizeRole);
-    } else if (key == scUpdateText || key == scDescription) {
+    } else if (key == ComponentKey::UncompressedSize) {
+        setData(humanReadableSize(this->value(ComponentKey::UncompressedSizeSum).toLongLong(), 2), SizeRole);
+    } else if (key == ComponentKey::UpdateText || key == ComponentKey::Description) {
         setData(d->toolTip(), Qt::ToolTipRole);
     }
 }
@@ -323,12 +309,12 @@ void Component::updateModelData(const QString &key, const QString &value)
 QString ComponentPrivate::toolTip() const
 {
     QString tip;
-    const QString updateText = m_vars.value(scUpdateText);
+    const QString updateText = m_vars.value(ComponentKey::UpdateText);
     if (m_core->isUpdater() && !updateText.isEmpty()) {
-        tip = m_vars.value(scDescription) + QLatin1String("<br><br>") + Component::tr("Update Info: ")
-            + updateText;
+        tip = m_vars.value(ComponentKey::Description) + QLatin1String("<br><br>")
+            + Component::tr("Update Info: ") + updateText;
     } else {
-        tip = QStringLiteral("<html><body>%1</body></html>").arg(m_vars.value(scDescription));
+        tip = QStringLiteral("<html><body>%1</body></html>").arg(m_vars.value(ComponentKey::Description));
     }
     if (q->isUnstable()) {
         tip += QLatin1String("<br>")
@@ -345,11 +331,11 @@ quint64 Component::updateUncompressedSize()
     const bool sized = installAction() == ComponentModelHelper::Install
         || installAction() == ComponentModelHelper::KeepInstalled;
     if (sized)
-        size = value(scUncompressedSize).toULongLong();
+        size = value(ComponentKey::UncompressedSize).toULongLong();
     for (Component *child : qAsConst(d->m_allChildComponents))
         size += child->updateUncompressedSize();
 
-    setValue(scUncompressedSizeSum, QString::number(size));
+    setValue(ComponentKey::UncompressedSizeSum, QString::number(size));
     if (size != 0 || sized)
         setData(humanReadableSize(qint64(size), 2), SizeRole);
     else
@@ -360,7 +346,7 @@ quint64 Component::updateUncompressedSize()
 QStringList Component::archives() const
 {
     const QString archivesDirectory = QStringLiteral("installer://%1/").arg(name());
-    const QString version = value(scVersion);
+    const QString version = value(ComponentKey::Version);
     QStringList result;
     const QStringList entries = QDir(archivesDirectory).entryList();
     for (const QString &entry : entries) {
@@ -378,7 +364,7 @@ void Component::addDownloadableArchives(const QString &archives)
 void Component::addDownloadableArchive(const QString &path)
 {
     qCDebug(lcDeveloperBuild) << "addDownloadable" << path;
-    d->m_downloadableArchives.append(value(scVersion) + path);
+    d->m_downloadableArchives.append(value(ComponentKey::Version) + path);
 }
 
 void Component::removeDownloadableArchive(const QString &path)
@@ -745,9 +731,9 @@ void Component::loadXMLExtractOperations()
             continue;
         const QStringList arguments = operation.second.toStringList();
         if (arguments.size() == 2) {
-            m_archivesTargets.insert(
-                QStringLiteral("installer://%1/%2").arg(name(), value(scVersion) + arguments.at(1)),
-                arguments.at(0));
+            m_archivesTargets.insert(QStringLiteral("installer://%1/%2")
+                                         .arg(name(), value(ComponentKey::Version) + arguments.at(1)),
+                                     arguments.at(0));
         } else if (arguments.size() == 1) {
             m_defaultArchiveTarget = arguments.at(0);
         }

@@ -1,6 +1,7 @@
 #include "componentmodel.h"
 
 #include "component.h"
+#include "componentkeys.h"
 #include "packagemanagercore.h"
 
 #include <QColor>
@@ -396,7 +397,7 @@ bool ComponentModel::followsCheckRules(Component *component) const
     // Metadata may make an item uncheckable and still let it follow its parent; a forced
     // installation keeps its state.
     if (!component->isCheckable()
-        && component->value(QStringLiteral("Checkable"), QStringLiteral("true")).toLower()
+        && component->value(ComponentKey::Checkable, QStringLiteral("true")).toLower()
             != QLatin1String("false")) {
         return false;
     }

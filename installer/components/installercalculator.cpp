@@ -2,6 +2,7 @@
 
 #include "compareversion.h"
 #include "component.h"
+#include "componentkeys.h"
 #include "globals.h"
 #include "packagemanagercore.h"
 #include "settings.h"
@@ -101,7 +102,7 @@ bool InstallerCalculator::solveComponent(Component *component, const QString &ve
         QString name;
         QString requirement;
         PackageManagerCore::parseNameAndVersion(dependencyText, &name, &requirement);
-        const QString installedVersion = dependency->value(QStringLiteral("InstalledVersion"));
+        const QString installedVersion = dependency->value(ComponentKey::InstalledVersion);
         bool needsNewerVersion = false;
         if (!requirement.isEmpty() && !installedVersion.isEmpty()) {
             const QString wanted = strippedVersion(requirement);

@@ -48,9 +48,18 @@ const char FunctionBodyCheckProgram[] = "(function () {\n"
                                         "})()";
 
 // Function() reports every syntax error as a bare "Parse error" on line 1; a direct eval of the
-// file text names the fault and its line. Text that failed the check above is no valid script, so
-// nothing of it runs here.
-const char SyntaxErrorProgram[] = "(function (source) { eval(source); })";
+// file text names the fault and its line. The text may still be a valid script on its own (it may
+// only clash with what the loader puts around it), so the evaluated program throws before any of it
+// can run: a statement ahead of it is one the text cannot change, and hoisted declarations run
+// nothing. A valid text thus ends in the 0 thrown, which reports as no syntax error.
+const char SyntaxErrorProgram[] = "(function (source) {\n"
+                                  "    try {\n"
+                                  "        eval('throw 0;' + source);\n"
+                                  "    } catch (e) {\n"
+                                  "        if (e !== 0)\n"
+                                  "            throw e;\n"
+                                  "    }\n"
+                                  "})";
 
 const char FindChildProgram[] = "(function() { return gui.findChild(this, arguments[0]); })";
 const char FindChildrenProgram[] = "(function() { return gui.findChildren(this, arguments[0]); })";

@@ -1,5 +1,8 @@
 #include "adminrightsprovider.h"
 
+#include "adminauthorization.h"
+#include "remoteclient.h"
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -60,7 +63,7 @@ AdminRightsProvider *AdminRightsProvider::instance()
 {
     std::unique_ptr<AdminRightsProvider> &provider = providerSlot();
     if (!provider)
-        provider = std::make_unique<InProcessAdminRights>();
+        provider = std::make_unique<RemoteAdminRights>();
     return provider.get();
 }
 
@@ -69,8 +72,39 @@ void AdminRightsProvider::setInstance(std::unique_ptr<AdminRightsProvider> provi
     providerSlot() = std::move(provider);
 }
 
+void RemoteAdminRights::init(const QString &socketName, const QString &key, Protocol::Mode mode,
+                             Protocol::StartAs startAs)
+{
+    RemoteClient::instance()->init(socketName, key, mode, startAs);
+}
+
+void RemoteAdminRights::setAuthorizationFallbackDisabled(bool disabled)
+{
+    RemoteClient::instance()->setAuthorizationFallbackDisabled(disabled);
+}
+
+void RemoteAdminRights::setActive(bool active)
+{
+    RemoteClient::instance()->setActive(active);
+}
+
+bool RemoteAdminRights::isActive() const
+{
+    return RemoteClient::instance()->isActive();
+}
+
+bool RemoteAdminRights::hasAdminRights() const
+{
+    return AdminAuthorization::hasAdminRights();
+}
+
+void RemoteAdminRights::shutdown()
+{
+    RemoteClient::destroy();
+}
+
 InProcessAdminRights::InProcessAdminRights()
-    : m_hasAdminRights(::geteuid() == 0)
+    : m_hasAdminRights(AdminAuthorization::hasAdminRights())
 { }
 
 void InProcessAdminRights::init(const QString &socketName, const QString &key, Protocol::Mode mode,

@@ -12,9 +12,8 @@ namespace Ombrix {
 
 // The core's access to administrator rights: whether the process has them, and the privileged-helper
 // client that lends them. One process-wide instance (instance()), replaceable with setInstance() so
-// that the helper client, or a test double, can be plugged in. The built-in default is an in-process
-// stand-in: it knows the process's own rights and cannot start a helper. Application thread; never
-// throws.
+// that a test double can be plugged in. The default is RemoteAdminRights, the real helper client.
+// Application thread; never throws.
 class AdminRightsProvider
 {
 public:
@@ -42,8 +41,22 @@ public:
     static void setInstance(std::unique_ptr<AdminRightsProvider> provider);
 };
 
-// The in-process stand-in: rights as configured (by default those of the process's user id) and a
-// helper that starts only when canElevate is set.
+// The privileged-helper client (RemoteClient) and the process's own rights (its real user id).
+class RemoteAdminRights : public AdminRightsProvider
+{
+public:
+    void init(const QString &socketName, const QString &key, Protocol::Mode mode,
+              Protocol::StartAs startAs) override;
+    void setAuthorizationFallbackDisabled(bool disabled) override;
+    void setActive(bool active) override;
+    bool isActive() const override;
+    bool hasAdminRights() const override;
+    // Destroys the client, which shuts down a helper it started.
+    void shutdown() override;
+};
+
+// An in-process stand-in for tests: rights as configured (by default those of the process's real
+// user id) and a helper that "starts" only when canElevate is set.
 class InProcessAdminRights : public AdminRightsProvider
 {
 public:

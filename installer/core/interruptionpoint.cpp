@@ -2,13 +2,17 @@
 
 #include <QFile>
 
+#include <atomic>
+
 #include <sys/stat.h>
 
 namespace Ombrix {
 
 void interruptionPoint(const char *moment)
 {
-    if (qgetenv("OMBRIX_INTERRUPTION_POINT") != moment)
+    // Once per process: a run that goes on after the wait must not wait for a second writer.
+    static std::atomic<bool> reached {false};
+    if (qgetenv("OMBRIX_INTERRUPTION_POINT") != moment || reached.exchange(true))
         return;
     const QByteArray fifo = qgetenv("OMBRIX_INTERRUPTION_FIFO");
     struct stat status;

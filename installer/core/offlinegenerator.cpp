@@ -30,13 +30,6 @@ bool isPayloadPath(const QString &path)
     return path.startsWith(QLatin1Char(':'));
 }
 
-// Names from the payload become path parts only when they are one plain segment.
-bool isPlainSegment(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(QChar::Null));
-}
-
 // Copies every resource of a component's collection (its data archives and their checksums) into
 // the directory, under the resource's name.
 void writeDataArchives(const ResourceCollection &collection, const QString &directory)
@@ -44,7 +37,7 @@ void writeDataArchives(const ResourceCollection &collection, const QString &dire
     const QList<QSharedPointer<Resource>> resources = collection.resources();
     for (const QSharedPointer<Resource> &resource : resources) {
         const QString name = utf8UpToNul(resource->name());
-        if (!isPlainSegment(name)) {
+        if (!isPlainPathSegment(name)) {
             throw Error(OfflineGenerator::tr("Invalid archive name \"%1\" of component %2.")
                             .arg(name, QString::fromUtf8(collection.name())));
         }
@@ -160,7 +153,7 @@ QString OfflineGenerator::payloadRepository(const QString &installerBinary)
         const QString component = QString::fromUtf8(collection.name());
         const QString directory = repository + QLatin1Char('/') + component;
         // The collection of meta resources, and any other without a component, has no directory.
-        if (isPlainSegment(component) && QFileInfo(directory).isDir())
+        if (isPlainPathSegment(component) && QFileInfo(directory).isDir())
             writeDataArchives(collection, directory);
     }
     m_payloadRepository = repository;

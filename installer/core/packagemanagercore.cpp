@@ -10,7 +10,9 @@
 #include "packagemanagerproxyfactory.h"
 #include "progresscoordinator.h"
 #include "repository.h"
+#include "scopedadminrights.h"
 #include "settings.h"
+#include "undotrash.h"
 #include "updateoperationfactory.h"
 #include "verbosewriteradminoutput.h"
 
@@ -347,18 +349,18 @@ void PackageManagerCore::writeMaintenanceTool()
     Q_D(PackageManagerCore);
     if (d->m_disableWriteMaintenanceTool) {
         qCDebug(lcInstallerInstallLog()) << "Maintenance tool writing disabled.";
+        // Without a tool the record alone is the installation's state.
+        ScopedAdminRights rights(this, !directoryWritable(d->targetDir()));
+        if (!d->m_localPackageHub->writeToDisk())
+            qCritical() << "Error writing Maintenance Tool: " << d->m_localPackageHub->errorString();
+        UndoTrash::discard(UndoTrash::directoryFor(d->maintenanceToolName()));
         return;
     }
     if (!d->m_needToWriteMaintenanceTool)
         return;
     try {
+        // Writes the record with the tool and its data, in one commit.
         d->writeMaintenanceTool(d->m_performedOperationsOld + d->m_performedOperationsCurrentSession);
-        const bool gainedRights = !directoryWritable(d->targetDir()) && gainAdminRights();
-        const bool written = d->m_localPackageHub->writeToDisk();
-        if (gainedRights)
-            dropAdminRights();
-        if (!written)
-            throw Error(d->m_localPackageHub->errorString());
         d->m_needToWriteMaintenanceTool = false;
     } catch (const Error &error) {
         // A run whose maintenance tool or record could not be written did not succeed.
@@ -394,16 +396,8 @@ void PackageManagerCore::networkSettingsChanged()
     d->m_updateSourcesAdded = false;
 
     if (isMaintainer()) {
-        const bool gainedRights = !directoryWritable(d->targetDir()) && gainAdminRights();
-        try {
-            writeMaintenanceConfigFiles();
-        } catch (...) {
-            if (gainedRights)
-                dropAdminRights();
-            throw;
-        }
-        if (gainedRights)
-            dropAdminRights();
+        ScopedAdminRights rights(this, !directoryWritable(d->targetDir()));
+        writeMaintenanceConfigFiles();
     }
     d->handOutProxyFactory();
     emit coreNetworkSettingsChanged();

@@ -150,6 +150,7 @@ QString PackageManagerCore::targetDirWarning(const QString &targetDirectory) con
     // The root, the home directory and the top-level system directories: an uninstallation that
     // removes the target directory would take everything in them.
     const QString canonicalPath = target.canonicalPath();
+    // The same top-level system directories the removal guard keeps.
     if (!canonicalPath.isEmpty()
         && (target.isRoot() || canonicalPath == QDir::rootPath()
             || canonicalPath == QDir::home().canonicalPath()
@@ -178,6 +179,7 @@ bool PackageManagerCore::installationAllowedToDirectory(const QString &targetDir
         return true;
     if (info.isDir()) {
         const QDir dir(targetDirectory);
+        d_func()->settleInterruptedInstallation(dir);
         if (dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
             return true;
         if (QFileInfo::exists(dir.filePath(settings().maintenanceToolName()))) {

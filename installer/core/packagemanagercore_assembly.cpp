@@ -4,6 +4,8 @@
 #include "packagemanagercore.h"
 
 #include "component.h"
+#include "componentkeys.h"
+#include "fileutils.h"
 #include "globals.h"
 #include "loggingutils.h"
 #include "packagemanagercore_p.h"
@@ -14,28 +16,19 @@ namespace Ombrix {
 
 namespace {
 
-const QString scTreeName = QStringLiteral("TreeName");
 const QString scUnstableTreeNameText = QStringLiteral("Tree name conflicts with an existing indentifier");
-
-// Index texts become parts of paths (metadata directories, archive names): each must be one segment.
-bool isPlainSegment(const QString &part)
-{
-    return !part.isEmpty() && part != QLatin1String(".") && part != QLatin1String("..")
-        && !part.contains(QLatin1Char('/')) && !part.contains(QLatin1Char('\\')) && !part.contains(QChar(0));
-}
 
 QString unsafePathPart(const ZelUpdater::Update &update)
 {
-    const QString name = update.data(QStringLiteral("Name")).toString();
-    if (!isPlainSegment(name))
+    const QString name = update.data(ComponentKey::Name).toString();
+    if (!isPlainPathSegment(name))
         return name;
-    const QString version = update.data(QStringLiteral("Version")).toString();
-    if (!version.isEmpty() && !isPlainSegment(version))
+    const QString version = update.data(ComponentKey::Version).toString();
+    if (!version.isEmpty() && !isPlainPathSegment(version))
         return version;
-    const QStringList archives
-        = splitCommaList(update.data(QStringLiteral("DownloadableArchives")).toString());
+    const QStringList archives = splitCommaList(update.data(ComponentKey::DownloadableArchives).toString());
     for (const QString &archive : archives) {
-        if (!isPlainSegment(archive))
+        if (!isPlainPathSegment(archive))
             return archive;
     }
     return QString();
@@ -64,8 +57,8 @@ bool PackageManagerCore::updateComponentData(Data &data, Component *component)
     Q_D(PackageManagerCore);
     try {
         const ZelUpdater::Update &update = *data.currentUpdate;
-        const QString name = update.data(QStringLiteral("Name")).toString();
-        const QVariant treeValue = update.data(scTreeName);
+        const QString name = update.data(ComponentKey::Name).toString();
+        const QVariant treeValue = update.data(ComponentKey::TreeName);
         const QString treeName = treeValue.canConvert<QPair<QString, bool>>()
             ? treeValue.value<QPair<QString, bool>>().first
             : QString();
@@ -87,7 +80,7 @@ bool PackageManagerCore::updateComponentData(Data &data, Component *component)
                 return false;
             }
             qCDebug(lcInstallerInstallLog) << "Registering component with the original indetifier:" << name;
-            component->removeValue(scTreeName);
+            component->removeValue(ComponentKey::TreeName);
             d->m_pendingUnstableComponents.insert(
                 component->name(), unstableMark(Component::InvalidTreeName, scUnstableTreeNameText));
         }
@@ -118,10 +111,9 @@ bool PackageManagerCore::updateComponentData(Data &data, Component *component)
         }
 
         if (!component->repositoryUrl().isEmpty())
-            component->addDownloadableArchives(
-                update.data(QStringLiteral("DownloadableArchives")).toString());
+            component->addDownloadableArchives(update.data(ComponentKey::DownloadableArchives).toString());
 
-        const QStringList replaces = splitCommaList(update.data(QStringLiteral("Replaces")).toString());
+        const QStringList replaces = splitCommaList(update.data(ComponentKey::Replaces).toString());
         if (!replaces.isEmpty())
             data.replacesByComponent.insert(component, replaces);
 
@@ -129,8 +121,8 @@ bool PackageManagerCore::updateComponentData(Data &data, Component *component)
             const auto installed = data.installedTable->constFind(name);
             if (installed != data.installedTable->constEnd()) {
                 component->setInstalled();
-                component->setValue(QStringLiteral("InstalledVersion"), installed->version);
-                component->setValue(QStringLiteral("LocalDependencies"),
+                component->setValue(ComponentKey::InstalledVersion, installed->version);
+                component->setValue(ComponentKey::LocalDependencies,
                                     installed->dependencies.join(QLatin1Char(',')));
             } else if (isUpdater()) {
                 for (const QString &replaced : replaces) {
@@ -138,7 +130,7 @@ bool PackageManagerCore::updateComponentData(Data &data, Component *component)
                     if (found == data.installedTable->constEnd())
                         continue;
                     component->setInstalled();
-                    component->setValue(QStringLiteral("InstalledVersion"), found->version);
+                    component->setValue(ComponentKey::InstalledVersion, found->version);
                     break;
                 }
             }
@@ -223,7 +215,7 @@ void PackageManagerCore::createAutoTreeNames(QHash<QString, Component *> &compon
             }
             continue;
         }
-        component->setValue(QStringLiteral("AutoTreeName"), autoName);
+        component->setValue(ComponentKey::AutoTreeName, autoName);
         setAside.insert(autoName, component);
         it = components.erase(it);
     }
@@ -242,12 +234,12 @@ void PackageManagerCore::updateDisplayVersions(const QString &displayKey)
         Component *component = it.value();
         if (component->isInstalled()) {
             const QString installed
-                = findDisplayVersion(it.key(), byName, QStringLiteral("InstalledVersion"), visited);
-            if (!installed.isEmpty() || component->value(QStringLiteral("DisplayVersion")).isEmpty() == false)
-                component->setValue(QStringLiteral("DisplayVersion"), installed);
+                = findDisplayVersion(it.key(), byName, ComponentKey::InstalledVersion, visited);
+            if (!installed.isEmpty() || component->value(ComponentKey::DisplayVersion).isEmpty() == false)
+                component->setValue(ComponentKey::DisplayVersion, installed);
             visited.clear();
         }
-        const QString version = findDisplayVersion(it.key(), byName, QStringLiteral("Version"), visited);
+        const QString version = findDisplayVersion(it.key(), byName, ComponentKey::Version, visited);
         component->setValue(displayKey, version.isEmpty() ? tr("Invalid") : version);
     }
 }
@@ -259,7 +251,7 @@ QString PackageManagerCore::findDisplayVersion(const QString &componentName,
     Component *component = components.value(componentName);
     if (!component)
         return QString();
-    const QString inherit = component->value(QStringLiteral("inheritVersionFrom"));
+    const QString inherit = component->value(ComponentKey::InheritVersionFrom);
     visited.insert(componentName);
     if (!inherit.isEmpty())
         return visited.contains(inherit) ? QString()

@@ -3,6 +3,7 @@
 #include "packagemanagercore.h"
 
 #include "component.h"
+#include "componentkeys.h"
 #include "globals.h"
 #include "localpackagehub.h"
 #include "messageboxhandler.h"
@@ -20,7 +21,7 @@ bool matches(const Component *component, const QString &name, const QString &req
 {
     return !name.isEmpty() && component->name() == name
         && (requirement.isEmpty()
-            || PackageManagerCore::versionMatches(component->value(QStringLiteral("Version")), requirement));
+            || PackageManagerCore::versionMatches(component->value(ComponentKey::Version), requirement));
 }
 
 } // namespace
@@ -295,7 +296,7 @@ void PackageManagerCorePrivate::rebuildDependencyIndex() const
 
 void PackageManagerCorePrivate::componentValueChanged(const QString &key)
 {
-    if (key == QLatin1String("Dependencies"))
+    if (key == ComponentKey::Dependencies)
         m_dependeesIndexValid = false;
 }
 

@@ -4,6 +4,7 @@
 #include "packagemanagercore.h"
 
 #include "component.h"
+#include "componentkeys.h"
 #include "downloadarchivesjob.h"
 #include "errors.h"
 #include "packagemanagercore_p.h"
@@ -22,8 +23,7 @@ downloadItems(const PackageManagerCore *core, const QList<Component *> &componen
         const QStringList archives = component->downloadableArchives();
         if (archives.isEmpty())
             continue;
-        const bool checkSha1
-            = component->value(QStringLiteral("CheckSha1CheckSum")).toLower() == QLatin1String("true");
+        const bool checkSha1 = component->boolValue(ComponentKey::CheckSha1CheckSum);
         const QPair<QString, QString> credentials = core->downloadCredentials(component->name());
         const QString repository = component->repositoryUrl().toString();
         for (const QString &archive : archives) {
@@ -35,7 +35,7 @@ downloadItems(const PackageManagerCore *core, const QList<Component *> &componen
             item.password = credentials.second;
             items.append(item);
         }
-        *totalSize += component->value(QStringLiteral("CompressedSize")).toULongLong();
+        *totalSize += component->value(ComponentKey::CompressedSize).toULongLong();
     }
     return items;
 }

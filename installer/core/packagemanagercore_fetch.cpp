@@ -5,6 +5,7 @@
 
 #include "compareversion.h"
 #include "component.h"
+#include "componentkeys.h"
 #include "errors.h"
 #include "globals.h"
 #include "messageboxhandler.h"
@@ -58,16 +59,34 @@ bool servesApplication(const QString &appName, const QString &installedName)
 // priority; on a tie the one found first.
 bool replacesStored(const ZelUpdater::Update &candidate, const ZelUpdater::Update &stored)
 {
-    const int order = ZelUpdater::compareVersion(candidate.data(QStringLiteral("Version")).toString(),
-                                                 stored.data(QStringLiteral("Version")).toString());
+    const int order = ZelUpdater::compareVersion(candidate.data(ComponentKey::Version).toString(),
+                                                 stored.data(ComponentKey::Version).toString());
     if (order != 0)
         return order > 0;
     return candidate.packageSource().priority > stored.packageSource().priority;
 }
 
+// Why no component was found: the indexes' own errors, else what was (not) there to read.
+QString emptyTreeReason(int sourceCount, const QStringList &errors, const QStringList &otherApplications,
+                        const QString &applicationName)
+{
+    if (!errors.isEmpty())
+        return errors.join(QLatin1Char(' '));
+    if (sourceCount == 0) {
+        return PackageManagerCore::tr("because no repository could be read: none is configured, or none "
+                                      "was fetched (see the warnings above)");
+    }
+    if (!otherApplications.isEmpty()) {
+        return PackageManagerCore::tr("because the repositories serve \"%1\", not \"%2\"")
+            .arg(otherApplications.join(QLatin1String("\", \"")), applicationName);
+    }
+    return PackageManagerCore::tr("because the repositories list no component");
+}
+
 // Reads the index of every local or built-in package source. Remote sources reach this point as the
-// cached metadata directories of their repositories, so they are local too.
+// cached metadata directories of their repositories, whose indexes the metadata job has read already.
 QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> &sources,
+                                                      const QHash<QUrl, ZelUpdater::UpdatesInfo> &indexes,
                                                       const QString &applicationName, QString *error)
 {
     QList<PackageSource> ordered = sources.values();
@@ -77,20 +96,25 @@ QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> 
     QList<QSharedPointer<ZelUpdater::Update>> result;
     QHash<QString, int> indexByName;
     QStringList errors;
+    QStringList otherApplications;
     for (const PackageSource &source : qAsConst(ordered)) {
-        ZelUpdater::UpdatesInfo info;
-        info.setFileName(pathFromUrl(source.url) + QLatin1String("/Updates.xml"));
-        info.parseFile();
+        ZelUpdater::UpdatesInfo info = indexes.value(source.url);
+        if (!indexes.contains(source.url)) {
+            info.setFileName(pathFromUrl(source.url) + QLatin1String("/Updates.xml"));
+            info.parseFile();
+        }
         if (!info.isValid()) {
             errors.append(info.errorString());
             continue;
         }
-        if (!servesApplication(info.applicationName(), applicationName))
+        if (!servesApplication(info.applicationName(), applicationName)) {
+            otherApplications.append(info.applicationName());
             continue;
+        }
         const QList<ZelUpdater::UpdateInfo> entries = info.updatesInfo();
         for (const ZelUpdater::UpdateInfo &entry : entries) {
             auto update = QSharedPointer<ZelUpdater::Update>::create(source, entry);
-            const QString name = entry.data.value(QStringLiteral("Name")).toString();
+            const QString name = entry.data.value(ComponentKey::Name).toString();
             const auto found = indexByName.constFind(name);
             if (found == indexByName.constEnd()) {
                 indexByName.insert(name, result.size());
@@ -101,7 +125,7 @@ QList<QSharedPointer<ZelUpdater::Update>> findUpdates(const QSet<PackageSource> 
         }
     }
     if (result.isEmpty())
-        *error = errors.isEmpty() ? QString() : errors.join(QLatin1Char(' '));
+        *error = emptyTreeReason(ordered.size(), errors, otherApplications, applicationName);
     return result;
 }
 
@@ -146,20 +170,20 @@ bool PackageManagerCore::fetchLocalPackagesTree()
                 qCCritical(lcInstallerInstallLog)
                     << "Cannot register component" << component->name() << "with name" << key
                     << "! Component with identifier" << key << "already exists.";
-                if (component->value(QStringLiteral("TreeName")).isEmpty()
+                if (component->value(ComponentKey::TreeName).isEmpty()
                     || !settings().allowUnstableComponents() || components.contains(component->name())) {
                     return;
                 }
                 qCDebug(lcInstallerInstallLog)
                     << "Registering component with the original indetifier:" << component->name();
-                component->removeValue(QStringLiteral("TreeName"));
+                component->removeValue(ComponentKey::TreeName);
                 d->m_pendingUnstableComponents.insert(
                     component->name(),
                     qMakePair(QString::number(Component::InvalidTreeName),
                               QStringLiteral("Tree name conflicts with an existing indentifier")));
                 key = component->name();
             }
-            const QString treeName = component->value(QStringLiteral("TreeName"));
+            const QString treeName = component->value(ComponentKey::TreeName);
             if (!treeName.isEmpty())
                 treeNames.insert(component->name(), treeName);
             components.insert(key, component.release());
@@ -176,7 +200,7 @@ bool PackageManagerCore::fetchLocalPackagesTree()
         if (!d->buildComponentTree(components, false))
             return false;
         d->commitPendingUnstableComponents();
-        updateDisplayVersions(QStringLiteral("DisplayVersion"));
+        updateDisplayVersions(ComponentKey::DisplayVersion);
     } catch (const Error &error) {
         d->clearAllComponentLists();
         return reportFetchError(d, error);
@@ -241,7 +265,7 @@ bool PackageManagerCore::fetchPackagesTree(const QList<ZelUpdater::Update *> &re
                 const bool forced = isTrue(update, "ForcedUpdate");
                 if (!essential && !forced)
                     continue;
-                const QString name = update->data(QStringLiteral("Name")).toString();
+                const QString name = update->data(ComponentKey::Name).toString();
                 if (!installed.contains(name)) {
                     if (essential)
                         result = false;
@@ -250,21 +274,21 @@ bool PackageManagerCore::fetchPackagesTree(const QList<ZelUpdater::Update *> &re
                 const ZelUpdater::LocalPackage local = installed.value(name);
                 if (!PackageManagerCorePrivate::packageNeedsUpdate(local, *update))
                     continue;
-                const QDate release = update->data(QStringLiteral("ReleaseDate")).toDate();
+                const QDate release = update->data(ComponentKey::ReleaseDate).toDate();
                 if (local.lastUpdateDate.isValid() && local.lastUpdateDate >= release)
                     continue;
                 result = false;
                 break;
             }
             if (!result && !d->statusCanceledOrFailed()) {
-                updateDisplayVersions(QStringLiteral("RemoteDisplayVersion"));
+                updateDisplayVersions(ComponentKey::RemoteDisplayVersion);
                 d->setStatus(ForceUpdate,
                              tr("There is an important update available, please run the updater first."));
                 return false;
             }
         }
     }
-    updateDisplayVersions(QStringLiteral("RemoteDisplayVersion"));
+    updateDisplayVersions(ComponentKey::RemoteDisplayVersion);
     if (result && !d->statusCanceledOrFailed())
         d->setStatus(Success);
     emit componentsRecalculated();
@@ -276,42 +300,16 @@ bool PackageManagerCore::fetchPackagesTree(const QList<ZelUpdater::Update *> &re
 static void loadComponentFromPackage(PackageManagerCorePrivate *d, Component *component,
                                      ZelUpdater::Update *update)
 {
-    const QString name = update->data(QStringLiteral("Name")).toString();
+    const QString name = update->data(ComponentKey::Name).toString();
     if (!d->m_componentsWithMismatchedChecksum.contains(name)) {
         component->loadDataFromPackage(*update);
         return;
     }
-    static const char *const indexKeys[] = {"Name",
-                                            "DisplayName",
-                                            "Description",
-                                            "Default",
-                                            "AutoDependOn",
-                                            "CompressedSize",
-                                            "UncompressedSize",
-                                            "Version",
-                                            "inheritVersionFrom",
-                                            "Dependencies",
-                                            "DownloadableArchives",
-                                            "Virtual",
-                                            "SortingPriority",
-                                            "Essential",
-                                            "ForcedUpdate",
-                                            "UpdateText",
-                                            "NewComponent",
-                                            "RequiresAdminRights",
-                                            "Replaces",
-                                            "ReleaseDate",
-                                            "Checkable",
-                                            "ExpandedByDefault",
-                                            "ForcedInstallation",
-                                            "ContentSha1",
-                                            "CheckSha1CheckSum",
-                                            "TreeName"};
     ZelUpdater::UpdateInfo info;
-    for (const char *key : indexKeys) {
-        const QVariant value = update->data(QLatin1String(key));
+    for (const QString &key : ComponentKey::indexValueKeys()) {
+        const QVariant value = update->data(key);
         if (value.isValid())
-            info.data.insert(QLatin1String(key), value);
+            info.data.insert(key, value);
     }
     component->loadDataFromPackage(ZelUpdater::Update(update->packageSource(), info));
     d->m_pendingUnstableComponents.insert(
@@ -339,7 +337,7 @@ bool PackageManagerCore::fetchAllPackages(const QList<ZelUpdater::Update *> &rem
             loadComponentFromPackage(d, component.get(), update);
             if (!updateComponentData(data, component.get()))
                 return;
-            const QString treeName = component->value(QStringLiteral("TreeName"));
+            const QString treeName = component->value(ComponentKey::TreeName);
             if (!treeName.isEmpty())
                 remoteTreeNames.insert(component->name(), treeName);
             const QString key = component->treeName();
@@ -350,7 +348,7 @@ bool PackageManagerCore::fetchAllPackages(const QList<ZelUpdater::Update *> &rem
         for (ZelUpdater::Update *update : remotes) {
             if (d->statusCanceledOrFailed())
                 return false;
-            const QVariant treeName = update->data(QStringLiteral("TreeName"));
+            const QVariant treeName = update->data(ComponentKey::TreeName);
             if (treeName.canConvert<QPair<QString, bool>>()
                 && !treeName.value<QPair<QString, bool>>().first.isEmpty()) {
                 deferred.append(update);
@@ -398,7 +396,7 @@ void PackageManagerCore::addInstalledComponent(QHash<QString, Component *> &comp
     auto component = std::make_unique<Component>(this);
     component->loadDataFromPackage(package);
     const QString name = component->name();
-    const QString treeName = component->value(QStringLiteral("TreeName"));
+    const QString treeName = component->value(ComponentKey::TreeName);
     const QString key = component->treeName();
 
     if (!remoteTreeNames.contains(name) && !treeName.isEmpty()) {
@@ -409,7 +407,7 @@ void PackageManagerCore::addInstalledComponent(QHash<QString, Component *> &comp
         return; // the remote component of the same tree name stays
     } else {
         Component *remote = components.value(name);
-        if (remote && remote->value(QStringLiteral("TreeName")).isEmpty())
+        if (remote && remote->value(ComponentKey::TreeName).isEmpty())
             return;
     }
 
@@ -434,7 +432,7 @@ void PackageManagerCore::addInstalledComponent(QHash<QString, Component *> &comp
                 qCDebug(lcInstallerInstallLog)
                     << "Registering component with the original indetifier:" << remoteName;
                 Component *moved = components.take(key);
-                moved->removeValue(QStringLiteral("TreeName"));
+                moved->removeValue(ComponentKey::TreeName);
                 d->m_pendingUnstableComponents.insert(
                     remoteName,
                     qMakePair(QString::number(Component::InvalidTreeName),
@@ -476,9 +474,8 @@ bool PackageManagerCore::fetchUpdaterPackages(const QList<ZelUpdater::Update *> 
             const QString name = component->name();
             unmatched.remove(name);
             bool valid = installed.contains(name);
-            const QStringList replaces = update->data(QStringLiteral("Replaces"))
-                                             .toString()
-                                             .split(commaRegExp(), Qt::SkipEmptyParts);
+            const QStringList replaces
+                = update->data(ComponentKey::Replaces).toString().split(commaRegExp(), Qt::SkipEmptyParts);
             for (const QString &replaced : replaces) {
                 if (installed.contains(replaced)) {
                     replacedNames.append(replaced);
@@ -486,14 +483,14 @@ bool PackageManagerCore::fetchUpdaterPackages(const QList<ZelUpdater::Update *> 
                 }
             }
             if (!valid && !isTrue(update, "Essential")
-                && update->data(QStringLiteral("Essential"), QStringLiteral("false")).toString().toLower()
+                && update->data(ComponentKey::Essential, QStringLiteral("false")).toString().toLower()
                     == QLatin1String("false")) {
                 continue;
             }
             const ZelUpdater::LocalPackage local = installed.value(name);
             if (!PackageManagerCorePrivate::packageNeedsUpdate(local, *update))
                 continue;
-            const QDate release = update->data(QStringLiteral("ReleaseDate")).toDate();
+            const QDate release = update->data(ComponentKey::ReleaseDate).toDate();
             if (local.lastUpdateDate.isValid() && local.lastUpdateDate > release)
                 continue;
             if (isTrue(update, "Essential") || isTrue(update, "ForcedUpdate"))
@@ -562,8 +559,8 @@ bool PackageManagerCore::fetchUpdaterPackages(const QList<ZelUpdater::Update *> 
         }
         std::stable_sort(d->m_updaterComponents.begin(), d->m_updaterComponents.end(),
                          [](Component *a, Component *b) {
-                             return a->value(QStringLiteral("SortingPriority")).toInt()
-                                 > b->value(QStringLiteral("SortingPriority")).toInt();
+                             return a->value(ComponentKey::SortingPriority).toInt()
+                                 > b->value(ComponentKey::SortingPriority).toInt();
                          });
     } catch (const Error &error) {
         d->clearUpdaterComponentLists();
@@ -638,6 +635,7 @@ bool PackageManagerCorePrivate::addMetadataSources(const QList<Metadata *> &meta
         if (item->path().isEmpty() || (compressedOnly && !compressed))
             continue;
         const QUrl url = QUrl::fromLocalFile(item->path());
+        m_sourceIndexes.insert(url, item->index());
         if (compressed)
             m_compressedPackageSources.insert(PackageSource(url, 2));
         else
@@ -659,6 +657,7 @@ bool PackageManagerCorePrivate::addUpdateResourcesFromRepositories(bool compress
         m_compressedPackageSources.clear();
     } else {
         m_packageSources.clear();
+        m_sourceIndexes.clear();
         m_repoFetched = false;
         m_updateSourcesAdded = false;
         if (isInstaller())
@@ -718,7 +717,7 @@ QList<ZelUpdater::Update *> PackageManagerCorePrivate::remotePackages()
     QString applicationName = m_localPackageHub->applicationName();
     if (isInstaller() || applicationName.isEmpty())
         applicationName = m_data.settings().applicationName();
-    m_remoteUpdates = findUpdates(sources, applicationName, &m_remoteUpdatesError);
+    m_remoteUpdates = findUpdates(sources, m_sourceIndexes, applicationName, &m_remoteUpdatesError);
     if (m_remoteUpdates.isEmpty()) {
         setStatus(PackageManagerCore::Failure,
                   PackageManagerCore::tr("Cannot retrieve remote tree %1.").arg(m_remoteUpdatesError));

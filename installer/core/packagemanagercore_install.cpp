@@ -2,13 +2,17 @@
 // and maintenance tool, with a rollback of this run's operations on any error.
 
 #include "component.h"
+#include "componentkeys.h"
 #include "errors.h"
 #include "globals.h"
 #include "localpackagehub.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
 #include "repository.h"
+#include "roadcommit.h"
+#include "scopedadminrights.h"
 #include "settings.h"
+#include "writeaccess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,129 +20,125 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace Ombrix {
 
-namespace {
-
 // Performs once, and once more with administrator rights when the first try fails.
-void performWithRightsOnFailure(PackageManagerCore *core, Operation *operation, bool &adminRightsGained)
+void PackageManagerCorePrivate::performWithRightsOnFailure(Operation *operation)
 {
-    if (PackageManagerCorePrivate::performOperationThreaded(operation))
+    if (performOperationThreaded(operation))
         return;
-    adminRightsGained = core->gainAdminRights();
-    if (!PackageManagerCorePrivate::performOperationThreaded(operation))
+    roadRights().gainToWrite(operation->arguments().value(0));
+    if (!performOperationThreaded(operation))
         throw Error(operation->errorString());
 }
 
-} // namespace
-
 bool PackageManagerCorePrivate::runInstaller()
 {
-    bool adminRightsGained = false;
-    bool errorShown = false;
-    ProgressCoordinator *coordinator = ProgressCoordinator::instance();
-    try {
-        setStatus(PackageManagerCore::Running);
-        emit installationStarted();
-        coordinator->addReservePercentagePoints(1);
-
-        const QString target = QDir::cleanPath(targetDir().replace(QLatin1Char('\\'), QLatin1Char('/')));
-        if (target.isEmpty())
-            throw Error(tr("Variable 'TargetDir' not set."));
-        prepareTargetDirectory(target, adminRightsGained);
-
-        coordinator->addManualPercentagePoints(1);
-        coordinator->emitLabelAndDetailTextChanged(tr("Preparing the installation..."));
-
-        const QList<Component *> components = q_ptr->orderedComponentsToInstall();
-        qCDebug(lcInstallerInstallLog()) << "Install size:" << components.size() << "components";
-        callBeginInstallation(components);
-        stopProcessesForUpdates(components);
-
-        if (m_dependsOnLocalInstallerBinary
-            && !ZelUpdater::pathIsOnLocalDevice(QCoreApplication::applicationFilePath())) {
-            throw Error(tr("It is not possible to install from network location"));
-        }
-        if (!adminRightsGained) {
-            for (Component *component : components) {
-                if (component->value(QStringLiteral("RequiresAdminRights"), QStringLiteral("false"))
-                    != QLatin1String("false")) {
-                    q_ptr->gainAdminRights();
-                    q_ptr->dropAdminRights();
-                    break;
-                }
+    Road road {&PackageManagerCorePrivate::installationStarted,
+               &PackageManagerCorePrivate::installationFinished, QT_TR_NOOP("Installation finished!"),
+               QT_TR_NOOP("Installation aborted!")};
+    road.keepsErrorWhenCanceled = true;
+    return runRoad(
+        road, [this] { installationBody(); },
+        [this] {
+            // Rolled back: nothing of the run is left to recognise.
+            if (!statusCanceledOrFailed())
+                return;
+            // The mark kept the directory from going with the rollback when this run created it.
+            if (QFile::remove(RoadCommit::installMarkName(maintenanceToolName())) && m_createdTargetDirectory
+                && valueIsTrue(q_ptr->value(QStringLiteral("RemoveTargetDir")))) {
+                QDir().rmdir(targetDir());
             }
-        }
-
-        const int downloaded = q_ptr->downloadNeededArchives(double(1) / 3);
-
-        m_localPackageHub->setFileName(componentsXmlPath());
-        m_localPackageHub->clearPackageInfos();
-        m_localPackageHub->setApplicationName(
-            q_ptr->value(QStringLiteral("ProductName"), q_ptr->settings().applicationName()));
-        m_localPackageHub->setApplicationVersion(QStringLiteral("1.0.0"));
-
-        const int operationCount = countProgressOperations(components)
-            + (PackageManagerCore::createLocalRepositoryFromBinary() ? 1 : 0);
-        const double progressOperationSize = (downloaded > 0 ? double(2) / 3 : 1.0) / qMax(1, operationCount);
-
-        unpackAndInstallComponents(components, progressOperationSize, adminRightsGained);
-
-        if (isOfflineOnly() && PackageManagerCore::createLocalRepositoryFromBinary())
-            createLocalRepository(target, progressOperationSize, adminRightsGained);
-
-        emit q_ptr->titleMessageChanged(tr("Creating Maintenance Tool"));
-        m_needToWriteMaintenanceTool = true;
-        q_ptr->writeMaintenanceTool();
-        // Without its maintenance tool the installation could not be removed again: it is taken
-        // back like any other failure, the error having been shown already.
-        if (m_status == PackageManagerCore::Failure) {
-            errorShown = true;
-            throw Error(m_error);
-        }
-
-        const int missing = 100 - coordinator->progressInPercentage();
-        if (missing > 0)
-            coordinator->addManualPercentagePoints(missing);
-        coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n') + tr("Installation finished!"));
-
-        if (adminRightsGained)
-            q_ptr->dropAdminRights();
-        setStatus(PackageManagerCore::Success);
-        emit installationFinished();
-        return true;
-    } catch (const Error &error) {
-        if (m_status != PackageManagerCore::Canceled) {
-            setStatus(PackageManagerCore::Failure);
-            if (!errorShown) {
-                q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"),
-                               tr("Error"), error.messageText(), QMessageBox::Ok, QMessageBox::Ok);
-            }
-            qCDebug(lcInstallerInstallLog())
-                << "ROLLING BACK operations=" << m_performedOperationsCurrentSession.count();
-        }
-        m_error = error.messageText();
-        q_ptr->rollBackInstallation();
-        coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n') + tr("Installation aborted!"));
-        if (adminRightsGained)
-            q_ptr->dropAdminRights();
-        emit installationFinished();
-        return false;
-    }
+        });
 }
 
-void PackageManagerCorePrivate::prepareTargetDirectory(const QString &target, bool &adminRightsGained)
+void PackageManagerCorePrivate::installationBody()
+{
+    ProgressCoordinator *coordinator = ProgressCoordinator::instance();
+    const QString target = QDir::cleanPath(targetDir().replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (target.isEmpty())
+        throw Error(tr("Variable 'TargetDir' not set."));
+    m_createdTargetDirectory = !QFileInfo::exists(target);
+    const bool freshTarget = m_createdTargetDirectory
+        || QDir(target)
+               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+               .isEmpty();
+    prepareTargetDirectory(target);
+    if (freshTarget)
+        markInstallationInProgress();
+
+    coordinator->addManualPercentagePoints(1);
+    coordinator->emitLabelAndDetailTextChanged(tr("Preparing the installation..."));
+
+    const QList<Component *> components
+        = startComponentInstallation(QT_TR_NOOP("It is not possible to install from network location"));
+    authorizeAheadIf(componentsRequireRights(components));
+
+    const int downloaded = q_ptr->downloadNeededArchives(double(1) / 3);
+
+    m_localPackageHub->setFileName(componentsXmlPath());
+    m_localPackageHub->clearPackageInfos();
+    m_localPackageHub->setApplicationName(
+        q_ptr->value(QStringLiteral("ProductName"), q_ptr->settings().applicationName()));
+    m_localPackageHub->setApplicationVersion(QStringLiteral("1.0.0"));
+
+    const int operationCount = countProgressOperations(components)
+        + (PackageManagerCore::createLocalRepositoryFromBinary() ? 1 : 0);
+    const double progressOperationSize = (downloaded > 0 ? double(2) / 3 : 1.0) / qMax(1, operationCount);
+
+    unpackAndInstallComponents(components, progressOperationSize);
+
+    if (isOfflineOnly() && PackageManagerCore::createLocalRepositoryFromBinary())
+        createLocalRepository(target, progressOperationSize);
+
+    commitRoad();
+
+    QFile::remove(RoadCommit::installMarkName(maintenanceToolName()));
+    fillProgress();
+    setStatus(PackageManagerCore::Success);
+}
+
+// Everything in a target that was empty is this run's: the mark lets the next run take it back.
+void PackageManagerCorePrivate::markInstallationInProgress()
+{
+    QFile mark(RoadCommit::installMarkName(maintenanceToolName()));
+    if (!mark.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Error(tr("Cannot create \"%1\": %2").arg(mark.fileName(), mark.errorString()));
+    mark.close();
+}
+
+void PackageManagerCorePrivate::settleInterruptedInstallation(const QDir &target)
+{
+    const QString tool = target.absoluteFilePath(m_data.settings().maintenanceToolName());
+    const QString mark = RoadCommit::installMarkName(tool);
+    // Only a mark this user's installer can have left empties a directory.
+    const QFileInfo markInfo(mark);
+    if (!markInfo.isFile() || markInfo.isSymLink() || markInfo.ownerId() != ::geteuid()
+        || isProtectedDirectory(target.absolutePath())) {
+        return;
+    }
+    // The run never reported success, even when it got as far as its commit: everything goes, and
+    // this run installs afresh.
+    removeDirectoryEntries(target, {mark});
+    QFile::remove(mark);
+    qCWarning(lcInstallerInstallLog()).noquote()
+        << "Rolled back the leftovers of an interrupted installation in" << target.absolutePath();
+}
+
+void PackageManagerCorePrivate::prepareTargetDirectory(const QString &target)
 {
     if (QFileInfo::exists(target)) {
         if (!directoryWritable(targetDir()))
-            adminRightsGained = q_ptr->gainAdminRights();
+            roadRights().gainToWrite(target);
     } else {
         const QString parent = target.left(target.lastIndexOf(QLatin1Char('/')));
         if (!parent.isEmpty() && !QFileInfo::exists(parent)) {
             // Never recorded: nothing ever removes a parent made here.
             Operation *mkdir = createOwnedOperation(QStringLiteral("Mkdir"));
             mkdir->setArguments({parent});
-            performWithRightsOnFailure(q_ptr, mkdir, adminRightsGained);
+            performWithRightsOnFailure(mkdir);
         }
     }
 
@@ -147,15 +147,14 @@ void PackageManagerCorePrivate::prepareTargetDirectory(const QString &target, bo
     mkdir->setValue(QStringLiteral("forceremoval"), true);
     mkdir->setValue(QStringLiteral("uninstall-only"), true);
     performOperationThreaded(mkdir, Operation::Backup);
-    performWithRightsOnFailure(q_ptr, mkdir, adminRightsGained);
+    performWithRightsOnFailure(mkdir);
 
     setDefaultFilePermissions(target, Executable);
     if (valueIsTrue(q_ptr->value(QStringLiteral("RemoveTargetDir"))))
         m_performedOperationsCurrentSession.append(takeOwnedOperation(mkdir));
 }
 
-void PackageManagerCorePrivate::createLocalRepository(const QString &target, double progressOperationSize,
-                                                      bool &adminRightsGained)
+void PackageManagerCorePrivate::createLocalRepository(const QString &target, double progressOperationSize)
 {
     emit q_ptr->titleMessageChanged(tr("Creating local repository"));
     ProgressCoordinator::instance()->emitLabelAndDetailTextChanged(QString());
@@ -168,7 +167,7 @@ void PackageManagerCorePrivate::createLocalRepository(const QString &target, dou
     operation->setArguments({QCoreApplication::applicationFilePath(), target + QLatin1String("/repository")});
     connectOperationToInstaller(operation, progressOperationSize);
     try {
-        performWithRightsOnFailure(q_ptr, operation, adminRightsGained);
+        performWithRightsOnFailure(operation);
     } catch (const Error &) {
         q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"),
                        tr("Error"), operation->errorString(), QMessageBox::Ok, QMessageBox::Ok);

@@ -5,10 +5,13 @@
 
 #include "errors.h"
 #include "fileio.h"
+#include "fileutils.h"
 #include "globals.h"
 #include "interruptionpoint.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
+#include "roadcommit.h"
+#include "scopedadminrights.h"
 #include "selfrestarter.h"
 
 #include <QCoreApplication>
@@ -34,7 +37,7 @@ QString newName(const QString &fileName)
 // Creates "<name>.new" afresh: a stale file or a planted link of that name is removed, not followed.
 void openNewFile(QFile *file)
 {
-    if (QFileInfo(file->fileName()).isSymLink() || QFileInfo::exists(file->fileName())) {
+    if (pathExists(file->fileName())) {
         QFile stale(file->fileName());
         if (!stale.remove()) {
             throw Error(QCoreApplication::translate("Ombrix::PackageManagerCorePrivate",
@@ -97,6 +100,7 @@ QStringList maintenanceToolFiles(PackageManagerCorePrivate *d)
     const QString target = d->targetDir() + QLatin1Char('/');
     return {tool.absoluteFilePath(),
             directory + tool.baseName() + QLatin1String(".dat"),
+            d->m_localPackageHub->fileName(),
             d->datFileName(),
             directory + QLatin1String("installer.dat"),
             target + d->m_data.settings().maintenanceToolIniFile(),
@@ -207,23 +211,21 @@ void PackageManagerCorePrivate::writeMaintenanceTool(QList<Operation *> operatio
         qCDebug(lcInstallerInstallLog()) << "Maintenance tool writing disabled.";
         return;
     }
-    bool gainedAdminRights = false;
     const QStringList files = maintenanceToolFiles(this);
     const QSet<QString> existedBefore = existingFiles(files);
     try {
-        if (!directoryWritable(targetDir()))
-            gainedAdminRights = q_ptr->gainAdminRights();
+        ScopedAdminRights rights(q_ptr, !directoryWritable(targetDir()));
         writeMaintenanceToolFiles(operations);
     } catch (const Error &error) {
-        discardUnfinishedFiles(files, existedBefore);
+        // Once the journal is down the commit happened; it is finished rather than undone.
+        if (QFileInfo::exists(RoadCommit::journalName(maintenanceToolName())))
+            RoadCommit::recover(maintenanceToolName(), files);
+        else
+            discardUnfinishedFiles(files, existedBefore);
         setStatus(PackageManagerCore::Failure);
-        if (gainedAdminRights)
-            q_ptr->dropAdminRights();
         m_needToWriteMaintenanceTool = false;
         throw Error(error.messageText());
     }
-    if (gainedAdminRights)
-        q_ptr->dropAdminRights();
     m_performedOperationsOld += m_performedOperationsCurrentSession;
     m_performedOperationsCurrentSession.clear();
     m_performedComponents.clear();
@@ -320,20 +322,29 @@ void PackageManagerCorePrivate::writeMaintenanceToolFiles(QList<Operation *> ope
     }
     input.close();
 
+    QFile::remove(newName(m_localPackageHub->fileName()));
+    if (!m_localPackageHub->stageToDisk())
+        throw Error(m_localPackageHub->errorString());
     interruptionPoint("maintenance-tool");
     writeMaintenanceConfigFiles();
-    if (dataFileWritten) {
-        renameOver(newName(dataFile), dataFile);
-        if (QFileInfo(datFileName()).absoluteFilePath() != QFileInfo(dataFile).absoluteFilePath())
-            QFile::remove(datFileName());
-    } else {
+
+    // The tool, its data and the record change together or not at all.
+    RoadCommit commit(toolPath);
+    if (dataFileWritten)
+        commit.addFile(dataFile);
+    commit.addFile(m_localPackageHub->fileName());
+    if (newBinaryWritten)
+        commit.addFile(toolPath);
+    commit.commit();
+    // A tool that carries its data itself replaces the data file only once it is in place.
+    if (!dataFileWritten)
         QFile::remove(dataFile);
-    }
+    else if (QFileInfo(datFileName()).absoluteFilePath() != QFileInfo(dataFile).absoluteFilePath())
+        QFile::remove(datFileName());
 
     const bool restart = statusCanceledOrFailed() ? false : m_needsHardRestart;
     qCDebug(lcInstallerInstallLog()) << "Maintenance tool hard restart:" << (restart ? "true." : "false.");
     if (newBinaryWritten) {
-        renameOver(newName(toolPath), toolPath);
         if (!isInstaller())
             SelfRestarter::setRestartOnQuit(restart);
     } else if (restart) {

@@ -1,5 +1,7 @@
 #include "packagemanagercore_p.h"
 
+#include "interruptionpoint.h"
+
 #include "adminrightsprovider.h"
 #include "binarycontent.h"
 #include "componentmodel.h"
@@ -323,7 +325,9 @@ bool runOperation(Operation *operation, Operation::OperationType type)
         return operation->performOperation();
     case Operation::Undo:
         tracer.trace(QStringLiteral("undo"));
-        return operation->undoOperation();
+        const bool undone = operation->undoOperation();
+        interruptionPoint("undone");
+        return undone;
     }
     return false;
 }

@@ -11,6 +11,7 @@
 #include "sysinfo.h"
 #include "updateoperation.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QObject>
@@ -19,6 +20,7 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class Job;
@@ -33,6 +35,9 @@ class UpdateFinder;
 namespace Ombrix {
 
 class CalculatorBase;
+class Error;
+class OfflineGenerator;
+class ScopedAdminRights;
 class InstallerCalculator;
 class UninstallerCalculator;
 
@@ -148,31 +153,74 @@ public:
     bool runUninstaller();
     bool runPackageUpdater();
     bool runOfflineGenerator();
+    void offlineGenerationBody(OfflineGenerator &generator);
     bool calculateComponentsAndRun();
     void writeMaintenanceTool(QList<Operation *> operations);
     QList<Operation *> sortOperationsBasedOnComponentDependencies(const QList<Operation *> &operationList);
     static bool performOperationThreaded(Operation *operation,
                                          Operation::OperationType type = Operation::Perform);
 
+    // Road skeleton (packagemanagercore_roadskeleton.cpp). A road runs its body inside runRoad,
+    // which sets the status, emits the start and end signals, holds the road's administrator
+    // rights (roadRights()) and, on an Ombrix::Error, shows the error box and rolls back.
+    struct Road
+    {
+        void (PackageManagerCorePrivate::*started)();
+        void (PackageManagerCorePrivate::*finished)();
+        const char *finishedText; // label after success, untranslated
+        const char *abortedText; // label after a failure or cancel, untranslated
+        bool announceFirst = false; // the start signal comes before the status changes
+        bool reserveProgress = true; // one percentage point kept for the end
+        bool rollBack = true; // a failure undoes this run's operations
+        bool warnOnFailure = false; // the failure's message is also logged as a warning
+        bool keepsErrorWhenCanceled = false; // error() tells the cancel's message too
+    };
+    bool runRoad(const Road &road, const std::function<void()> &body,
+                 const std::function<void()> &cleanup = {});
+    void failRoad(const Road &road, const Error &error);
+    // The components to install, their installation begun and blocking programs stopped; throws the
+    // error text given (untranslated) when the installer runs from a network location.
+    QList<Component *> startComponentInstallation(const char *networkLocationError);
+    // The road's commit point: the maintenance tool, its data and the record; throws on failure.
+    void commitRoad();
+    static void fillProgress();
+    ScopedAdminRights &roadRights() const;
+    bool roadHoldsRights() const;
+    // Asks for authorization once, before the long steps, unless the road holds the rights.
+    void authorizeAheadIf(bool wish);
+    static bool componentsRequireRights(const QList<Component *> &components);
+    ScopedAdminRights *m_roadRights = nullptr;
+    bool m_roadErrorShown = false;
+
     // Installation road (packagemanagercore_install.cpp)
-    void prepareTargetDirectory(const QString &target, bool &adminRightsGained);
-    void createLocalRepository(const QString &target, double progressOperationSize, bool &adminRightsGained);
+    void installationBody();
+    void markInstallationInProgress();
+    bool m_createdTargetDirectory = false;
+    // A target marked by an interrupted first installation: everything in it is the installer's own
+    // leftovers and is removed, without asking.
+    void settleInterruptedInstallation(const QDir &target);
+    void prepareTargetDirectory(const QString &target);
+    void performWithRightsOnFailure(Operation *operation);
+    void createLocalRepository(const QString &target, double progressOperationSize);
     void callBeginInstallation(const QList<Component *> &components);
     void stopProcessesForUpdates(const QList<Component *> &components);
 
     // Unpacking and component installation (packagemanagercore_unpack.cpp)
-    void unpackAndInstallComponents(const QList<Component *> &components, double progressOperationSize,
-                                    bool adminRightsGained);
-    void unpackComponents(const QList<Component *> &components, double progressOperationSize,
-                          bool adminRightsGained);
-    void installComponent(Component *component, double progressOperationSize, bool adminRightsGained);
+    void unpackAndInstallComponents(const QList<Component *> &components, double progressOperationSize);
+    void unpackComponents(const QList<Component *> &components, double progressOperationSize);
+    void installComponent(Component *component, double progressOperationSize);
     enum class FailedOperation { Succeeded, Ignored, Canceled };
     FailedOperation settleFailedOperation(Operation *operation, const QString &componentName,
                                           const QSet<Operation *> *started);
 
     // Uninstall road (packagemanagercore_uninstall.cpp)
+    void uninstallationBody();
     void deleteMaintenanceTool();
-    void removeTargetDirectory(bool &adminRightsGained, bool authorizationWish);
+    bool keepTargetDirectoryForTool(const QList<Operation *> &operations);
+    void removeTargetDirectoryContents(bool authorizationWish);
+    // Removes everything in the directory but the paths to keep (absolute); links are not followed.
+    static void removeDirectoryEntries(const QDir &directory, const QSet<QString> &keep);
+    void removeTargetDirectory(bool authorizationWish);
     bool componentUninstallableFromCommandLine(const QString &componentName) const;
     // True for "/", the user's home and the top-level system directories, which are never
     // removed as a whole.
@@ -183,12 +231,19 @@ public:
     QList<Operation *> storedOperationsInOrder();
     bool keepStoredOperation(Component *component, const QString &name,
                              const QList<Component *> &components) const;
-    void undoAndForget(const QList<Operation *> &undoOperations, double progressSize, bool adminRightsGained);
+    void undoAndForget(const QList<Operation *> &undoOperations, double progressSize);
+    bool classifyStoredOperations(const QList<Component *> &components, QList<Operation *> *kept,
+                                  QList<Operation *> *undo);
+    void updateBody();
+    void restoreOldVersion();
+    void forgetReplacedOperations();
+    QList<Operation *> m_storedOperationsBeforeRoad;
 
     // Rollback (packagemanagercore_rollback.cpp)
     void runUndoOperations(const QList<Operation *> &undoOperations, double progressSize,
-                           bool adminRightsGained, bool deleteOperation);
+                           bool deleteOperation);
     void updateRecordForUndoneOperation(Operation *operation);
+    void removeEmptyInstallerRecord();
     // The number of operations the last runUndoOperations call undid, also when it threw.
     int m_undoneOperationCount = 0;
 
@@ -254,6 +309,8 @@ public:
     QStringList m_allowedRunningProcesses;
     QSet<PackageSource> m_packageSources;
     QSet<PackageSource> m_compressedPackageSources;
+    // The indexes the metadata job already read, by the source URL of their cached directory.
+    QHash<QUrl, ZelUpdater::UpdatesInfo> m_sourceIndexes;
     std::shared_ptr<ZelUpdater::LocalPackageHub> m_localPackageHub;
     QHash<QString, QVariantMap> m_licenseItems;
     QHash<QString, QPair<QString, QString>> m_downloadCredentials;

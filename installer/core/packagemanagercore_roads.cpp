@@ -9,9 +9,9 @@
 #include "offlinegenerator.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
+#include "scopedadminrights.h"
 
 #include <QDir>
-#include <QMessageBox>
 
 namespace Ombrix {
 
@@ -20,13 +20,13 @@ namespace {
 const QString scConfigurationResource = QStringLiteral(":/metadata/installer-config/config.xml");
 
 // Creates the target directory, or gains administrator rights where it cannot be written.
-void prepareOfflineTargetDirectory(PackageManagerCore *core, const QString &target, bool &adminRightsGained)
+void prepareOfflineTargetDirectory(ScopedAdminRights &rights, const QString &target)
 {
     if (QFileInfo::exists(target)) {
         if (!PackageManagerCorePrivate::directoryWritable(target))
-            adminRightsGained = core->gainAdminRights();
+            rights.gainToWrite(target);
     } else if (!QDir().mkpath(target)) {
-        adminRightsGained = core->gainAdminRights();
+        rights.gainToWrite(target);
         if (!QDir().mkpath(target))
             throw Error(PackageManagerCorePrivate::tr("Cannot create target directory for installer."));
     }
@@ -68,53 +68,39 @@ void assembleOfflineInstaller(OfflineGenerator &generator, const QList<Component
 bool PackageManagerCorePrivate::runOfflineGenerator()
 {
     OfflineGenerator generator(offlineBinaryName());
-    bool adminRightsGained = false;
+    Road road {&PackageManagerCorePrivate::offlineGenerationStarted,
+               &PackageManagerCorePrivate::offlineGenerationFinished,
+               QT_TR_NOOP("Offline generation completed successfully."),
+               QT_TR_NOOP("Offline generation aborted!")};
+    road.rollBack = false;
+    return runRoad(
+        road, [this, &generator] { offlineGenerationBody(generator); }, [&generator] { generator.remove(); });
+}
+
+void PackageManagerCorePrivate::offlineGenerationBody(OfflineGenerator &generator)
+{
+    m_needToWriteMaintenanceTool = false;
     ProgressCoordinator *coordinator = ProgressCoordinator::instance();
-    try {
-        setStatus(PackageManagerCore::Running);
-        emit offlineGenerationStarted();
-        m_needToWriteMaintenanceTool = false;
-        coordinator->addReservePercentagePoints(1);
+    const QString target = QDir::cleanPath(targetDir().replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (target.isEmpty())
+        throw Error(tr("Variable 'TargetDir' not set."));
+    generator.checkPaths();
+    prepareOfflineTargetDirectory(roadRights(), target);
+    coordinator->addManualPercentagePoints(1);
+    coordinator->emitLabelAndDetailTextChanged(tr("Preparing offline generation..."));
 
-        const QString target = QDir::cleanPath(targetDir().replace(QLatin1Char('\\'), QLatin1Char('/')));
-        if (target.isEmpty())
-            throw Error(tr("Variable 'TargetDir' not set."));
-        generator.checkPaths();
-        prepareOfflineTargetDirectory(q_ptr, target, adminRightsGained);
-        coordinator->addManualPercentagePoints(1);
-        coordinator->emitLabelAndDetailTextChanged(tr("Preparing offline generation..."));
+    const QList<Component *> components = q_ptr->orderedComponentsToInstall();
+    qCDebug(lcInstallerInstallLog()) << "Included components:" << components.size();
+    q_ptr->downloadNeededArchives(1.0);
+    if (statusCanceledOrFailed())
+        throw Error(m_error);
 
-        const QList<Component *> components = q_ptr->orderedComponentsToInstall();
-        qCDebug(lcInstallerInstallLog()) << "Included components:" << components.size();
-        q_ptr->downloadNeededArchives(1.0);
-        if (statusCanceledOrFailed())
-            throw Error(m_error);
+    prepareBaseBinary(generator, replaceVariables(m_offlineBaseBinaryUnreplaced), installerBinaryPath());
+    assembleOfflineInstaller(generator, components, m_offlineGeneratorResourceCollections,
+                             installerBinaryPath());
 
-        prepareBaseBinary(generator, replaceVariables(m_offlineBaseBinaryUnreplaced), installerBinaryPath());
-        assembleOfflineInstaller(generator, components, m_offlineGeneratorResourceCollections,
-                                 installerBinaryPath());
-
-        setStatus(PackageManagerCore::Success);
-        const int missing = 100 - coordinator->progressInPercentage();
-        if (missing > 0)
-            coordinator->addManualPercentagePoints(missing);
-    } catch (const Error &error) {
-        if (m_status != PackageManagerCore::Canceled) {
-            setStatus(PackageManagerCore::Failure);
-            q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"),
-                           tr("Error"), error.messageText(), QMessageBox::Ok, QMessageBox::NoButton);
-            m_error = error.messageText();
-        }
-    }
-
-    generator.remove();
-    if (adminRightsGained)
-        q_ptr->dropAdminRights();
-    const bool succeeded = m_status == PackageManagerCore::Success;
-    coordinator->emitLabelAndDetailTextChanged(QStringLiteral("\n%1").arg(
-        succeeded ? tr("Offline generation completed successfully.") : tr("Offline generation aborted!")));
-    emit offlineGenerationFinished();
-    return succeeded;
+    setStatus(PackageManagerCore::Success);
+    fillProgress();
 }
 
 PackageManagerCore::Status PackageManagerCore::createOfflineInstaller(const QStringList &componentsToAdd)

@@ -7,6 +7,7 @@
 #include "localpackagehub.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
+#include "scopedadminrights.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -65,24 +66,14 @@ void PackageManagerCore::rollBackInstallation()
         Operation *operation = operations.takeLast();
         if (!componentOwned.contains(operation))
             d->m_ownedOperations.append(operation);
-        bool gained = false;
         try {
-            if (operation->value(QStringLiteral("admin")).toBool())
-                gained = gainAdminRights();
+            ScopedAdminRights rights(this, operation->value(QStringLiteral("admin")).toBool());
             if (operation->value(QStringLiteral("uninstall-only")).toBool() && removeTargetDir
                 && operation->name() == QLatin1String("Mkdir")) {
                 operation->setValue(QStringLiteral("forceremoval"), false);
             }
             PackageManagerCorePrivate::performOperationThreaded(operation, Operation::Undo);
             d->updateRecordForUndoneOperation(operation);
-            d->m_localPackageHub->writeToDisk();
-            const QString recordFile = d->m_localPackageHub->fileName();
-            if (isInstaller() && d->m_localPackageHub->packageInfoCount() == 0 && !recordFile.isEmpty()
-                && QFile::exists(recordFile)) {
-                QFile::remove(recordFile);
-            }
-            if (gained)
-                dropAdminRights();
         } catch (const Error &error) {
             askUser(
                 BoxKind::Critical, QStringLiteral("ElevationError"), tr("Authentication Error"),
@@ -96,11 +87,22 @@ void PackageManagerCore::rollBackInstallation()
                     QMessageBox::Ok, QMessageBox::Ok);
         }
     }
+    d->removeEmptyInstallerRecord();
+}
+
+// The record on disk changed only at a commit, so an installer has none to remove unless an
+// interrupted run committed one.
+void PackageManagerCorePrivate::removeEmptyInstallerRecord()
+{
+    const QString recordFile = m_localPackageHub->fileName();
+    if (isInstaller() && m_localPackageHub->packageInfoCount() == 0 && !recordFile.isEmpty()
+        && QFile::exists(recordFile)) {
+        QFile::remove(recordFile);
+    }
 }
 
 void PackageManagerCorePrivate::runUndoOperations(const QList<Operation *> &undoOperations,
-                                                  double progressSize, bool adminRightsGained,
-                                                  bool deleteOperation)
+                                                  double progressSize, bool deleteOperation)
 {
     ProgressCoordinator *coordinator = ProgressCoordinator::instance();
     m_undoneOperationCount = 0;
@@ -109,9 +111,8 @@ void PackageManagerCorePrivate::runUndoOperations(const QList<Operation *> &undo
         for (Operation *operation : undoOperations) {
             if (statusCanceledOrFailed())
                 throw Error(tr("Installation canceled by user"));
-            bool gained = false;
-            if (!adminRightsGained && operation->value(QStringLiteral("admin")).toBool())
-                gained = q_ptr->gainAdminRights();
+            ScopedAdminRights rights(
+                q_ptr, !roadHoldsRights() && operation->value(QStringLiteral("admin")).toBool());
             connectOperationToInstaller(operation, progressSize);
             qCDebug(lcInstallerInstallLog()) << "undo operation=" << operation->name();
             bool ok = performOperationThreaded(operation, Operation::Undo);
@@ -132,18 +133,14 @@ void PackageManagerCorePrivate::runUndoOperations(const QList<Operation *> &undo
             ++undone;
             coordinator->emitAdditionalProgressStatus(
                 tr("%1 of %2 operations rolled back.").arg(undone).arg(undoOperations.count()));
-            if (gained)
-                q_ptr->dropAdminRights();
+            rights.release();
             if (deleteOperation)
                 delete operation;
         }
-        m_localPackageHub->writeToDisk();
         coordinator->emitAdditionalProgressStatus(tr("Rollbacks complete."));
     } catch (const Error &error) {
-        m_localPackageHub->writeToDisk();
         throw Error(error.messageText());
     } catch (...) {
-        m_localPackageHub->writeToDisk();
         throw Error(tr("Unknown error"));
     }
 }

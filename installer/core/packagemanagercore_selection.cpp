@@ -6,6 +6,7 @@
 #include "compareversion.h"
 #include "component.h"
 #include "componentchecker.h"
+#include "componentkeys.h"
 #include "componentmodel.h"
 #include "errors.h"
 #include "globals.h"
@@ -238,8 +239,7 @@ quint64 PackageManagerCore::size(Component *component, const QString &key) const
 
 quint64 PackageManagerCore::requiredDiskSpace() const
 {
-    const QString key
-        = isOfflineGenerator() ? QStringLiteral("CompressedSize") : QStringLiteral("UncompressedSize");
+    const QString key = isOfflineGenerator() ? ComponentKey::CompressedSize : ComponentKey::UncompressedSize;
     quint64 result = 0;
     const QList<Component *> installs = orderedComponentsToInstall();
     for (Component *component : installs)
@@ -253,7 +253,7 @@ quint64 PackageManagerCore::requiredTemporaryDiskSpace() const
     const QList<Component *> installs = orderedComponentsToInstall();
     for (Component *component : installs) {
         if (!component->repositoryUrl().isEmpty())
-            result += size(component, QStringLiteral("CompressedSize"));
+            result += size(component, ComponentKey::CompressedSize);
     }
     return result;
 }
@@ -323,7 +323,7 @@ bool PackageManagerCore::listAvailablePackages(const QString &regexp, const QHas
     const QRegularExpression expression(regexp, QRegularExpression::CaseInsensitiveOption);
     QList<ZelUpdater::Update *> matching;
     for (ZelUpdater::Update *package : packages) {
-        const QString name = package->data(QStringLiteral("Name")).toString();
+        const QString name = package->data(ComponentKey::Name).toString();
         Component *component = componentByName(checkableName(name));
         if (!component || !model->indexFromComponentName(component->treeName()).isValid()
             || !expression.isValid() || !expression.match(name).hasMatch()) {
@@ -589,10 +589,10 @@ void PackageManagerCorePrivate::updateComponentInstallActions()
 bool PackageManagerCorePrivate::packageNeedsUpdate(const ZelUpdater::LocalPackage &localPackage,
                                                    const ZelUpdater::Update &update)
 {
-    const QString contentSha1 = update.data(QStringLiteral("ContentSha1")).toString();
+    const QString contentSha1 = update.data(ComponentKey::ContentSha1).toString();
     if (!contentSha1.isEmpty())
         return contentSha1 != localPackage.contentSha1;
-    return ZelUpdater::compareVersion(update.data(QStringLiteral("Version")).toString(), localPackage.version)
+    return ZelUpdater::compareVersion(update.data(ComponentKey::Version).toString(), localPackage.version)
         > 0;
 }
 

@@ -6,10 +6,13 @@
 #include "errors.h"
 #include "fileutils.h"
 #include "globals.h"
+#include "interruptionpoint.h"
 #include "localpackagehub.h"
 #include "loggingutils.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
+#include "roadcommit.h"
+#include "scopedadminrights.h"
 #include "settings.h"
 
 #include <QCoreApplication>
@@ -66,60 +69,102 @@ void PackageManagerCorePrivate::keepProtectedDirectories(const QList<Operation *
 
 bool PackageManagerCorePrivate::runUninstaller()
 {
-    emit uninstallationStarted();
-    setStatus(PackageManagerCore::Running);
-    ProgressCoordinator *coordinator = ProgressCoordinator::instance();
-    bool adminRightsGained = false;
-    try {
-        if (!directoryWritable(targetDir()))
-            adminRightsGained = q_ptr->gainAdminRights();
-
-        QList<Operation *> undoOperations = m_performedOperationsOld;
-        std::reverse(undoOperations.begin(), undoOperations.end());
-
-        bool authorizationWish = false;
-        if (!adminRightsGained) {
-            const bool needsAdmin
-                = std::any_of(undoOperations.cbegin(), undoOperations.cend(),
-                              [](Operation *op) { return op->value(QStringLiteral("admin")).toBool(); });
-            if (needsAdmin) {
-                q_ptr->gainAdminRights();
-                q_ptr->dropAdminRights();
-                authorizationWish = true;
-            }
-        }
-
-        keepProtectedDirectories(undoOperations);
-        const int progressCount = countProgressOperations(undoOperations);
-        runUndoOperations(undoOperations, progressCount > 0 ? 1.0 / progressCount : 1.0, adminRightsGained,
-                          false);
-
-        deleteMaintenanceTool();
-        removeTargetDirectory(adminRightsGained, authorizationWish);
-
-        m_needToWriteMaintenanceTool = false;
-        setStatus(PackageManagerCore::Success);
-    } catch (const Error &error) {
-        if (m_status != PackageManagerCore::Canceled) {
-            setStatus(PackageManagerCore::Failure, error.messageText());
-            q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"),
-                           tr("Error"), error.messageText(), QMessageBox::Ok, QMessageBox::Ok);
-        }
-    }
-
-    if (adminRightsGained)
-        q_ptr->dropAdminRights();
-    const bool success = m_status == PackageManagerCore::Success;
-    coordinator->emitLabelAndDetailTextChanged(
-        QStringLiteral("\n%1").arg(success ? tr("Removal completed successfully.") : tr("Removal aborted.")));
-    emit uninstallationFinished();
-    return success;
+    Road road {&PackageManagerCorePrivate::uninstallationStarted,
+               &PackageManagerCorePrivate::uninstallationFinished,
+               QT_TR_NOOP("Removal completed successfully."), QT_TR_NOOP("Removal aborted.")};
+    road.announceFirst = true;
+    road.reserveProgress = false;
+    road.rollBack = false;
+    road.warnOnFailure = true;
+    return runRoad(road, [this] { uninstallationBody(); });
 }
 
-void PackageManagerCorePrivate::removeTargetDirectory(bool &adminRightsGained, bool authorizationWish)
+void PackageManagerCorePrivate::uninstallationBody()
+{
+    if (!directoryWritable(targetDir()))
+        roadRights().gain();
+
+    QList<Operation *> undoOperations = m_performedOperationsOld;
+    std::reverse(undoOperations.begin(), undoOperations.end());
+
+    const bool authorizationWish = !roadHoldsRights()
+        && std::any_of(undoOperations.cbegin(), undoOperations.cend(),
+                       [](Operation *op) { return op->value(QStringLiteral("admin")).toBool(); });
+    authorizeAheadIf(authorizationWish);
+
+    keepProtectedDirectories(undoOperations);
+    const bool targetForced = keepTargetDirectoryForTool(undoOperations);
+    const int progressCount = countProgressOperations(undoOperations);
+    runUndoOperations(undoOperations, progressCount > 0 ? 1.0 / progressCount : 1.0, false);
+
+    // The tool and its data go last: a removal cut short leaves a tool that can finish it.
+    const bool removeTarget = targetForced || valueIsTrue(q_ptr->value(QStringLiteral("RemoveTargetDir")));
+    if (removeTarget)
+        removeTargetDirectoryContents(authorizationWish);
+    deleteMaintenanceTool();
+    if (removeTarget)
+        removeTargetDirectory(authorizationWish);
+
+    m_needToWriteMaintenanceTool = false;
+    setStatus(PackageManagerCore::Success);
+}
+
+// The forced removal of the target directory would take the maintenance tool with it in listing
+// order; the directory goes after the tool instead. True when an operation asked for it.
+bool PackageManagerCorePrivate::keepTargetDirectoryForTool(const QList<Operation *> &operations)
+{
+    const QString target = QDir::cleanPath(QFileInfo(targetDir()).absoluteFilePath());
+    bool forced = false;
+    for (Operation *operation : operations) {
+        if (operation->name() != QLatin1String("Mkdir")
+            || !operation->value(QStringLiteral("forceremoval")).toBool()
+            || QDir::cleanPath(QFileInfo(operation->arguments().value(0)).absoluteFilePath()) != target) {
+            continue;
+        }
+        operation->setValue(QStringLiteral("forceremoval"), false);
+        forced = true;
+    }
+    return forced;
+}
+
+// Removes everything in the target directory but the maintenance tool and its data.
+void PackageManagerCorePrivate::removeTargetDirectoryContents(bool authorizationWish)
 {
     const QString target = targetDir();
-    if (!valueIsTrue(q_ptr->value(QStringLiteral("RemoveTargetDir"))) || target.isEmpty())
+    if (target.isEmpty() || isProtectedDirectory(target))
+        return;
+    if (authorizationWish)
+        roadRights().gain();
+    const QString binary = QFileInfo(installerBinaryPath()).absoluteFilePath();
+    const QDir toolDirectory = QFileInfo(binary).absoluteDir();
+    const QSet<QString> toolFiles
+        = {binary,
+           QFileInfo(maintenanceToolName()).absoluteFilePath(),
+           toolDirectory.filePath(QStringLiteral("installer.dat")),
+           QDir(target).absoluteFilePath(m_data.settings().maintenanceToolName() + QLatin1String(".dat")),
+           toolDirectory.filePath(configurationFileName()),
+           RoadCommit::lockName(binary)};
+    removeDirectoryEntries(QDir(target), toolFiles);
+}
+
+void PackageManagerCorePrivate::removeDirectoryEntries(const QDir &directory, const QSet<QString> &keep)
+{
+    const QFileInfoList entries
+        = directory.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (keep.contains(entry.absoluteFilePath()))
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            removeDirectoryThreaded(entry.absoluteFilePath(), true);
+        else
+            QFile::remove(entry.absoluteFilePath());
+    }
+}
+
+void PackageManagerCorePrivate::removeTargetDirectory(bool authorizationWish)
+{
+    const QString target = targetDir();
+    if (target.isEmpty())
         return;
     if (isProtectedDirectory(target)) {
         qCWarning(lcInstallerInstallLog())
@@ -127,7 +172,7 @@ void PackageManagerCorePrivate::removeTargetDirectory(bool &adminRightsGained, b
         return;
     }
     if (authorizationWish)
-        adminRightsGained = q_ptr->gainAdminRights();
+        roadRights().gain();
     removeDirectoryThreaded(target, true);
     qCDebug(lcInstallerInstallLog()) << "Complete uninstallation was chosen.";
 }
@@ -135,8 +180,6 @@ void PackageManagerCorePrivate::removeTargetDirectory(bool &adminRightsGained, b
 void PackageManagerCorePrivate::deleteMaintenanceTool()
 {
     const QDir target(targetDir());
-    QFile::remove(QFileInfo(maintenanceToolName()).absoluteDir().filePath(QStringLiteral("installer.dat")));
-    QFile::remove(target.filePath(m_data.settings().maintenanceToolName() + QLatin1String(".dat")));
     QFile::remove(target.filePath(QStringLiteral("network.xml")));
     QFile::remove(target.filePath(m_data.settings().maintenanceToolIniFile()));
 
@@ -145,9 +188,14 @@ void PackageManagerCorePrivate::deleteMaintenanceTool()
     QFile::remove(
         target.filePath(q_ptr->value(QStringLiteral("LogFileName"), QStringLiteral("InstallationLog.txt"))));
 
+    // The record first and the tool last: what is left can always be removed by what is left.
     const QString binary = installerBinaryPath();
-    QFile::remove(binary);
     QFile::remove(QFileInfo(binary).absoluteDir().filePath(configurationFileName()));
+    QFile::remove(QFileInfo(maintenanceToolName()).absoluteDir().filePath(QStringLiteral("installer.dat")));
+    QFile::remove(target.filePath(m_data.settings().maintenanceToolName() + QLatin1String(".dat")));
+    interruptionPoint("tool-data-removed");
+    QFile::remove(binary);
+    QFile::remove(RoadCommit::lockName(binary));
 }
 
 bool PackageManagerCorePrivate::componentUninstallableFromCommandLine(const QString &componentName) const
@@ -223,7 +271,7 @@ PackageManagerCore::Status PackageManagerCore::removeInstallationSilently()
     qCDebug(lcInstallerInstallLog()) << "Complete uninstallation was chosen.";
     if (d->m_autoConfirmCommand || d->askUserConfirmCommand()) {
         if (!run())
-            return Failure;
+            return status() == Canceled ? Canceled : Failure;
         return Success;
     }
     qCDebug(lcInstallerInstallLog()) << "Uninstallation aborted.";

@@ -1,12 +1,14 @@
 // Unpacking and installing the components of the installation and update roads.
 
 #include "component.h"
+#include "componentkeys.h"
 #include "concurrentoperationrunner.h"
 #include "errors.h"
 #include "globals.h"
 #include "localpackagehub.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
+#include "scopedadminrights.h"
 #include "updateoperationfactory.h"
 
 #include <QMessageBox>
@@ -32,14 +34,13 @@ bool isRecordable(const Operation *operation)
 } // namespace
 
 void PackageManagerCorePrivate::unpackAndInstallComponents(const QList<Component *> &components,
-                                                           double progressOperationSize,
-                                                           bool adminRightsGained)
+                                                           double progressOperationSize)
 {
     m_componentsInRun = components;
-    unpackComponents(components, progressOperationSize, adminRightsGained);
+    unpackComponents(components, progressOperationSize);
     int installed = 0;
     for (Component *component : components) {
-        installComponent(component, progressOperationSize, adminRightsGained);
+        installComponent(component, progressOperationSize);
         ++installed;
         ProgressCoordinator::instance()->emitAdditionalProgressStatus(
             tr("%1 of %2 components installed.").arg(installed).arg(components.count()));
@@ -48,14 +49,15 @@ void PackageManagerCorePrivate::unpackAndInstallComponents(const QList<Component
 }
 
 void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &components,
-                                                 double progressOperationSize, bool adminRightsGained)
+                                                 double progressOperationSize)
 {
     ProgressCoordinator *coordinator = ProgressCoordinator::instance();
     coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n') + tr("Preparing to unpack components..."));
-    bool gained = false;
+    ScopedAdminRights rights(q_ptr);
+    const bool roadRightsHeld = roadHoldsRights();
     auto gainIfNeeded = [&](Operation *operation) {
-        if (!adminRightsGained && !gained && operation->value(QStringLiteral("admin")).toBool())
-            gained = q_ptr->gainAdminRights();
+        if (!roadRightsHeld && operation->value(QStringLiteral("admin")).toBool())
+            rights.gain();
     };
 
     QList<Operation *> unpackOperations;
@@ -133,8 +135,7 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
         }
     }
 
-    if (gained)
-        q_ptr->dropAdminRights();
+    rights.release();
     if (!error.isEmpty())
         throw Error(error);
     coordinator->emitDetailTextChanged(tr("Done"));
@@ -175,8 +176,7 @@ PackageManagerCorePrivate::settleFailedOperation(Operation *operation, const QSt
     }
 }
 
-void PackageManagerCorePrivate::installComponent(Component *component, double progressOperationSize,
-                                                 bool adminRightsGained)
+void PackageManagerCorePrivate::installComponent(Component *component, double progressOperationSize)
 {
     const QList<Operation *> operations = component->operations(Operation::Install);
     if (!component->operationsCreatedSuccessfully())
@@ -193,11 +193,10 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
     for (Operation *operation : operations) {
         if (statusCanceledOrFailed())
             throw Error(tr("Installation canceled by user"));
-        bool gained = false;
-        if (!adminRightsGained && operation->value(QStringLiteral("admin")).toBool()) {
-            gained = q_ptr->gainAdminRights();
-            qCDebug(lcInstallerInstallLog()) << operation->name() << "as admin:" << gained;
-        }
+        const bool needsRights = !roadHoldsRights() && operation->value(QStringLiteral("admin")).toBool();
+        ScopedAdminRights rights(q_ptr, needsRights);
+        if (needsRights)
+            qCDebug(lcInstallerInstallLog()) << operation->name() << "as admin:" << rights.isGained();
         connectOperationToInstaller(operation, progressOperationSize);
         connectOperationCallMethodRequest(operation);
 
@@ -207,16 +206,13 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
             m_performedOperationsCurrentSession.append(operation);
         else
             outcome = settleFailedOperation(operation, component->name(), nullptr);
-        if (gained)
-            q_ptr->dropAdminRights();
+        rights.release();
         if (outcome == FailedOperation::Canceled)
             throw Error(operation->errorString());
     }
 
-    const bool essential
-        = component->value(QStringLiteral("Essential"), QStringLiteral("false")) == QLatin1String("true");
-    const bool forced
-        = component->value(QStringLiteral("ForcedUpdate"), QStringLiteral("false")) == QLatin1String("true");
+    const bool essential = component->isEssential();
+    const bool forced = component->boolValue(ComponentKey::ForcedUpdate);
     if (!q_ptr->isCommandLineInstance() && ((essential && !isInstaller()) || (forced && isUpdater())))
         m_needsHardRestart = true;
 
@@ -233,18 +229,8 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
         }
     }
 
-    m_localPackageHub->addPackage(
-        component->name(), component->value(QStringLiteral("Version")),
-        component->value(QStringLiteral("DisplayName")),
-        qMakePair(component->value(QStringLiteral("TreeName")), component->treeNameMoveChildren()),
-        component->value(QStringLiteral("Description")),
-        component->value(QStringLiteral("SortingPriority")).toInt(), component->dependencies(),
-        component->autoDependencies(), component->forcedInstallation(), component->isVirtual(),
-        component->value(QStringLiteral("UncompressedSize")).toULongLong(),
-        component->value(QStringLiteral("inheritVersionFrom")), component->isCheckable(),
-        component->isExpandedByDefault(), component->value(QStringLiteral("ContentSha1")));
-    if (!m_localPackageHub->writeToDisk())
-        throw Error(m_localPackageHub->errorString());
+    m_localPackageHub->addPackage(component->localPackage());
+    // The record goes to disk once, with the stored operations, when the road commits.
 
     component->setInstalled();
     component->markAsPerformedInstallation();

@@ -3,13 +3,16 @@
 // headless update command.
 
 #include "component.h"
+#include "componentkeys.h"
 #include "componentmodel.h"
 #include "errors.h"
 #include "globals.h"
 #include "installercalculator.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
+#include "scopedadminrights.h"
 #include "sysinfo.h"
+#include "undotrash.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -51,19 +54,11 @@ bool PackageManagerCorePrivate::keepStoredOperation(Component *component, const 
     return false;
 }
 
-// Undoes and deletes the operations; those undone before an error are gone from the stored list
-// too, so the stored list never holds a deleted operation.
-void PackageManagerCorePrivate::undoAndForget(const QList<Operation *> &undoOperations, double progressSize,
-                                              bool adminRightsGained)
+// Undoes the operations and takes them out of the stored list. They are deleted once the road has
+// committed; until then a failure puts them back, with the files their undo moved to the trash.
+void PackageManagerCorePrivate::undoAndForget(const QList<Operation *> &undoOperations, double progressSize)
 {
-    try {
-        runUndoOperations(undoOperations, progressSize, adminRightsGained, true);
-    } catch (const Error &) {
-        const QList<Operation *> undone = undoOperations.mid(0, m_undoneOperationCount);
-        for (Operation *operation : undone)
-            m_performedOperationsOld.removeAll(operation);
-        throw;
-    }
+    runUndoOperations(undoOperations, progressSize, false);
     for (Operation *operation : undoOperations)
         m_performedOperationsOld.removeAll(operation);
 }
@@ -73,113 +68,110 @@ bool PackageManagerCorePrivate::runPackageUpdater()
     if (m_completeUninstall)
         return runUninstaller();
 
-    ProgressCoordinator *coordinator = ProgressCoordinator::instance();
-    bool adminRightsGained = false;
-    try {
-        setStatus(PackageManagerCore::Running);
-        emit installationStarted();
-        coordinator->addReservePercentagePoints(1);
+    Road road {&PackageManagerCorePrivate::installationStarted,
+               &PackageManagerCorePrivate::installationFinished, QT_TR_NOOP("Update finished!"),
+               QT_TR_NOOP("Update aborted!")};
+    road.warnOnFailure = true;
+    m_storedOperationsBeforeRoad = m_performedOperationsOld;
+    const bool succeeded = runRoad(
+        road, [this] { updateBody(); },
+        [this] {
+            if (statusCanceledOrFailed())
+                restoreOldVersion();
+        });
+    if (succeeded)
+        forgetReplacedOperations();
+    m_storedOperationsBeforeRoad.clear();
+    return succeeded;
+}
 
-        if (!directoryWritable(targetDir()))
-            adminRightsGained = q_ptr->gainAdminRights();
+// After the rollback of this run's operations: the old version's files, stored operations and record
+// entries come back, as they still are on disk.
+void PackageManagerCorePrivate::restoreOldVersion()
+{
+    UndoTrash::instance()->close();
+    const int restored = UndoTrash::restore(UndoTrash::directoryFor(maintenanceToolName()));
+    if (restored > 0)
+        qCDebug(lcInstallerInstallLog()) << "Restored" << restored << "files of the previous version.";
+    m_performedOperationsOld = m_storedOperationsBeforeRoad;
+    m_localPackageHub->refresh();
+    m_needToWriteMaintenanceTool = false;
+}
 
-        const QList<Component *> components = q_ptr->orderedComponentsToInstall();
-        qCDebug(lcInstallerInstallLog()) << "Install size:" << components.count() << "components";
-        callBeginInstallation(components);
-        stopProcessesForUpdates(components);
-
-        if (m_dependsOnLocalInstallerBinary
-            && !ZelUpdater::pathIsOnLocalDevice(QCoreApplication::applicationFilePath())) {
-            throw Error(tr("It is not possible to run that operation from a network location"));
-        }
-
-        bool authorizationWish = false;
-        if (!adminRightsGained) {
-            for (Component *component : components) {
-                if (component->value(QStringLiteral("RequiresAdminRights"), QStringLiteral("false"))
-                    != QLatin1String("false")) {
-                    authorizationWish = true;
-                    break;
-                }
-            }
-        }
-
-        QList<Operation *> undoOperations;
-        QList<Operation *> keptOperations;
-        QHash<QString, Component *> componentsByName;
-        for (Operation *operation : storedOperationsInOrder()) {
-            const QString name = operation->value(QStringLiteral("component")).toString();
-            Component *component = componentsByName.value(name);
-            if (!component) {
-                component = q_ptr->componentByName(PackageManagerCore::checkableName(name));
-                if (component)
-                    componentsByName.insert(name, component);
-            }
-            if (keepStoredOperation(component, name, components)
-                || operation->value(QStringLiteral("uninstall-only")).toBool() || name.isEmpty()) {
-                keptOperations.append(operation);
-                continue;
-            }
-            undoOperations.prepend(operation);
-            if (operation->value(QStringLiteral("admin")).toBool())
-                authorizationWish = true;
-        }
-
-        if (!adminRightsGained && authorizationWish) {
-            q_ptr->gainAdminRights();
-            q_ptr->dropAdminRights();
-        }
-
-        const int undoCount = countProgressOperations(undoOperations);
-        const double undoShare = undoOperations.isEmpty() ? 0.0 : 0.2 / qMax(1, undoCount);
-        const double installShare = undoOperations.isEmpty() ? 0.6 : 0.4;
-
-        coordinator->emitLabelAndDetailTextChanged(tr("Preparing the installation..."));
-        q_ptr->downloadNeededArchives(0.4);
-
-        if (!undoOperations.isEmpty()) {
-            coordinator->emitLabelAndDetailTextChanged(tr("Removing deselected components..."));
-            keepProtectedDirectories(undoOperations);
-            undoAndForget(undoOperations, undoShare, adminRightsGained);
-        }
-        m_performedOperationsOld = keptOperations;
-
-        unpackAndInstallComponents(components, installShare / qMax(1, countProgressOperations(components)),
-                                   adminRightsGained);
-
-        emit q_ptr->titleMessageChanged(tr("Creating Maintenance Tool"));
-        m_performedOperationsOld.append(m_performedOperationsCurrentSession);
-        m_performedOperationsCurrentSession.clear();
-        m_needToWriteMaintenanceTool = true;
-
-        const int missing = 100 - coordinator->progressInPercentage();
-        if (missing > 0)
-            coordinator->addManualPercentagePoints(missing);
-        coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n') + tr("Update finished!"));
-
-        if (adminRightsGained)
-            q_ptr->dropAdminRights();
-        setStatus(m_foundEssentialUpdate ? PackageManagerCore::EssentialUpdated
-                                         : PackageManagerCore::Success);
-        emit installationFinished();
-        return true;
-    } catch (const Error &error) {
-        if (m_status != PackageManagerCore::Canceled) {
-            setStatus(PackageManagerCore::Failure, error.messageText());
-            q_ptr->askUser(PackageManagerCore::BoxKind::Critical, QStringLiteral("installationError"),
-                           tr("Error"), error.messageText(), QMessageBox::Ok, QMessageBox::Ok);
-            qCDebug(lcInstallerInstallLog())
-                << "ROLLING BACK operations=" << m_performedOperationsCurrentSession.count();
-        }
-        q_ptr->rollBackInstallation();
-        // The stored operations lost those undone above: the data file must say so, like the record.
-        m_needToWriteMaintenanceTool = true;
-        coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n') + tr("Update aborted!"));
-        if (adminRightsGained)
-            q_ptr->dropAdminRights();
-        emit installationFinished();
-        return false;
+void PackageManagerCorePrivate::forgetReplacedOperations()
+{
+    const QSet<Operation *> kept(m_performedOperationsOld.cbegin(), m_performedOperationsOld.cend());
+    for (Operation *operation : qAsConst(m_storedOperationsBeforeRoad)) {
+        if (!kept.contains(operation))
+            delete operation;
     }
+}
+
+// Splits the stored operations into those the update keeps and those it undoes (last first); the
+// result tells whether an undone operation wants administrator rights.
+bool PackageManagerCorePrivate::classifyStoredOperations(const QList<Component *> &components,
+                                                         QList<Operation *> *kept, QList<Operation *> *undo)
+{
+    bool needsRights = false;
+    QHash<QString, Component *> componentsByName;
+    for (Operation *operation : storedOperationsInOrder()) {
+        const QString name = operation->value(QStringLiteral("component")).toString();
+        Component *component = componentsByName.value(name);
+        if (!component) {
+            component = q_ptr->componentByName(PackageManagerCore::checkableName(name));
+            if (component)
+                componentsByName.insert(name, component);
+        }
+        if (keepStoredOperation(component, name, components)
+            || operation->value(QStringLiteral("uninstall-only")).toBool() || name.isEmpty()) {
+            kept->append(operation);
+            continue;
+        }
+        undo->prepend(operation);
+        if (operation->value(QStringLiteral("admin")).toBool())
+            needsRights = true;
+    }
+    return needsRights;
+}
+
+void PackageManagerCorePrivate::updateBody()
+{
+    ProgressCoordinator *coordinator = ProgressCoordinator::instance();
+    if (!directoryWritable(targetDir()))
+        roadRights().gain();
+
+    const QList<Component *> components = startComponentInstallation(
+        QT_TR_NOOP("It is not possible to run that operation from a network location"));
+
+    QList<Operation *> undoOperations;
+    QList<Operation *> keptOperations;
+    const bool undoNeedsRights = classifyStoredOperations(components, &keptOperations, &undoOperations);
+    authorizeAheadIf(componentsRequireRights(components) || undoNeedsRights);
+
+    const int undoCount = countProgressOperations(undoOperations);
+    const double undoShare = undoOperations.isEmpty() ? 0.0 : 0.2 / qMax(1, undoCount);
+    const double installShare = undoOperations.isEmpty() ? 0.6 : 0.4;
+
+    coordinator->emitLabelAndDetailTextChanged(tr("Preparing the installation..."));
+    q_ptr->downloadNeededArchives(0.4);
+
+    if (!undoOperations.isEmpty()) {
+        coordinator->emitLabelAndDetailTextChanged(tr("Removing deselected components..."));
+        keepProtectedDirectories(undoOperations);
+        if (!UndoTrash::instance()->open(UndoTrash::directoryFor(maintenanceToolName())))
+            qCWarning(lcInstallerInstallLog())
+                << "The removed files cannot be kept until the end of the update.";
+        undoAndForget(undoOperations, undoShare);
+        UndoTrash::instance()->close();
+    }
+    m_performedOperationsOld = keptOperations;
+
+    unpackAndInstallComponents(components, installShare / qMax(1, countProgressOperations(components)));
+
+    commitRoad();
+
+    fillProgress();
+    setStatus(m_foundEssentialUpdate ? PackageManagerCore::EssentialUpdated : PackageManagerCore::Success);
 }
 
 PackageManagerCore::Status PackageManagerCore::updateComponentsSilently(const QStringList &componentsToUpdate)
@@ -198,9 +190,7 @@ PackageManagerCore::Status PackageManagerCore::updateComponentsSilently(const QS
     }
     const bool essentialUpdate
         = std::any_of(candidates.cbegin(), candidates.cend(), [](Component *component) {
-              return component->value(QStringLiteral("Essential"), QStringLiteral("false")).toLower()
-                  == QLatin1String("true")
-                  || component->isForcedUpdate();
+              return component->isEssential() || component->isForcedUpdate();
           });
 
     if (!essentialUpdate) {

@@ -1,7 +1,8 @@
 #include "privatefilewriter.h"
 
+#include "fileutils.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -29,9 +30,8 @@ bool PrivateFileWriter::prepare()
 {
     m_errorString.clear();
     const QString name = newFileName();
-    const QFileInfo stale(name);
     // QFile::remove unlinks a link itself, not what it points to.
-    if ((stale.exists() || stale.isSymLink()) && !QFile::remove(name))
+    if (pathExists(name) && !QFile::remove(name))
         return fail(QFile(name).errorString());
 
     QFile file(name);

@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "installeroperationutils.h"
+#include "writtenfilestamp.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,11 @@ QString directoryKey()
 QString backupKey()
 {
     return QStringLiteral("backupOfExistingDesktopEntry");
+}
+
+QString writtenKey()
+{
+    return QStringLiteral("writtenDesktopEntry");
 }
 
 QByteArray entryContents(const QString &lines)
@@ -87,7 +93,12 @@ bool CreateDesktopEntryOperation::performOperation()
     }
 
     const QString path = absoluteFileName();
-    if (pathExists(path) && !QFile::remove(path)) {
+    // The entry itself takes its copy's place, so that a restore brings back that very file and the
+    // installation that wrote it still knows it for its own.
+    QString renameError;
+    const bool moved = pathExists(path) && hasValue(backupKey())
+        && renamePath(path, value(backupKey()).toString(), &renameError);
+    if (!moved && pathExists(path) && !QFile::remove(path)) {
         setError(OperationError, tr("Failed to overwrite file \"%1\".").arg(QDir::toNativeSeparators(path)));
         return false;
     }
@@ -106,15 +117,27 @@ bool CreateDesktopEntryOperation::performOperation()
                  tr("Cannot write desktop entry to \"%1\".").arg(QDir::toNativeSeparators(path)));
         return false;
     }
+    file.close();
+    setValue(writtenKey(), writtenFileStamp(path));
     return true;
 }
 
 bool CreateDesktopEntryOperation::undoOperation()
 {
     const QString path = absoluteFileName();
-    QFile entry(path);
-    if (pathExists(path) && !entry.remove()) {
-        qCWarning(lcInstallerInstallLog) << "Cannot delete file" << path << ":" << entry.errorString();
+    const QString written = value(writtenKey()).toString();
+    // Another installation wrote its own entry here since: it stays, and this installation's entry,
+    // if that one kept it aside, must not come back later.
+    if (pathExists(path) && !stillHoldsWrittenFile(path, written)) {
+        qCDebug(lcInstallerInstallLog) << "Leaving desktop entry" << path << "that was replaced since.";
+        removeBackupsOfWrittenFile(path, written);
+        if (hasValue(backupKey()))
+            QFile::remove(value(backupKey()).toString());
+        return true;
+    }
+    QString errorText;
+    if (pathExists(path) && !deleteFileNowOrLater(path, &errorText)) {
+        qCWarning(lcInstallerInstallLog) << "Cannot delete file" << path << ":" << errorText;
         return true;
     }
     if (!hasValue(backupKey()))
@@ -126,7 +149,6 @@ bool CreateDesktopEntryOperation::undoOperation()
                                          << ": Backup file" << backupFile << "does not exist anymore.";
         return true;
     }
-    QString errorText;
     if (!renamePath(backupFile, path, &errorText))
         qCWarning(lcInstallerInstallLog) << "Cannot restore the file" << path << ":" << errorText;
     return true;

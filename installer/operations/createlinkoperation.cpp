@@ -1,5 +1,6 @@
 #include "createlinkoperation.h"
 
+#include "fileutils.h"
 #include "installeroperationutils.h"
 #include "link.h"
 

@@ -11,10 +11,10 @@
 #include "globals.h"
 #include "packagemanagercore.h"
 #include "updateoperations.h"
+#include "updatesinfo.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -22,7 +22,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace Ombrix {
 
@@ -42,25 +41,10 @@ QString tr(const char *text)
     return QCoreApplication::translate("Ombrix::CreateLocalRepositoryOperation", text);
 }
 
-bool isPlainSegment(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QChar(QChar::Null));
-}
-
-bool exists(const QString &path)
-{
-    struct stat status;
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
-}
-
 // Both cleaned and absolute; a directory lies inside itself here.
 bool isInsideOrSame(const QString &path, const QString &directory)
 {
-    return path == directory
-        || (path.startsWith(directory) && path.size() > directory.size()
-            && (directory.endsWith(QLatin1Char('/')) || path.at(directory.size()) == QLatin1Char('/')));
+    return path == directory || isInsideDirectory(path, directory);
 }
 
 // Gives every file below the directory the default permissions; throws for the first that fails.
@@ -75,27 +59,23 @@ void setDefaultPermissionsBelow(const QString &directory)
     }
 }
 
-// Reads the index's component names and versions; a later entry of the same name wins.
+// Reads the index's component names and versions; a later entry of the same name wins. The index
+// reader drops every entry whose name or version is not one plain path segment.
 QMap<QString, QString> readComponentVersions(const QString &indexPath)
 {
-    QFile file(indexPath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!QFile::exists(indexPath))
         throw Ombrix::Error(tr("Cannot open file \"%1\" for reading.").arg(native(indexPath)));
-    QDomDocument document;
-    QString message;
-    if (!document.setContent(&file, &message))
-        throw Ombrix::Error(tr("Cannot read file \"%1\": %2").arg(native(indexPath), message));
+    ZelUpdater::UpdatesInfo index;
+    index.setFileName(indexPath);
+    index.setCompletenessRequired(false);
+    index.parseFile();
+    if (!index.isValid())
+        throw Ombrix::Error(tr("Cannot read file \"%1\": %2").arg(native(indexPath), index.errorString()));
 
     QMap<QString, QString> versions;
-    for (QDomElement package = document.documentElement().firstChildElement(QStringLiteral("PackageUpdate"));
-         !package.isNull(); package = package.nextSiblingElement(QStringLiteral("PackageUpdate"))) {
-        const QString name = package.lastChildElement(QStringLiteral("Name")).text();
-        const QString version = package.lastChildElement(QStringLiteral("Version")).text();
-        // Both become parts of paths in the repository.
-        if (!isPlainSegment(name) || (!version.isEmpty() && !isPlainSegment(version)))
-            throw Ombrix::Error(tr("Invalid component \"%1\" with version \"%2\" in \"%3\".")
-                                    .arg(name, version, native(indexPath)));
-        versions.insert(name, version);
+    for (const ZelUpdater::UpdateInfo &package : index.updatesInfo()) {
+        versions.insert(package.data.value(QStringLiteral("Name")).toString(),
+                        package.data.value(QStringLiteral("Version")).toString());
     }
     return versions;
 }
@@ -299,7 +279,7 @@ void CreateLocalRepositoryOperation::copyDataArchives(const ResourceCollection &
         const QByteArray rawName = resource->name();
         const QString name = QString::fromUtf8(
             rawName.left(rawName.indexOf('\0') < 0 ? rawName.size() : rawName.indexOf('\0')));
-        if (!isPlainSegment(name)) {
+        if (!isPlainPathSegment(name)) {
             qCWarning(lcInstallerInstallLog()) << "Skipping the data archive" << name << "of"
                                                << collection.name() << ": not a plain file name.";
             continue;
@@ -356,7 +336,7 @@ bool CreateLocalRepositoryOperation::undoOperation()
         emit outputTextChanged(tr("Removing file \"%1\".").arg(native(file)));
         // Only what lies inside the repository directory is this operation's to delete.
         if (isInsideOrSame(file, repository) && file != repository) {
-            if (exists(file) && !QFile::remove(file)) {
+            if (pathExists(file) && !QFile::remove(file)) {
                 setError(InvalidArguments, tr("Cannot remove file \"%1\".").arg(native(file)));
                 helper.m_files = remaining; // kept for the next try
                 return false;

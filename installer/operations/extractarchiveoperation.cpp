@@ -28,6 +28,7 @@ namespace {
 const QString Files = QStringLiteral("files");
 const QString SizeHint = QStringLiteral("sizeHint");
 const QString ResourcesDirectory = QStringLiteral("installerResources");
+const int ProgressSteps = 1000;
 
 QString native(const QString &path)
 {
@@ -43,11 +44,6 @@ mode_t fileType(const QString &path)
     return status.st_mode & S_IFMT;
 }
 
-bool pathExists(const QString &path)
-{
-    return fileType(path) != 0;
-}
-
 bool renamePath(const QString &from, const QString &to, QString *errorText)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
@@ -61,15 +57,6 @@ QString absoluteCleanPath(const QString &path)
     return QDir::cleanPath(QDir::root().absoluteFilePath(path));
 }
 
-// Both cleaned and absolute. A directory is not inside itself; /opt/app is not inside /opt/ap.
-bool isInside(const QString &path, const QString &directory)
-{
-    if (directory == QLatin1String("/"))
-        return path.size() > 1 && path.startsWith(directory);
-    return path.size() > directory.size() + 1 && path.startsWith(directory)
-        && path.at(directory.size()) == QLatin1Char('/');
-}
-
 bool hasParentDirectoryComponent(const QString &path)
 {
     const QVector<QStringRef> parts = path.splitRef(QLatin1Char('/'));
@@ -81,11 +68,7 @@ bool hasParentDirectoryComponent(const QString &path)
 QString plainSection(const QString &archivePath, int index)
 {
     const QString section = archivePath.split(QLatin1Char('/'), Qt::SkipEmptyParts).value(index);
-    if (section.isEmpty() || section == QLatin1String(".") || section == QLatin1String("..")
-        || section.contains(QLatin1Char('\\'))) {
-        return QStringLiteral("_");
-    }
-    return section;
+    return isPlainPathSegment(section) ? section : QStringLiteral("_");
 }
 
 // Whether an existing file could be in the way of an entry: only in a directory with content.
@@ -148,10 +131,12 @@ void ExtractArchiveWorker::run()
                           .arg(m_archivePath, QLatin1String(Q_FUNC_INFO)));
         return;
     }
+    // Every member reports; a queued call per member would cost the extraction more than the
+    // member's write.
     connect(m_archive.get(), &AbstractArchive::currentEntryChanged, m_callback,
-            &ExtractArchiveCallback::onCurrentEntryChanged);
+            &ExtractArchiveCallback::onCurrentEntryChanged, Qt::DirectConnection);
     connect(m_archive.get(), &AbstractArchive::completedChanged, m_callback,
-            &ExtractArchiveCallback::onCompletedChanged);
+            &ExtractArchiveCallback::onCompletedChanged, Qt::DirectConnection);
 
     if (!m_archive->open(QIODevice::ReadOnly)) {
         emit finished(false,
@@ -199,11 +184,19 @@ void WorkerThread::run()
 {
     const bool detailed = LoggingHandler::instance().verboseLevel() == LoggingHandler::Detailed;
     QStringList directories;
-    for (int i = 0; i < m_files.count(); ++i) {
+    // Progress crosses to the performing thread as a queued call: one per thousandth of the list,
+    // finer than any percentage shown, instead of one per file.
+    const int count = m_files.count();
+    int reported = 0;
+    for (int i = 0; i < count; ++i) {
         const QString &file = m_files.at(i);
         if (detailed)
             emit currentFileChanged(native(file));
-        emit progressChanged(double(i + 1) / double(m_files.count()));
+        const int steps = int(qint64(i + 1) * ProgressSteps / count);
+        if (steps > reported) {
+            reported = steps;
+            emit progressChanged(double(i + 1) / double(count));
+        }
 
         const QString path = QDir::cleanPath(QDir::fromNativeSeparators(file));
         if (QDir::isRelativePath(path))
@@ -211,7 +204,7 @@ void WorkerThread::run()
         const mode_t type = fileType(path);
         if (type == 0)
             continue;
-        if (isInside(path, m_targetDir)) {
+        if (isInsideDirectory(path, m_targetDir)) {
             if (hasLinkBelowTarget(path)) {
                 qCWarning(lcInstallerInstallLog()) << "Not removing" << path << "which lies behind a link.";
                 continue;
@@ -220,7 +213,7 @@ void WorkerThread::run()
                 directories.append(path);
             else
                 m_operation->deleteFileNowOrLater(path);
-        } else if (type == S_IFDIR && (path == m_targetDir || isInside(m_targetDir, path))) {
+        } else if (type == S_IFDIR && (path == m_targetDir || isInsideDirectory(m_targetDir, path))) {
             // The directories that extraction created for the target: removed only when empty.
             directories.append(path);
         } else {
@@ -322,12 +315,12 @@ bool ExtractArchiveOperation::backupEntries(const QVector<ArchiveEntry> &entries
     for (const ArchiveEntry &entry : entries) {
         const QString cleanPath = QDir::cleanPath(target + QLatin1Char('/') + entry.path);
         const bool throughLink = std::any_of(links.cbegin(), links.cend(), [&cleanPath](const QString &link) {
-            return isInside(cleanPath, link);
+            return isInsideDirectory(cleanPath, link);
         });
         // "./" names the target directory itself.
         const bool isTarget = entry.isDirectory && cleanPath == target;
         if (hasParentDirectoryComponent(entry.path) || entry.path.startsWith(QLatin1Char('/')) || throughLink
-            || (!isTarget && !isInside(cleanPath, target))) {
+            || (!isTarget && !isInsideDirectory(cleanPath, target))) {
             setError(OperationError,
                      tr("Cannot extract \"%1\": it would be written outside of \"%2\".")
                          .arg(entry.path, native(targetDir)));
@@ -533,7 +526,7 @@ void ExtractArchiveOperation::removeCreatedTargetDirectories(const QStringList &
     QStringList directories;
     for (const QString &file : files) {
         const QString path = QDir::cleanPath(QDir::fromNativeSeparators(file));
-        if (path == targetDir || isInside(targetDir, path))
+        if (path == targetDir || isInsideDirectory(targetDir, path))
             directories.append(path);
     }
     std::sort(directories.begin(), directories.end(),
@@ -546,8 +539,8 @@ bool ExtractArchiveOperation::readDataFileContents(const QString &targetDir, QSt
 {
     m_relocatedDataFileName = replacePath(value(Files).toString(), scRelocatable, targetDir, true);
     QFile file(m_relocatedDataFileName);
-    if (!isInside(absoluteCleanPath(m_relocatedDataFileName),
-                  absoluteCleanPath(targetDir + QLatin1Char('/') + ResourcesDirectory))
+    if (!isInsideDirectory(absoluteCleanPath(m_relocatedDataFileName),
+                           absoluteCleanPath(targetDir + QLatin1Char('/') + ResourcesDirectory))
         || !file.open(QIODevice::ReadOnly)) {
         qCWarning(lcInstallerInstallLog()).noquote() << QLatin1String("Cannot open file ") + file.fileName()
                 + QLatin1String(" for reading:") + file.errorString()
@@ -572,10 +565,8 @@ void ExtractArchiveOperation::deleteDataFile(const QString &path)
             << QLatin1String(Q_FUNC_INFO) << QLatin1String("data file name cannot be empty.");
         return;
     }
-    QFile file(path);
-    if (!file.remove()) {
-        qCWarning(lcInstallerInstallLog()).noquote()
-            << QLatin1String("Cannot remove data file") << file.fileName();
+    if (!deleteFileNowOrLater(path)) {
+        qCWarning(lcInstallerInstallLog()).noquote() << QLatin1String("Cannot remove data file") << path;
         return;
     }
     const QDir directory = QFileInfo(path).dir();

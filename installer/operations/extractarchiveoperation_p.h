@@ -19,8 +19,10 @@ class ExtractArchiveOperation;
 // The entry count handed to the extraction when the archive was not listed beforehand.
 constexpr quint64 UnknownEntryCount = std::numeric_limits<quint64>::max();
 
-// Collects the extracted paths and turns the extraction's counts into progress. Lives on the thread
-// that performs the operation; the extraction's signals reach it queued.
+// Collects the extracted paths and turns the extraction's counts into progress. The extraction calls
+// its slots directly, in the extracting thread, so that no event crosses threads per member; the
+// performing thread reads files() only once that thread has finished. progressChanged() is emitted
+// only when the whole percentage grows.
 class ExtractArchiveCallback : public QObject
 {
     Q_OBJECT

@@ -94,12 +94,6 @@ QString chooseDataDirectory(const QString &subdirectory, const QString &probeNam
     return directory;
 }
 
-bool pathExists(const QString &path)
-{
-    struct stat status;
-    return lstatPath(path, &status);
-}
-
 bool isSymbolicLink(const QString &path)
 {
     struct stat status;

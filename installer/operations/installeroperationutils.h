@@ -25,9 +25,7 @@ QStringList dataDirectoryCandidates();
 // passes, the last one tried, created if possible.
 QString chooseDataDirectory(const QString &subdirectory, const QString &probeName);
 
-// Something lies at the path: a file, a directory or a symbolic link (dangling or not). Never follows
-// a link at the path itself.
-bool pathExists(const QString &path);
+// Whether a symbolic link lies at the path itself (dangling or not).
 bool isSymbolicLink(const QString &path);
 
 // Copies a file to a new path; a symbolic link is copied as a link with the same target, not as the

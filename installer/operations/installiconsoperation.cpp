@@ -5,6 +5,7 @@
 #include "globals.h"
 #include "installeroperationutils.h"
 #include "packagemanagercore.h"
+#include "writtenfilestamp.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,6 +26,11 @@ QString filesKey()
 QString backupFilesKey()
 {
     return QStringLiteral("backupfiles");
+}
+
+QString writtenStampsKey()
+{
+    return QStringLiteral("writtenfiles");
 }
 
 QString createdDirectoriesKey()
@@ -145,6 +151,7 @@ bool InstallIconsOperation::installFile(const QString &source, const QString &de
     }
     deleteFileNowOrLater(source);
     appendToValue(filesKey(), QStringList {source, destination});
+    appendToValue(writtenStampsKey(), QStringList {destination, writtenFileStamp(destination)});
     return true;
 }
 
@@ -159,16 +166,15 @@ bool InstallIconsOperation::backupExisting(const QString &destination)
             OperationError,
             tr("Cannot prepare to backup file \"%1\": %2").arg(native(destination), e.messageText()));
     }
+    // Moved aside, not copied: a restore brings back that very file, so the installation that wrote
+    // it still knows it for its own.
     QString errorText;
-    if (!copyPath(destination, backupName, &errorText)) {
+    if (!renamePath(destination, backupName, &errorText)) {
+        QFile::remove(backupName);
         return failAndUndo(OperationError,
                            tr("Cannot backup file \"%1\": %2").arg(native(destination), errorText));
     }
     appendToValue(backupFilesKey(), QStringList {destination, backupName});
-    if (!deleteFileNowOrLater(destination, &errorText)) {
-        return failAndUndo(OperationError,
-                           tr("Failed to overwrite \"%1\": %2").arg(native(destination), errorText));
-    }
     return true;
 }
 
@@ -192,13 +198,25 @@ void InstallIconsOperation::appendToValue(const QString &name, const QStringList
 bool InstallIconsOperation::undoOperation()
 {
     QStringList problems;
+    // Icons another installation wrote over this one's since stay, and so do their backups' places.
+    QStringList replaced;
+    const QStringList stamps = value(writtenStampsKey()).toStringList();
+    for (int i = 0; i + 1 < stamps.count(); i += 2) {
+        if (pathExists(stamps.at(i)) && !stillHoldsWrittenFile(stamps.at(i), stamps.at(i + 1))) {
+            replaced.append(stamps.at(i));
+            removeBackupsOfWrittenFile(stamps.at(i), stamps.at(i + 1));
+        }
+    }
     const QStringList files = value(filesKey()).toStringList();
     for (int i = 0; i + 1 < files.count(); i += 2) {
         const QString &source = files.at(i);
         const QString &destination = files.at(i + 1);
         createDirectoryWithParents(QFileInfo(source).absolutePath());
-        if (!pathExists(destination))
+        if (!pathExists(destination) || replaced.contains(destination))
             continue;
+        // An undo cut short after its copy left the source: the icon is still the newer of the two.
+        if (pathExists(source))
+            QFile::remove(source);
         QFile file(destination);
         if (!file.copy(source) || !file.remove()) {
             problems << QStringLiteral("Cannot move file from \"%1\" to \"%2\": %3)")
@@ -210,14 +228,22 @@ bool InstallIconsOperation::undoOperation()
     for (int i = 0; i + 1 < backupFiles.count(); i += 2) {
         const QString &destination = backupFiles.at(i);
         const QString &backupName = backupFiles.at(i + 1);
+        if (replaced.contains(destination)) {
+            deleteFileNowOrLater(backupName);
+            continue;
+        }
+        // Restored by an earlier undo, or an installation replaced by this one's file is gone with it.
+        if (!pathExists(backupName))
+            continue;
         if (pathExists(destination))
             deleteFileNowOrLater(destination);
         QString errorText;
-        if (!copyPath(backupName, destination, &errorText))
+        if (!renamePath(backupName, destination, &errorText)) {
             problems
                 << QStringLiteral("Cannot restore the backup \"%1\" to \"%2\".").arg(backupName, destination);
-        if (!deleteFileNowOrLater(backupName))
-            problems << QStringLiteral("Cannot remove the backup \"%1\".").arg(backupName);
+            if (!deleteFileNowOrLater(backupName))
+                problems << QStringLiteral("Cannot remove the backup \"%1\".").arg(backupName);
+        }
     }
 
     const QStringList createdDirectories = value(createdDirectoriesKey()).toStringList();

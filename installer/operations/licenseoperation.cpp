@@ -11,18 +11,6 @@
 
 namespace Ombrix {
 
-namespace {
-
-// A license file name from a package is used as a file name only when it is one plain segment.
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QChar(QChar::Null));
-}
-
-} // namespace
-
 LicenseOperation::LicenseOperation(PackageManagerCore *core)
     : UpdateOperation(core)
 {
@@ -55,7 +43,7 @@ bool LicenseOperation::performOperation()
     for (auto it = licenses.cbegin(); it != licenses.cend(); ++it) {
         const QString path = directory + QLatin1Char('/') + it.key();
         QFile file(path);
-        if (!isPlainFileName(it.key())
+        if (!isPlainPathSegment(it.key())
             || !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
             setError(OperationError,
                      tr("Can not write license file \"%1\".").arg(QDir::toNativeSeparators(path)));
@@ -87,8 +75,8 @@ bool LicenseOperation::undoOperation()
     if (directory.isEmpty())
         return true;
     for (auto it = licenses.cbegin(); it != licenses.cend(); ++it) {
-        if (isPlainFileName(it.key()))
-            QFile::remove(directory + QDir::separator() + it.key());
+        if (isPlainPathSegment(it.key()))
+            deleteFileNowOrLater(directory + QDir::separator() + it.key());
     }
     QDir().rmdir(directory);
     return true;

@@ -2,9 +2,9 @@
 
 #include "globals.h"
 #include "packagemanagercore.h"
+#include "urlcredentials.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -39,10 +39,7 @@ QString maskSecrets(const QString &text, const PackageManagerCore *core)
             result.replace(secret, mask());
     }
 
-    static const QRegularExpression urlCredentials(
-        QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://[^\\s/?#@:]*:)[^\\s/?#@]*@"));
-    result.replace(urlCredentials, QLatin1String("\\1") + mask() + QLatin1Char('@'));
-    return result;
+    return maskUrlCredentials(result);
 }
 
 AbstractOperationTracer::AbstractOperationTracer(Operation *operation)

@@ -44,8 +44,9 @@ public:
     void trace(const QString &state) override;
 };
 
-// The text with "****" in place of the password of every URL with credentials and of the value of
-// every variable of the core whose name contains "password" (any letter case). The core may be null.
+// The text with "****" in place of the value of every variable of the core whose name contains
+// "password" (any letter case), and the credentials of every URL masked (maskUrlCredentials). The
+// core may be null.
 QString maskSecrets(const QString &text, const PackageManagerCore *core);
 
 } // namespace Ombrix

@@ -1,5 +1,6 @@
 #include "simplemovefileoperation.h"
 
+#include "fileutils.h"
 #include "installeroperationutils.h"
 
 #include <QDir>

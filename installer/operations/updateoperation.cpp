@@ -4,6 +4,7 @@
 #include "globals.h"
 #include "packagemanagercore.h"
 #include "savedvalue.h"
+#include "undotrash.h"
 #include "xmlnesting.h"
 
 #include <QCoreApplication>
@@ -269,6 +270,9 @@ void UpdateOperation::registerForDelayedDeletion(const QStringList &files)
 
 bool UpdateOperation::deleteFileNowOrLater(const QString &path, QString *errorString)
 {
+    // While a road replaces components, what their undo removes is kept until the road commits.
+    if (!path.isEmpty() && Ombrix::UndoTrash::instance()->take(path))
+        return true;
     if (path.isEmpty() || QFile::remove(path) || !QFileInfo(path).exists())
         return true;
 

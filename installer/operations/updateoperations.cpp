@@ -61,18 +61,11 @@ QString backupFileName(const QString &path)
     return file.fileName();
 }
 
-// Exists, or is a symbolic link (also a dangling one).
-bool pathExists(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // Moves an existing path aside under a fresh name kept in the value. False when it exists but could
 // not be moved.
 bool moveAside(UpdateOperation *operation, const QString &path, const QString &valueName)
 {
-    if (!pathExists(path)) {
+    if (!Ombrix::pathExists(path)) {
         operation->clearValue(valueName);
         return true;
     }
@@ -96,7 +89,7 @@ bool copyOver(UpdateOperation *operation, const char *context, const QString &so
               const QString &destination)
 {
     QFile destinationFile(destination);
-    if (pathExists(destination) && !destinationFile.remove()) {
+    if (Ombrix::pathExists(destination) && !destinationFile.remove()) {
         operation->setError(UpdateOperation::OperationError,
                             translate(context, "Cannot remove file \"%1\": %2")
                                 .arg(native(destination), destinationFile.errorString()));
@@ -379,11 +372,15 @@ bool CopyOperation::undoOperation()
     QString destination = destinationPath();
     if (QFileInfo(destination).isDir())
         destination += QLatin1Char('/') + QFileInfo(sourcePath()).fileName();
+    // A backup that is gone was restored by an earlier undo: the destination is the old file again.
+    if (hasValue(key(BackupOfExistingDestination))
+        && !pathExists(value(key(BackupOfExistingDestination)).toString())) {
+        return true;
+    }
 
-    QFile destinationFile(destination);
-    if (pathExists(destination) && !destinationFile.remove()) {
-        setError(OperationError,
-                 tr("Cannot delete file \"%1\": %2").arg(native(destination), destinationFile.errorString()));
+    QString errorText;
+    if (pathExists(destination) && !deleteFileNowOrLater(destination, &errorText)) {
+        setError(OperationError, tr("Cannot delete file \"%1\": %2").arg(native(destination), errorText));
         return false;
     }
     if (!hasValue(key(BackupOfExistingDestination)))
@@ -593,9 +590,12 @@ bool MkdirOperation::performOperation()
     if (!checkArgumentCount(1))
         return false;
     const QString path = parsePerformOperationArguments().first();
+    errno = 0;
     if (!QDir::root().mkpath(path)) {
+        const int cause = errno;
         setError(OperationError,
-                 tr("Cannot create directory \"%1\": %2").arg(native(path), tr("Unknown error.")));
+                 tr("Cannot create directory \"%1\": %2")
+                     .arg(native(path), cause ? qt_error_string(cause) : tr("Unknown error.")));
         return false;
     }
     return true;

@@ -1,9 +1,7 @@
 #include "diskwriterthread.h"
 
+#include "diskwriter.h"
 #include "errors.h"
-#include "fileguard.h"
-#include "libarchivearchive.h"
-#include "targetworkingdirectory.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -16,40 +14,6 @@ namespace {
 const std::size_t BatchMembers = 128;
 const std::size_t BatchBytes = 1024 * 1024;
 const std::size_t QueuedBatches = 4;
-
-using ArchivePtr = std::unique_ptr<archive, int (*)(archive *)>;
-
-// relativePaths: members are written relative to the working directory, which is the target.
-ArchivePtr newDiskWriter(bool relativePaths)
-{
-    ArchivePtr writer(archive_write_disk_new(), archive_write_free);
-    // Owners are not restored. The secure flags keep every write below the target directory: no
-    // ".." anywhere and no writing through a symbolic link, including one the archive made itself.
-    int options = ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_ACL | ARCHIVE_EXTRACT_FFLAGS
-        | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT;
-    if (relativePaths)
-        options |= ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS;
-    archive_write_disk_set_options(writer.get(), options);
-    archive_write_disk_set_standard_lookup(writer.get());
-    return writer;
-}
-
-// A name the disk writer reads in the locale's encoding: converted now, in the caller's thread, as a
-// conversion keeps its converter in the entry's archive. False when the name has no such form.
-bool convertName(const char *(*local)(archive_entry *), const char *(*utf8)(archive_entry *),
-                 archive_entry *entry)
-{
-    return local(entry) || !utf8(entry);
-}
-
-// Owners are not restored: a user or group name without a local form is dropped.
-void convertOwnerNames(archive_entry *entry)
-{
-    if (!convertName(archive_entry_uname, archive_entry_uname_utf8, entry))
-        archive_entry_copy_uname(entry, nullptr);
-    if (!convertName(archive_entry_gname, archive_entry_gname_utf8, entry))
-        archive_entry_copy_gname(entry, nullptr);
-}
 
 } // namespace
 
@@ -71,6 +35,13 @@ struct DiskWriterThread::Batch
     std::vector<Item> items;
     std::vector<char> bytes;
     std::size_t members = 0;
+
+    void clear()
+    {
+        items.clear();
+        bytes.clear();
+        members = 0;
+    }
 };
 
 DiskWriterThread::DiskWriterThread(const QString &target, const char *context)
@@ -78,6 +49,7 @@ DiskWriterThread::DiskWriterThread(const QString &target, const char *context)
     , m_context(context)
     , m_pending(std::make_unique<Batch>())
 {
+    m_pending->bytes.reserve(BatchBytes);
     m_thread.reset(QThread::create([this] { run(); }));
     m_thread->setObjectName(QStringLiteral("DiskWriter"));
     m_thread->start();
@@ -99,15 +71,11 @@ DiskWriterThread::~DiskWriterThread()
 
 bool DiskWriterThread::beginEntry(ArchiveEntryPtr entry, const QString &path, const QString &reported)
 {
-    if (!archive_entry_pathname(entry.get())
-        || !convertName(archive_entry_hardlink, archive_entry_hardlink_utf8, entry.get())
-        || !convertName(archive_entry_symlink, archive_entry_symlink_utf8, entry.get())) {
+    if (!convertNames(entry.get())) {
         fail(reported,
              QCoreApplication::translate(m_context, "The name cannot be converted to the current locale."));
         return false;
     }
-    convertOwnerNames(entry.get());
-
     Item item;
     item.kind = Item::Begin;
     item.entry = std::move(entry);
@@ -118,7 +86,7 @@ bool DiskWriterThread::beginEntry(ArchiveEntryPtr entry, const QString &path, co
     return !m_failed;
 }
 
-bool DiskWriterThread::appendData(const void *block, size_t size, la_int64_t offset)
+bool DiskWriterThread::writeData(const void *block, std::size_t size, la_int64_t offset)
 {
     std::vector<char> &bytes = m_pending->bytes;
     Item item;
@@ -164,25 +132,27 @@ QString DiskWriterThread::failureCause() const
     return m_failureCause;
 }
 
-// In the writing thread: the writer is freed, applying its deferred changes by relative paths,
+// In the writing thread: the writer is finished, applying its deferred changes by relative paths,
 // before the thread leaves the target.
 void DiskWriterThread::run()
 {
-    std::unique_ptr<TargetWorkingDirectory> workingDirectory;
+    std::unique_ptr<DiskWriter> writer;
     try {
-        workingDirectory = std::make_unique<TargetWorkingDirectory>(m_target, m_context);
+        writer = std::make_unique<DiskWriter>(m_target, m_context, DiskWriter::Entering::Throughout);
     } catch (const Error &error) {
         fail(m_target, error.messageText());
         return;
     }
-    const ArchivePtr writer = newDiskWriter(workingDirectory->isActive());
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        m_relativePaths = workingDirectory->isActive();
+        m_relativePaths = writer->writesRelativePaths();
         m_writing = true;
     }
     m_changed.notify_all();
-    writeQueued(writer.get());
+    writeQueued(*writer);
+    if (!writer->finish())
+        fail(writer->failedEntry(), writer->failureCause());
+    writer.reset();
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_writing = false;
@@ -190,13 +160,16 @@ void DiskWriterThread::run()
     m_changed.notify_all();
 }
 
-void DiskWriterThread::writeQueued(archive *writer)
+void DiskWriterThread::writeQueued(MemberWriter &writer)
 {
-    std::unique_ptr<FileGuardLocker> locker;
+    Batch batch;
     forever {
-        Batch batch;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
+            if (!batch.items.empty()) {
+                batch.clear();
+                m_spare.push_back(std::move(batch));
+            }
             m_changed.wait(lock, [this] { return !m_queue.empty() || m_closing; });
             if (m_queue.empty())
                 return;
@@ -204,33 +177,28 @@ void DiskWriterThread::writeQueued(archive *writer)
             m_queue.pop_front();
         }
         m_changed.notify_all();
-        if (!writeBatch(writer, batch, locker))
+        if (!writeBatch(writer, batch))
             return;
     }
 }
 
-bool DiskWriterThread::writeBatch(archive *writer, Batch &batch, std::unique_ptr<FileGuardLocker> &locker)
+bool DiskWriterThread::writeBatch(MemberWriter &writer, Batch &batch)
 {
     for (Item &item : batch.items) {
-        int status = ARCHIVE_OK;
+        bool written = false;
         switch (item.kind) {
         case Item::Begin:
-            m_current = item.reported;
-            locker.reset();
-            locker = std::make_unique<FileGuardLocker>(item.path, FileGuard::globalObject());
-            status = archive_write_header(writer, item.entry.get());
+            written = writer.beginEntry(std::move(item.entry), item.path, item.reported);
             break;
         case Item::Data:
-            status
-                = archive_write_data_block(writer, batch.bytes.data() + item.start, item.size, item.offset);
+            written = writer.writeData(batch.bytes.data() + item.start, item.size, item.offset);
             break;
         case Item::End:
-            status = archive_write_finish_entry(writer);
-            locker.reset();
+            written = writer.endEntry();
             break;
         }
-        if (status != ARCHIVE_OK) {
-            fail(m_current, LibArchiveArchive::errorStringWithCode(writer));
+        if (!written) {
+            fail(writer.failedEntry(), writer.failureCause());
             return false;
         }
     }
@@ -248,9 +216,15 @@ bool DiskWriterThread::handOver()
         if (!m_writing)
             return false;
         m_queue.push_back(std::move(*m_pending));
+        if (m_spare.empty()) {
+            m_pending = std::make_unique<Batch>();
+            m_pending->bytes.reserve(BatchBytes);
+        } else {
+            *m_pending = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
     }
     m_changed.notify_all();
-    m_pending = std::make_unique<Batch>();
     return !m_failed;
 }
 

@@ -1,9 +1,9 @@
 #include "libarchivearchive.h"
 
 #include "directoryguard.h"
-#include "diskwriterthread.h"
 #include "errors.h"
 #include "globals.h"
+#include "memberwriter.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -153,13 +153,13 @@ struct ExtractionHooks
 
 enum class ExtractionOutcome { Extracted, Canceled };
 
-Error writeFailure(const char *context, const DiskWriterThread &diskWriter)
+Error writeFailure(const char *context, const MemberWriter &diskWriter)
 {
     return entryError(context, diskWriter.failedEntry(), diskWriter.failureCause());
 }
 
 // Hands the member the reader stands on to the disk writer, its data included.
-void handOverEntry(archive *reader, DiskWriterThread &diskWriter, ArchiveEntryPtr entry,
+void handOverEntry(archive *reader, MemberWriter &diskWriter, ArchiveEntryPtr entry,
                    const MemberPaths &member, const QString &writeDirPath, const char *context)
 {
     const QString slash = QStringLiteral("/");
@@ -184,7 +184,7 @@ void handOverEntry(archive *reader, DiskWriterThread &diskWriter, ArchiveEntryPt
             break;
         if (status != ARCHIVE_OK)
             throw entryError(context, member.reported, LibArchiveArchive::errorStringWithCode(reader));
-        if (!diskWriter.appendData(block, size, offset))
+        if (!diskWriter.writeData(block, size, offset))
             throw writeFailure(context, diskWriter);
     }
     if (!diskWriter.endEntry())
@@ -204,7 +204,7 @@ void handleEvents(QElapsedTimer &eventClock)
 }
 
 // Reads every member and hands it to the disk writer; throws Ombrix::Error on failure.
-ExtractionOutcome readMembers(archive *reader, DiskWriterThread &diskWriter, const QString &dirPath,
+ExtractionOutcome readMembers(archive *reader, MemberWriter &diskWriter, const QString &dirPath,
                               const QString &writeDirPath, quint64 totalFiles, const ExtractionHooks &hooks)
 {
     hooks.openReader(reader);
@@ -254,22 +254,22 @@ ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, con
     if (writeDirPath.isEmpty())
         writeDirPath = absoluteDirPath;
 
-    // Declared after the guard: the writing thread has ended before the guard looks at the
-    // directories it created.
-    DiskWriterThread diskWriter(writeDirPath, hooks.context);
+    // Declared after the guard: the writer has finished before the guard looks at the directories
+    // it created.
+    const std::unique_ptr<MemberWriter> diskWriter = MemberWriter::create(writeDirPath, hooks.context);
     ExtractionOutcome outcome;
     try {
-        outcome = readMembers(reader.get(), diskWriter, dirPath, writeDirPath, totalFiles, hooks);
+        outcome = readMembers(reader.get(), *diskWriter, dirPath, writeDirPath, totalFiles, hooks);
     } catch (const Error &) {
         // A member the writer failed on comes before the one read here.
-        if (!diskWriter.finish())
-            throw writeFailure(hooks.context, diskWriter);
+        if (!diskWriter->finish())
+            throw writeFailure(hooks.context, *diskWriter);
         throw;
     }
     if (outcome == ExtractionOutcome::Canceled)
         return outcome;
-    if (!diskWriter.finish())
-        throw writeFailure(hooks.context, diskWriter);
+    if (!diskWriter->finish())
+        throw writeFailure(hooks.context, *diskWriter);
     guard.release();
     return outcome;
 }
@@ -863,8 +863,13 @@ QString LibArchiveArchive::errorStringWithCode(archive *archive)
         return QString();
     const char *text = archive_error_string(archive);
     const int code = archive_errno(archive);
-    return QStringLiteral("%1: %2.").arg(text ? QString::fromLatin1(text) : QString(),
-                                         code ? QString::fromLatin1(strerror(code)) : QString());
+    const QString message = text ? QString::fromLatin1(text) : QString();
+    QString reason = code > 0 ? QString::fromLatin1(strerror(code)) : QString();
+    // libarchive refuses a path through a link without an error number: say why it refused.
+    if (reason.isEmpty() && message.startsWith(QLatin1String("Cannot extract through symlink")))
+        reason
+            = tr("a directory on the member's path is a symbolic link, which could lead outside the target");
+    return QStringLiteral("%1: %2.").arg(message, reason);
 }
 
 QString LibArchiveArchive::pathWithoutNamespace(const QString &path)

@@ -46,12 +46,21 @@ TargetWorkingDirectory::TargetWorkingDirectory(const QString &target, const char
 
 TargetWorkingDirectory::~TargetWorkingDirectory()
 {
-    if (m_previous >= 0) {
-        if (::fchdir(m_previous) != 0)
-            qCWarning(lcInstallerInstallLog) << "Cannot return to the working directory:" << strerror(errno);
+    leave();
+    if (m_previous >= 0)
         ::close(m_previous);
-    }
     ::close(m_targetDescriptor);
+}
+
+void TargetWorkingDirectory::leave()
+{
+    if (m_previous >= 0 && ::fchdir(m_previous) != 0)
+        qCWarning(lcInstallerInstallLog) << "Cannot return to the working directory:" << strerror(errno);
+}
+
+bool TargetWorkingDirectory::enter()
+{
+    return m_previous < 0 || ::fchdir(m_targetDescriptor) == 0;
 }
 
 } // namespace Ombrix

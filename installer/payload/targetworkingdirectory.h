@@ -14,8 +14,8 @@ namespace Ombrix {
 // the change; from then on that thread no longer follows a change of the working directory made by
 // another thread, nor another thread its changes. Where that is not possible, isActive() is false
 // and the caller writes by absolute paths. The target is entered without following a link at its
-// last component. The constructor throws Ombrix::Error when the target cannot be entered; the
-// destructor returns to the previous working directory and never throws.
+// last component, and entered again through the same descriptor. The constructor throws Ombrix::Error when
+// the target cannot be entered; the destructor returns to the previous working directory and never throws.
 class TargetWorkingDirectory
 {
 public:
@@ -24,6 +24,11 @@ public:
     ~TargetWorkingDirectory();
 
     bool isActive() const { return m_previous >= 0; }
+
+    // Returns to the previous working directory, and enters the target again; false with errno set
+    // when the target cannot be entered. Both do nothing where the object is not active.
+    void leave();
+    bool enter();
 
 private:
     Q_DISABLE_COPY(TargetWorkingDirectory)

@@ -20,6 +20,7 @@ enum FileTaskRole {
     MetadataRole
     = 4, // order: a tag of the requester's, carried through (named apart from the Metadata class)
     ChecksumMismatch = 5, // answer: the order's Checksum differs from the computed one
+    TransferError = 6, // answer: why the transfer brought no file (an HTTP error status, a network error)
     Authenticator = 13, // order: a QAuthenticator answering one server challenge
     RepositoryRole
     = 1000 // order: the requester's context, carried through (named apart from the Repository class)

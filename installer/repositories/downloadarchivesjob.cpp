@@ -36,12 +36,6 @@ QPair<QString, QString> componentAndArchive(const QString &resourceName)
     return {directory.section(QLatin1Char('/'), -1), archive};
 }
 
-bool isPlainName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 } // namespace
 
 DownloadArchivesJob::DownloadArchivesJob(PackageManagerCore *core)
@@ -184,10 +178,10 @@ FileDownloader *DownloadArchivesJob::setupDownloader(const QString &suffix, cons
     const QString &componentName = names.first;
     const QString &archive = names.second;
 
-    Component *component = isPlainName(componentName)
+    Component *component = isPlainPathSegment(componentName)
         ? m_core->componentByName(PackageManagerCore::checkableName(componentName))
         : nullptr;
-    if (!component || !isPlainName(archive)) {
+    if (!component || !isPlainPathSegment(archive)) {
         const QString text = tr("Cannot find component for %1.").arg(componentName);
         emit outputTextChanged(text);
         finishJob(DownloadFailed, text);

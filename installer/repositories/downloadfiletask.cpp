@@ -18,6 +18,7 @@ namespace Ombrix {
 namespace {
 
 constexpr int ReadChunkSize = 32768;
+constexpr qint64 ReplyBufferSize = 1 << 20;
 constexpr int MaximumRedirects = 20;
 
 QString authenticationText(const char *text)
@@ -126,6 +127,8 @@ QNetworkReply *Downloader::startDownload(const FileTaskItem &item, const QUrl &o
         return nullptr;
     }
     QNetworkReply *reply = m_nam.get(QNetworkRequest(source));
+    // Bounded, so that a slow disk holds the transfer back instead of filling memory.
+    reply->setReadBufferSize(ReplyBufferSize);
     m_downloads[reply] = std::make_unique<Data>(item, origin.isEmpty() ? source : origin);
 
     connect(reply, &QNetworkReply::readyRead, this, &Downloader::onReadyRead);
@@ -247,6 +250,12 @@ void Downloader::onFinished(QNetworkReply *reply)
         return;
     }
 
+    // An error answer is no file: its body (an error page) is never read as one.
+    if (!m_future->isCanceled() && reply->error() != QNetworkReply::NoError) {
+        finishFailedTransfer(reply, data);
+        return;
+    }
+
     // Whatever the reply still holds belongs to the file and to its digest.
     if (!m_future->isCanceled() && reply->bytesAvailable() > 0 && (data.file || openFile(data))) {
         if (!writeAvailable(reply, data))
@@ -268,6 +277,29 @@ void Downloader::onFinished(QNetworkReply *reply)
     if (m_future->isCanceled())
         endCanceledBatch();
     else if (m_downloads.empty())
+        endBatch();
+}
+
+void Downloader::finishFailedTransfer(QNetworkReply *reply, Data &data)
+{
+    const QString source = reply->url().toString(QUrl::RemoveUserInfo);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString reason = status >= 400
+        ? tr("the server answered %1 %2 for \"%3\"")
+              .arg(status)
+              .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(), source)
+        : tr("\"%1\": %2").arg(source, reply->errorString());
+    if (data.file) {
+        data.file->close();
+        data.file->remove();
+    }
+    FileTaskResult result(QString(), QByteArray(), data.taskItem, false);
+    result.insert(TransferError, reason);
+    if (!m_future->isFinished())
+        m_future->reportResult(result);
+    dropTransfer(reply);
+    ++m_finished;
+    if (m_downloads.empty())
         endBatch();
 }
 

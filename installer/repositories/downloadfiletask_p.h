@@ -70,6 +70,8 @@ private:
     bool openFile(Data &data);
     bool writeAvailable(QNetworkReply *reply, Data &data);
     void updateProgress(const Data &data);
+    // Ends a transfer that the server or the network refused: no file, and the reason in the answer.
+    void finishFailedTransfer(QNetworkReply *reply, Data &data);
     bool followRedirect(QNetworkReply *reply, Data &data, const QUrl &target);
     QString redirectRefusal(QNetworkReply *reply, const QUrl &target) const;
     void dropTransfer(QNetworkReply *reply);

@@ -22,6 +22,9 @@ namespace ZelUpdater {
 namespace {
 
 constexpr int ReadBufferSize = 16384;
+// The most a reply holds unread: when the file is written more slowly than the network delivers, the
+// transfer waits instead of the reply growing by the size of the archive.
+constexpr qint64 ReplyBufferSize = 1 << 20;
 
 // One read buffer for every downloader of a thread.
 char *readBuffer()
@@ -182,6 +185,7 @@ bool HttpDownloader::openDestination()
 
 void HttpDownloader::connectReply()
 {
+    p->reply->setReadBufferSize(ReplyBufferSize);
     connect(p->reply, &QNetworkReply::readyRead, this, &HttpDownloader::httpReadyRead);
     connect(p->reply, &QNetworkReply::downloadProgress, this, &HttpDownloader::httpReadProgress);
     connect(p->reply, &QNetworkReply::finished, this, &HttpDownloader::httpReqFinished);

@@ -1,10 +1,15 @@
 #include "metadata.h"
 
+#include "fileutils.h"
 #include "globals.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <QTextStream>
+
+#include <sys/stat.h>
 
 namespace Ombrix {
 
@@ -12,6 +17,8 @@ namespace {
 
 const QString scUpdatesXml = QStringLiteral("Updates.xml");
 const QString scRepositoryTxt = QStringLiteral("repository.txt");
+// What the last full verification saw; see Metadata::isValid().
+const QString scVerifiedStamp = QStringLiteral(".verified");
 
 QByteArray sha1Hex(QFile *file)
 {
@@ -20,36 +27,41 @@ QByteArray sha1Hex(QFile *file)
     return hash.result().toHex();
 }
 
-bool verifyFileIntegrityFromElement(const QDomElement &element, const QString &childName,
-                                    const QString &attribute, const QString &baseDir, bool testChecksum)
+bool verifyFileIntegrity(const QString &baseDir, const QString &fileName, bool testChecksum)
 {
-    const QString base = QDir::cleanPath(QDir(baseDir).absolutePath());
-    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (node.nodeName() != childName)
-            continue;
-        const QDomElement child = node.toElement();
-        const QString fileName = attribute.isEmpty() ? child.text() : child.attribute(attribute);
-        if (fileName.isEmpty())
-            continue;
-        QFile file(base + QDir::separator() + fileName);
-        if (!file.open(QIODevice::ReadOnly)) {
-            qCWarning(lcInstallerInstallLog)
-                << "Cannot open" << file.fileName() << "for reading:" << file.errorString();
-            return false;
-        }
-        if (!testChecksum)
-            continue;
-        QFile hashFile(file.fileName() + QLatin1String(".sha1"));
-        if (!hashFile.open(QIODevice::ReadOnly)) {
-            qCWarning(lcInstallerInstallLog)
-                << "Cannot open" << hashFile.fileName() << "for reading:" << hashFile.errorString();
-            return false;
-        }
-        if (sha1Hex(&file) != hashFile.readAll()) {
-            qCWarning(lcInstallerInstallLog) << "Unexpected checksum for file" << file.fileName();
-            return false;
-        }
+    QFile file(QDir::cleanPath(QDir(baseDir).absolutePath()) + QDir::separator() + fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcInstallerInstallLog)
+            << "Cannot open" << file.fileName() << "for reading:" << file.errorString();
+        return false;
     }
+    if (!testChecksum)
+        return true;
+    QFile hashFile(file.fileName() + QLatin1String(".sha1"));
+    if (!hashFile.open(QIODevice::ReadOnly)) {
+        qCWarning(lcInstallerInstallLog)
+            << "Cannot open" << hashFile.fileName() << "for reading:" << hashFile.errorString();
+        return false;
+    }
+    if (sha1Hex(&file) != hashFile.readAll()) {
+        qCWarning(lcInstallerInstallLog) << "Unexpected checksum for file" << file.fileName();
+        return false;
+    }
+    return true;
+}
+
+// Adds what stat() tells of one file: its identity, size and time of change. False when it is missing.
+bool addFileState(QCryptographicHash *hash, const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const qint64 values[]
+        = {qint64(status.st_dev),         qint64(status.st_ino),          qint64(status.st_size),
+           qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec), qint64(status.st_ctim.tv_sec),
+           qint64(status.st_ctim.tv_nsec)};
+    hash->addData(path.toUtf8());
+    hash->addData(reinterpret_cast<const char *>(values), sizeof(values));
     return true;
 }
 
@@ -90,57 +102,76 @@ bool Metadata::isValid() const
             << "Cannot open" << file.fileName() << "for reading:" << file.errorString();
         return false;
     }
-    return verifyMetaFiles(file);
-}
-
-bool Metadata::verifyMetaFiles(QFile &updateFile) const
-{
-    QDomDocument document;
-    QString error;
-    if (!document.setContent(&updateFile, &error)) {
-        qCWarning(lcInstallerInstallLog) << "Cannot set document content:" << error;
+    const ZelUpdater::UpdatesInfo updates = index();
+    if (!updates.isValid()) {
+        qCWarning(lcInstallerInstallLog) << "Cannot set document content:" << updates.errorString();
         return false;
     }
-    const QDomElement root = document.documentElement();
-    const QDomElement checksumElement = root.firstChildElement(QLatin1String("Checksum"));
-    const bool testChecksum
-        = checksumElement.isNull() || checksumElement.text().toLower() == QLatin1String("true");
+    // Meta files verified once are not read again while none of them has changed since: the stamp
+    // holds what stat() told of every verified file and its ".sha1" right before that verification.
+    const QByteArray state = metaFilesState(updates);
+    QFile stamp(path() + QLatin1Char('/') + scVerifiedStamp);
+    if (!state.isEmpty() && stamp.open(QIODevice::ReadOnly) && stamp.read(64) == state)
+        return true;
+    stamp.close();
+    if (!verifyMetaFiles(updates))
+        return false;
+    if (!state.isEmpty())
+        writeVerifiedStamp(state);
+    return true;
+}
 
-    for (QDomElement package = root.firstChildElement(QLatin1String("PackageUpdate")); !package.isNull();
-         package = package.nextSiblingElement(QLatin1String("PackageUpdate"))) {
-        QString name;
-        bool hasMeta = false;
-        for (QDomElement child = package.firstChildElement(); !child.isNull();
-             child = child.nextSiblingElement()) {
-            if (child.tagName() == QLatin1String("Name"))
-                name = child.text();
-            else if (metaElements().contains(child.tagName()))
-                hasMeta = true;
-        }
-        if (!hasMeta)
+QByteArray Metadata::metaFilesState(const ZelUpdater::UpdatesInfo &index) const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const bool testChecksum = index.isChecksumTested();
+    hash.addData(testChecksum ? "tested" : "untested");
+    for (const ZelUpdater::UpdateInfo &package : index.updatesInfo()) {
+        if (!ZelUpdater::UpdatesInfo::hasMetaFiles(package))
             continue;
-        const QString baseDir = QStringLiteral("%1/%2/").arg(path(), name);
-        const QDomElement script = package.firstChildElement(QLatin1String("Script"));
-        if (!script.isNull()
-            && !verifyFileIntegrityFromElement(package, QStringLiteral("Script"), QString(), baseDir,
-                                               testChecksum)) {
-            return false;
-        }
-        const struct
-        {
-            const char *element;
-            const char *child;
-            const char *attribute;
-        } lists[] = {{"Licenses", "License", "file"},
-                     {"UserInterfaces", "UserInterface", ""},
-                     {"Translations", "Translation", ""}};
-        for (const auto &list : lists) {
-            const QDomElement element = package.firstChildElement(QLatin1String(list.element));
-            if (!element.isNull()
-                && !verifyFileIntegrityFromElement(element, QLatin1String(list.child),
-                                                   QLatin1String(list.attribute), baseDir, testChecksum)) {
-                return false;
+        const QString base = path() + QLatin1Char('/') + package.data.value(QLatin1String("Name")).toString();
+        for (const QString &file : ZelUpdater::UpdatesInfo::verifiedMetaFiles(package)) {
+            const QString filePath = base + QLatin1Char('/') + file;
+            if (!addFileState(&hash, filePath)
+                || (testChecksum && !addFileState(&hash, filePath + QLatin1String(".sha1")))) {
+                return QByteArray();
             }
+        }
+    }
+    return hash.result().toHex();
+}
+
+// Only a shortcut: a stamp that cannot be written costs a full verification next time.
+void Metadata::writeVerifiedStamp(const QByteArray &state) const
+{
+    QSaveFile stamp(path() + QLatin1Char('/') + scVerifiedStamp);
+    if (!stamp.open(QIODevice::WriteOnly) || stamp.write(state) != state.size() || !stamp.commit())
+        qCDebug(lcInstallerInstallLog) << "Cannot write" << stamp.fileName() << ":" << stamp.errorString();
+}
+
+// The names come from the index reader, which refuses every entry whose files are not plain names.
+bool Metadata::verifyMetaFiles(const ZelUpdater::UpdatesInfo &index) const
+{
+    const bool testChecksum = index.isChecksumTested();
+    for (const ZelUpdater::UpdateInfo &package : index.updatesInfo()) {
+        if (!ZelUpdater::UpdatesInfo::hasMetaFiles(package))
+            continue;
+        const QString name = package.data.value(QLatin1String("Name")).toString();
+        // The names come from the index: nothing outside the fetched package directory is opened.
+        if (!isPlainPathSegment(name)) {
+            qCWarning(lcInstallerInstallLog)
+                << "Ignoring package" << name << "because it is not a plain file name.";
+            continue;
+        }
+        const QString baseDir = QStringLiteral("%1/%2/").arg(path(), name);
+        for (const QString &file : ZelUpdater::UpdatesInfo::verifiedMetaFiles(package)) {
+            if (!isPlainPathSegment(file)) {
+                qCWarning(lcInstallerInstallLog)
+                    << "Ignoring" << file << "because it is not a plain file name.";
+                continue;
+            }
+            if (!verifyFileIntegrity(baseDir, file, testChecksum))
+                return false;
         }
     }
     return true;
@@ -214,34 +245,23 @@ void Metadata::setPersistentRepositoryPath(const QUrl &url)
 
 bool Metadata::containsRepositoryUpdates() const
 {
-    QFile file(path() + QLatin1Char('/') + scUpdatesXml);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcInstallerInstallLog)
-            << "Cannot open" << file.fileName() << "for reading:" << file.errorString();
-        return false;
-    }
-    while (!file.atEnd()) {
-        if (QString::fromUtf8(file.readLine()).simplified().contains(QLatin1String("<RepositoryUpdate>")))
-            return true;
-    }
-    return false;
+    return index().hasRepositoryUpdate();
 }
 
-QDomDocument Metadata::updatesDocument() const
+ZelUpdater::UpdatesInfo Metadata::index() const
 {
-    QFile file(path() + QLatin1Char('/') + scUpdatesXml);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcInstallerInstallLog)
-            << "Cannot open" << file.fileName() << "for reading:" << file.errorString();
-        return QDomDocument();
+    if (!m_hasIndex) {
+        m_index.setFileName(path() + QLatin1Char('/') + scUpdatesXml);
+        m_index.parseFile();
+        m_hasIndex = true;
     }
-    QDomDocument document;
-    QString error;
-    if (!document.setContent(&file, &error)) {
-        qCWarning(lcInstallerInstallLog) << "Cannot set document content:" << error;
-        return QDomDocument();
-    }
-    return document;
+    return m_index;
+}
+
+void Metadata::setIndex(const ZelUpdater::UpdatesInfo &index)
+{
+    m_index = index;
+    m_hasIndex = true;
 }
 
 } // namespace Ombrix

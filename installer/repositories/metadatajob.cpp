@@ -1,6 +1,7 @@
 #include "metadatajob.h"
 
 #include "downloadfiletask.h"
+#include "fileutils.h"
 #include "globals.h"
 #include "metadatatasks.h"
 #include "packagemanagercore.h"
@@ -44,11 +45,13 @@ QString repositoryName(const Repository &repository)
     return repository.displayname().isEmpty() ? repository.url().toString() : repository.displayname();
 }
 
-// A name from an index becomes one path segment only when it is a plain name.
-bool isPlainSegment(const QString &name)
+// Reads a fetched index with the one index reader.
+ZelUpdater::UpdatesInfo readIndex(const QString &path)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    ZelUpdater::UpdatesInfo index;
+    index.setFileName(path);
+    index.parseFile();
+    return index;
 }
 
 int chunkSizeFromEnvironment()
@@ -369,20 +372,25 @@ MetadataJob::UpdatesXmlStatus MetadataJob::findCachedUpdatesFile(const Repositor
     taskItem.insert(RepositoryRole, QVariant::fromValue(repository));
     const FileTaskResult result(taskItem.value(TargetFile).toString(), checksum, taskItem, false);
     bool refreshed = false;
-    const UpdatesXmlStatus status = refreshCacheItem(result, checksum, &refreshed);
+    const UpdatesXmlStatus status = refreshCacheItem(result, checksum, ZelUpdater::UpdatesInfo(), &refreshed);
     if (refreshed)
         return Done;
     return status == Restart ? Restart : Failed;
 }
 
 MetadataJob::UpdatesXmlStatus MetadataJob::refreshCacheItem(const FileTaskResult &result,
-                                                            const QByteArray &checksum, bool *refreshed)
+                                                            const QByteArray &checksum,
+                                                            const ZelUpdater::UpdatesInfo &index,
+                                                            bool *refreshed)
 {
     *refreshed = false;
     Metadata *item = m_cache.itemByChecksum(checksum);
     if (!item)
         return Done;
     const Repository repository = repositoryOf(result);
+    // The fetched index has the checksum of the cached one: the same bytes, read once.
+    if (index.isValid())
+        item->setIndex(index);
     if (!item->isValid() || repository.isCompressed()) {
         if (!m_cache.removeItem(checksum)) {
             qCWarning(lcInstallerInstallLog) << m_cache.errorString();
@@ -396,12 +404,10 @@ MetadataJob::UpdatesXmlStatus MetadataJob::refreshCacheItem(const FileTaskResult
     else
         item->setAvailableFromDefaultRepository(true);
     item->setPersistentRepositoryPath(repository.url());
-    if (item->containsRepositoryUpdates()) {
-        const QDomDocument document = item->updatesDocument();
-        if (parseRepositoryUpdates(document.documentElement(), result, item) == Restart) {
-            resetCacheRepositories();
-            return Restart;
-        }
+    if (item->containsRepositoryUpdates()
+        && parseRepositoryUpdates(item->index().repositoryActions(), result, item) == Restart) {
+        resetCacheRepositories();
+        return Restart;
     }
     *refreshed = true;
     return Done;
@@ -484,11 +490,14 @@ MetadataJob::UpdatesXmlStatus MetadataJob::parseOneUpdatesXml(const FileTaskResu
     const Repository repository = repositoryOf(result);
     const QString target = result.target();
     if (target.isEmpty()) {
+        const QString reason = result.value(TransferError).toString();
         m_failedRepositories.append(
-            tr("Cannot fetch Updates.xml from repository %1.").arg(repositoryName(repository)));
+            reason.isEmpty()
+                ? tr("Cannot fetch Updates.xml from repository %1.").arg(repositoryName(repository))
+                : tr("Cannot fetch Updates.xml from repository %1: %2.")
+                      .arg(repositoryName(repository), reason));
         return Done;
     }
-    auto metadata = std::make_unique<Metadata>(QFileInfo(target).absolutePath());
     QFile file(target);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcInstallerInstallLog) << "Cannot open Updates.xml for reading:" << file.errorString();
@@ -498,6 +507,7 @@ MetadataJob::UpdatesXmlStatus MetadataJob::parseOneUpdatesXml(const FileTaskResu
     }
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(&file);
+    file.close();
     const QByteArray checksum = hash.result().toHex();
     if (!repository.xmlChecksum().isEmpty() && repository.xmlChecksum() != checksum) {
         qCWarning(lcDeveloperBuild).noquote().nospace()
@@ -506,100 +516,72 @@ MetadataJob::UpdatesXmlStatus MetadataJob::parseOneUpdatesXml(const FileTaskResu
             << "\ndoes not match the expected value:\n\tActual SHA1: " << checksum
             << "\n\tExpected SHA1: " << repository.xmlChecksum() << Qt::endl;
     }
+    const ZelUpdater::UpdatesInfo index = readIndex(target);
     bool refreshed = false;
-    const UpdatesXmlStatus cacheStatus = refreshCacheItem(result, checksum, &refreshed);
+    const UpdatesXmlStatus cacheStatus = refreshCacheItem(result, checksum, index, &refreshed);
     if (cacheStatus != Done)
         return cacheStatus;
     if (refreshed) {
         ++m_usableIndexes;
         return Done;
     }
-
-    metadata->setChecksum(checksum);
-    file.seek(0);
-    QDomDocument document;
-    QString parseError;
-    if (!document.setContent(&file, &parseError)) {
+    if (!index.isValid()) {
         qCWarning(lcInstallerInstallLog).noquote()
             << "Cannot fetch a valid version of Updates.xml from repository " << repositoryName(repository)
-            << ": " << parseError;
+            << ": " << index.errorString();
         m_failedRepositories.append(tr("Cannot fetch a valid version of Updates.xml from repository %1: %2")
-                                        .arg(repositoryName(repository), parseError));
+                                        .arg(repositoryName(repository), index.errorString()));
         return Done;
     }
-    file.close();
     ++m_usableIndexes;
+    auto metadata = std::make_unique<Metadata>(QFileInfo(target).absolutePath());
+    metadata->setChecksum(checksum);
+    metadata->setIndex(index);
     metadata->setRepository(repository);
-    const bool online = !repository.url().scheme().isEmpty();
-    const QDomElement root = document.documentElement();
-    const QDomElement checksumElement = root.firstChildElement(QLatin1String("Checksum"));
-    const bool testCheckSum
-        = checksumElement.isNull() || checksumElement.text().toLower() == QLatin1String("true");
-    const QDomElement sha1 = root.firstChildElement(QLatin1String("SHA1"));
-    const QDomElement metadataName = root.firstChildElement(QLatin1String("MetadataName"));
-    const QString url = repository.url().toString();
-    const QString directory = metadata->path();
-
-    if (!sha1.isNull() && !metadataName.isNull()) {
-        if (isPlainSegment(metadataName.text())) {
-            addFileTaskItem(QStringLiteral("%1/%2").arg(url, metadataName.text()),
-                            directory + QStringLiteral("/%1").arg(metadataName.text()), metadata.get(),
-                            sha1.text(), QString());
-        } else {
-            qCWarning(lcInstallerInstallLog)
-                << "Ignoring metadata archive with unsafe name" << metadataName.text();
-        }
-    } else {
-        for (QDomElement package = root.firstChildElement(QLatin1String("PackageUpdate")); !package.isNull();
-             package = package.nextSiblingElement(QLatin1String("PackageUpdate"))) {
-            QString name, version, packageHash;
-            const bool hasMeta
-                = parsePackageUpdate(package.childNodes(), name, version, packageHash, online, testCheckSum);
-            if (!isPlainSegment(name) || version.contains(QLatin1Char('/'))) {
-                qCWarning(lcInstallerInstallLog) << "Ignoring package with unsafe name" << name;
-                continue;
-            }
-            if (hasMeta) {
-                addFileTaskItem(QStringLiteral("%1/%2/%3meta.7z").arg(url, name, version),
-                                directory + QStringLiteral("/%1-%2-meta.7z").arg(name, version),
-                                metadata.get(), packageHash, name);
-            } else {
-                QDir().mkpath(directory + QLatin1Char('/') + name);
-            }
-        }
-    }
+    addMetadataArchives(index, metadata.get());
     if (!repository.categoryname().isEmpty())
         m_fetchedCategoryRepositories.insert(repository);
     else
         metadata->setAvailableFromDefaultRepository(true);
+    const QString directory = metadata->path();
     Metadata *set = metadata.release();
     delete m_fetchedMetadata.value(directory);
     m_fetchedMetadata.insert(directory, set);
 
-    if (parseRepositoryUpdates(root, result, set) == Restart) {
+    if (parseRepositoryUpdates(index.repositoryActions(), result, set) == Restart) {
         resetCacheRepositories();
         return Restart;
     }
     return Done;
 }
 
-bool MetadataJob::parsePackageUpdate(const QDomNodeList &children, QString &name, QString &version,
-                                     QString &hash, bool online, bool testCheckSum)
+// One archive for the whole repository when the index names one, else one per package with meta files.
+// Every name here passed the index reader's plain-name check.
+void MetadataJob::addMetadataArchives(const ZelUpdater::UpdatesInfo &index, Metadata *metadata)
 {
-    bool hasMeta = false;
-    for (int i = 0; i < children.count(); ++i) {
-        const QDomElement element = children.at(i).toElement();
-        const QString tag = element.tagName();
-        if (tag == QLatin1String("Name"))
-            name = element.text();
-        else if (tag == QLatin1String("Version"))
-            version = online ? element.text() : QString();
-        else if (tag == QLatin1String("SHA1") && testCheckSum)
-            hash = element.text();
-        else if (Metadata::metaElements().contains(tag))
-            hasMeta = true;
+    const Repository repository = metadata->repository();
+    const QString url = repository.url().toString();
+    const QString directory = metadata->path();
+    if (!index.metadataArchiveSha1().isEmpty() && !index.metadataArchiveName().isEmpty()) {
+        const QString name = index.metadataArchiveName();
+        addFileTaskItem(QStringLiteral("%1/%2").arg(url, name), directory + QStringLiteral("/%1").arg(name),
+                        metadata, index.metadataArchiveSha1(), QString());
+        return;
     }
-    return hasMeta;
+    const bool online = !repository.url().scheme().isEmpty();
+    const bool testCheckSum = index.isChecksumTested();
+    for (const ZelUpdater::UpdateInfo &package : index.updatesInfo()) {
+        const QString name = package.data.value(QLatin1String("Name")).toString();
+        if (!ZelUpdater::UpdatesInfo::hasMetaFiles(package)) {
+            QDir().mkpath(directory + QLatin1Char('/') + name);
+            continue;
+        }
+        const QString version = online ? package.data.value(QLatin1String("Version")).toString() : QString();
+        const QString sha1 = testCheckSum ? package.data.value(QLatin1String("SHA1")).toString() : QString();
+        addFileTaskItem(QStringLiteral("%1/%2/%3meta.7z").arg(url, name, version),
+                        directory + QStringLiteral("/%1-%2-meta.7z").arg(name, version), metadata, sha1,
+                        name);
+    }
 }
 
 void MetadataJob::addFileTaskItem(const QString &source, const QString &target, Metadata *metadata,

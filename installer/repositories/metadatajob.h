@@ -7,8 +7,8 @@
 #include "metadatacache.h"
 #include "repositoryjobs.h"
 #include "settings.h"
+#include "updatesinfo.h"
 
-#include <QDomElement>
 #include <QFutureWatcher>
 #include <QHash>
 #include <QSet>
@@ -77,15 +77,14 @@ private:
     QSet<Repository> repositories();
     UpdatesXmlStatus findCachedUpdatesFile(const Repository &repository, const QString &url);
     UpdatesXmlStatus refreshCacheItem(const FileTaskResult &result, const QByteArray &checksum,
-                                      bool *refreshed);
+                                      const ZelUpdater::UpdatesInfo &index, bool *refreshed);
     UpdatesXmlStatus parseUpdatesXml(const QList<FileTaskResult> &results);
     UpdatesXmlStatus parseOneUpdatesXml(const FileTaskResult &result);
-    bool parsePackageUpdate(const QDomNodeList &children, QString &name, QString &version, QString &hash,
-                            bool online, bool testCheckSum);
+    void addMetadataArchives(const ZelUpdater::UpdatesInfo &index, Metadata *metadata);
     void addFileTaskItem(const QString &source, const QString &target, Metadata *metadata,
                          const QString &sha1, const QString &packageName);
-    UpdatesXmlStatus parseRepositoryUpdates(const QDomElement &root, const FileTaskResult &result,
-                                            Metadata *metadata);
+    UpdatesXmlStatus parseRepositoryUpdates(const QList<ZelUpdater::RepositoryAction> &records,
+                                            const FileTaskResult &result, Metadata *metadata);
     UpdatesXmlStatus setAdditionalRepositories(const Settings::RepositoryUpdates &actions,
                                                const FileTaskResult &result, Metadata *metadata);
     bool fetchMetaDataPackages();

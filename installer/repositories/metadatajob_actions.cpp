@@ -3,7 +3,6 @@
 #include "globals.h"
 #include "packagemanagercore.h"
 
-#include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,41 +42,41 @@ QUrl resolveUrl(const FileTaskResult &result, const QString &text)
     return index.resolved(url);
 }
 
-Repository actionRepository(const FileTaskResult &result, const QString &url, const QDomElement &element)
+// The old URL of a "replace" carries no credentials or name: pass a null record for it.
+Repository actionRepository(const FileTaskResult &result, const QString &url,
+                            const ZelUpdater::RepositoryAction *record)
 {
     Repository repository(resolveUrl(result, url), true, false);
-    repository.setUsername(element.attribute(QLatin1String("username")));
-    repository.setPassword(element.attribute(QLatin1String("password")));
-    repository.setDisplayName(element.attribute(QLatin1String("displayname")));
+    if (record) {
+        repository.setUsername(record->username);
+        repository.setPassword(record->password);
+        repository.setDisplayName(record->displayName);
+    }
     return repository;
 }
 
 } // namespace
 
 MetadataJob::UpdatesXmlStatus
-MetadataJob::parseRepositoryUpdates(const QDomElement &root, const FileTaskResult &result, Metadata *metadata)
+MetadataJob::parseRepositoryUpdates(const QList<ZelUpdater::RepositoryAction> &records,
+                                    const FileTaskResult &result, Metadata *metadata)
 {
-    const QDomElement update = root.firstChildElement(QLatin1String("RepositoryUpdate"));
-    if (update.isNull())
+    if (records.isEmpty())
         return Done;
     const QUrl index(result.value(TaskItem).value<FileTaskItem>().value(SourceFile).toString());
     Settings::RepositoryUpdates actions;
-    for (QDomElement element = update.firstChildElement(QLatin1String("Repository")); !element.isNull();
-         element = element.nextSiblingElement(QLatin1String("Repository"))) {
-        const QString action = element.attribute(QLatin1String("action"));
+    for (const ZelUpdater::RepositoryAction &element : records) {
+        const QString &action = element.action;
         QPair<Repository, Repository> record;
-        if (action == QLatin1String("add")) {
-            record.first = actionRepository(result, element.attribute(QLatin1String("url")), element);
-        } else if (action == QLatin1String("remove")) {
-            record.first = actionRepository(result, element.attribute(QLatin1String("url")), element);
+        if (action == QLatin1String("add") || action == QLatin1String("remove")) {
+            record.first = actionRepository(result, element.url, &element);
         } else if (action == QLatin1String("replace")) {
-            record.first
-                = actionRepository(result, element.attribute(QLatin1String("oldUrl")), QDomElement());
-            record.second = actionRepository(result, element.attribute(QLatin1String("newUrl")), element);
+            record.first = actionRepository(result, element.oldUrl, nullptr);
+            record.second = actionRepository(result, element.newUrl, &element);
         } else {
             qCDebug(lcInstallerInstallLog)
                 << "Invalid additional repositories action set in Updates.xml fetched from"
-                << repositoryName(metadata->repository()) << "line:" << element.lineNumber();
+                << repositoryName(metadata->repository()) << "line:" << element.lineNumber;
             continue;
         }
         const Repository &added = action == QLatin1String("replace") ? record.second : record.first;

@@ -1,12 +1,14 @@
 #include "metadatatasks.h"
 
 #include "archivefactory.h"
+#include "fileutils.h"
 #include "metadatacache.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace Ombrix {
@@ -18,18 +20,30 @@ UnzipArchiveTask::UnzipArchiveTask(const QString &archive, const QString &target
 
 QString UnzipArchiveTask::checkEntries(const QStringList &entries) const
 {
+    // Entries are checked by where they would land below the target, as extraction resolves them.
+    const QString target = QDir::cleanPath(QDir(m_targetDirectory).absolutePath());
+    const QString allowed = m_requiredDirectory.isEmpty()
+        ? target
+        : QDir::cleanPath(target + QLatin1Char('/') + m_requiredDirectory);
     for (const QString &entry : entries) {
-        const QString cleaned = QDir::cleanPath(entry);
-        bool outside = QDir::isAbsolutePath(entry) || cleaned == QLatin1String("..")
-            || cleaned.startsWith(QLatin1String("../"));
-        if (!m_requiredDirectory.isEmpty())
-            outside = outside
-                || (cleaned != m_requiredDirectory
-                    && !cleaned.startsWith(m_requiredDirectory + QLatin1Char('/')));
-        if (outside) {
+        const QString path = QDir::cleanPath(target + QLatin1Char('/') + entry);
+        if (QDir::isAbsolutePath(entry) || (path != allowed && !isInsideDirectory(path, allowed))) {
             return tr("Error while extracting archive \"%1\": %2")
                 .arg(QDir::toNativeSeparators(m_archive),
                      tr("Entry \"%1\" lies outside of its directory.").arg(entry));
+        }
+        // Metadata files end up in compiled resources of offline installers, which cannot name them.
+        const auto control = std::find_if(entry.cbegin(), entry.cend(),
+                                          [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+        if (control != entry.cend()) {
+            QString shown = entry;
+            for (QChar &c : shown) {
+                if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                    c = QLatin1Char('?');
+            }
+            return tr("Error while extracting archive \"%1\": %2")
+                .arg(QDir::toNativeSeparators(m_archive),
+                     tr("Entry \"%1\" has a control character in its name.").arg(shown));
         }
     }
     return QString();
@@ -42,7 +56,7 @@ QString UnzipArchiveTask::storeChecksums(const QStringList &files) const
         const QString path = QDir::cleanPath(target + QLatin1Char('/') + entry);
         const QFileInfo info(path);
         // Only regular files below the target: nothing is hashed or written through a link.
-        if (!path.startsWith(target + QLatin1Char('/')) || info.isSymLink() || !info.isFile()
+        if (!isInsideDirectory(path, target) || info.isSymLink() || !info.isFile()
             || info.canonicalFilePath() != path) {
             continue;
         }
@@ -56,7 +70,7 @@ QString UnzipArchiveTask::storeChecksums(const QStringList &files) const
         // Whatever the archive left under the checksum's name (a link included) is replaced, and the
         // new file is created exclusively, so nothing is written through a link.
         QFile sha1(path + QLatin1String(".sha1"));
-        if (QFileInfo(sha1.fileName()).isSymLink() || QFileInfo::exists(sha1.fileName()))
+        if (pathExists(sha1.fileName()))
             QFile::remove(sha1.fileName());
         if (!sha1.open(QIODevice::WriteOnly | QIODevice::NewOnly) || sha1.write(hash.result().toHex()) != 40
             || !sha1.flush()) {

@@ -1,6 +1,7 @@
 #include "updatefinder.h"
 
 #include "compareversion.h"
+#include "componentkeys.h"
 #include "filedownloader.h"
 #include "filedownloaderfactory.h"
 #include "fileutils.h"
@@ -266,7 +267,7 @@ void UpdateFinder::createUpdateObjects(const Ombrix::PackageSource &source,
         const int decision = checkPriorityAndVersion(source, info.data);
         if (decision == Keep)
             continue;
-        const QString name = info.data.value(QLatin1String("Name")).toString();
+        const QString name = info.data.value(Ombrix::ComponentKey::Name).toString();
         if (decision == Replace)
             delete m_updates.take(name);
         m_updates.insert(name, new Update(source, info));
@@ -275,13 +276,13 @@ void UpdateFinder::createUpdateObjects(const Ombrix::PackageSource &source,
 
 int UpdateFinder::checkPriorityAndVersion(const Ombrix::PackageSource &source, const QVariantHash &data) const
 {
-    const QString name = data.value(QLatin1String("Name")).toString();
+    const QString name = data.value(Ombrix::ComponentKey::Name).toString();
     const Update *stored = m_updates.value(name);
     if (!stored)
         return Add;
 
-    const QString version = data.value(QLatin1String("Version")).toString();
-    const QString storedVersion = stored->data(QLatin1String("Version")).toString();
+    const QString version = data.value(Ombrix::ComponentKey::Version).toString();
+    const QString storedVersion = stored->data(Ombrix::ComponentKey::Version).toString();
     const int comparison = compareVersion(version, storedVersion);
     if (comparison > 0) {
         qCDebug(Ombrix::lcDeveloperBuild).noquote().nospace()

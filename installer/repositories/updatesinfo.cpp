@@ -1,6 +1,7 @@
 #include "updatesinfo.h"
 #include "updatesinfo_p.h"
 
+#include "fileutils.h"
 #include "globals.h"
 #include "xmlnesting.h"
 
@@ -14,12 +15,6 @@ namespace ZelUpdater {
 namespace {
 
 using Operation = QPair<QString, QVariant>;
-
-bool isPlainPathSegment(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
-}
 
 // Lists such as DownloadableArchives are comma-separated; empty pieces carry no name.
 QStringList listPieces(const QVariant &value)
@@ -71,6 +66,13 @@ void UpdatesInfoData::parseFile(const QString &updateFile)
                 applicationVersion = reader.readElementText();
             } else if (name == QLatin1String("Checksum")) {
                 checksum = reader.readElementText();
+                hasChecksum = true;
+            } else if (name == QLatin1String("SHA1")) {
+                metadataSha1 = reader.readElementText();
+            } else if (name == QLatin1String("MetadataName")) {
+                parseMetadataName(reader);
+            } else if (name == QLatin1String("RepositoryUpdate") && !hasRepositoryUpdate) {
+                parseRepositoryUpdate(reader);
             } else if (name == QLatin1String("PackageUpdate")) {
                 if (!parsePackageUpdateElement(reader, checksum))
                     return;
@@ -86,11 +88,11 @@ void UpdatesInfoData::parseFile(const QString &updateFile)
         return;
     }
 
-    if (applicationName.isEmpty()) {
+    if (applicationName.isEmpty() && completenessRequired) {
         setInvalidContentError(tr("ApplicationName element is missing."));
         return;
     }
-    if (applicationVersion.isEmpty()) {
+    if (applicationVersion.isEmpty() && completenessRequired) {
         setInvalidContentError(tr("ApplicationVersion element is missing."));
         return;
     }
@@ -148,11 +150,11 @@ bool UpdatesInfoData::parsePackageUpdateElement(QXmlStreamReader &reader, const 
         setInvalidContentError(tr("PackageUpdate element without Name"));
         return false;
     }
-    if (!info.data.contains(QLatin1String("Version"))) {
+    if (!info.data.contains(QLatin1String("Version")) && completenessRequired) {
         setInvalidContentError(tr("PackageUpdate element without Version"));
         return false;
     }
-    if (!info.data.contains(QLatin1String("ReleaseDate"))) {
+    if (!info.data.contains(QLatin1String("ReleaseDate")) && completenessRequired) {
         setInvalidContentError(tr("PackageUpdate element without ReleaseDate"));
         return false;
     }
@@ -181,12 +183,12 @@ bool UpdatesInfoData::hasOnlyPlainNames(const UpdateInfo &info) const
     }
 
     QString offending;
-    if (!isPlainPathSegment(name))
+    if (!Ombrix::isPlainPathSegment(name))
         offending = name;
-    else if (!version.isEmpty() && !isPlainPathSegment(version))
+    else if (!version.isEmpty() && !Ombrix::isPlainPathSegment(version))
         offending = version;
     for (const QString &piece : qAsConst(fileNames)) {
-        if (offending.isNull() && !isPlainPathSegment(piece))
+        if (offending.isNull() && !Ombrix::isPlainPathSegment(piece))
             offending = piece;
     }
     if (offending.isNull())
@@ -241,6 +243,40 @@ void UpdatesInfoData::parseOperations(QXmlStreamReader &reader, UpdateInfo &info
     info.data.insert(QLatin1String("Operations"), QVariant::fromValue(operations));
 }
 
+void UpdatesInfoData::parseMetadataName(QXmlStreamReader &reader)
+{
+    metadataName = reader.readElementText();
+    if (metadataName.isEmpty() || isPlainPathSegment(metadataName))
+        return;
+    qCWarning(Ombrix::lcInstallerInstallLog).noquote() << "Ignoring metadata archive" << metadataName << "in"
+                                                       << fileName << "because it is not a plain file name.";
+    metadataName.clear();
+}
+
+// Only the first RepositoryUpdate element counts; its Repository children carry the actions.
+void UpdatesInfoData::parseRepositoryUpdate(QXmlStreamReader &reader)
+{
+    hasRepositoryUpdate = true;
+    while (reader.readNextStartElement()) {
+        if (reader.name() != QLatin1String("Repository")) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        const QXmlStreamAttributes attributes = reader.attributes();
+        RepositoryAction action;
+        action.action = attributes.value(QLatin1String("action")).toString();
+        action.url = attributes.value(QLatin1String("url")).toString();
+        action.oldUrl = attributes.value(QLatin1String("oldUrl")).toString();
+        action.newUrl = attributes.value(QLatin1String("newUrl")).toString();
+        action.username = attributes.value(QLatin1String("username")).toString();
+        action.password = attributes.value(QLatin1String("password")).toString();
+        action.displayName = attributes.value(QLatin1String("displayname")).toString();
+        action.lineNumber = reader.lineNumber();
+        repositoryActions.append(action);
+        reader.skipCurrentElement();
+    }
+}
+
 void UpdatesInfoData::processLocalizedTag(QXmlStreamReader &reader, UpdateInfo &info) const
 {
     const QString tag = reader.name().toString();
@@ -280,6 +316,10 @@ void UpdatesInfo::setFileName(const QString &fileName)
     d->applicationName.clear();
     d->applicationVersion.clear();
     d->updateInfoList.clear();
+    d->metadataName.clear();
+    d->metadataSha1.clear();
+    d->hasRepositoryUpdate = false;
+    d->repositoryActions.clear();
     d->fileName = fileName;
 }
 
@@ -291,6 +331,11 @@ QString UpdatesInfo::fileName() const
 void UpdatesInfo::parseFile()
 {
     d->parseFile(d->fileName);
+}
+
+void UpdatesInfo::setCompletenessRequired(bool required)
+{
+    d->completenessRequired = required;
 }
 
 QString UpdatesInfo::applicationName() const
@@ -306,6 +351,56 @@ QString UpdatesInfo::applicationVersion() const
 QString UpdatesInfo::checkSha1CheckSum() const
 {
     return d->checksum;
+}
+
+bool UpdatesInfo::isChecksumTested() const
+{
+    return !d->hasChecksum || d->checksum.toLower() == QLatin1String("true");
+}
+
+QString UpdatesInfo::metadataArchiveName() const
+{
+    return d->metadataName;
+}
+
+QString UpdatesInfo::metadataArchiveSha1() const
+{
+    return d->metadataSha1;
+}
+
+bool UpdatesInfo::hasRepositoryUpdate() const
+{
+    return d->hasRepositoryUpdate;
+}
+
+QList<RepositoryAction> UpdatesInfo::repositoryActions() const
+{
+    return d->repositoryActions;
+}
+
+bool UpdatesInfo::hasMetaFiles(const UpdateInfo &info)
+{
+    return info.data.contains(QLatin1String("Script")) || info.data.contains(QLatin1String("Licenses"))
+        || info.data.contains(QLatin1String("UserInterfaces"))
+        || info.data.contains(QLatin1String("Translations"));
+}
+
+QStringList UpdatesInfo::verifiedMetaFiles(const UpdateInfo &info)
+{
+    QStringList files;
+    const QVariantHash scripts = info.data.value(QLatin1String("Script")).toHash();
+    for (const char *kind : {"installScript", "postLoadScript"}) {
+        const QString script = scripts.value(QLatin1String(kind)).toString();
+        if (!script.isEmpty())
+            files.append(script);
+    }
+    const QVariantHash licenses = info.data.value(QLatin1String("Licenses")).toHash();
+    for (const QVariant &license : licenses) {
+        const QString file = license.toMap().value(QLatin1String("file")).toString();
+        if (!file.isEmpty())
+            files.append(file);
+    }
+    return files;
 }
 
 int UpdatesInfo::updateInfoCount() const

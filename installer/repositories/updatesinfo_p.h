@@ -29,6 +29,8 @@ public:
     void parseLicenses(QXmlStreamReader &reader, UpdateInfo &info);
     void parseOperations(QXmlStreamReader &reader, UpdateInfo &info);
     void processLocalizedTag(QXmlStreamReader &reader, UpdateInfo &info) const;
+    void parseRepositoryUpdate(QXmlStreamReader &reader);
+    void parseMetadataName(QXmlStreamReader &reader);
     void setInvalidContentError(const QString &detail);
 
     int state = NotYetReadError;
@@ -37,6 +39,12 @@ public:
     QString applicationName;
     QString applicationVersion;
     QString checksum;
+    bool hasChecksum = false;
+    bool completenessRequired = true;
+    QString metadataName;
+    QString metadataSha1;
+    bool hasRepositoryUpdate = false;
+    QList<RepositoryAction> repositoryActions;
     QList<UpdateInfo> updateInfoList;
 
 private:

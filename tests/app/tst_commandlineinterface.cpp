@@ -1,7 +1,9 @@
 #include "commandlineinterface.h"
 #include "installerfixture.h"
+#include "startup.h"
 
 #include <QProcess>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 // The headless commands as users run them: an installer or maintenance tool made from the built
@@ -16,6 +18,8 @@ private slots:
     void refusals();
     void packageFilters();
     void maskedArgumentsInLog();
+    void buttonValueError();
+    void listingAloneOnStandardOutput();
 
 private:
     struct Result
@@ -113,7 +117,7 @@ void tst_CommandLineInterface::refusals_data()
     QTest::newRow("bad automatic answer")
         << installer
         << QStringList {QStringLiteral("li"), QStringLiteral("--aa"), QStringLiteral("id1=Yes,id2=Maybe")}
-        << QStringLiteral("Invalid button value QMessageBox::Maybe ");
+        << QStringLiteral("Invalid button value QMessageBox::Maybe");
     QTest::newRow("empty repository list")
         << installer << QStringList {QStringLiteral("li"), QStringLiteral("--ar"), QStringLiteral(",,")}
         << QStringLiteral("Empty repository list for option 'addRepository'.");
@@ -173,6 +177,36 @@ void tst_CommandLineInterface::maskedArgumentsInLog()
     QVERIFY2(result.output.contains(QLatin1String("Arguments: ")), qPrintable(result.output));
     QVERIFY2(result.output.contains(QLatin1String("--ar, ******")), qPrintable(result.output));
     QVERIFY2(!result.output.contains(QLatin1String("secret")), qPrintable(result.output));
+}
+
+// The error keeps its final blank (the log line then drops one trailing blank, in every build type).
+void tst_CommandLineInterface::buttonValueError()
+{
+    QCOMPARE(StartUp::setMessageBoxAutomaticAnswers(nullptr, {QStringLiteral("id=Maybe")}),
+             QStringLiteral("Invalid button value QMessageBox::Maybe "));
+}
+
+// Standard output carries the listing alone: log lines and warnings (none about fonts) go to
+// standard error, so the XML parses without logging rules.
+void tst_CommandLineInterface::listingAloneOnStandardOutput()
+{
+    const QString tool = makeMaintenanceTool(QStringLiteral("listing"));
+    QVERIFY(!tool.isEmpty());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    process.setProcessEnvironment(env);
+    process.start(tool, {QStringLiteral("list")});
+    QVERIFY(process.waitForFinished(120000));
+    const QByteArray out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(process.exitCode() == 0, err.constData());
+    QVERIFY2(!err.contains("QFont"), err.constData());
+    QVERIFY2(err.contains("Arguments: "), err.constData());
+    QXmlStreamReader reader(out);
+    while (!reader.atEnd())
+        reader.readNext();
+    QVERIFY2(!reader.hasError() && out.trimmed().startsWith("<?xml"), out.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLineInterface)

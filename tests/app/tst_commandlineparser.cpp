@@ -16,6 +16,7 @@ private slots:
     void duplicateOptionKeepsFlags();
     void maskedArguments_data();
     void maskedArguments();
+    void scrubMaskedValues();
 };
 
 void tst_CommandLineParser::helpText()
@@ -122,14 +123,19 @@ void tst_CommandLineParser::maskedArguments_data()
                                   << QStringList {QStringLiteral("--ar"), mask, QStringLiteral("in")};
     QTest::newRow("inline masked value") << QStringList {QStringLiteral("--start-client=sock,key")}
                                          << QStringList {QStringLiteral("--start-client=") + mask};
-    QTest::newRow("followed by an option") << QStringList {QStringLiteral("--ss"), QStringLiteral("-v")}
-                                           << QStringList {QStringLiteral("--ss"), QStringLiteral("-v")};
+    // The parser takes the next argument as the value whatever it starts with.
+    QTest::newRow("value starting with a dash") << QStringList {QStringLiteral("--ss"), QStringLiteral("-v")}
+                                                << QStringList {QStringLiteral("--ss"), mask};
     QTest::newRow("last") << QStringList {QStringLiteral("--ss")} << QStringList {QStringLiteral("--ss")};
     QTest::newRow("url credentials") << QStringList {QStringLiteral("install"), QStringLiteral("--cp"),
                                                      QStringLiteral("https://user:secret@host/repo")}
                                      << QStringList {QStringLiteral("install"), QStringLiteral("--cp"),
                                                      QStringLiteral("https://") + mask
                                                          + QStringLiteral("@host/repo")};
+    QTest::newRow("at sign in the password")
+        << QStringList {QStringLiteral("--cp"), QStringLiteral("https://user:ss@cret@host/a@b")}
+        << QStringList {QStringLiteral("--cp"),
+                        QStringLiteral("https://") + mask + QStringLiteral("@host/a@b")};
 }
 
 void tst_CommandLineParser::maskedArguments()
@@ -140,6 +146,22 @@ void tst_CommandLineParser::maskedArguments()
     CommandLineParser parser;
     QCOMPARE(parser.maskArguments(QStringList {QStringLiteral("prog")} + arguments),
              QStringList {QStringLiteral("prog")} + expected);
+}
+
+// The values of masked options are overwritten where the process list reads them; nothing else is.
+void tst_CommandLineParser::scrubMaskedValues()
+{
+    QByteArray memory[]
+        = {"prog", "--st", "http://u:pw@h/", "--ar=http://u:pw@h/", "li", "--cp", "http://u:p@h"};
+    char *argv[] = {memory[0].data(), memory[1].data(), memory[2].data(), memory[3].data(),
+                    memory[4].data(), memory[5].data(), memory[6].data()};
+    CommandLineParser parser;
+    parser.scrubMaskedValues(7, argv);
+    QCOMPARE(QByteArray(argv[1]), QByteArray("--st"));
+    QCOMPARE(QByteArray(argv[2]), QByteArray("**************"));
+    QCOMPARE(QByteArray(argv[3]), QByteArray("--ar=**************"));
+    QCOMPARE(QByteArray(argv[4]), QByteArray("li"));
+    QCOMPARE(QByteArray(argv[6]), QByteArray("http://u:p@h"));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLineParser)

@@ -48,7 +48,16 @@ void tst_Main::roads_data()
         << QStringLiteral("Wrong argument(s) for option --start-server");
     QTest::newRow("debug server without key")
         << QStringList {QStringLiteral("--start-server"), QStringLiteral("debug")} << 1 << usage
+        << QStringLiteral("Wrong argument(s) for option --start-server\nA debug server has no built-in key");
+    QTest::newRow("production server with key among the arguments")
+        << QStringList {QStringLiteral("--start-server"), QStringLiteral("PRODUCTION,sock,key")} << 1 << usage
         << QStringLiteral("Wrong argument(s) for option --start-server");
+    QTest::newRow("production server, no key on standard input")
+        << QStringList {QStringLiteral("--start-server"), QStringLiteral("PRODUCTION,sock")} << 1 << usage
+        << QStringLiteral("The server's key is missing on standard input.");
+    QTest::newRow("debug client without key")
+        << QStringList {QStringLiteral("--start-client"), QStringLiteral("sock"), QStringLiteral("list")} << 1
+        << QStringLiteral("A debug client has no built-in key") << QString();
     QTest::newRow("unknown option listed") << QStringList {QStringLiteral("--bogus")} << 1 << QString()
                                            << QStringLiteral("Unknown option: bogus");
     QTest::newRow("no graphical run")
@@ -65,6 +74,7 @@ void tst_Main::roads()
 
     QProcess process;
     process.start(QStringLiteral(OMBRIX_BASE_BINARY), arguments);
+    process.closeWriteChannel();
     QVERIFY(process.waitForFinished(60000));
     const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());

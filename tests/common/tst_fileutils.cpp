@@ -136,6 +136,12 @@ private slots:
     void urls_data();
     void urls();
     void fileSizeOfLink();
+    void isPlainPathSegment_data();
+    void isPlainPathSegment();
+    void pathExists_data();
+    void pathExists();
+    void isInsideDirectory_data();
+    void isInsideDirectory();
     void createDirectory_data();
     void createDirectory();
     void copyDirectoryContents();
@@ -260,6 +266,106 @@ void tst_FileUtils::fileSizeOfLink()
     QCOMPARE(fileSize(QFileInfo(dir.filePath("target"))), qint64(1000));
     QCOMPARE(fileSize(QFileInfo(dir.filePath("link"))), qint64(qstrlen("target")));
     QCOMPARE(fileSize(QFileInfo(dir.filePath("dangling"))), qint64(qstrlen("missing")));
+}
+
+void tst_FileUtils::isPlainPathSegment_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("name") << "license.txt" << true;
+    QTest::newRow("dots inside") << "LICENSE..txt" << true;
+    QTest::newRow("leading dot") << ".hidden" << true;
+    QTest::newRow("blank") << " " << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("parent") << "../x" << false;
+    QTest::newRow("absolute") << "/etc" << false;
+    QTest::newRow("trailing slash") << "a/" << false;
+    QTest::newRow("backslash") << "..\\x" << false;
+    QTest::newRow("NUL") << QStringLiteral("a") + QChar(QChar::Null) + QStringLiteral("b") << false;
+}
+
+void tst_FileUtils::isPlainPathSegment()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    QCOMPARE(Ombrix::isPlainPathSegment(name), plain);
+}
+
+void tst_FileUtils::pathExists_data()
+{
+    QTest::addColumn<QString>("path"); // below the fixture directory; null: the empty path
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("file") << "file" << true;
+    QTest::newRow("directory") << "dir" << true;
+    QTest::newRow("link to a file") << "link" << true;
+    QTest::newRow("link to a directory") << "dirlink" << true;
+    QTest::newRow("dangling link") << "dangling" << true;
+    QTest::newRow("link to itself") << "loop" << true;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("below a missing directory") << "missing/x" << false;
+    QTest::newRow("below a file") << "file/x" << false;
+    QTest::newRow("below a dangling link") << "dangling/x" << false;
+    QTest::newRow("empty path") << QString() << false;
+}
+
+void tst_FileUtils::pathExists()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("file"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dir")));
+    QVERIFY(QFile::link("file", dir.filePath("link")));
+    QVERIFY(QFile::link("dir", dir.filePath("dirlink")));
+    QVERIFY(QFile::link("missing", dir.filePath("dangling")));
+    QVERIFY(QFile::link("loop", dir.filePath("loop")));
+    QCOMPARE(Ombrix::pathExists(path.isNull() ? QString() : dir.filePath(path)), exists);
+}
+
+void tst_FileUtils::isInsideDirectory_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("child") << "/opt/app/bin"
+                           << "/opt/app" << true;
+    QTest::newRow("deeper") << "/opt/app/a/b"
+                            << "/opt/app" << true;
+    QTest::newRow("itself") << "/opt/app"
+                            << "/opt/app" << false;
+    QTest::newRow("name prefix") << "/opt/apple"
+                                 << "/opt/app" << false;
+    QTest::newRow("shorter name") << "/opt/ap"
+                                  << "/opt/app" << false;
+    QTest::newRow("parent") << "/opt"
+                            << "/opt/app" << false;
+    QTest::newRow("sibling") << "/opt/other/app"
+                             << "/opt/app" << false;
+    QTest::newRow("below the root") << "/opt"
+                                    << "/" << true;
+    QTest::newRow("the root itself") << "/"
+                                     << "/" << false;
+    QTest::newRow("trailing slash") << "/opt/app/x"
+                                    << "/opt/app/" << true;
+    QTest::newRow("trailing slash, itself") << "/opt/app/"
+                                            << "/opt/app/" << false;
+    QTest::newRow("relative") << "meta/a"
+                              << "meta" << true;
+    QTest::newRow("relative name prefix") << "metadata"
+                                          << "meta" << false;
+    QTest::newRow("empty directory") << "/opt"
+                                     << "" << false;
+}
+
+void tst_FileUtils::isInsideDirectory()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, directory);
+    QFETCH(bool, inside);
+    QCOMPARE(Ombrix::isInsideDirectory(path, directory), inside);
 }
 
 void tst_FileUtils::createDirectory_data()

@@ -14,19 +14,47 @@ QString isoDate(const QDate &date)
     return date.toString(Qt::ISODate);
 }
 
+// An entry with only a name and a version; every other field keeps its default.
+LocalPackage minimalPackage(const QString &name, const QString &version)
+{
+    LocalPackage package;
+    package.name = name;
+    package.version = version;
+    return package;
+}
+
 // The golden record: one entry with every field set, one with only the fields always written.
 void addGoldenPackages(LocalPackageHub &hub)
 {
     hub.setApplicationName("Demo & Co");
     hub.setApplicationVersion("1.2.3");
-    hub.addPackage("B.minimal", "0.1", "", qMakePair(QString(), false), "", 0, {}, {}, false, false, 0, "",
-                   false, false, "");
-    hub.addPackage("A.full", "1.0", "Full <entry>", qMakePair(QString("Group/\"Tools\""), true),
-                   "Tools & extras", -5, {"B.minimal", "C:1.0"}, {"D", "E"}, true, true, 123456789012ULL,
-                   "B.minimal", true, true, "0123456789abcdef0123456789abcdef01234567");
+    hub.addPackage(minimalPackage("B.minimal", "0.1"));
+    LocalPackage full = minimalPackage("A.full", "1.0");
+    full.title = "Full <entry>";
+    full.treeName = qMakePair(QString("Group/\"Tools\""), true);
+    full.description = "Tools & extras";
+    full.sortingPriority = -5;
+    full.dependencies = QStringList {"B.minimal", "C:1.0"};
+    full.autoDependOn = QStringList {"D", "E"};
+    full.forcedInstallation = true;
+    full.isVirtual = true;
+    full.uncompressedSize = 123456789012ULL;
+    full.inheritVersionFrom = "B.minimal";
+    full.checkable = true;
+    full.expandedByDefault = true;
+    full.contentSha1 = "0123456789abcdef0123456789abcdef01234567";
+    full.installDate = QDate(2000, 1, 1); // not used: a new entry is installed today
+    full.lastUpdateDate = QDate(2000, 1, 1);
+    hub.addPackage(full);
     // A second add of a recorded name only updates the version and the last update date.
-    hub.addPackage("A.full", "2.0", "ignored", qMakePair(QString("ignored"), false), "ignored", 99, {}, {},
-                   false, false, 1, "", false, false, "ignored");
+    LocalPackage again = minimalPackage("A.full", "2.0");
+    again.title = "ignored";
+    again.treeName = qMakePair(QString("ignored"), false);
+    again.description = "ignored";
+    again.sortingPriority = 99;
+    again.uncompressedSize = 1;
+    again.contentSha1 = "ignored";
+    hub.addPackage(again);
 }
 
 void comparePackages(const LocalPackage &actual, const LocalPackage &expected)
@@ -92,7 +120,7 @@ void tst_LocalPackageHub::missingFile()
         QVERIFY(hub.writeToDisk());
         QVERIFY(!QFile::exists(path));
 
-        hub.addPackage("A", "1.0", "", {}, "", 0, {}, {}, false, false, 0, "", false, false, "");
+        hub.addPackage(minimalPackage("A", "1.0"));
     }
     // The destructor saved the modified record.
     LocalPackageHub hub;
@@ -329,8 +357,17 @@ void tst_LocalPackageHub::modifications()
     LocalPackageHub hub;
     hub.setFileName(path);
     const LocalPackage before = hub.packageInfo("A.full");
-    hub.addPackage("A.full", "3.0", "other", qMakePair(QString("t"), false), "other", 7, {"X"}, {"Y"}, false,
-                   false, 5, "Z", false, false, "sha");
+    LocalPackage other = minimalPackage("A.full", "3.0");
+    other.title = "other";
+    other.treeName = qMakePair(QString("t"), false);
+    other.description = "other";
+    other.sortingPriority = 7;
+    other.dependencies = QStringList {"X"};
+    other.autoDependOn = QStringList {"Y"};
+    other.uncompressedSize = 5;
+    other.inheritVersionFrom = "Z";
+    other.contentSha1 = "sha";
+    hub.addPackage(other);
     LocalPackage expected = before;
     expected.version = "3.0";
     expected.lastUpdateDate = QDate::currentDate();
@@ -366,7 +403,7 @@ void tst_LocalPackageHub::fileName()
 
     LocalPackageHub hub;
     hub.setFileName(first);
-    hub.addPackage("A", "1", "", {}, "", 0, {}, {}, false, false, 0, "", false, false, "");
+    hub.addPackage(minimalPackage("A", "1"));
     hub.setFileName(first); // the same name: no re-read, the change stays
     QCOMPARE(hub.packageNames(), QStringList {"A"});
     hub.setFileName(second); // another name: the change is dropped and the new file read
@@ -385,7 +422,7 @@ void tst_LocalPackageHub::noFileName()
     QVERIFY(writeFixture(".new", "not ours"));
 
     LocalPackageHub hub;
-    hub.addPackage("A", "1", "", {}, "", 0, {}, {}, false, false, 0, "", false, false, "");
+    hub.addPackage(minimalPackage("A", "1"));
     // Nothing to write to: the current directory is left alone and the record stays modified.
     QVERIFY(!hub.writeToDisk());
     QVERIFY(!hub.errorString().isEmpty());
@@ -417,7 +454,7 @@ void tst_LocalPackageHub::failedWriteKeepsOldFile()
 
     LocalPackageHub hub;
     hub.setFileName(path);
-    hub.addPackage("Old", "1", "", {}, "", 0, {}, {}, false, false, 0, "", false, false, "");
+    hub.addPackage(minimalPackage("Old", "1"));
     const QString filler = disk + "/filler";
     if (fullDisk) {
         QVERIFY(hub.writeToDisk());
@@ -429,8 +466,9 @@ void tst_LocalPackageHub::failedWriteKeepsOldFile()
     const QByteArray oldContent = readAll(path);
 
     // A record far larger than what is left on the disk.
-    hub.addPackage("New", "1", "", {}, QString(256 * 1024, QLatin1Char('d')), 0, {}, {}, false, false, 0, "",
-                   false, false, "");
+    LocalPackage large = minimalPackage("New", "1");
+    large.description = QString(256 * 1024, QLatin1Char('d'));
+    hub.addPackage(large);
     QVERIFY(!hub.writeToDisk());
     QVERIFY2(hub.errorString().startsWith(QString("Cannot write %1: ").arg(path)),
              qPrintable(hub.errorString()));

@@ -157,8 +157,11 @@ void tst_LoggingHandler::output()
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
 
-    // Standard output is a pipe: the progress line must not appear, not even as a bare "\r".
-    const QByteArray out = child.readAllStandardOutput();
+    // Standard output is a pipe: the progress line must not appear, not even as a bare "\r"; and log
+    // lines go to standard error, so standard output stays free for a command's own output.
+    const QByteArray stdoutText = child.readAllStandardOutput();
+    QVERIFY2(stdoutText.isEmpty(), stdoutText.constData());
+    const QByteArray out = child.readAllStandardError();
     QVERIFY2(!out.contains('\r') && !out.contains("progress"), out.constData());
 
     const QRegularExpression stamp("^\\[(\\d+)\\] (.*)$");
@@ -212,7 +215,15 @@ void tst_LoggingHandler::enumAndHtml()
     QCOMPARE(enumToString(staticMetaObject, "Button", Cancel), QStringLiteral("Cancel"));
     QCOMPARE(enumToString(staticMetaObject, "Button", 7), QString());
     QCOMPARE(enumToString(staticMetaObject, "NoSuchEnum", Ok), QString());
-    QCOMPARE(htmlToString("<p><b>bold</b> &amp; plain</p>"), QStringLiteral("bold & plain"));
+    // The conversion warns about nothing (a headless run, without a graphical application, is checked
+    // by the installation tests).
+    static QStringList messages;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { messages.append(message); });
+    const QString plain = htmlToString("<h3>Title</h3><p><b>bold</b> &amp; plain</p>");
+    qInstallMessageHandler(previous);
+    QCOMPARE(plain, QStringLiteral("Title\nbold & plain"));
+    QCOMPARE(messages, QStringList());
     QCOMPARE(loggingCategories(), QStringList({"obx.installer.installlog", "obx.server"}));
 }
 

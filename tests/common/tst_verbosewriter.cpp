@@ -33,6 +33,7 @@ private slots:
     void closedAfterFlush();
     void failedOutputKeepsBuffer();
     void shortWriteIsFailure();
+    void plantedLinkNotFollowed();
 };
 
 void tst_VerboseWriter::writesNothing_data()
@@ -143,6 +144,26 @@ void tst_VerboseWriter::shortWriteIsFailure()
     writer.setFileName(log);
     QVERIFY(writer.flush(&plain));
     QVERIFY(readAll(log).endsWith("\nlost?\n"));
+}
+
+// A link planted at the log's place: nothing is written through it and its target keeps its mode.
+void tst_VerboseWriter::plantedLinkNotFollowed()
+{
+    QTemporaryDir dir;
+    const QString victim = dir.filePath(QStringLiteral("victim"));
+    QVERIFY(writeFixture(victim, "keep"));
+    QVERIFY(QFile::setPermissions(victim, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QString log = dir.filePath(QStringLiteral("InstallationLog.txt"));
+    QVERIFY(QFile::link(victim, log));
+
+    VerboseWriter writer;
+    writer.setFileName(log);
+    writer.appendLine(QStringLiteral("line"));
+    PlainVerboseWriterOutput output;
+    QVERIFY(!writer.flush(&output));
+    QCOMPARE(readAll(victim), QByteArray("keep"));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QCOMPARE(QFile::permissions(victim) & others, QFileDevice::Permissions());
 }
 
 QTEST_GUILESS_MAIN(tst_VerboseWriter)

@@ -141,10 +141,16 @@ private:
         const auto &hub = Ombrix::PackageManagerCorePrivate::get(&core)->m_localPackageHub;
         if (hub->fileName().isEmpty())
             hub->setFileName(m_recordDir.filePath(QStringLiteral("components.xml")));
-        hub->addPackage(component->name(), component->value(QStringLiteral("InstalledVersion")),
-                        component->name(), {QString(), false}, QString(), 0, component->localDependencies(),
-                        component->autoDependencies(), component->forcedInstallation(),
-                        component->isVirtual(), 0, QString(), true, false, QString());
+        ZelUpdater::LocalPackage package;
+        package.name = component->name();
+        package.version = component->value(QStringLiteral("InstalledVersion"));
+        package.title = component->name();
+        package.dependencies = component->localDependencies();
+        package.autoDependOn = component->autoDependencies();
+        package.forcedInstallation = component->forcedInstallation();
+        package.isVirtual = component->isVirtual();
+        package.checkable = true;
+        hub->addPackage(package);
         hub->setApplicationName(QStringLiteral("Fixture"));
         hub->setApplicationVersion(QStringLiteral("1.0.0"));
         QVERIFY(hub->writeToDisk());

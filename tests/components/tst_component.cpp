@@ -25,6 +25,8 @@ private slots:
     void checkable();
     void forcedInstallation_data();
     void forcedInstallation();
+    void boolValue_data();
+    void boolValue();
     void noDefaultInstallation();
     void treeName();
     void appendMovesComponent();
@@ -156,6 +158,34 @@ void tst_Component::checkable()
         return;
     }
     QCOMPARE(component.isCheckable(), checkable);
+}
+
+void tst_Component::boolValue_data()
+{
+    QTest::addColumn<QString>("value"); // null: the key has no value
+    QTest::addColumn<bool>("defaultValue");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("true") << "true" << false << true;
+    QTest::newRow("upper case") << "TRUE" << false << true;
+    QTest::newRow("mixed case") << "True" << false << true;
+    QTest::newRow("false") << "false" << true << false;
+    QTest::newRow("other text") << "yes" << false << false;
+    QTest::newRow("unset, default false") << QString() << false << false;
+    QTest::newRow("unset, default true") << QString() << true << true;
+}
+
+// The flags the core reads, such as "Essential" and "ForcedUpdate", are "true" in any case.
+void tst_Component::boolValue()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, defaultValue);
+    QFETCH(bool, result);
+    PackageManagerCore core;
+    Component component(&core);
+    if (!value.isNull())
+        component.setValue("Essential", value);
+    QCOMPARE(component.boolValue("Essential", defaultValue), result);
+    QCOMPARE(component.isEssential(), value.isNull() ? false : result);
 }
 
 void tst_Component::forcedInstallation_data()

@@ -289,6 +289,8 @@ void tst_ComponentLoading::licenseName_data()
     QTest::newRow("absolute") << "/etc/passwd";
     QTest::newRow("dot dot inside") << "a/../license.txt";
     QTest::newRow("empty") << "";
+    QTest::newRow("dot") << ".";
+    QTest::newRow("backslash") << "..\\x";
 }
 
 void tst_ComponentLoading::licenseName()

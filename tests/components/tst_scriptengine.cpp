@@ -165,6 +165,7 @@ private slots:
     void loadInContext();
     void wrapperCannotBeLeft_data();
     void wrapperCannotBeLeft();
+    void failedCheckNeverRuns();
     void injectionLiteral();
     void wrappedObjects();
     void guiWithoutWizard();
@@ -445,6 +446,24 @@ void tst_ScriptEngine::wrapperCannotBeLeft()
     const QString script = writeScript(dir, QStringLiteral("script.qs"), text);
     ScriptEngine engine;
     const QString error = errorOf([&] { engine.loadInContext(QStringLiteral("Component"), script); });
+    QVERIFY2(
+        error.startsWith(QStringLiteral("Exception while loading the component script \"%1\": SyntaxError")
+                             .arg(QDir::toNativeSeparators(script))),
+        qPrintable(error));
+    QCOMPARE(engine.evaluate(QStringLiteral("typeof escaped")).toString(), QStringLiteral("undefined"));
+}
+
+// A text that is a valid script on its own but clashes with the loader's injected names fails the
+// check: reporting that must not run its top-level code.
+void tst_ScriptEngine::failedCheckNeverRuns()
+{
+    QTemporaryDir dir;
+    const QString script = writeScript(dir, QStringLiteral("script.qs"),
+                                       "this.escaped = 1;\nlet component = 1;\nfunction Component() { }\n");
+    ScriptEngine engine;
+    const QString error = errorOf([&] {
+        engine.loadInContext(QStringLiteral("Component"), script, QStringLiteral("var component = 0;\n"));
+    });
     QVERIFY2(
         error.startsWith(QStringLiteral("Exception while loading the component script \"%1\": SyntaxError")
                              .arg(QDir::toNativeSeparators(script))),

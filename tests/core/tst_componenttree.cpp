@@ -291,6 +291,29 @@ void tst_ComponentTree::statusTexts()
         QCOMPARE(core->status(), PackageManagerCore::Failure);
         QVERIFY2(core->error().startsWith("Cannot retrieve remote tree"), qPrintable(core->error()));
     }
+    {
+        // Nothing to read at all: the reason says so, it is never empty.
+        QTemporaryDir dir;
+        auto core = installerOn(dir.path());
+        PackageManagerCorePrivate::get(core.get())->m_packageSources.clear();
+        QVERIFY(!core->fetchRemotePackagesTree());
+        QCOMPARE(core->error(),
+                 QString("Cannot retrieve remote tree because no repository could be read: none "
+                         "is configured, or none was fetched (see the warnings above)."));
+    }
+    {
+        QTemporaryDir dir;
+        QVERIFY(Fixtures::writeFile(dir.filePath("Updates.xml"),
+                                    "<Updates><ApplicationName>Other</ApplicationName><ApplicationVersion>1"
+                                    "</ApplicationVersion>"
+                                        + released("a", "1.0", "2024-01-01").toUtf8() + "</Updates>"));
+        auto core = maintenanceToolOn(dir.path(), dir.path(), {installed("a", "1.0")});
+        QVERIFY(core);
+        QVERIFY(!core->fetchRemotePackagesTree());
+        QCOMPARE(core->error(),
+                 QString("Cannot retrieve remote tree because the repositories serve \"Other\", "
+                         "not \"App\"."));
+    }
 }
 
 void tst_ComponentTree::repositoryData()

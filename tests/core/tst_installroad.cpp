@@ -112,13 +112,6 @@ private:
 QStringList BoxLog::s_boxes;
 QtMessageHandler BoxLog::s_previous = nullptr;
 
-QStringList recordedNames(const QString &recordFile)
-{
-    ZelUpdater::LocalPackageHub hub;
-    hub.setFileName(recordFile);
-    return hub.packageNames();
-}
-
 } // namespace
 
 class tst_InstallRoad : public QObject
@@ -183,22 +176,23 @@ void tst_InstallRoad::failedOperationRecording()
     d->m_componentsInRun = {component};
     bool thrown = false;
     try {
-        d->installComponent(component, 1.0, true);
+        d->installComponent(component, 1.0);
     } catch (const Error &) {
         thrown = true;
     }
     QCOMPARE(thrown, raised);
     QCOMPARE(int(core->status()), status);
     QCOMPARE(d->m_performedOperationsCurrentSession.count(), recorded ? 1 : 0);
-    QCOMPARE(recordedNames(dir.filePath(QStringLiteral("components.xml"))).contains(QStringLiteral("demo")),
-             !raised);
+    // The record gains the entry at once and goes to disk with the road's commit, not before.
+    QCOMPARE(d->m_localPackageHub->packageNames().contains(QStringLiteral("demo")), !raised);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("components.xml"))));
 
     // A recorded step is undone by the rollback; one not recorded leaves its file behind.
     core->rollBackInstallation();
     QVERIFY(d->m_performedOperationsCurrentSession.isEmpty());
     QCOMPARE(QFileInfo::exists(traceFile), !recorded);
-    // The record loses the entry of an undone component; an installer's emptied record is deleted.
-    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("components.xml"))), !recorded && !raised);
+    // The record loses the entry of an undone component.
+    QCOMPARE(d->m_localPackageHub->packageNames().contains(QStringLiteral("demo")), !recorded && !raised);
 }
 
 void tst_InstallRoad::rollbackKeepsUserFilesInTarget_data()
@@ -229,8 +223,7 @@ void tst_InstallRoad::rollbackKeepsUserFilesInTarget()
     auto core = makeInstaller(target);
     core->setValue(QStringLiteral("RemoveTargetDir"), removeTargetDir);
     PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(core.get());
-    bool gained = false;
-    d->prepareTargetDirectory(target, gained);
+    d->prepareTargetDirectory(target);
     QVERIFY(QFileInfo(target).isDir());
 
     auto *operation = new RoadTestOperation(core.get());

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <unistd.h>
+
 // Installs the example product with a real offline installer in a child process.
 class tst_InstallRoadOffline : public QObject
 {
@@ -14,6 +16,7 @@ private slots:
     void licensePromptNeedsTerminal();
     void licensePromptOnTerminal_data();
     void licensePromptOnTerminal();
+    void readOnlyParent();
 
 private:
     QTemporaryDir m_dir;
@@ -56,6 +59,7 @@ void tst_InstallRoadOffline::offlineInstall()
     const QByteArray output = install.readAll();
     QVERIFY2(install.exitCode() == 0, output.constData());
     QVERIFY(output.contains("Components installed successfully."));
+    QVERIFY2(!output.contains("QFont"), output.constData()); // no warning about an unsized font
 
     QVERIFY(QFileInfo(target + QLatin1String("/bin/example-notes")).isFile());
     QFile record(target + QLatin1String("/components.xml"));
@@ -147,6 +151,45 @@ void tst_InstallRoadOffline::licensePromptOnTerminal()
     QCOMPARE(QFileInfo::exists(target + QLatin1String("/ExampleNotesMaintenance")), accepted);
     if (input.startsWith('S'))
         QVERIFY(output.count("Accept|Reject|Show") >= 2);
+}
+
+// An ordinary user installing below a directory it cannot write is told which directory and why,
+// before it is told that no rights can be gained.
+void tst_InstallRoadOffline::readOnlyParent()
+{
+    if (::geteuid() != 0)
+        QSKIP("runs the installer as nobody, which needs root");
+    const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+        | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(m_dir.path(), open));
+    const QString locked = m_dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(locked));
+    QTemporaryDir home;
+    QVERIFY(::chown(QFile::encodeName(home.path()).constData(), 65534, 65534) == 0);
+
+    QProcess install;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QLatin1String("/cache"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    install.setProcessEnvironment(environment);
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral("setpriv"),
+                  {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                   QStringLiteral("--clear-groups"), m_installer, QStringLiteral("install"),
+                   QStringLiteral("--root"), locked + QLatin1String("/target"),
+                   QStringLiteral("--accept-licenses"), QStringLiteral("--confirm-command"),
+                   QStringLiteral("--default-answer")});
+    QVERIFY(install.waitForFinished(300000));
+    const QByteArray output = install.readAll();
+    QVERIFY2(install.exitCode() != 0, output.constData());
+    const QString expected
+        = QStringLiteral("Cannot write to the directory \"%1\": Permission denied. Cannot elevate "
+                         "access rights while running from command line.")
+              .arg(locked);
+    QVERIFY2(QString::fromLocal8Bit(output).contains(expected), output.constData());
+    QVERIFY(!QFileInfo::exists(locked + QLatin1String("/target")));
 }
 
 QTEST_GUILESS_MAIN(tst_InstallRoadOffline)

@@ -52,8 +52,12 @@ void writeRecord(const QString &dir, const QStringList &names)
     hub.setApplicationName("App");
     hub.setApplicationVersion("1.0");
     for (const QString &name : names) {
-        hub.addPackage(name, "1.0", name.toUpper(), {}, QString(), 0, {}, {}, false, false, 0, QString(),
-                       true, false, QString());
+        ZelUpdater::LocalPackage package;
+        package.name = name;
+        package.version = "1.0";
+        package.title = name.toUpper();
+        package.checkable = true;
+        hub.addPackage(package);
     }
 }
 
@@ -307,8 +311,12 @@ void tst_PackageListings::listAvailablePackages()
         hub.setFileName(target.filePath("components.xml"));
         hub.setApplicationName("App");
         hub.setApplicationVersion("1.0");
-        hub.addPackage("org.lib", "0.9", "Lib", {}, QString(), 0, {}, {}, false, false, 0, QString(), true,
-                       false, QString());
+        ZelUpdater::LocalPackage package;
+        package.name = "org.lib";
+        package.version = "0.9";
+        package.title = "Lib";
+        package.checkable = true;
+        hub.addPackage(package);
     }
 
     PackageManagerCore core;

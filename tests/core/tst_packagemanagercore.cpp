@@ -51,8 +51,12 @@ void writeRecord(const QString &dir, const QStringList &installed)
     hub.setApplicationName("Demo");
     hub.setApplicationVersion("2.0");
     for (const QString &name : installed) {
-        hub.addPackage(name, "1.0", name, {}, QString(), 0, {}, {}, false, false, 0, QString(), true, false,
-                       QString());
+        ZelUpdater::LocalPackage package;
+        package.name = name;
+        package.version = "1.0";
+        package.title = name;
+        package.checkable = true;
+        hub.addPackage(package);
     }
     QVERIFY2(hub.writeToDisk(), qPrintable(hub.errorString()));
 }
@@ -576,6 +580,10 @@ void tst_PackageManagerCore::targetDirWarning_data()
     QTest::newRow("system directory")
         << "/usr/"
         << "As the install directory is completely deleted, installing in /usr is forbidden.";
+    QTest::newRow("system directory, unclean")
+        << "/etc/../usr/lib/"
+        << "As the install directory is completely deleted, installing in "
+           "/usr/lib is forbidden.";
     QTest::newRow("new directory below a system directory") << "/opt/not-yet-there"
                                                             << "";
     QTest::newRow("new directory below home") << "%1/not-yet-there"

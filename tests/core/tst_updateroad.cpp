@@ -66,6 +66,8 @@ std::unique_ptr<PackageManagerCore> makeCore(const QString &targetDir)
                                                      "socket", "key", Protocol::Mode::Production,
                                                      QHash<QString, QString>(), true);
     core->setValue(QStringLiteral("TargetDir"), targetDir);
+    // The road commits through the maintenance tool's writer, which needs a real executable.
+    core->disableWriteMaintenanceTool(true);
     return core;
 }
 

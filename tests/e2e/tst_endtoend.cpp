@@ -90,9 +90,12 @@ QString tst_EndToEnd::packageData(const QString &packages, const QString &compon
 
 bool tst_EndToEnd::copyTree(const QString &from, const QString &to)
 {
+    // The target must exist before cp starts, or cp copies the tree into the wrong level.
+    if (!QDir().mkpath(to))
+        return false;
     QProcess cp;
     cp.start(QStringLiteral("cp"), {QStringLiteral("-R"), from + QLatin1String("/."), to});
-    return QDir().mkpath(to) && cp.waitForFinished() && cp.exitCode() == 0;
+    return cp.waitForFinished() && cp.exitStatus() == QProcess::NormalExit && cp.exitCode() == 0;
 }
 
 // Every file of the component's data directory is installed byte for byte below the target.

@@ -182,9 +182,8 @@ void tst_Interruption::installerKilled_data()
     QTest::addColumn<QStringList>("recorded"); // the record right after the kill
 
     QTest::newRow("unpacking") << QStringLiteral("extracted") << QStringList();
-    QTest::newRow("writing the maintenance tool")
-        << QStringLiteral("maintenance-tool")
-        << QStringList {QStringLiteral("com.example.app"), QStringLiteral("com.example.tools")};
+    // The record is committed with the maintenance tool, not before it.
+    QTest::newRow("writing the maintenance tool") << QStringLiteral("maintenance-tool") << QStringList();
 }
 
 // Killed at the moment, the installation leaves no maintenance tool and a record of what completed;
@@ -281,7 +280,8 @@ void tst_Interruption::maintenanceToolKilledUnpacking()
 }
 
 // A maintenance tool killed while it rewrites its data file, after removing a component, keeps its
-// old data file whole, still starts, and removes the installation afterwards.
+// old data file whole and the record that goes with it, still starts (putting the removed files
+// back), and removes the installation afterwards.
 void tst_Interruption::maintenanceToolKilledWritingItsData()
 {
     const QString target = m_work.filePath(QStringLiteral("maintained/ExampleNotes"));
@@ -305,7 +305,8 @@ void tst_Interruption::maintenanceToolKilledWritingItsData()
 
     QCOMPARE(readAll(dataFile), oldData);
     QVERIFY(QFileInfo(toolPath(target)).isExecutable());
-    QCOMPARE(recordedComponents(target), QStringList {QStringLiteral("com.example.app")});
+    QCOMPARE(recordedComponents(target),
+             (QStringList {QStringLiteral("com.example.app"), QStringLiteral("com.example.tools")}));
     QProcess list;
     startChild(&list, toolPath(target), {QStringLiteral("list")});
     QVERIFY(list.waitForFinished(300000));

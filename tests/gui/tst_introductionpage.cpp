@@ -44,9 +44,7 @@ struct IntroductionFixture
         if (repository != QLatin1String("none"))
             fixture.core.settings().setDefaultRepositories({Repository(QUrl::fromLocalFile(dir), true)});
         wizard = fixture.createWizard();
-        wizard->removePage(PackageManagerCore::Introduction);
-        page = new IntroductionPage(&fixture.core);
-        wizard->setPage(PackageManagerCore::Introduction, page);
+        page = wizard->replacePage<IntroductionPage>(PackageManagerCore::Introduction);
         wizard->restart();
     }
 

@@ -44,9 +44,7 @@ struct LicenseFixture
             previous = name;
         }
         wizard = fixture.createWizard();
-        wizard->removePage(PackageManagerCore::LicenseCheck);
-        page = new LicenseAgreementPage(&fixture.core);
-        wizard->setPage(PackageManagerCore::LicenseCheck, page);
+        page = wizard->replacePage<LicenseAgreementPage>(PackageManagerCore::LicenseCheck);
     }
 
     QListWidget *list() const { return page->findChild<QListWidget *>(QStringLiteral("LicenseListWidget")); }

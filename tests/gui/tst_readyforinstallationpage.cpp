@@ -21,9 +21,7 @@ struct ReadyFixture
         fixture.core.setValue(QStringLiteral("TargetDir"), fixture.dir.filePath(QStringLiteral("target")));
         fixture.components.addAll(components);
         wizard = fixture.createWizard();
-        wizard->removePage(PackageManagerCore::ReadyForInstallation);
-        page = new ReadyForInstallationPage(&fixture.core);
-        wizard->setPage(PackageManagerCore::ReadyForInstallation, page);
+        page = wizard->replacePage<ReadyForInstallationPage>(PackageManagerCore::ReadyForInstallation);
     }
 
     QString message() const { return page->findChild<QLabel *>(QStringLiteral("MessageLabel"))->text(); }

@@ -22,9 +22,7 @@ struct TargetFixture
     TargetDirectoryPage *createPage()
     {
         wizard = fixture.createWizard();
-        wizard->removePage(PackageManagerCore::TargetDirectory);
-        page = new TargetDirectoryPage(&fixture.core);
-        wizard->setPage(PackageManagerCore::TargetDirectory, page);
+        page = wizard->replacePage<TargetDirectoryPage>(PackageManagerCore::TargetDirectory);
         return page;
     }
 

@@ -2,6 +2,10 @@
 #include "binarycontent.h"
 #include "binaryformatenginehandler.h"
 #include "init.h"
+#include "introductionpage.h"
+#include "licenseagreementpage.h"
+#include "readyforinstallationpage.h"
+#include "targetdirectorypage.h"
 #include "wizardfixture.h"
 
 #include <QResource>
@@ -28,18 +32,28 @@ public:
     }
 };
 
-// Clicks Next on every page but the perform page, which moves on by itself, and Finish at the end;
-// each callback adds its page to the trace.
+// Answers as a user would: Next on the introduction, the target directory typed in, the license
+// accepted, Install on the ready page, Finish at the end (the perform page moves on by itself); each
+// callback adds its page to the value "visited".
 const QByteArray WalkingScript
     = "function Controller() {}\n"
       "function visit(page) { installer.setValue(\"visited\", installer.value(\"visited\") + page + \";\"); "
       "}\n"
       "function onward(page) { visit(page); gui.clickButton(buttons.NextButton); }\n"
       "Controller.prototype.IntroductionPageCallback = function() { onward(\"Introduction\"); }\n"
-      "Controller.prototype.TargetDirectoryPageCallback = function() { onward(\"TargetDirectory\"); }\n"
+      "Controller.prototype.TargetDirectoryPageCallback = function() {\n"
+      "    gui.currentPageWidget().TargetDirectoryLineEdit.setText(installer.value(\"WalkTarget\"));\n"
+      "    onward(\"TargetDirectory\");\n"
+      "}\n"
       "Controller.prototype.ComponentSelectionPageCallback = function() { onward(\"ComponentSelection\"); }\n"
-      "Controller.prototype.LicenseAgreementPageCallback = function() { onward(\"LicenseAgreement\"); }\n"
-      "Controller.prototype.ReadyForInstallationPageCallback = function() { onward(\"Ready\"); }\n"
+      "Controller.prototype.LicenseAgreementPageCallback = function() {\n"
+      "    gui.currentPageWidget().AcceptLicenseCheckBox.setChecked(true);\n"
+      "    onward(\"LicenseAgreement\");\n"
+      "}\n"
+      "Controller.prototype.ReadyForInstallationPageCallback = function() {\n"
+      "    visit(\"Ready\");\n"
+      "    gui.clickButton(buttons.CommitButton);\n"
+      "}\n"
       "Controller.prototype.PerformInstallationPageCallback = function() { visit(\"Perform\"); }\n"
       "Controller.prototype.FinishedPageCallback = function() {\n"
       "    visit(\"Finished\");\n"
@@ -114,16 +128,22 @@ void tst_WizardWalk::walkExampleInstaller()
     const QString target = m_dir.filePath(QStringLiteral("target"));
     PackageManagerCore core(m_marker, m_operations, QString(), QStringLiteral("socket"),
                             QStringLiteral("key"), Protocol::Mode::Production,
-                            {{QStringLiteral("TargetDir"), target}}, false);
+                            {{QStringLiteral("WalkTarget"), target}}, false);
     core.settings().setLocalCachePath(m_dir.filePath(QStringLiteral("cache")));
     core.disableWriteMaintenanceTool();
-    QCOMPARE(core.value(QStringLiteral("TargetDir")), target);
 
-    TestWizard wizard(&core, installerPages());
-    wizard.placeholder(PackageManagerCore::Introduction)->onValidate
-        = [&core] { return core.fetchRemotePackagesTree(); };
-    wizard.removePage(PackageManagerCore::PerformInstallation);
+    // The pages that exist, and stand-ins for the others.
+    TestWizard wizard(&core, {PackageManagerCore::InstallationFinished});
+    wizard.setPage(PackageManagerCore::Introduction, new IntroductionPage(&core));
+    wizard.setPage(PackageManagerCore::TargetDirectory, new TargetDirectoryPage(&core));
+    wizard.setPage(PackageManagerCore::ComponentSelection,
+                   new PlaceholderPage(&core, PackageManagerCore::ComponentSelection));
+    wizard.setPage(PackageManagerCore::LicenseCheck, new LicenseAgreementPage(&core));
+    wizard.setPage(PackageManagerCore::ReadyForInstallation, new ReadyForInstallationPage(&core));
     wizard.setPage(PackageManagerCore::PerformInstallation, new InstallingPage(&core));
+    const QList<int> ids = wizard.pageIds();
+    for (int id : ids)
+        core.controlScriptEngine()->addToGlobalObject(wizard.page(id));
     QCOMPARE(wizard.windowTitle(), QStringLiteral("Example Notes Installer Setup"));
     const QString script = m_dir.filePath(QStringLiteral("walk.qs"));
     QVERIFY(writeFixture(script, WalkingScript));
@@ -140,6 +160,7 @@ void tst_WizardWalk::walkExampleInstaller()
                             "Finished;"));
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
     QCOMPARE(core.status(), PackageManagerCore::Success);
+    QCOMPARE(core.value(QStringLiteral("TargetDir")), target);
     QVERIFY(QFileInfo(target + QLatin1String("/bin/example-notes")).isFile());
     QVERIFY(QFileInfo(target + QLatin1String("/bin/example-notes-export")).isFile());
     QVERIFY(!QFileInfo::exists(target + QLatin1String("/doc/guide.txt")));

@@ -108,6 +108,16 @@ public:
 
     PlaceholderPage *placeholder(int id) const { return dynamic_cast<PlaceholderPage *>(page(id)); }
 
+    // Puts a real page of that class in place of the placeholder under the id.
+    template<typename Page>
+    Page *replacePage(int id)
+    {
+        removePage(id);
+        auto *real = new Page(packageManagerCore());
+        setPage(id, real);
+        return real;
+    }
+
     // Restarts and presses Next (without the buttons) until the page with the id is current.
     bool goTo(int id)
     {

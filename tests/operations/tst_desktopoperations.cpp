@@ -68,6 +68,8 @@ private slots:
     void missingBackupOnlyWarns();
     void failedBackupKeepsEntry();
     void savedDirectoryReused();
+    void twoInstallationsShareEntry_data();
+    void twoInstallationsShareEntry();
 
     void shortcutArguments_data();
     void shortcutArguments();
@@ -80,6 +82,8 @@ private slots:
     void iconsCanceled();
     void iconsEmptySource();
     void iconsFailureUndoesItself();
+    void twoInstallationsShareIcon_data();
+    void twoInstallationsShareIcon();
 
 private:
     std::unique_ptr<XdgSandbox> m_sandbox;
@@ -535,6 +539,68 @@ void tst_DesktopOperations::iconsFailureUndoesItself()
              qPrintable(operation.errorString()));
     QCOMPARE(listing(iconsDir), iconsBefore);
     QCOMPARE(listing(sourceDir), sourceBefore);
+}
+
+// Two installations of one product write the same entry name; undo touches the entry only while it
+// still holds what its own installation wrote, and no backup of a removed installation comes back.
+void tst_DesktopOperations::twoInstallationsShareEntry_data()
+{
+    QTest::addColumn<bool>("firstRemovedFirst");
+    QTest::newRow("first removed first") << true;
+    QTest::newRow("second removed first") << false;
+}
+
+void tst_DesktopOperations::twoInstallationsShareEntry()
+{
+    QFETCH(bool, firstRemovedFirst);
+    const QString directory = m_sandbox->path("applications");
+    QVERIFY(QDir().mkpath(directory));
+    const QString path = directory + "/acme-editor.desktop";
+    CreateDesktopEntryOperation first;
+    CreateDesktopEntryOperation second;
+    first.setValue("directory", directory);
+    second.setValue("directory", directory);
+    first.setArguments({"acme-editor.desktop", "Type=Application\nName=Editor\nExec=/opt/one/editor"});
+    second.setArguments({"acme-editor.desktop", "Type=Application\nName=Editor\nExec=/opt/two/editor"});
+    for (CreateDesktopEntryOperation *operation : {&first, &second}) {
+        operation->backup();
+        QVERIFY2(operation->performOperation(), qPrintable(operation->errorString()));
+    }
+
+    QVERIFY((firstRemovedFirst ? first : second).undoOperation());
+    QCOMPARE(listing(directory), QStringList {"acme-editor.desktop"});
+    // The entry left is the remaining installation's own.
+    QVERIFY(readAll(path).contains(firstRemovedFirst ? "/opt/two/" : "/opt/one/"));
+    QVERIFY((firstRemovedFirst ? second : first).undoOperation());
+    QCOMPARE(listing(directory), QStringList());
+}
+
+void tst_DesktopOperations::twoInstallationsShareIcon_data()
+{
+    twoInstallationsShareEntry_data();
+}
+
+void tst_DesktopOperations::twoInstallationsShareIcon()
+{
+    QFETCH(bool, firstRemovedFirst);
+    const QString iconsDir = m_sandbox->path("data/icons");
+    QVERIFY(QDir().mkpath(iconsDir));
+    const QString icon = iconsDir + "/hicolor/48x48/apps/acme-editor.png";
+    InstallIconsOperation first;
+    InstallIconsOperation second;
+    for (InstallIconsOperation *operation : {&first, &second}) {
+        const QString source = m_sandbox->path(operation == &first ? "one/icons" : "two/icons");
+        createFile(source + "/hicolor/48x48/apps/xy-editor.png", "PNG"); // the same icon in both
+        operation->setValue("directory", iconsDir);
+        operation->setArguments({source, "acme"});
+        QVERIFY2(operation->performOperation(), qPrintable(operation->errorString()));
+    }
+
+    QVERIFY((firstRemovedFirst ? first : second).undoOperation());
+    QVERIFY2(QFileInfo::exists(icon), qPrintable(listing(iconsDir).join(' ')));
+    QVERIFY2(!listing(iconsDir).join(' ').contains(".tmp."), qPrintable(listing(iconsDir).join(' ')));
+    QVERIFY((firstRemovedFirst ? second : first).undoOperation());
+    QVERIFY2(!listing(iconsDir).join(' ').contains(".png"), qPrintable(listing(iconsDir).join(' ')));
 }
 
 QTEST_GUILESS_MAIN(tst_DesktopOperations)

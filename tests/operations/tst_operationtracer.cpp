@@ -74,17 +74,19 @@ void tst_OperationTracer::maskSecrets_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::newRow("url credentials") << "--repo=https://user:s3cr%40t@example.org/repo"
-                                     << "--repo=https://user:****@example.org/repo";
+                                     << "--repo=https://******@example.org/repo";
     QTest::newRow("colon in password") << "ftp://me:a:b@host"
-                                       << "ftp://me:****@host";
+                                       << "ftp://******@host";
+    QTest::newRow("at sign in password") << "https://me:ss@cret@host/x@y"
+                                         << "https://******@host/x@y";
     QTest::newRow("empty password") << "http://me:@host"
-                                    << "http://me:****@host";
-    QTest::newRow("user without password") << "http://me@host/x"
-                                           << "http://me@host/x";
+                                    << "http://******@host";
+    QTest::newRow("user name alone (a token)") << "http://me@host/x"
+                                               << "http://******@host/x";
     QTest::newRow("port, at sign in path") << "http://host:8080/path@x"
                                            << "http://host:8080/path@x";
     QTest::newRow("two urls") << "http://a:1@h http://b:2@h"
-                              << "http://a:****@h http://b:****@h";
+                              << "http://******@h http://******@h";
     QTest::newRow("password variable") << "--pw=hunter2 and hunter2"
                                        << "--pw=**** and ****";
     QTest::newRow("any letter case") << "token=Kx9-long"
@@ -114,7 +116,7 @@ void tst_OperationTracer::maskSecrets()
     OperationTracer(&operation).trace("perform");
     QCOMPARE(capture.messages().at(1), "\t- arguments: " + expected);
 
-    QCOMPARE(Ombrix::maskSecrets("https://u:p@h", nullptr), QString("https://u:****@h"));
+    QCOMPARE(Ombrix::maskSecrets("https://u:p@h", nullptr), QString("https://******@h"));
 }
 
 QTEST_GUILESS_MAIN(tst_OperationTracer)

@@ -142,7 +142,7 @@ void tst_UpdateOperations::performThenUndo_data()
                                     << "";
     QTest::newRow("mkdir through a file")
         << QStringList {"a=file"} << "Mkdir" << QStringList {"@ROOT@/a/b"} << false
-        << "Cannot create directory \"@ROOT@/a/b\": Unknown error.";
+        << "Cannot create directory \"@ROOT@/a/b\": Not a directory";
     QTest::newRow("rmdir empty") << QStringList {"a/b/"} << "Rmdir" << QStringList {"@ROOT@/a/b"} << true
                                  << "";
     QTest::newRow("rmdir not empty") << QStringList {"a/b/f=1"} << "Rmdir" << QStringList {"@ROOT@/a/b"}

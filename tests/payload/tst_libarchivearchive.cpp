@@ -1,9 +1,12 @@
 #include "archivetestutils.h"
+#include "diskwriter.h"
+#include "diskwriterthread.h"
 #include "libarchivearchive.h"
 #include "testhelpers.h"
 
 #include <QtTest>
 
+#include <sched.h>
 #include <sys/stat.h>
 
 using namespace Ombrix;
@@ -99,6 +102,32 @@ with tarfile.open(out, 'w:gz', format=tarfile.PAX_FORMAT) as t:
         add(t, 'f/%04d.txt' % i, (b'member %d ' % i) * (i % 50 + 1))
 )";
 
+// Pins the calling thread to the core it runs on while the object lives, so that an extraction in
+// this thread writes its members in this thread as well.
+class OneCore
+{
+public:
+    explicit OneCore(bool active)
+        : m_active(active && ::sched_getaffinity(0, sizeof(m_saved), &m_saved) == 0)
+    {
+        if (!m_active)
+            return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(::sched_getcpu(), &one);
+        ::sched_setaffinity(0, sizeof(one), &one);
+    }
+    ~OneCore()
+    {
+        if (m_active)
+            ::sched_setaffinity(0, sizeof(m_saved), &m_saved);
+    }
+
+private:
+    cpu_set_t m_saved;
+    const bool m_active;
+};
+
 // The guard could not take away a target that already holds members.
 void expectTargetKept()
 {
@@ -140,6 +169,7 @@ private slots:
     void cancel();
     void manyMembers_data();
     void manyMembers();
+    void writerChoice();
 
     void create_data();
     void create();
@@ -239,40 +269,44 @@ void tst_LibArchiveArchive::hostileArchive_data()
     QTest::addColumn<bool>("targetRemains"); // something was written before the failure
     QTest::addColumn<QString>("written"); // a path below the target that must exist afterwards
     QTest::addColumn<QString>("cause"); // the end of the error message; empty: not checked
+    QTest::addColumn<bool>("oneCore"); // the calling thread may use one core only
+    auto row = [](const QString &name, const QString &archive, bool succeeds, bool targetRemains,
+                  const QString &written, const QString &cause, bool oneCore = false) {
+        QTest::newRow(qPrintable(oneCore ? name + ", one core" : name))
+            << archive << succeeds << targetRemains << written << cause << oneCore;
+    };
 
     const QString dotDot = "Paths with a \"..\" component are not extracted.";
     const QString namesTarget = "Entries that name the target directory itself are not extracted.";
 
-    QTest::newRow("../outside.txt") << "dotdot.tar" << false << false << "" << dotDot;
-    QTest::newRow("a/../../x") << "nested-dotdot.tar" << false << false << "" << dotDot;
-    QTest::newRow("file, then ..") << "file-then-dotdot.tar" << false << true << "ok.txt" << dotDot;
-    QTest::newRow("absolute path") << "absolute.tar" << true << true << "abs/x.txt"
-                                   << "";
-    QTest::newRow("symlink out, file through it") << "symlink-escape.tar" << false << true << "lnk"
-                                                  << "";
-    QTest::newRow("symlink out, replaced by a file") << "symlink-replaced.tar" << true << true << "x"
-                                                     << "";
-    QTest::newRow("hard link to an absolute path") << "hardlink-absolute.tar" << false << false << ""
-                                                   << "";
-    QTest::newRow("hard link to ..") << "hardlink-dotdot.tar" << false << false << "" << dotDot;
-    QTest::newRow("hard link through a symlink") << "hardlink-through-symlink.tar" << false << true << "lnk"
-                                                 << "";
-    QTest::newRow("zip ../") << "dotdot.zip" << false << false << "" << dotDot;
-    QTest::newRow("zip absolute path") << "absolute.zip" << true << true << "zipabs.txt"
-                                       << "";
+    row("../outside.txt", "dotdot.tar", false, false, "", dotDot);
+    row("a/../../x", "nested-dotdot.tar", false, false, "", dotDot);
+    row("file, then ..", "file-then-dotdot.tar", false, true, "ok.txt", dotDot);
+    row("absolute path", "absolute.tar", true, true, "abs/x.txt", "");
+    const QString throughLink
+        = ": a directory on the member's path is a symbolic link, which could lead outside the target.";
+    row("symlink out, file through it", "symlink-escape.tar", false, true, "lnk", throughLink);
+    row("symlink out, replaced by a file", "symlink-replaced.tar", true, true, "x", "");
+    row("hard link to an absolute path", "hardlink-absolute.tar", false, false, "", "");
+    row("hard link to ..", "hardlink-dotdot.tar", false, false, "", dotDot);
+    row("hard link through a symlink", "hardlink-through-symlink.tar", false, true, "lnk", "");
+    row("zip ../", "dotdot.zip", false, false, "", dotDot);
+    row("zip absolute path", "absolute.zip", true, true, "zipabs.txt", "");
     // Members that would replace the target itself, so that the next extraction follows them.
-    QTest::newRow("symlink named .") << "dot-symlink.tar" << false << false << "" << namesTarget;
-    QTest::newRow("file named .") << "dot-file.tar" << false << false << "" << namesTarget;
-    QTest::newRow("directory named ./") << "dot-directory.tar" << true << true << "in.txt"
-                                        << "";
-    QTest::newRow("names beyond ASCII") << "non-ascii.tar" << true << true << "d\u00e4/\u00f6 \u20ac.txt"
-                                        << "";
-    QTest::newRow("symlink named ./") << "slash-symlink.tar" << false << false << "" << namesTarget;
-    QTest::newRow("symlink named /") << "root-symlink.tar" << false << false << "" << namesTarget;
-    QTest::newRow("file named //.") << "root-dot-file.tar" << false << false << "" << namesTarget;
-    QTest::newRow("file, then symlink named .")
-        << "file-then-dot.tar" << false << true << "ok.txt" << namesTarget;
-    QTest::newRow("zip empty name") << "empty-name.zip" << false << false << "" << namesTarget;
+    row("symlink named .", "dot-symlink.tar", false, false, "", namesTarget);
+    row("file named .", "dot-file.tar", false, false, "", namesTarget);
+    row("directory named ./", "dot-directory.tar", true, true, "in.txt", "");
+    row("names beyond ASCII", "non-ascii.tar", true, true, "d\u00e4/\u00f6 \u20ac.txt", "");
+    row("symlink named ./", "slash-symlink.tar", false, false, "", namesTarget);
+    row("symlink named /", "root-symlink.tar", false, false, "", namesTarget);
+    row("file named //.", "root-dot-file.tar", false, false, "", namesTarget);
+    row("file, then symlink named .", "file-then-dot.tar", false, true, "ok.txt", namesTarget);
+    row("zip empty name", "empty-name.zip", false, false, "", namesTarget);
+    // The writer in the extracting thread, where the disk writer's own checks hold.
+    row("symlink out, file through it", "symlink-escape.tar", false, true, "lnk", throughLink, true);
+    row("hard link through a symlink", "hardlink-through-symlink.tar", false, true, "lnk", "", true);
+    row("names beyond ASCII", "non-ascii.tar", true, true, "d\u00e4/\u00f6 \u20ac.txt", "", true);
+    row("file, then symlink named .", "file-then-dot.tar", false, true, "ok.txt", namesTarget, true);
 }
 
 void tst_LibArchiveArchive::hostileArchive()
@@ -282,6 +316,8 @@ void tst_LibArchiveArchive::hostileArchive()
     QFETCH(bool, targetRemains);
     QFETCH(QString, written);
     QFETCH(QString, cause);
+    QFETCH(bool, oneCore);
+    const OneCore pinned(oneCore);
 
     QTemporaryDir archives;
     QTemporaryDir root;
@@ -385,23 +421,32 @@ void tst_LibArchiveArchive::targetDirectory_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("error"); // empty: succeeds
+    QTest::addColumn<bool>("oneCore");
+    for (const bool oneCore : {false, true}) {
+        const QString cores = oneCore ? ", one core" : "";
 
-    QTest::newRow("reached through a symlinked parent") << "linked parent"
-                                                        << "";
-    QTest::newRow("target is a symlink") << "linked target"
-                                         << "Path \"%1\" is a symbolic link.";
-    QTest::newRow("target is a dangling symlink") << "dangling link"
-                                                  << "Path \"%1\" is a symbolic link.";
-    QTest::newRow("relative path") << "relative"
-                                   << "";
-    QTest::newRow("target is a file") << "file"
-                                      << "Path \"%1\" exists but is not a directory.";
+        QTest::newRow(qPrintable(QString("reached through a symlinked parent") + cores)) << "linked parent"
+                                                                                         << "" << oneCore;
+        QTest::newRow(qPrintable(QString("target is a symlink") + cores))
+            << "linked target"
+            << "Path \"%1\" is a symbolic link." << oneCore;
+        QTest::newRow(qPrintable(QString("target is a dangling symlink") + cores))
+            << "dangling link"
+            << "Path \"%1\" is a symbolic link." << oneCore;
+        QTest::newRow(qPrintable(QString("relative path") + cores)) << "relative"
+                                                                    << "" << oneCore;
+        QTest::newRow(qPrintable(QString("target is a file") + cores))
+            << "file"
+            << "Path \"%1\" exists but is not a directory." << oneCore;
+    }
 }
 
 void tst_LibArchiveArchive::targetDirectory()
 {
     QFETCH(QString, layout);
     QFETCH(QString, error);
+    QFETCH(bool, oneCore);
+    const OneCore pinned(oneCore);
 
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath("real"));
@@ -491,13 +536,18 @@ void tst_LibArchiveArchive::cancel()
 void tst_LibArchiveArchive::manyMembers_data()
 {
     QTest::addColumn<bool>("fail");
-    QTest::newRow("all written") << false;
-    QTest::newRow("a late member fails") << true;
+    QTest::addColumn<bool>("oneCore");
+    QTest::newRow("all written") << false << false;
+    QTest::newRow("a late member fails") << true << false;
+    QTest::newRow("all written, one core") << false << true;
+    QTest::newRow("a late member fails, one core") << true << true;
 }
 
 void tst_LibArchiveArchive::manyMembers()
 {
     QFETCH(bool, fail);
+    QFETCH(bool, oneCore);
+    const OneCore pinned(oneCore);
 
     QTemporaryDir root;
     const QString outside = root.filePath("outside");
@@ -529,6 +579,25 @@ void tst_LibArchiveArchive::manyMembers()
     QCOMPARE(QFileInfo(target + "/f/large.bin").size(), qint64(3 * 1024 * 1024 + 17));
     // The directory's time is set once the writer is done with it, failure or not.
     QCOMPARE(QFileInfo(target + "/f").lastModified().toSecsSinceEpoch(), qint64(1500000000));
+}
+
+// A writing thread only where a second core can run it; on one core the caller's thread writes.
+void tst_LibArchiveArchive::writerChoice()
+{
+    QTemporaryDir dir;
+    {
+        const OneCore pinned(true);
+        const std::unique_ptr<MemberWriter> writer = MemberWriter::create(dir.path(), "QObject");
+        QVERIFY(dynamic_cast<DiskWriter *>(writer.get()));
+        QVERIFY(writer->finish());
+    }
+    cpu_set_t cores;
+    QCOMPARE(::sched_getaffinity(0, sizeof(cores), &cores), 0);
+    if (CPU_COUNT(&cores) < 2)
+        QSKIP("This process may use one core only.");
+    const std::unique_ptr<MemberWriter> writer = MemberWriter::create(dir.path(), "QObject");
+    QVERIFY(dynamic_cast<DiskWriterThread *>(writer.get()));
+    QVERIFY(writer->finish());
 }
 
 void tst_LibArchiveArchive::create_data()

@@ -79,7 +79,7 @@ inline QByteArray packageUpdate(const QString &name, const QString &version, con
                                 bool withScript = true)
 {
     QByteArray xml = "  <PackageUpdate>\n    <Name>" + name.toUtf8() + "</Name>\n    <Version>"
-        + version.toUtf8() + "</Version>\n";
+        + version.toUtf8() + "</Version>\n    <ReleaseDate>2020-01-01</ReleaseDate>\n";
     if (withScript)
         xml += "    <Script>installscript.qs</Script>\n";
     if (!sha1.isEmpty())

@@ -256,9 +256,11 @@ void tst_DownloadFileTask::notFound()
     const Outcome outcome = run(task);
     if (isIndex) {
         QVERIFY2(outcome.failure.isNull(), qPrintable(outcome.failure));
+        // The error page is no index: no file, and the answer says why.
         QCOMPARE(outcome.results.size(), 1);
-        QCOMPARE(readAll(outcome.results.first().target()), QByteArray("not here"));
-        QFile::remove(outcome.results.first().target());
+        QCOMPARE(outcome.results.first().target(), QString());
+        QCOMPARE(outcome.results.first().value(TransferError).toString(),
+                 QStringLiteral("the server answered 404 Not Found for \"%1\"").arg(source.toString()));
     } else {
         QVERIFY(outcome.results.isEmpty());
         QVERIFY2(outcome.failure.startsWith(

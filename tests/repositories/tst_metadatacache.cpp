@@ -2,6 +2,7 @@
 #include "metadatafixtures.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,10 @@ private slots:
     void hostileManifestEntryDropped();
     void verifyMetaFiles_data();
     void verifyMetaFiles();
+    void verifyMetaFilesHostileIndex_data();
+    void verifyMetaFilesHostileIndex();
+    void changeAfterVerification_data();
+    void changeAfterVerification();
     void obsoletes();
 
 private:
@@ -205,53 +210,128 @@ void tst_MetadataCache::verifyMetaFiles()
     QCOMPARE(item.isValid(), valid);
 }
 
-void tst_MetadataCache::obsoletes()
+void tst_MetadataCache::verifyMetaFilesHostileIndex_data()
 {
+    QTest::addColumn<QByteArray>("package"); // a PackageUpdate beside the good package A
+    QTest::newRow("name is the parent")
+        << QByteArray("<Name>..</Name><Version>1.0</Version><Script>outside.qs</Script>");
+    QTest::newRow("version leads out")
+        << QByteArray("<Name>B</Name><Version>../1.0</Version><Script>missing.qs</Script>");
+    QTest::newRow("name leads out") << QByteArray(
+        "<Name>../outside</Name><Version>1.0</Version><Script>installscript.qs</Script>");
+    QTest::newRow("script leads out")
+        << QByteArray("<Name>B</Name><Version>1.0</Version><Script>../../outside.qs</Script>");
+    QTest::newRow("license leads out") << QByteArray(
+        "<Name>B</Name><Version>1.0</Version><Licenses><License name=\"L\" file=\"../../outside.qs\"/>"
+        "</Licenses>");
+    QTest::newRow("user interface leads out")
+        << QByteArray("<Name>B</Name><Version>1.0</Version>"
+                      "<UserInterfaces><UserInterface>../../outside.qs</UserInterface></UserInterfaces>");
+    QTest::newRow("translation leads out")
+        << QByteArray("<Name>B</Name><Version>1.0</Version>"
+                      "<Translations><Translation>../../outside.qs</Translation></Translations>");
+}
+
+// Names from the index never lead the check to files outside the fetched metadata: such a package is
+// passed over, as the index reader and the metadata job pass it over. The files outside have no
+// checksum, so opening them would make the set invalid.
+void tst_MetadataCache::verifyMetaFilesHostileIndex()
+{
+    QFETCH(QByteArray, package);
     QTemporaryDir tmp;
-    Metadata active(makeItem(tmp.path() + QLatin1String("/active")));
-    Metadata inactive(makeItem(tmp.path() + QLatin1String("/inactive")));
-    Metadata otherInactive(makeItem(tmp.path() + QLatin1String("/other")));
-    const QUrl url(QStringLiteral("https://example.com/repo one"));
-    active.setRepository(Repository(url, true));
-    active.setPersistentRepositoryPath(url);
-    QCOMPARE(Fixtures::readFile(tmp.path() + QLatin1String("/active/repository.txt")),
-             QByteArray("/repo%20one"));
-    inactive.setPersistentRepositoryPath(url);
-    otherInactive.setPersistentRepositoryPath(url);
-
-    QVERIFY(active.obsoletes(&inactive));
-    QVERIFY(!inactive.obsoletes(&active));
-    QVERIFY(!inactive.obsoletes(&otherInactive));
-    otherInactive.setPersistentRepositoryPath(QUrl(QStringLiteral("https://example.com/elsewhere")));
-    QVERIFY(!active.obsoletes(&otherInactive));
-
-    // A repository at a server's root has an empty path: it is written all the same, so reading it
-    // back finds the file instead of warning that it is missing.
-    Metadata root(makeItem(tmp.path() + QLatin1String("/root")));
-    root.setPersistentRepositoryPath(QUrl(QStringLiteral("http://127.0.0.1:8000")));
-    QVERIFY(QFileInfo::exists(tmp.path() + QLatin1String("/root/repository.txt")));
-    Metadata reread(tmp.path() + QLatin1String("/root"));
-    QCOMPARE(reread.persistentRepositoryPath(), QString());
-}
-
-int main(int argc, char **argv)
-{
-    const QByteArray held = qgetenv("OBX_TEST_HOLD_CACHE");
-    if (!held.isEmpty()) {
-        QCoreApplication app(argc, argv);
-        MetadataCache cache(QString::fromLocal8Bit(held));
-        QFile out;
-        out.open(stdout, QIODevice::WriteOnly);
-        out.write(cache.isValid() ? "locked\n" : "failed\n");
-        out.flush();
-        QFile in;
-        in.open(stdin, QIODevice::ReadOnly);
-        in.readAll();
-        return 0;
+    const QString dir = tmp.path() + QLatin1String("/meta");
+    makeItem(dir, Fixtures::sha1("// script"));
+    Fixtures::writeFile(
+        dir + QLatin1String("/Updates.xml"),
+        Fixtures::updatesXml(Fixtures::packageUpdate(QStringLiteral("A"), QStringLiteral("1.0"))
+                             + "  <PackageUpdate>" + package + "</PackageUpdate>\n"));
+    QVERIFY(QDir().mkpath(dir + QLatin1String("/B")));
+    Fixtures::writeFile(tmp.path() + QLatin1String("/outside.qs"), "// outside");
+    Fixtures::writeFile(tmp.path() + QLatin1String("/outside/installscript.qs"), "// outside");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Ignoring .*not a plain file name")));
+    QVERIFY(Metadata(dir).isValid());
+    // A set verified once is not read again while its files stay as they were; any change is noticed.
+    void tst_MetadataCache::changeAfterVerification_data()
+    {
+        QTest::addColumn<QString>("file"); // relative to the set
+        QTest::addColumn<QByteArray>("content"); // null: removed
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("script changed, same size")
+            << QStringLiteral("A/installscript.qs") << QByteArray("// SCRIPT") << false;
+        QTest::newRow("checksum removed")
+            << QStringLiteral("A/installscript.qs.sha1") << QByteArray() << false;
+        QTest::newRow("stamp garbled") << QStringLiteral(".verified") << QByteArray("garbage") << true;
+        QTest::newRow("stamp removed") << QStringLiteral(".verified") << QByteArray() << true;
     }
-    QCoreApplication app(argc, argv);
-    tst_MetadataCache test;
-    return QTest::qExec(&test, argc, argv);
-}
+
+    void tst_MetadataCache::changeAfterVerification()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, valid);
+        QTemporaryDir tmp;
+        const QString dir = makeItem(tmp.path(), Fixtures::sha1("// script"));
+        QVERIFY(Metadata(dir).isValid());
+        QVERIFY(QFile::exists(dir + QLatin1String("/.verified")));
+        const QString path = dir + QLatin1Char('/') + file;
+        if (content.isNull())
+            QVERIFY(QFile::remove(path));
+        else
+            Fixtures::writeFile(path, content);
+        if (!valid)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^(Cannot open|Unexpected checksum)")));
+        QCOMPARE(Metadata(dir).isValid(), valid);
+    }
+
+    void tst_MetadataCache::obsoletes()
+    {
+        QTemporaryDir tmp;
+        Metadata active(makeItem(tmp.path() + QLatin1String("/active")));
+        Metadata inactive(makeItem(tmp.path() + QLatin1String("/inactive")));
+        Metadata otherInactive(makeItem(tmp.path() + QLatin1String("/other")));
+        const QUrl url(QStringLiteral("https://example.com/repo one"));
+        active.setRepository(Repository(url, true));
+        active.setPersistentRepositoryPath(url);
+        QCOMPARE(Fixtures::readFile(tmp.path() + QLatin1String("/active/repository.txt")),
+                 QByteArray("/repo%20one"));
+        inactive.setPersistentRepositoryPath(url);
+        otherInactive.setPersistentRepositoryPath(url);
+
+        QVERIFY(active.obsoletes(&inactive));
+        QVERIFY(!inactive.obsoletes(&active));
+        QVERIFY(!inactive.obsoletes(&otherInactive));
+        otherInactive.setPersistentRepositoryPath(QUrl(QStringLiteral("https://example.com/elsewhere")));
+        QVERIFY(!active.obsoletes(&otherInactive));
+
+        // A repository at a server's root has an empty path: it is written all the same, so reading it
+        // back finds the file instead of warning that it is missing.
+        Metadata root(makeItem(tmp.path() + QLatin1String("/root")));
+        root.setPersistentRepositoryPath(QUrl(QStringLiteral("http://127.0.0.1:8000")));
+        QVERIFY(QFileInfo::exists(tmp.path() + QLatin1String("/root/repository.txt")));
+        Metadata reread(tmp.path() + QLatin1String("/root"));
+        QCOMPARE(reread.persistentRepositoryPath(), QString());
+    }
+
+    int main(int argc, char **argv)
+    {
+        const QByteArray held = qgetenv("OBX_TEST_HOLD_CACHE");
+        if (!held.isEmpty()) {
+            QCoreApplication app(argc, argv);
+            MetadataCache cache(QString::fromLocal8Bit(held));
+            QFile out;
+            out.open(stdout, QIODevice::WriteOnly);
+            out.write(cache.isValid() ? "locked\n" : "failed\n");
+            out.flush();
+            QFile in;
+            in.open(stdin, QIODevice::ReadOnly);
+            in.readAll();
+            return 0;
+        }
+        QCoreApplication app(argc, argv);
+        tst_MetadataCache test;
+        return QTest::qExec(&test, argc, argv);
+    }
 
 #include "tst_metadatacache.moc"

@@ -32,7 +32,10 @@ private slots:
     void restartCap();
     void hostileMetadata_data();
     void hostileMetadata();
+    void unsafeVersionSkipped_data();
+    void unsafeVersionSkipped();
     void credentialsInConsoleRun();
+    void httpErrorStatus();
 
 private:
     Run fetch(MetadataJob &job);
@@ -101,6 +104,8 @@ void tst_MetadataJob::fetchIntoCache()
              Fixtures::sha1("// script of B"));
     QVERIFY(!QFile::exists(dir + QLatin1String("/A-1.0-meta.7z")));
     QVERIFY(sets.first()->isValid());
+    // The set carries the index the job read, for the core to use.
+    QCOMPARE(sets.first()->index().updateInfoCount(), 2);
     QCOMPARE(job.repositoryForCacheDirectory(dir).url(), QUrl::fromLocalFile(repo));
     QVERIFY(run.messages.contains(QStringLiteral("Updating local cache with 1 new items...")));
 }
@@ -230,6 +235,15 @@ void tst_MetadataJob::hostileMetadata_data()
                      {QStringLiteral("A/dir"), {}, QStringLiteral("OUTSIDE"), false},
                      {QStringLiteral("A/dir/evil"), bad, {}, false}}
         << true;
+    // Such a name breaks the resource compile of every offline installer made from the repository.
+    QTest::newRow("carriage return in a name")
+        << QList<E> {{QStringLiteral("A/installscript.qs"), "// s", {}, false},
+                     {QStringLiteral("A/license\r.txt"), "text", {}, false}}
+        << true;
+    QTest::newRow("control character in a name")
+        << QList<E> {{QStringLiteral("A/installscript.qs"), "// s", {}, false},
+                     {QStringLiteral("A/a\x01b"), "text", {}, false}}
+        << true;
     QTest::newRow("planted .sha1 link")
         << QList<E> {{QStringLiteral("A/installscript.qs.sha1"), {}, QStringLiteral("OUTSIDE/evil"), false},
                      {QStringLiteral("A/installscript.qs"), "// s", {}, false}}
@@ -258,6 +272,31 @@ void tst_MetadataJob::hostileMetadata()
     QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/obx-absolute-evil")));
     QVERIFY(!QFile::exists(m_tmp->path() + QLatin1String("/cache/B")));
+}
+
+void tst_MetadataJob::unsafeVersionSkipped_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::newRow("dot dot") << QStringLiteral("..");
+    QTest::newRow("backslash") << QStringLiteral("1\\x");
+    QTest::newRow("slash") << QStringLiteral("1/x");
+}
+
+// A package whose version cannot be part of a file name is passed over, as the index reader passes it
+// over, instead of failing the whole fetch on a metadata archive that is not there.
+void tst_MetadataJob::unsafeVersionSkipped()
+{
+    QFETCH(QString, version);
+    const QString repo = m_tmp->path() + QLatin1String("/repo");
+    Fixtures::writeRepository(repo, {QStringLiteral("A")});
+    QByteArray index = Fixtures::readFile(repo + QLatin1String("/Updates.xml"));
+    index.replace("</Updates>", Fixtures::packageUpdate(QStringLiteral("B"), version) + "</Updates>");
+    QVERIFY(Fixtures::writeFile(repo + QLatin1String("/Updates.xml"), index));
+    configure({repo});
+    MetadataJob job;
+    const Run run = fetch(job);
+    QVERIFY2(run.error == 0, qPrintable(run.text));
+    QCOMPARE(job.metadata().count(), 1);
 }
 
 void tst_MetadataJob::addAction_data()
@@ -325,6 +364,24 @@ void tst_MetadataJob::credentialsInConsoleRun()
              QStringLiteral("Authentication failed. Fixture at 127.0.0.1 requires valid credentials "
                             "for \"%1/Updates.xml\".")
                  .arg(url.toString()));
+    QCOMPARE(leftoverTemporaries(), QStringList());
+}
+
+// An error page is never read as an index: the failure names the status and the URL.
+void tst_MetadataJob::httpErrorStatus()
+{
+    QDir().mkpath(m_tmp->path() + QLatin1String("/www"));
+    FixtureServer server;
+    QVERIFY(server.start({QStringLiteral("--root"), m_tmp->path() + QLatin1String("/www")}));
+    const QUrl url = server.url(QStringLiteral("/files/missing"));
+    m_core->settings().setDefaultRepositories({Repository(url, true)});
+    m_core->settings().setLocalCachePath(m_tmp->path() + QLatin1String("/cache"));
+    MetadataJob job;
+    const Run run = fetch(job);
+    QCOMPARE(run.error, int(DownloadFailed));
+    QVERIFY2(run.text.contains(QLatin1String("404")), qPrintable(run.text));
+    QVERIFY2(run.text.contains(url.toString() + QLatin1String("/Updates.xml")), qPrintable(run.text));
+    QVERIFY2(!run.text.contains(QLatin1String("tag mismatch")), qPrintable(run.text));
     QCOMPARE(leftoverTemporaries(), QStringList());
 }
 

@@ -44,6 +44,10 @@ private slots:
     void localizedDisplayName();
     void pathLikeNamesRefused_data();
     void pathLikeNamesRefused();
+    void checksumTested_data();
+    void checksumTested();
+    void repositoryLevelElements();
+    void metaFiles();
 
 private:
     UpdatesInfo parse(const QByteArray &content)
@@ -229,6 +233,79 @@ void tst_UpdatesInfo::pathLikeNamesRefused()
     QCOMPARE(info.updateInfoCount(), 2);
     QCOMPARE(info.updateInfo(0).data.value(QStringLiteral("Name")), QVariant(QStringLiteral("good.one")));
     QCOMPARE(info.updateInfo(1).data.value(QStringLiteral("Name")), QVariant(QStringLiteral("after")));
+}
+
+void tst_UpdatesInfo::checksumTested_data()
+{
+    QTest::addColumn<QByteArray>("checksum");
+    QTest::addColumn<bool>("tested");
+    QTest::newRow("no element") << QByteArray() << true;
+    QTest::newRow("TRUE") << QByteArray("<Checksum>TRUE</Checksum>") << true;
+    QTest::newRow("FALSE") << QByteArray("<Checksum>FALSE</Checksum>") << false;
+    QTest::newRow("empty element") << QByteArray("<Checksum/>") << false;
+    QTest::newRow("last one counts") << QByteArray("<Checksum>false</Checksum><Checksum>true</Checksum>")
+                                     << true;
+}
+
+void tst_UpdatesInfo::checksumTested()
+{
+    QFETCH(QByteArray, checksum);
+    QFETCH(bool, tested);
+    const UpdatesInfo info = parse(index(checksum + package("A")));
+    QVERIFY2(info.isValid(), qPrintable(info.errorString()));
+    QCOMPARE(info.isChecksumTested(), tested);
+}
+
+// The elements only the metadata job uses: the whole-repository archive and the repository actions.
+void tst_UpdatesInfo::repositoryLevelElements()
+{
+    UpdatesInfo info
+        = parse(index("<SHA1>abc</SHA1><MetadataName>meta.7z</MetadataName>\n"
+                      "<RepositoryUpdate>\n"
+                      "<Repository action=\"add\" url=\"http://a\" username=\"u\" password=\"p\""
+                      " displayname=\"A\"/>\n"
+                      "<Other/><Repository action=\"replace\" oldUrl=\"o\" newUrl=\"n\"/>"
+                      "</RepositoryUpdate>"
+                      "<RepositoryUpdate><Repository action=\"remove\" url=\"x\"/></RepositoryUpdate>"
+                      + package("A")));
+    QVERIFY2(info.isValid(), qPrintable(info.errorString()));
+    QCOMPARE(info.metadataArchiveName(), QStringLiteral("meta.7z"));
+    QCOMPARE(info.metadataArchiveSha1(), QStringLiteral("abc"));
+    QVERIFY(info.hasRepositoryUpdate());
+    const QList<RepositoryAction> actions = info.repositoryActions();
+    QCOMPARE(actions.count(), 2); // only the first RepositoryUpdate element counts
+    QCOMPARE(actions.at(0).action, QStringLiteral("add"));
+    QCOMPARE(actions.at(0).url, QStringLiteral("http://a"));
+    QCOMPARE(actions.at(0).username, QStringLiteral("u"));
+    QCOMPARE(actions.at(0).password, QStringLiteral("p"));
+    QCOMPARE(actions.at(0).displayName, QStringLiteral("A"));
+    QCOMPARE(actions.at(0).lineNumber, 3);
+    QCOMPARE(actions.at(1).oldUrl, QStringLiteral("o"));
+    QCOMPARE(actions.at(1).newUrl, QStringLiteral("n"));
+    QCOMPARE(info.updateInfoCount(), 1);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Ignoring metadata archive")));
+    info = parse(index("<SHA1>abc</SHA1><MetadataName>../meta.7z</MetadataName>" + package("A")));
+    QVERIFY2(info.isValid(), qPrintable(info.errorString()));
+    QVERIFY(info.metadataArchiveName().isEmpty());
+    QVERIFY(!info.hasRepositoryUpdate());
+}
+
+void tst_UpdatesInfo::metaFiles()
+{
+    const UpdatesInfo info
+        = parse(index(package("A",
+                              "<Script>i.qs</Script><Script postLoad=\"true\">p.qs</Script>"
+                              "<Licenses><License name=\"L\" file=\"l.txt\"/><License name=\"N\"/></Licenses>"
+                              "<UserInterfaces>a.ui</UserInterfaces>")
+                      + package("B", "<Translations>de.qm</Translations>") + package("C")));
+    QVERIFY2(info.isValid(), qPrintable(info.errorString()));
+    QVERIFY(UpdatesInfo::hasMetaFiles(info.updateInfo(0)));
+    QCOMPARE(UpdatesInfo::verifiedMetaFiles(info.updateInfo(0)),
+             QStringList({QStringLiteral("i.qs"), QStringLiteral("p.qs"), QStringLiteral("l.txt")}));
+    QVERIFY(UpdatesInfo::hasMetaFiles(info.updateInfo(1)));
+    QVERIFY(UpdatesInfo::verifiedMetaFiles(info.updateInfo(1)).isEmpty());
+    QVERIFY(!UpdatesInfo::hasMetaFiles(info.updateInfo(2)));
 }
 
 QTEST_GUILESS_MAIN(tst_UpdatesInfo)

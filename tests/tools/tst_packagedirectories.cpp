@@ -119,6 +119,10 @@ void tst_PackageDirectories::descriptions_data()
                             << QStringLiteral("is invalid!");
     QTest::newRow("slash") << QStringLiteral("1/../../x") << QStringLiteral("2024-01-02")
                            << QStringLiteral("is not a plain file name.");
+    QTest::newRow("backslash") << QStringLiteral("1\\x") << QStringLiteral("2024-01-02")
+                               << QStringLiteral("is not a plain file name.");
+    QTest::newRow("dot dot") << QStringLiteral("..") << QStringLiteral("2024-01-02")
+                             << QStringLiteral("is not a plain file name.");
 }
 
 void tst_PackageDirectories::descriptions()

@@ -1,0 +1,48 @@
+#ifndef OMBRIX_UNDOTRASH_H
+#define OMBRIX_UNDOTRASH_H
+
+#include <QMutex>
+#include <QString>
+
+#include <memory>
+
+class QFile;
+
+namespace Ombrix {
+
+// Keeps the files that undo steps remove while a road replaces or removes installed components, so
+// that a road that fails, is canceled or is killed can put the old version back. While open, take()
+// moves a file into the trash directory (on the same file system; anything else is left to the
+// caller to delete) and appends "<entry> <original path>" to its list. restore() moves every entry
+// back; discard() removes the trash once the road has committed. One process-wide instance; take()
+// is thread-safe. Never throws.
+class UndoTrash
+{
+public:
+    static UndoTrash *instance();
+
+    // The trash of the installation whose maintenance tool is toolPath.
+    static QString directoryFor(const QString &toolPath);
+
+    bool open(const QString &directory);
+    void close();
+    bool isOpen() const;
+    // True when the file is in the trash now.
+    bool take(const QString &path);
+
+    // Puts every file of the trash back where it was and removes the trash; the number restored.
+    static int restore(const QString &directory);
+    static void discard(const QString &directory);
+
+private:
+    UndoTrash();
+
+    mutable QMutex m_mutex;
+    QString m_directory;
+    std::unique_ptr<QFile> m_list;
+    int m_count = 0;
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_UNDOTRASH_H

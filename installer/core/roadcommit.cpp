@@ -1,0 +1,163 @@
+#include "roadcommit.h"
+
+#include "errors.h"
+#include "fileutils.h"
+#include "globals.h"
+#include "interruptionpoint.h"
+#include "undotrash.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Ombrix {
+
+namespace {
+
+QString newName(const QString &fileName)
+{
+    return fileName + QLatin1String(".new");
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("Ombrix::PackageManagerCorePrivate", text);
+}
+
+void renameOrThrow(const QString &source, const QString &target)
+{
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+        throw Error(translated("Cannot rename \"%1\" to \"%2\": %3")
+                        .arg(source, target, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+}
+
+// Makes the renames in a directory durable before the next step relies on them.
+void syncDirectory(const QString &fileName)
+{
+    const int fd = ::open(QFile::encodeName(QFileInfo(fileName).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void writeJournal(const QString &journal, const QStringList &files)
+{
+    const QString staged = newName(journal);
+    QFile::remove(staged);
+    QFile file(staged);
+    const QByteArray content = QFile::encodeName(files.join(QLatin1Char('\n'))) + '\n';
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(content) != content.size()
+        || !file.flush() || ::fsync(file.handle()) != 0) {
+        const QString reason = file.errorString();
+        file.close();
+        QFile::remove(staged);
+        throw Error(translated("Cannot write \"%1\": %2").arg(journal, reason));
+    }
+    file.close();
+    renameOrThrow(staged, journal);
+    syncDirectory(journal);
+}
+
+QStringList readJournal(const QString &journal)
+{
+    QFile file(journal);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList files;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty())
+            files.append(QFile::decodeName(line));
+    }
+    return files;
+}
+
+} // namespace
+
+RoadCommit::RoadCommit(const QString &toolPath)
+    : m_toolPath(toolPath)
+{ }
+
+void RoadCommit::addFile(const QString &fileName)
+{
+    if (QFileInfo::exists(newName(fileName)) && !m_files.contains(fileName))
+        m_files.append(fileName);
+}
+
+void RoadCommit::commit()
+{
+    if (m_files.isEmpty()) {
+        UndoTrash::discard(UndoTrash::directoryFor(m_toolPath));
+        return;
+    }
+    const QString journal = journalName(m_toolPath);
+    writeJournal(journal, m_files);
+    interruptionPoint("commit");
+    for (const QString &file : qAsConst(m_files))
+        renameOrThrow(newName(file), file);
+    syncDirectory(journal);
+    UndoTrash::discard(UndoTrash::directoryFor(m_toolPath));
+    QFile::remove(journal);
+}
+
+QString RoadCommit::recover(const QString &toolPath, const QStringList &candidates)
+{
+    const QString journal = journalName(toolPath);
+    QFile::remove(newName(journal));
+    if (QFileInfo::exists(journal)) {
+        const QStringList files = readJournal(journal);
+        for (const QString &file : files) {
+            if (QFileInfo::exists(newName(file)))
+                ::rename(QFile::encodeName(newName(file)).constData(), QFile::encodeName(file).constData());
+        }
+        syncDirectory(journal);
+        UndoTrash::discard(UndoTrash::directoryFor(toolPath));
+        QFile::remove(journal);
+        return QStringLiteral("Completed the interrupted commit of %1 files.").arg(files.count());
+    }
+    int removed = 0;
+    for (const QString &file : candidates) {
+        // With the temporary files a writer of "<name>.new" may have left beside it.
+        const QFileInfo info(file);
+        const QStringList unfinished = info.absoluteDir().entryList(
+            {info.fileName() + QLatin1String(".new"), info.fileName() + QLatin1String(".new.*")},
+            QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &name : unfinished) {
+            if (QFile::remove(info.absoluteDir().filePath(name)))
+                ++removed;
+        }
+    }
+    const int restored = UndoTrash::restore(UndoTrash::directoryFor(toolPath));
+    if (removed == 0 && restored == 0)
+        return QString();
+    return QStringLiteral("Rolled back an interrupted road: removed %1 unfinished files, restored %2 files.")
+        .arg(removed)
+        .arg(restored);
+}
+
+QString RoadCommit::journalName(const QString &toolPath)
+{
+    return toolPath + QLatin1String(".commit");
+}
+
+QString RoadCommit::installMarkName(const QString &toolPath)
+{
+    return toolPath + QLatin1String(".installing");
+}
+
+QString RoadCommit::lockName(const QString &toolPath)
+{
+    return toolPath + QLatin1String(".lock");
+}
+
+} // namespace Ombrix

@@ -1,0 +1,44 @@
+#ifndef OMBRIX_ROADCOMMIT_H
+#define OMBRIX_ROADCOMMIT_H
+
+#include <QStringList>
+
+namespace Ombrix {
+
+// The one commit point of a road: the maintenance tool, its data file and the record of installed
+// components, each written completely as "<name>.new", replace their old versions together. Before
+// the first rename a journal "<tool>.commit" lists them; after the last the road's undo trash and
+// then the journal go. A start that finds the journal completes the renames; one that finds ".new"
+// files without it removes them and puts the trash's files back, so the installation is the state
+// before the road or the state after it. Paths are absolute. Not
+// thread-safe; commit() throws Ombrix::Error, recover() never throws.
+class RoadCommit
+{
+public:
+    explicit RoadCommit(const QString &toolPath);
+
+    // The files whose "<name>.new" this commit renames; a file without one is left alone.
+    void addFile(const QString &fileName);
+    QStringList files() const { return m_files; }
+    void commit();
+
+    // Finishes or rolls back a commit that a killed run left half done. The files named are those
+    // a commit of this tool may have staged. Returns the log line saying what was done, empty when
+    // nothing was found.
+    static QString recover(const QString &toolPath, const QStringList &candidates);
+
+    static QString journalName(const QString &toolPath);
+    // The mark of a first installation in progress: what the target holds while it exists is the
+    // installer's own leftovers.
+    static QString installMarkName(const QString &toolPath);
+    // The single-instance lock of the maintenance tool: beside it, with the installation it protects.
+    static QString lockName(const QString &toolPath);
+
+private:
+    QString m_toolPath;
+    QStringList m_files;
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_ROADCOMMIT_H

@@ -1,0 +1,30 @@
+#include "writeaccess.h"
+
+#include "errors.h"
+#include "packagemanagercore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace Ombrix {
+
+bool gainAdminRightsToWrite(PackageManagerCore *core, const QString &path)
+{
+    try {
+        return core->gainAdminRights();
+    } catch (const Error &error) {
+        QString directory = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        while (!QFileInfo(directory).isDir() && directory != QDir::rootPath())
+            directory = QFileInfo(directory).absolutePath();
+        // A file made there shows the system's own reason (permissions, a read-only file system).
+        QTemporaryFile probe(directory + QLatin1String("/tempFile.XXXXXX"));
+        const QString reason
+            = probe.open() ? PackageManagerCore::tr("Permission denied") : probe.errorString();
+        throw Error(PackageManagerCore::tr("Cannot write to the directory \"%1\": %2.")
+                        .arg(QDir::toNativeSeparators(directory), reason)
+                    + QLatin1Char(' ') + error.messageText());
+    }
+}
+
+} // namespace Ombrix

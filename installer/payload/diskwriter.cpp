@@ -1,0 +1,151 @@
+#include "diskwriter.h"
+
+#include "errors.h"
+#include "fileguard.h"
+#include "globals.h"
+#include "libarchivearchive.h"
+#include "targetworkingdirectory.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <cerrno>
+#include <cstring>
+
+namespace Ombrix {
+
+namespace {
+
+// relativePaths: members are written relative to the working directory, which is the target.
+archive *newDiskWriter(bool relativePaths)
+{
+    archive *writer = archive_write_disk_new();
+    // Owners are not restored. The secure flags keep every write below the target directory: no
+    // ".." anywhere and no writing through a symbolic link, including one the archive made itself.
+    int options = ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_ACL | ARCHIVE_EXTRACT_FFLAGS
+        | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT;
+    if (relativePaths)
+        options |= ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS;
+    archive_write_disk_set_options(writer, options);
+    archive_write_disk_set_standard_lookup(writer);
+    return writer;
+}
+
+} // namespace
+
+DiskWriter::DiskWriter(const QString &target, const char *context, Entering entering)
+    : m_target(target)
+    , m_context(context)
+    , m_perMember(entering == Entering::PerMember)
+    , m_workingDirectory(std::make_unique<TargetWorkingDirectory>(target, context))
+    , m_writer(newDiskWriter(m_workingDirectory->isActive()), archive_write_free)
+{
+    leave();
+}
+
+DiskWriter::~DiskWriter()
+{
+    finish();
+}
+
+bool DiskWriter::writesRelativePaths() const
+{
+    return m_workingDirectory->isActive();
+}
+
+bool DiskWriter::beginEntry(ArchiveEntryPtr entry, const QString &path, const QString &reported)
+{
+    if (m_failed)
+        return false;
+    if (!convertNames(entry.get())) {
+        return fail(
+            reported,
+            QCoreApplication::translate(m_context, "The name cannot be converted to the current locale."));
+    }
+    m_current = reported;
+    m_locker.reset();
+    if (!enter())
+        return false;
+    m_locker = std::make_unique<FileGuardLocker>(path, FileGuard::globalObject());
+    return check(archive_write_header(m_writer.get(), entry.get()));
+}
+
+bool DiskWriter::writeData(const void *block, std::size_t size, la_int64_t offset)
+{
+    return !m_failed && check(archive_write_data_block(m_writer.get(), block, size, offset));
+}
+
+bool DiskWriter::endEntry()
+{
+    if (m_failed)
+        return false;
+    const bool written = check(archive_write_finish_entry(m_writer.get()));
+    m_locker.reset();
+    leave();
+    return written;
+}
+
+// The writer applies its deferred changes, by relative paths, as it closes.
+bool DiskWriter::finish()
+{
+    m_locker.reset();
+    if (!m_writer)
+        return !m_failed;
+    // Where the target cannot be entered again, the deferred changes, by relative paths, would land
+    // in another directory: the writer is then left unclosed.
+    if (enter()) {
+        m_writer.reset();
+    } else {
+        qCWarning(lcInstallerInstallLog)
+            << "Not applying the last changes of the extraction:" << m_failureCause;
+        (void)m_writer.release();
+    }
+    m_workingDirectory.reset();
+    return !m_failed;
+}
+
+QString DiskWriter::failedEntry() const
+{
+    return m_failedEntry;
+}
+
+QString DiskWriter::failureCause() const
+{
+    return m_failureCause;
+}
+
+bool DiskWriter::enter()
+{
+    if (!m_perMember || m_workingDirectory->enter())
+        return true;
+    return fail(m_current,
+                QCoreApplication::translate(m_context, "Cannot enter directory \"%1\": %2")
+                    .arg(m_target, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+void DiskWriter::leave()
+{
+    if (m_perMember)
+        m_workingDirectory->leave();
+}
+
+bool DiskWriter::check(int status)
+{
+    if (status == ARCHIVE_OK)
+        return true;
+    fail(m_current, LibArchiveArchive::errorStringWithCode(m_writer.get()));
+    leave();
+    return false;
+}
+
+bool DiskWriter::fail(const QString &entry, const QString &cause)
+{
+    if (!m_failed) {
+        m_failed = true;
+        m_failedEntry = entry;
+        m_failureCause = cause;
+    }
+    return false;
+}
+
+} // namespace Ombrix

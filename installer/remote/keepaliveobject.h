@@ -1,0 +1,38 @@
+#ifndef OMBRIX_KEEPALIVEOBJECT_H
+#define OMBRIX_KEEPALIVEOBJECT_H
+
+#include <QObject>
+#include <QString>
+
+class QLocalSocket;
+class QTimer;
+
+namespace Ombrix {
+
+// Keeps a production helper alive: every 5 seconds it opens a connection, shows the key (only a
+// connection that authorizes restarts the helper's idle watchdog) and closes again. Lives in the
+// client's "KeepAlive" thread and owns its timer and socket there. Holds copies of the socket path,
+// the key and the expected helper user, so it shares no state with the client. Never throws.
+class KeepAliveObject : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(KeepAliveObject)
+
+public:
+    KeepAliveObject(const QString &socketPath, const QString &key, qint64 expectedServerUserId);
+
+public slots:
+    void start();
+
+private:
+    void ping();
+
+    const QString m_socketPath;
+    const QString m_key;
+    const qint64 m_expectedServerUserId;
+    QTimer *m_timer = nullptr;
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_KEEPALIVEOBJECT_H

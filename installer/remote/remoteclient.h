@@ -1,0 +1,52 @@
+#ifndef OMBRIX_REMOTECLIENT_H
+#define OMBRIX_REMOTECLIENT_H
+
+#include "protocol.h"
+
+#include <QString>
+
+namespace Ombrix {
+
+class RemoteClientPrivate;
+
+// The process-wide client of the privileged helper: knows where the helper listens, the run's key
+// and the mode, switches helper mode on and off ("active"), starts a production helper the first
+// time it is switched on (through pkexec, the key on the helper's standard input), keeps it alive and
+// asks it to shut down when the client is destroyed. Owns its private part. Called from the
+// application thread; remote objects on any thread read the active flag, path and key. Never throws.
+class RemoteClient
+{
+    Q_DISABLE_COPY(RemoteClient)
+
+public:
+    static RemoteClient *instance();
+    // Deletes the instance (a helper it started is shut down); the next instance() makes a new one.
+    static void destroy();
+
+    // In production mode the socket lives in a fresh directory of mode 0700 that only this user may
+    // enter; socketName then names the socket inside it.
+    void init(const QString &socketName, const QString &key, Protocol::Mode mode, Protocol::StartAs startAs);
+    // Stops a helper this client started and starts over with a fresh, uninitialised private part.
+    void shutdown();
+
+    QString socketName() const;
+    QString authorizationKey() const;
+    QString socketPathName(const QString &socketName) const;
+    // The user the helper must run as before it is given the key, or -1 when any user will do (debug).
+    qint64 expectedServerUserId() const;
+
+    bool isActive() const;
+    void setActive(bool active);
+    void setAuthorizationFallbackDisabled(bool disabled);
+
+private:
+    RemoteClient();
+    ~RemoteClient();
+
+    RemoteClientPrivate *d_ptr;
+    friend class RemoteClientPrivate;
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_REMOTECLIENT_H

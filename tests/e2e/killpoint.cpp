@@ -1,0 +1,125 @@
+// Preloaded into a child under test: counts the calls that change files (creating or writing opens,
+// renames, removals, new directories) of the whole process and kills it with SIGKILL just before the
+// call numbered OMBRIX_KILL_AT (1 is the first). With OMBRIX_KILL_COUNT naming a file, the number of
+// calls made is written there when the process ends normally. Children started by the process do not
+// inherit it.
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<long> calls {0};
+long killAt = 0;
+const char *countFile = nullptr;
+
+__attribute__((constructor)) void setUp()
+{
+    if (const char *at = std::getenv("OMBRIX_KILL_AT"))
+        killAt = std::atol(at);
+    countFile = std::getenv("OMBRIX_KILL_COUNT");
+    ::unsetenv("LD_PRELOAD");
+}
+
+__attribute__((destructor)) void tearDown()
+{
+    if (!countFile || !*countFile)
+        return;
+    if (FILE *file = std::fopen(countFile, "w")) {
+        std::fprintf(file, "%ld\n", calls.load());
+        std::fclose(file);
+    }
+}
+
+void count()
+{
+    const long number = ++calls;
+    if (killAt > 0 && number == killAt)
+        ::kill(::getpid(), SIGKILL);
+}
+
+bool changes(int flags)
+{
+    return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
+}
+
+template<typename Function>
+Function next(const char *name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" {
+
+#define OMBRIX_OPEN(NAME, ...)                                                                               \
+    {                                                                                                        \
+        mode_t mode = 0;                                                                                     \
+        if (flags & (O_CREAT | O_TMPFILE)) {                                                                 \
+            va_list arguments;                                                                               \
+            va_start(arguments, flags);                                                                      \
+            mode = va_arg(arguments, mode_t);                                                                \
+            va_end(arguments);                                                                               \
+        }                                                                                                    \
+        if (changes(flags))                                                                                  \
+            count();                                                                                         \
+        return next<decltype(&NAME)>(#NAME)(__VA_ARGS__, mode);                                              \
+    }
+
+int open(const char *path, int flags, ...)
+    OMBRIX_OPEN(open, path, flags) int open64(const char *path, int flags, ...)
+        OMBRIX_OPEN(open64, path, flags) int openat(int dir, const char *path, int flags, ...)
+            OMBRIX_OPEN(openat, dir, path, flags) int openat64(int dir, const char *path, int flags, ...)
+                OMBRIX_OPEN(openat64, dir, path, flags)
+
+                    int rename(const char *from, const char *to)
+{
+    count();
+    return next<decltype(&rename)>("rename")(from, to);
+}
+
+int renameat(int fromDir, const char *from, int toDir, const char *to)
+{
+    count();
+    return next<decltype(&renameat)>("renameat")(fromDir, from, toDir, to);
+}
+
+int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags)
+{
+    count();
+    return next<decltype(&renameat2)>("renameat2")(fromDir, from, toDir, to, flags);
+}
+
+int unlink(const char *path)
+{
+    count();
+    return next<decltype(&unlink)>("unlink")(path);
+}
+
+int unlinkat(int dir, const char *path, int flags)
+{
+    count();
+    return next<decltype(&unlinkat)>("unlinkat")(dir, path, flags);
+}
+
+int rmdir(const char *path)
+{
+    count();
+    return next<decltype(&rmdir)>("rmdir")(path);
+}
+
+int mkdir(const char *path, mode_t mode)
+{
+    count();
+    return next<decltype(&mkdir)>("mkdir")(path, mode);
+}
+
+} // extern "C"

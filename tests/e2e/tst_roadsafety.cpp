@@ -1,0 +1,541 @@
+#include "httpserver.h"
+#include "localpackagehub.h"
+#include "testhelpers.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The roads of the example product interrupted as a user's machine meets it: killed before a file
+// change, stopped by a signal, on a full disk, and run twice at once. Each ends as the state before,
+// the state after, or a state the same command run again turns into the state after.
+class tst_RoadSafety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void killSweep_data();
+    void killSweep();
+    void signalCancels_data();
+    void signalCancels();
+    void fullDiskDuringUpdate();
+    void secondMaintenanceToolRefused();
+
+private:
+    struct Result
+    {
+        int exitCode = -1;
+        bool crashed = false;
+        QString output;
+    };
+    struct Road
+    {
+        QString program; // relative to the target's parent for the tool
+        QStringList arguments;
+        QString server; // "1.0", "1.1" or empty
+    };
+
+    Road road(const QString &name) const;
+    Result runRoad(const QString &target, const Road &road, const QProcessEnvironment &extra = {}) const;
+    QStringList roadArguments(const QString &target, const Road &road) const;
+    Result run(const QString &program, const QStringList &arguments,
+               const QProcessEnvironment &extra = {}) const;
+    QProcessEnvironment environment() const;
+    bool restore(const QString &snapshot, const QString &target) const;
+    QString state(const QString &target) const;
+    static int countFileChanges(const QString &file);
+    static QList<int> samplePoints(int total);
+
+    QTemporaryDir m_work;
+    QString m_home;
+    QString m_installer;
+    QString m_repository10;
+    QString m_repository11;
+    QString m_installed; // snapshot of the default installation
+    std::unique_ptr<HttpServer> m_server10;
+    std::unique_ptr<HttpServer> m_server11;
+};
+
+namespace {
+
+const char ToolName[] = "ExampleNotesMaintenance";
+
+QString toolPath(const QString &target)
+{
+    return target + QLatin1Char('/') + QLatin1String(ToolName);
+}
+
+QStringList answers()
+{
+    return {QStringLiteral("--accept-licenses"), QStringLiteral("--confirm-command"),
+            QStringLiteral("--default-answer")};
+}
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QProcess cp;
+    cp.start(QStringLiteral("cp"), {QStringLiteral("-a"), from, to});
+    return cp.waitForFinished() && cp.exitCode() == 0;
+}
+
+bool removeTree(const QString &path)
+{
+    return !QFileInfo::exists(path) || QDir(path).removeRecursively();
+}
+
+} // namespace
+
+void tst_RoadSafety::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    m_home = m_work.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(m_home));
+    // Without the desktop entry and icon, which run as root would go to the system's directories.
+    const QString product = m_work.filePath(QStringLiteral("product"));
+    QVERIFY(copyTree(QStringLiteral(OMBRIX_EXAMPLES_DIR "/product"), product));
+    const QString packages = product + QLatin1String("/packages");
+    QVERIFY(writeFixture(packages + QLatin1String("/com.example.app/meta/installscript.qs"),
+                         "function Component() {}\n"));
+
+    m_installer = m_work.filePath(QStringLiteral("Installer"));
+    Result result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
+                        {QStringLiteral("installer"), product + QLatin1String("/config/config.xml"), packages,
+                         QStringLiteral(OMBRIX_BASE_BINARY), m_installer});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    m_repository10 = m_work.filePath(QStringLiteral("repository-1.0"));
+    result
+        = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE), {QStringLiteral("repository"), m_repository10, packages});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+
+    const QString packages11 = m_work.filePath(QStringLiteral("packages-1.1"));
+    QVERIFY(copyTree(packages, packages11));
+    QVERIFY(QDir(packages11 + QLatin1String("/com.example.app")).removeRecursively());
+    QVERIFY(copyTree(QStringLiteral(OMBRIX_EXAMPLES_DIR "/update-1.1/packages/com.example.app"),
+                     packages11 + QLatin1String("/com.example.app")));
+    QVERIFY(writeFixture(packages11 + QLatin1String("/com.example.app/meta/installscript.qs"),
+                         "function Component() {}\n"));
+    m_repository11 = m_work.filePath(QStringLiteral("repository-1.1"));
+    result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
+                 {QStringLiteral("repository"), m_repository11, packages11});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+
+    m_server10 = std::make_unique<HttpServer>(m_repository10);
+    m_server11 = std::make_unique<HttpServer>(m_repository11);
+    QVERIFY(m_server10->isRunning() && m_server11->isRunning());
+
+    m_installed = m_work.filePath(QStringLiteral("installed"));
+    QVERIFY(QDir().mkpath(m_installed));
+    result = runRoad(m_installed + QLatin1String("/ExampleNotes"), road(QStringLiteral("install")));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+}
+
+tst_RoadSafety::Road tst_RoadSafety::road(const QString &name) const
+{
+    if (name == QLatin1String("install")) {
+        return {m_installer,
+                QStringList {QStringLiteral("install"), QStringLiteral("--root"), QString()} + answers(),
+                QString()};
+    }
+    if (name == QLatin1String("add")) {
+        return {QString(),
+                QStringList {QStringLiteral("install"), QStringLiteral("com.example.doc"),
+                             QStringLiteral("--set-temp-repository"), QString()}
+                    + answers(),
+                QStringLiteral("1.0")};
+    }
+    if (name == QLatin1String("remove"))
+        return {QString(),
+                QStringList {QStringLiteral("remove"), QStringLiteral("com.example.tools")} + answers(),
+                {}};
+    if (name == QLatin1String("update")) {
+        return {QString(),
+                QStringList {QStringLiteral("update"), QStringLiteral("--set-temp-repository"), QString()}
+                    + answers(),
+                QStringLiteral("1.1")};
+    }
+    return {QString(), QStringList {QStringLiteral("purge")} + answers(), QString()};
+}
+
+QProcessEnvironment tst_RoadSafety::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_home + QLatin1String("/.local/share"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QLatin1String("/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QLatin1String("/.cache"));
+    return env;
+}
+
+tst_RoadSafety::Result tst_RoadSafety::run(const QString &program, const QStringList &arguments,
+                                           const QProcessEnvironment &extra) const
+{
+    QProcessEnvironment env = environment();
+    const QStringList keys = extra.keys();
+    for (const QString &key : keys)
+        env.insert(key, extra.value(key));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Result result;
+    if (!process.waitForFinished(300000))
+        return result;
+    result.crashed = process.exitStatus() == QProcess::CrashExit;
+    result.exitCode = result.crashed ? -1 : process.exitCode();
+    result.output = QString::fromLocal8Bit(process.readAll());
+    return result;
+}
+
+tst_RoadSafety::Result tst_RoadSafety::runRoad(const QString &target, const Road &road,
+                                               const QProcessEnvironment &extra) const
+{
+    return run(road.program.isEmpty() ? toolPath(target) : road.program, roadArguments(target, road), extra);
+}
+
+// The road's arguments with its one blank filled: the server's address or the target.
+QStringList tst_RoadSafety::roadArguments(const QString &target, const Road &road) const
+{
+    QStringList arguments = road.arguments;
+    const int empty = arguments.indexOf(QString());
+    if (empty >= 0) {
+        arguments[empty] = road.server == QLatin1String("1.0") ? m_server10->url()
+            : road.server == QLatin1String("1.1")              ? m_server11->url()
+                                                               : target;
+    }
+    return arguments;
+}
+
+bool tst_RoadSafety::restore(const QString &snapshot, const QString &target) const
+{
+    if (!removeTree(target))
+        return false;
+    return snapshot.isEmpty() || copyTree(snapshot, target);
+}
+
+// What a user sees of an installation: the files with their contents, the record's components and
+// versions, and whether the maintenance tool lists it (a start finishes an interrupted commit first).
+// The tool, its data and settings, the log and the lock count by presence only.
+QString tst_RoadSafety::state(const QString &target) const
+{
+    // An empty directory left where the installation was counts as none.
+    if (!QFileInfo::exists(target)
+        || QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        return QStringLiteral("<none>");
+    }
+    QStringList lines;
+    if (QFileInfo::exists(toolPath(target))) {
+        const Result listed = run(toolPath(target), {QStringLiteral("list")});
+        const bool whole = listed.exitCode == 0 && !listed.output.contains(QLatin1String("corrupted"));
+        lines.append(whole ? QStringLiteral("tool lists") : QStringLiteral("tool fails: ") + listed.output);
+    }
+    static const QStringList presenceOnly = {QLatin1String(ToolName),
+                                             QLatin1String(ToolName) + QLatin1String(".dat"),
+                                             QLatin1String(ToolName) + QLatin1String(".ini"),
+                                             QLatin1String(ToolName) + QLatin1String(".lock"),
+                                             QStringLiteral("InstallationLog.txt"),
+                                             QStringLiteral("components.xml"),
+                                             QStringLiteral("installer.dat"),
+                                             QStringLiteral("network.xml")};
+    QDirIterator it(target, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = path.mid(target.size() + 1);
+        if (it.fileInfo().isDir() || presenceOnly.contains(relative)
+            || relative.endsWith(QLatin1String(".lock"))) {
+            if (relative != QLatin1String(ToolName) + QLatin1String(".lock"))
+                lines.append(relative);
+            continue;
+        }
+        lines.append(
+            relative + QLatin1Char(' ')
+            + QString::fromLatin1(QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex()));
+    }
+    const QString record = target + QLatin1String("/components.xml");
+    if (QFileInfo::exists(record)) {
+        ZelUpdater::LocalPackageHub hub;
+        hub.setFileName(record);
+        const QList<ZelUpdater::LocalPackage> packages = hub.packageInfos();
+        for (const ZelUpdater::LocalPackage &package : packages)
+            lines.append(QStringLiteral("record %1 %2").arg(package.name, package.version));
+        if (!hub.isValid())
+            lines.append(QStringLiteral("record unreadable"));
+    }
+    lines.sort();
+    return lines.join(QLatin1Char('\n'));
+}
+
+int tst_RoadSafety::countFileChanges(const QString &file)
+{
+    return readAll(file).trimmed().toInt();
+}
+
+// Every point when OMBRIX_FULL_SWEEP is set; else a spread over the run (OMBRIX_SWEEP_POINTS
+// points, 3 by default) and the last calls, where the commit happens.
+QList<int> tst_RoadSafety::samplePoints(int total)
+{
+    QList<int> points;
+    if (qEnvironmentVariableIsSet("OMBRIX_FULL_SWEEP")) {
+        for (int i = 1; i <= total; ++i)
+            points.append(i);
+        return points;
+    }
+    const int spread = qEnvironmentVariableIsSet("OMBRIX_SWEEP_POINTS")
+        ? qMax(1, qEnvironmentVariableIntValue("OMBRIX_SWEEP_POINTS"))
+        : 3;
+    for (int i = 1; i <= spread; ++i)
+        points.append(qMax(1, total * i / (spread + 1)));
+    for (int last = qMax(1, total - 1); last <= total; ++last)
+        points.append(last);
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    return points;
+}
+
+void tst_RoadSafety::killSweep_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("install") << QStringLiteral("install");
+    QTest::newRow("add") << QStringLiteral("add");
+    QTest::newRow("remove") << QStringLiteral("remove");
+    QTest::newRow("update") << QStringLiteral("update");
+    QTest::newRow("purge") << QStringLiteral("purge");
+}
+
+// Killed just before its K-th file change, the road leaves the old state, the new one, or one that
+// the same command run again turns into the new one.
+void tst_RoadSafety::killSweep()
+{
+    QFETCH(QString, name);
+    const Road command = road(name);
+    const QString snapshot
+        = name == QLatin1String("install") ? QString() : m_installed + QLatin1String("/ExampleNotes");
+    const QString target = m_work.filePath(name + QLatin1String("/ExampleNotes"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+
+    QVERIFY(restore(snapshot, target));
+    const QString oldState = state(target);
+    QVERIFY(restore(snapshot, target));
+    QProcessEnvironment counting;
+    counting.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(OMBRIX_KILLPOINT_LIBRARY));
+    counting.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+    const QString countFile = m_work.filePath(name + QLatin1String(".count"));
+    counting.insert(QStringLiteral("OMBRIX_KILL_COUNT"), countFile);
+    Result result = runRoad(target, command, counting);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    const QString newState = state(target);
+    const int total = countFileChanges(countFile);
+    QVERIFY2(total > 0, "the preloaded counter saw no file change");
+
+    const QList<int> points = samplePoints(total);
+    int old = 0, now = 0, repaired = 0;
+    QStringList other;
+    for (int point : points) {
+        QVERIFY(restore(snapshot, target));
+        QProcessEnvironment killing = counting;
+        killing.remove(QStringLiteral("OMBRIX_KILL_COUNT"));
+        killing.insert(QStringLiteral("OMBRIX_KILL_AT"), QString::number(point));
+        runRoad(target, command, killing);
+        const QString after = state(target);
+        if (after == oldState) {
+            ++old;
+            continue;
+        }
+        if (after == newState) {
+            ++now;
+            continue;
+        }
+        result = runRoad(target, command);
+        const QString again = state(target);
+        if (result.exitCode == 0 && again == newState)
+            ++repaired;
+        else
+            other.append(
+                QStringLiteral("%1 point %2:\n%3\n-- old --\n%4\n-- new --\n%5\n-- run again --\n%6\n%7")
+                    .arg(name)
+                    .arg(point)
+                    .arg(after, oldState, newState, again, result.output));
+    }
+    qInfo().noquote() << QStringLiteral("sweep road=%1 calls=%2 points=%3 old=%4 new=%5 repaired=%6 other=%7")
+                             .arg(name)
+                             .arg(total)
+                             .arg(points.size())
+                             .arg(old)
+                             .arg(now)
+                             .arg(repaired)
+                             .arg(other.size());
+    for (const QString &text : qAsConst(other))
+        qWarning().noquote() << text;
+    QVERIFY2(other.isEmpty(), "some points ended in another state, shown above");
+}
+
+void tst_RoadSafety::signalCancels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("install, Ctrl-C") << QStringLiteral("install") << int(SIGINT);
+    QTest::newRow("update, Ctrl-C") << QStringLiteral("update") << int(SIGINT);
+    QTest::newRow("remove, Ctrl-C") << QStringLiteral("remove") << int(SIGINT);
+    QTest::newRow("add, SIGTERM") << QStringLiteral("add") << int(SIGTERM);
+    QTest::newRow("remove, SIGHUP") << QStringLiteral("remove") << int(SIGHUP);
+}
+
+// A signal while the road unpacks or undoes cancels it as the Cancel answer does: the road rolls
+// back, says so and ends with 3; a second signal does not cut the rollback short. Ctrl-C comes
+// through a terminal, as a user presses it.
+void tst_RoadSafety::signalCancels()
+{
+    QFETCH(QString, name);
+    QFETCH(int, signalNumber);
+    const Road command = road(name);
+    const QString snapshot
+        = name == QLatin1String("install") ? QString() : m_installed + QLatin1String("/ExampleNotes");
+    const QString target
+        = m_work.filePath(QStringLiteral("signal-%1-%2/ExampleNotes").arg(name).arg(signalNumber));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    QVERIFY(restore(snapshot, target));
+    const QString oldState = state(target);
+
+    const QString fifo = m_work.filePath(QStringLiteral("signal-%1-%2.fifo").arg(name).arg(signalNumber));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString moment
+        = name == QLatin1String("remove") ? QStringLiteral("undone") : QStringLiteral("extracted");
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), moment);
+    env.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
+    const QStringList arguments = roadArguments(target, command);
+    const QString program = command.program.isEmpty() ? toolPath(target) : command.program;
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (signalNumber == SIGINT) {
+        // The terminal's Ctrl-C reaches the whole foreground group: the program under script.
+        QStringList quoted;
+        for (const QString &word : QStringList {program} + arguments)
+            quoted.append(QLatin1Char('\'') + word + QLatin1Char('\''));
+        process.start(QStringLiteral("script"),
+                      {QStringLiteral("-qec"), quoted.join(QLatin1Char(' ')), QStringLiteral("/dev/null")});
+    } else {
+        process.start(program, arguments);
+    }
+    QVERIFY(process.waitForStarted());
+
+    // Once the child reads the FIFO a worker waits at the moment while the main thread goes on; it
+    // takes the signal from its event loop and says so. The worker then goes on when the writer closes.
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+    QVERIFY(writer >= 0);
+    const auto sendSignal = [&] {
+        if (signalNumber == SIGINT) {
+            process.write("\x03");
+            process.waitForBytesWritten();
+        } else {
+            ::kill(pid_t(process.processId()), signalNumber);
+        }
+    };
+    sendSignal();
+    QByteArray seen;
+    while (!seen.contains("canceling") && process.waitForReadyRead(60000))
+        seen += process.readAll();
+    sendSignal(); // a second one does not cut the cancellation short
+    while (!seen.contains("runs to its end") && process.waitForReadyRead(60000))
+        seen += process.readAll();
+    ::close(writer);
+    QVERIFY(process.waitForFinished(300000));
+    const QString output = QString::fromLocal8Bit(seen + process.readAll());
+    QVERIFY2(output.contains(QLatin1String("canceling")), qPrintable(output));
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 3, qPrintable(output));
+    const QString after = state(target);
+    QVERIFY2(after == oldState,
+             qPrintable(after + QLatin1String("\n-- old --\n") + oldState + QLatin1Char('\n') + output));
+}
+
+// An update on a disk that fills up during it leaves the old version, or the new one, never neither.
+void tst_RoadSafety::fullDiskDuringUpdate()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    const Road command = road(QStringLiteral("update"));
+    const QString mountPoint = m_work.filePath(QStringLiteral("full"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    const QString target = mountPoint + QLatin1String("/ExampleNotes");
+    const QString snapshot = m_installed + QLatin1String("/ExampleNotes");
+    qint64 used = 0;
+    QDirIterator it(snapshot, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        used += (it.fileInfo().size() + 4095) / 4096 * 4096;
+    }
+    const QString reference = m_work.filePath(QStringLiteral("full-reference/ExampleNotes"));
+    QVERIFY(QDir().mkpath(QFileInfo(reference).path()));
+    QVERIFY(restore(snapshot, reference));
+    const QString oldState = state(reference).replace(reference, target);
+    QCOMPARE(runRoad(reference, command).exitCode, 0);
+    const QString newState = state(reference);
+
+    for (const qint64 spare :
+         {qint64(4096), qint64(64 * 1024), qint64(512 * 1024), qint64(2 * 1024 * 1024)}) {
+        const QByteArray options = "size=" + QByteArray::number(used + spare + 64 * 1024);
+        QCOMPARE(::mount("none", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, options.constData()),
+                 0);
+        const bool copied = copyTree(snapshot, target);
+        const Result result = runRoad(target, command);
+        const QString after = state(target);
+        QVERIFY(::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH) == 0);
+        QVERIFY(copied);
+        QVERIFY2(after == oldState || after == newState,
+                 qPrintable(QStringLiteral("spare %1, exit %2:\n%3\n%4")
+                                .arg(spare)
+                                .arg(result.exitCode)
+                                .arg(after, result.output)));
+        if (after == oldState)
+            QVERIFY2(result.exitCode != 0, qPrintable(result.output));
+    }
+}
+
+// Two maintenance tools of one installation never run at once, whatever their temporary directories.
+void tst_RoadSafety::secondMaintenanceToolRefused()
+{
+    const QString target = m_work.filePath(QStringLiteral("twice/ExampleNotes"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    QVERIFY(restore(m_installed + QLatin1String("/ExampleNotes"), target));
+    const QString fifo = m_work.filePath(QStringLiteral("twice.fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString firstTemp = m_work.filePath(QStringLiteral("tmp-first"));
+    const QString secondTemp = m_work.filePath(QStringLiteral("tmp-second"));
+    QVERIFY(QDir().mkpath(firstTemp) && QDir().mkpath(secondTemp));
+
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("TMPDIR"), firstTemp);
+    env.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), QStringLiteral("undone"));
+    env.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(toolPath(target),
+                QStringList {QStringLiteral("remove"), QStringLiteral("com.example.tools")} + answers());
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+    QVERIFY(writer >= 0);
+
+    QProcessEnvironment second;
+    second.insert(QStringLiteral("TMPDIR"), secondTemp);
+    const Result refused = run(toolPath(target), {QStringLiteral("list")}, second);
+    ::close(writer);
+    QVERIFY(first.waitForFinished(300000));
+    QCOMPARE(first.exitCode(), 0);
+    QVERIFY2(refused.exitCode != 0 && refused.output.contains(QLatin1String("already running")),
+             qPrintable(refused.output));
+}
+
+QTEST_GUILESS_MAIN(tst_RoadSafety)
+
+#include "tst_roadsafety.moc"

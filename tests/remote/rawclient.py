@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Drives the privileged helper over its socket with hand-made packets.
+
+    rawclient.py SOCKET KEY SCENARIO
+
+Prints one line per reply ("reply <command> <payload hex>") and "closed" when the helper closed the
+connection, "open" when it still held it after the last step. Exit code 0; 2 when it cannot connect.
+"""
+import socket
+import struct
+import sys
+
+
+def qstring(text):
+    data = text.encode("utf-16-be")
+    return struct.pack(">I", len(data)) + data
+
+
+def packet(command, payload=b""):
+    block = command.encode("latin-1") + b"\0" + payload
+    return struct.pack("=i", len(block)) + block
+
+
+def raw_length(length):
+    return struct.pack("=i", length)
+
+
+def read_replies(sock, count, timeout):
+    """Reads up to count replies; stops at the end of the stream."""
+    sock.settimeout(timeout)
+    buffer = b""
+    replies = []
+    closed = False
+    try:
+        while len(replies) < count:
+            while len(buffer) >= 4:
+                (length,) = struct.unpack("=i", buffer[:4])
+                if len(buffer) < 4 + length:
+                    break
+                block = buffer[4:4 + length]
+                buffer = buffer[4 + length:]
+                command, _, payload = block.partition(b"\0")
+                replies.append((command.decode("latin-1"), payload))
+                if len(replies) == count:
+                    break
+            if len(replies) == count:
+                break
+            chunk = sock.recv(65536)
+            if not chunk:
+                closed = True
+                break
+            buffer += chunk
+    except socket.timeout:
+        pass
+    except ConnectionResetError:
+        closed = True
+    return replies, closed
+
+
+def wait_closed(sock, timeout):
+    sock.settimeout(timeout)
+    extra = b""
+    try:
+        while True:
+            chunk = sock.recv(65536)
+            if not chunk:
+                return True, extra
+            extra += chunk
+    except socket.timeout:
+        return False, extra
+    except ConnectionResetError:
+        return True, extra
+
+
+def main():
+    path, key, scenario = sys.argv[1:4]
+    sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    try:
+        sock.connect(path)
+    except OSError as error:
+        print("cannot connect:", error)
+        return 2
+    authorize = packet("Authorize", qstring(key))
+    steps = {
+        # before authorization
+        "request": ([packet("Create", qstring("QSettings"))], 0),
+        "shutdown-unauthorized": ([packet("Shutdown")], 0),
+        "wrong-key": ([packet("Authorize", qstring(key + "x"))], 1),
+        "negative-length": ([raw_length(-1) + b"Authorize\0"], 0),
+        "huge-length": ([raw_length(0x7FFFFFFF) + b"Authorize\0"], 0),
+        "oversized": ([packet("Authorize", qstring("k" * 4096))], 0),
+        "idle": ([], 0),
+        # after authorization
+        "authorize": ([authorize], 1),
+        "unknown-create": ([authorize, packet("Create", qstring("Bogus"))], 2),
+        "before-create": ([authorize, packet("AbstractArchive::list"), packet("QSettings::sync")], 3),
+        "one-reply-each": ([authorize, packet(""), packet("Nonsense"), packet("Create", qstring("QProcess")),
+                            packet("QProcess::readAll"), authorize], 6),
+        "shutdown": ([authorize, packet("Shutdown")], 2),
+    }
+    sent, expected = steps[scenario]
+    try:
+        for data in sent:
+            sock.sendall(data)
+    except (BrokenPipeError, ConnectionResetError):
+        print("closed")
+        return 0
+    replies, closed = read_replies(sock, expected, 30) if expected else ([], False)
+    for command, payload in replies:
+        print("reply", command, payload.hex())
+    if not closed:
+        # Either the helper closes now (within its authorization time-out at the latest) or it keeps
+        # the connection for more requests.
+        closed, extra = wait_closed(sock, 15 if scenario in ("idle",) or expected == 0 or
+                                    scenario in ("wrong-key", "shutdown") else 1)
+        if extra:
+            print("extra", extra.hex())
+    print("closed" if closed else "open")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
