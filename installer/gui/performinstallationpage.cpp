@@ -28,8 +28,10 @@ PerformInstallationPage::PerformInstallationPage(PackageManagerCore *core)
             &PerformInstallationForm::clearDetailsBrowser);
     connect(m_performInstallationForm, &PerformInstallationForm::showDetailsChanged, this,
             &PerformInstallationPage::toggleDetailsWereChanged);
-    connect(core, &PackageManagerCore::installationStarted, this, &PerformInstallationPage::installationStarted);
-    connect(core, &PackageManagerCore::installationFinished, this, &PerformInstallationPage::installationFinished);
+    connect(core, &PackageManagerCore::installationStarted, this,
+            &PerformInstallationPage::installationStarted);
+    connect(core, &PackageManagerCore::installationFinished, this,
+            &PerformInstallationPage::installationFinished);
     connect(core, &PackageManagerCore::uninstallationStarted, this,
             &PerformInstallationPage::uninstallationStarted);
     connect(core, &PackageManagerCore::uninstallationFinished, this,

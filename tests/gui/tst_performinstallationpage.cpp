@@ -98,13 +98,16 @@ void tst_PerformInstallationPage::roadByMode_data()
     QTest::addColumn<QString>("pageListTitle");
     QTest::addColumn<bool>("uninstalling");
 
-    QTest::newRow("installer") << "installer" << "&Install"
+    QTest::newRow("installer") << "installer"
+                               << "&Install"
                                << "Installing My Product"
                                << "Installing" << false;
-    QTest::newRow("package manager") << "packagemanager" << "&Update"
+    QTest::newRow("package manager") << "packagemanager"
+                                     << "&Update"
                                      << "Updating components of My Product"
                                      << "Updating" << false;
-    QTest::newRow("uninstaller") << "uninstaller" << "U&ninstall"
+    QTest::newRow("uninstaller") << "uninstaller"
+                                 << "U&ninstall"
                                  << "Uninstalling My Product"
                                  << "Uninstalling" << true;
 }
@@ -151,8 +154,9 @@ void tst_PerformInstallationPage::imagesCycleInFileNameOrder()
         perform.page->changeCurrentImage();
         shown.append(perform.shownUrl());
     }
-    QCOMPARE(shown, QStringList({"https://a.example/", "https://b.example/", "https://c.example/",
-                                 "https://a.example/"}));
+    QCOMPARE(shown,
+             QStringList(
+                 {"https://a.example/", "https://b.example/", "https://c.example/", "https://a.example/"}));
 }
 
 void tst_PerformInstallationPage::singleOrMissingImage()
