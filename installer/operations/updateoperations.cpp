@@ -374,12 +374,12 @@ bool CopyOperation::undoOperation()
         destination += QLatin1Char('/') + QFileInfo(sourcePath()).fileName();
     // A backup that is gone was restored by an earlier undo: the destination is the old file again.
     if (hasValue(key(BackupOfExistingDestination))
-        && !pathExists(value(key(BackupOfExistingDestination)).toString())) {
+        && !Ombrix::pathExists(value(key(BackupOfExistingDestination)).toString())) {
         return true;
     }
 
     QString errorText;
-    if (pathExists(destination) && !deleteFileNowOrLater(destination, &errorText)) {
+    if (Ombrix::pathExists(destination) && !deleteFileNowOrLater(destination, &errorText)) {
         setError(OperationError, tr("Cannot delete file \"%1\": %2").arg(native(destination), errorText));
         return false;
     }

@@ -246,7 +246,7 @@ void UpdatesInfoData::parseOperations(QXmlStreamReader &reader, UpdateInfo &info
 void UpdatesInfoData::parseMetadataName(QXmlStreamReader &reader)
 {
     metadataName = reader.readElementText();
-    if (metadataName.isEmpty() || isPlainPathSegment(metadataName))
+    if (metadataName.isEmpty() || Ombrix::isPlainPathSegment(metadataName))
         return;
     qCWarning(Ombrix::lcInstallerInstallLog).noquote() << "Ignoring metadata archive" << metadataName << "in"
                                                        << fileName << "because it is not a plain file name.";

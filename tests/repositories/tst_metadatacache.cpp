@@ -251,87 +251,88 @@ void tst_MetadataCache::verifyMetaFilesHostileIndex()
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^Ignoring .*not a plain file name")));
     QVERIFY(Metadata(dir).isValid());
-    // A set verified once is not read again while its files stay as they were; any change is noticed.
-    void tst_MetadataCache::changeAfterVerification_data()
-    {
-        QTest::addColumn<QString>("file"); // relative to the set
-        QTest::addColumn<QByteArray>("content"); // null: removed
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("script changed, same size")
-            << QStringLiteral("A/installscript.qs") << QByteArray("// SCRIPT") << false;
-        QTest::newRow("checksum removed")
-            << QStringLiteral("A/installscript.qs.sha1") << QByteArray() << false;
-        QTest::newRow("stamp garbled") << QStringLiteral(".verified") << QByteArray("garbage") << true;
-        QTest::newRow("stamp removed") << QStringLiteral(".verified") << QByteArray() << true;
-    }
+}
 
-    void tst_MetadataCache::changeAfterVerification()
-    {
-        QFETCH(QString, file);
-        QFETCH(QByteArray, content);
-        QFETCH(bool, valid);
-        QTemporaryDir tmp;
-        const QString dir = makeItem(tmp.path(), Fixtures::sha1("// script"));
-        QVERIFY(Metadata(dir).isValid());
-        QVERIFY(QFile::exists(dir + QLatin1String("/.verified")));
-        const QString path = dir + QLatin1Char('/') + file;
-        if (content.isNull())
-            QVERIFY(QFile::remove(path));
-        else
-            Fixtures::writeFile(path, content);
-        if (!valid)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral("^(Cannot open|Unexpected checksum)")));
-        QCOMPARE(Metadata(dir).isValid(), valid);
-    }
+// A set verified once is not read again while its files stay as they were; any change is noticed.
+void tst_MetadataCache::changeAfterVerification_data()
+{
+    QTest::addColumn<QString>("file"); // relative to the set
+    QTest::addColumn<QByteArray>("content"); // null: removed
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("script changed, same size")
+        << QStringLiteral("A/installscript.qs") << QByteArray("// SCRIPT") << false;
+    QTest::newRow("checksum removed") << QStringLiteral("A/installscript.qs.sha1") << QByteArray() << false;
+    QTest::newRow("stamp garbled") << QStringLiteral(".verified") << QByteArray("garbage") << true;
+    QTest::newRow("stamp removed") << QStringLiteral(".verified") << QByteArray() << true;
+}
 
-    void tst_MetadataCache::obsoletes()
-    {
-        QTemporaryDir tmp;
-        Metadata active(makeItem(tmp.path() + QLatin1String("/active")));
-        Metadata inactive(makeItem(tmp.path() + QLatin1String("/inactive")));
-        Metadata otherInactive(makeItem(tmp.path() + QLatin1String("/other")));
-        const QUrl url(QStringLiteral("https://example.com/repo one"));
-        active.setRepository(Repository(url, true));
-        active.setPersistentRepositoryPath(url);
-        QCOMPARE(Fixtures::readFile(tmp.path() + QLatin1String("/active/repository.txt")),
-                 QByteArray("/repo%20one"));
-        inactive.setPersistentRepositoryPath(url);
-        otherInactive.setPersistentRepositoryPath(url);
+void tst_MetadataCache::changeAfterVerification()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, valid);
+    QTemporaryDir tmp;
+    const QString dir = makeItem(tmp.path(), Fixtures::sha1("// script"));
+    QVERIFY(Metadata(dir).isValid());
+    QVERIFY(QFile::exists(dir + QLatin1String("/.verified")));
+    const QString path = dir + QLatin1Char('/') + file;
+    if (content.isNull())
+        QVERIFY(QFile::remove(path));
+    else
+        Fixtures::writeFile(path, content);
+    if (!valid)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^(Cannot open|Unexpected checksum)")));
+    QCOMPARE(Metadata(dir).isValid(), valid);
+}
 
-        QVERIFY(active.obsoletes(&inactive));
-        QVERIFY(!inactive.obsoletes(&active));
-        QVERIFY(!inactive.obsoletes(&otherInactive));
-        otherInactive.setPersistentRepositoryPath(QUrl(QStringLiteral("https://example.com/elsewhere")));
-        QVERIFY(!active.obsoletes(&otherInactive));
+void tst_MetadataCache::obsoletes()
+{
+    QTemporaryDir tmp;
+    Metadata active(makeItem(tmp.path() + QLatin1String("/active")));
+    Metadata inactive(makeItem(tmp.path() + QLatin1String("/inactive")));
+    Metadata otherInactive(makeItem(tmp.path() + QLatin1String("/other")));
+    const QUrl url(QStringLiteral("https://example.com/repo one"));
+    active.setRepository(Repository(url, true));
+    active.setPersistentRepositoryPath(url);
+    QCOMPARE(Fixtures::readFile(tmp.path() + QLatin1String("/active/repository.txt")),
+             QByteArray("/repo%20one"));
+    inactive.setPersistentRepositoryPath(url);
+    otherInactive.setPersistentRepositoryPath(url);
 
-        // A repository at a server's root has an empty path: it is written all the same, so reading it
-        // back finds the file instead of warning that it is missing.
-        Metadata root(makeItem(tmp.path() + QLatin1String("/root")));
-        root.setPersistentRepositoryPath(QUrl(QStringLiteral("http://127.0.0.1:8000")));
-        QVERIFY(QFileInfo::exists(tmp.path() + QLatin1String("/root/repository.txt")));
-        Metadata reread(tmp.path() + QLatin1String("/root"));
-        QCOMPARE(reread.persistentRepositoryPath(), QString());
-    }
+    QVERIFY(active.obsoletes(&inactive));
+    QVERIFY(!inactive.obsoletes(&active));
+    QVERIFY(!inactive.obsoletes(&otherInactive));
+    otherInactive.setPersistentRepositoryPath(QUrl(QStringLiteral("https://example.com/elsewhere")));
+    QVERIFY(!active.obsoletes(&otherInactive));
 
-    int main(int argc, char **argv)
-    {
-        const QByteArray held = qgetenv("OBX_TEST_HOLD_CACHE");
-        if (!held.isEmpty()) {
-            QCoreApplication app(argc, argv);
-            MetadataCache cache(QString::fromLocal8Bit(held));
-            QFile out;
-            out.open(stdout, QIODevice::WriteOnly);
-            out.write(cache.isValid() ? "locked\n" : "failed\n");
-            out.flush();
-            QFile in;
-            in.open(stdin, QIODevice::ReadOnly);
-            in.readAll();
-            return 0;
-        }
+    // A repository at a server's root has an empty path: it is written all the same, so reading it
+    // back finds the file instead of warning that it is missing.
+    Metadata root(makeItem(tmp.path() + QLatin1String("/root")));
+    root.setPersistentRepositoryPath(QUrl(QStringLiteral("http://127.0.0.1:8000")));
+    QVERIFY(QFileInfo::exists(tmp.path() + QLatin1String("/root/repository.txt")));
+    Metadata reread(tmp.path() + QLatin1String("/root"));
+    QCOMPARE(reread.persistentRepositoryPath(), QString());
+}
+
+int main(int argc, char **argv)
+{
+    const QByteArray held = qgetenv("OBX_TEST_HOLD_CACHE");
+    if (!held.isEmpty()) {
         QCoreApplication app(argc, argv);
-        tst_MetadataCache test;
-        return QTest::qExec(&test, argc, argv);
+        MetadataCache cache(QString::fromLocal8Bit(held));
+        QFile out;
+        out.open(stdout, QIODevice::WriteOnly);
+        out.write(cache.isValid() ? "locked\n" : "failed\n");
+        out.flush();
+        QFile in;
+        in.open(stdin, QIODevice::ReadOnly);
+        in.readAll();
+        return 0;
     }
+    QCoreApplication app(argc, argv);
+    tst_MetadataCache test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_metadatacache.moc"
