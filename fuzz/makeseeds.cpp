@@ -149,13 +149,28 @@ void localPackageHubSeeds()
     hub.setFileName(path);
     hub.setApplicationName(QStringLiteral("Demo"));
     hub.setApplicationVersion(QStringLiteral("1.0"));
-    hub.addPackage(QStringLiteral("org.example.a"), QStringLiteral("1.0-1"), QStringLiteral("A"),
-                   qMakePair(QStringLiteral("tree.a"), true), QStringLiteral("Component A"), 10,
-                   {QStringLiteral("org.example.b")}, {QStringLiteral("org.example.c")}, false, false, 12345,
-                   QString(), true, false, QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709"));
-    hub.addPackage(QStringLiteral("org.example.b"), QStringLiteral("2.0"), QStringLiteral("B"),
-                   qMakePair(QString(), false), QString(), 0, {}, {}, true, true, 0, QStringLiteral("a"),
-                   false, true, QString());
+    ZelUpdater::LocalPackage a;
+    a.name = QStringLiteral("org.example.a");
+    a.version = QStringLiteral("1.0-1");
+    a.title = QStringLiteral("A");
+    a.treeName = qMakePair(QStringLiteral("tree.a"), true);
+    a.description = QStringLiteral("Component A");
+    a.sortingPriority = 10;
+    a.dependencies = QStringList {QStringLiteral("org.example.b")};
+    a.autoDependOn = QStringList {QStringLiteral("org.example.c")};
+    a.uncompressedSize = 12345;
+    a.checkable = true;
+    a.contentSha1 = QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709");
+    hub.addPackage(a);
+    ZelUpdater::LocalPackage b;
+    b.name = QStringLiteral("org.example.b");
+    b.version = QStringLiteral("2.0");
+    b.title = QStringLiteral("B");
+    b.forcedInstallation = true;
+    b.isVirtual = true;
+    b.inheritVersionFrom = QStringLiteral("a");
+    b.expandedByDefault = true;
+    hub.addPackage(b);
     if (!hub.writeToDisk())
         throw Error(hub.errorString());
 }
@@ -300,7 +315,10 @@ void cacheManifestSeeds(const QString &scratch)
     const QString item = scratch + QStringLiteral("/item");
     QDir().mkpath(item);
     QFile updates(item + QStringLiteral("/Updates.xml"));
-    if (!updates.open(QIODevice::WriteOnly) || updates.write("<Updates/>\n") < 0)
+    if (!updates.open(QIODevice::WriteOnly)
+        || updates.write("<Updates><ApplicationName>{AnyApplication}</"
+                         "ApplicationName><ApplicationVersion>1.0.0</ApplicationVersion></Updates>\n")
+            < 0)
         throw Error(QStringLiteral("Cannot write %1").arg(updates.fileName()));
     updates.close();
     const auto copyManifest = [](const QString &cacheDir, const QString &name) {

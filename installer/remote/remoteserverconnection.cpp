@@ -83,9 +83,13 @@ RemoteServerConnection::handlePacket(QLocalSocket *socket, const QByteArray &com
         QString key;
         stream >> key;
         m_authorized = stream.status() == QDataStream::Ok && keysMatch(m_key, key);
-        reply.send(m_authorized);
-        if (!m_authorized)
+        // A wrong key learns nothing, not even a refusal: the connection just ends.
+        if (!m_authorized) {
+            reply.discard();
+            qCDebug(lcServer) << "Authorization failed.";
             return Next::Stop;
+        }
+        reply.send(true);
         emit authorized();
         return Next::Continue;
     }

@@ -76,10 +76,10 @@ void tst_RemoteServer::rawPackets_data()
 
     const QString closed = QStringLiteral("closed");
     const QString open = QStringLiteral("open");
-    // Before the key: closed without a word (a wrong key alone is answered, with false).
+    // Before the key: closed without a word, a wrong key too.
     QTest::newRow("request") << uint(Nobody) << "request" << QStringList {closed};
     QTest::newRow("shutdown") << uint(Nobody) << "shutdown-unauthorized" << QStringList {closed};
-    QTest::newRow("wrong key") << uint(Nobody) << "wrong-key" << QStringList {"reply Reply 00", closed};
+    QTest::newRow("wrong key") << uint(Nobody) << "wrong-key" << QStringList {closed};
     QTest::newRow("negative length") << uint(Nobody) << "negative-length" << QStringList {closed};
     QTest::newRow("length 0x7fffffff") << uint(Nobody) << "huge-length" << QStringList {closed};
     QTest::newRow("above 4 KiB") << uint(Nobody) << "oversized" << QStringList {closed};
