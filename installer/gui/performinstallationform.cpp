@@ -1,10 +1,10 @@
 #include "performinstallationform.h"
 
-#include "aspectratiolabel.h"
 #include "fileutils.h"
 #include "globals.h"
 #include "packagemanagercore.h"
 #include "progresscoordinator.h"
+#include "ratiolabel.h"
 #include "settings.h"
 
 #include <QDebug>

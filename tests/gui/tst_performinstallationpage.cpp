@@ -1,7 +1,7 @@
-#include "aspectratiolabel.h"
 #include "loggingutils.h"
 #include "performinstallationform.h"
 #include "performinstallationpage.h"
+#include "ratiolabel.h"
 #include "wizardfixture.h"
 
 #include <QImage>

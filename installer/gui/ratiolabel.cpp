@@ -1,4 +1,4 @@
-#include "aspectratiolabel.h"
+#include "ratiolabel.h"
 
 #include <QDesktopServices>
 #include <QEvent>

@@ -1,5 +1,5 @@
-#ifndef OMBRIX_ASPECTRATIOLABEL_H
-#define OMBRIX_ASPECTRATIOLABEL_H
+#ifndef OMBRIX_RATIOLABEL_H
+#define OMBRIX_RATIOLABEL_H
 
 #include <QLabel>
 #include <QPixmap>
@@ -41,4 +41,4 @@ private:
 
 } // namespace Ombrix
 
-#endif // OMBRIX_ASPECTRATIOLABEL_H
+#endif // OMBRIX_RATIOLABEL_H
