@@ -29,6 +29,7 @@ private slots:
     void signalCancels();
     void fullDiskDuringUpdate();
     void secondMaintenanceToolRefused();
+    void interruptedInstallTakesBackDesktopEntry();
 
 private:
     struct Result
@@ -534,6 +535,59 @@ void tst_RoadSafety::secondMaintenanceToolRefused()
     QCOMPARE(first.exitCode(), 0);
     QVERIFY2(refused.exitCode != 0 && refused.output.contains(QLatin1String("already running")),
              qPrintable(refused.output));
+}
+
+// A first installation killed just after it wrote its desktop entry over one the user had: the next
+// run takes the entry back and puts the user's one in place before it installs afresh, so that no
+// backup stays and a purge brings back the user's entry, not the killed run's.
+void tst_RoadSafety::interruptedInstallTakesBackDesktopEntry()
+{
+    const QString product = m_work.filePath(QStringLiteral("desktop-product"));
+    QVERIFY(copyTree(QStringLiteral(OMBRIX_EXAMPLES_DIR "/product"), product));
+    const QString packages = product + QLatin1String("/packages");
+    QVERIFY(writeFixture(
+        packages + QLatin1String("/com.example.app/meta/installscript.qs"),
+        "function Component() {}\n"
+        "Component.prototype.createOperations = function() {\n"
+        "    component.createOperations();\n"
+        "    component.addOperation(\"CreateDesktopEntry\",\n"
+        "        \"@HomeDir@/entries/example-notes.desktop\",\n"
+        "        \"Type=Application\\nName=Example Notes\\nExec=@TargetDir@/bin/example-notes\");\n"
+        "}\n"));
+    const QString installer = m_work.filePath(QStringLiteral("DesktopInstaller"));
+    Result result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
+                        {QStringLiteral("installer"), product + QLatin1String("/config/config.xml"), packages,
+                         QStringLiteral(OMBRIX_BASE_BINARY), installer});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+
+    const QString entries = m_home + QLatin1String("/entries");
+    const QString entry = entries + QLatin1String("/example-notes.desktop");
+    QVERIFY(QDir().mkpath(entries));
+    const QByteArray users = "[Desktop Entry]\nType=Application\nName=Users Own\n";
+    QVERIFY(writeFixture(entry, users));
+    const QString target = m_work.filePath(QStringLiteral("desktop/ExampleNotes"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    const Road command {installer, road(QStringLiteral("install")).arguments, QString()};
+
+    QProcessEnvironment killing;
+    killing.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(OMBRIX_KILLPOINT_LIBRARY));
+    killing.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+    killing.insert(QStringLiteral("OMBRIX_KILL_AFTER_PATH"),
+                   QStringLiteral("/entries/example-notes.desktop"));
+    result = runRoad(target, command, killing);
+    QVERIFY2(result.crashed, qPrintable(result.output));
+    QVERIFY(readAll(entry).contains("Name=Example Notes"));
+
+    result = runRoad(target, command);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    QVERIFY(readAll(entry).contains("Name=Example Notes"));
+    QCOMPARE(QDir(entries).entryList(QDir::Files | QDir::Hidden).count(), 2); // the entry and its backup
+
+    result = run(toolPath(target), QStringList {QStringLiteral("purge")} + answers());
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    QCOMPARE(readAll(entry), users);
+    QCOMPARE(QDir(entries).entryList(QDir::Files | QDir::Hidden),
+             QStringList {QStringLiteral("example-notes.desktop")});
 }
 
 QTEST_GUILESS_MAIN(tst_RoadSafety)
