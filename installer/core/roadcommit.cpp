@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -152,7 +153,9 @@ QString RoadCommit::recover(const QString &toolPath, const QStringList &candidat
         syncDirectory(journal);
         UndoTrash::discard(UndoTrash::directoryFor(toolPath));
         QFile::remove(journal);
-        return QStringLiteral("Completed the interrupted commit of %1 files.").arg(files.count());
+        const auto renamed = std::count_if(files.cbegin(), files.cend(),
+                                           [](const QString &line) { return !line.startsWith(RemoveMark); });
+        return QStringLiteral("Completed the interrupted commit of %1 files.").arg(renamed);
     }
     int removed = 0;
     for (const QString &file : candidates) {
