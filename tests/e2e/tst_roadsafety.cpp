@@ -346,6 +346,18 @@ void tst_RoadSafety::killSweep()
         killing.remove(QStringLiteral("OMBRIX_KILL_COUNT"));
         killing.insert(QStringLiteral("OMBRIX_KILL_AT"), QString::number(point));
         runRoad(target, command, killing);
+        // A full sweep runs long: each point says how it ended as it goes.
+        if (qEnvironmentVariableIsSet("OMBRIX_FULL_SWEEP")) {
+            qInfo().noquote() << QStringLiteral(
+                                     "sweep road=%1 point=%2/%3 so far old=%4 new=%5 repaired=%6 other=%7")
+                                     .arg(name)
+                                     .arg(point)
+                                     .arg(total)
+                                     .arg(old)
+                                     .arg(now)
+                                     .arg(repaired)
+                                     .arg(other.size());
+        }
         const QString after = state(target);
         if (after == oldState) {
             ++old;
@@ -357,14 +369,16 @@ void tst_RoadSafety::killSweep()
         }
         result = runRoad(target, command);
         const QString again = state(target);
-        if (result.exitCode == 0 && again == newState)
+        if (result.exitCode == 0 && again == newState) {
             ++repaired;
-        else
-            other.append(
-                QStringLiteral("%1 point %2:\n%3\n-- old --\n%4\n-- new --\n%5\n-- run again --\n%6\n%7")
-                    .arg(name)
-                    .arg(point)
-                    .arg(after, oldState, newState, again, result.output));
+            continue;
+        }
+        other.append(QStringLiteral("%1 point %2:\n%3\n-- old --\n%4\n-- new --\n%5\n-- run again --\n%6\n%7")
+                         .arg(name)
+                         .arg(point)
+                         .arg(after, oldState, newState, again, result.output));
+        if (qEnvironmentVariableIsSet("OMBRIX_FULL_SWEEP"))
+            qWarning().noquote() << other.last();
     }
     qInfo().noquote() << QStringLiteral("sweep road=%1 calls=%2 points=%3 old=%4 new=%5 repaired=%6 other=%7")
                              .arg(name)
