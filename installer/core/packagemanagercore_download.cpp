@@ -91,6 +91,9 @@ std::unique_ptr<DownloadArchivesJob> PackageManagerCorePrivate::startArchiveDown
 
 int PackageManagerCorePrivate::finishArchiveDownloads(DownloadArchivesJob *job)
 {
+    // A run that ended otherwise needs no more archives.
+    if (!m_downloadsFinished && statusCanceledOrFailed())
+        job->cancel();
     if (!m_downloadsFinished)
         job->waitForFinished();
     if (job->error() == Job::Canceled)
