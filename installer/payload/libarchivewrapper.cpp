@@ -3,9 +3,12 @@
 #include "errors.h"
 #include "globals.h"
 #include "libarchivewrapper_p.h"
+#include "remotearchiveconnection.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 #include <QVariantList>
 
@@ -131,14 +134,18 @@ bool LibArchiveWrapperPrivate::extract(const QString &dirPath, quint64 totalFile
 
     QEventLoop loop;
     connect(this, &LibArchiveWrapperPrivate::remoteWorkerFinished, &loop, &QEventLoop::quit);
-    // Poll whenever the event loop is idle.
+    // Poll whenever the event loop is idle. This does not spin: while the extraction runs and has
+    // nothing to report, the helper holds each poll for a while before it answers.
     QTimer timer;
     timer.setInterval(0);
     connect(&timer, &QTimer::timeout, this, &LibArchiveWrapperPrivate::processSignals);
 
     m_extracting = true;
     try {
-        callRemoteMethod(Extract, dirPath, quint64(totalFiles));
+        // The helper's working directory is not ours.
+        const QString target
+            = QDir::isRelativePath(dirPath) ? QFileInfo(dirPath).absoluteFilePath() : dirPath;
+        callRemoteMethod(Extract, target, quint64(totalFiles));
         timer.start();
         loop.exec();
     } catch (const Error &error) {
@@ -204,11 +211,9 @@ ExtractWorker::Status LibArchiveWrapperPrivate::workerStatus()
 
 void LibArchiveWrapperPrivate::processSignals()
 {
-    if (!isConnectedToServer()) {
-        if (m_extracting)
-            failRemoteExtraction(tr("The connection to the privileged helper was lost."));
+    // While an extraction runs, a lost connection is reported by the poll itself, with its error.
+    if (!m_extracting && !isConnectedToServer())
         return;
-    }
     // Never wait behind another request: the next idle pass polls again.
     if (!m_lock.tryLockForRead())
         return;
@@ -287,14 +292,14 @@ void LibArchiveWrapperPrivate::onSeekRequested(qlonglong offset, int whence)
 
 LibArchiveWrapper::LibArchiveWrapper(QObject *parent)
     : AbstractArchive(parent)
-    , d(new LibArchiveWrapperPrivate)
+    , d(new LibArchiveWrapperPrivate(new RemoteArchiveConnection))
 {
     connectSignals();
 }
 
 LibArchiveWrapper::LibArchiveWrapper(const QString &filename, QObject *parent)
     : AbstractArchive(parent)
-    , d(new LibArchiveWrapperPrivate(filename))
+    , d(new LibArchiveWrapperPrivate(filename, new RemoteArchiveConnection))
 {
     connectSignals();
 }
