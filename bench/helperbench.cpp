@@ -20,12 +20,14 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 5) {
-        std::fprintf(stderr, "Usage: helperbench <socket path> <archive> <target directory> <member count>\n");
+        std::fprintf(stderr,
+                     "Usage: helperbench <socket path> <archive> <target directory> <member count>\n");
         return 2;
     }
     QTextStream in(stdin);
     Ombrix::RemoteClient *client = Ombrix::RemoteClient::instance();
-    client->init(arguments.at(1), in.readLine(), Ombrix::Protocol::Mode::Debug, Ombrix::Protocol::StartAs::User);
+    client->init(arguments.at(1), in.readLine(), Ombrix::Protocol::Mode::Debug,
+                 Ombrix::Protocol::StartAs::User);
     client->setActive(true);
 
     bool extracted = false;
@@ -37,7 +39,8 @@ int main(int argc, char *argv[])
             return 1;
         }
         // A listener on the progress signals, as the extract operation has.
-        QObject::connect(archive.get(), &Ombrix::AbstractArchive::completedChanged, [](qulonglong, qulonglong) {});
+        QObject::connect(archive.get(), &Ombrix::AbstractArchive::completedChanged,
+                         [](qulonglong, qulonglong) {});
         extracted = archive->extract(arguments.at(3), arguments.at(4).toULongLong());
         if (!extracted)
             std::fprintf(stderr, "%s\n", qPrintable(archive->errorString()));

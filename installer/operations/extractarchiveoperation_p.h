@@ -62,6 +62,8 @@ signals:
     void finished(bool success, const QString &errorString);
 
 private:
+    void extract(const char *context);
+
     const QString m_archivePath;
     const QString m_targetDir;
     const quint64 m_totalEntries;

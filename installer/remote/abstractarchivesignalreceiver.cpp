@@ -17,7 +17,8 @@ AbstractArchiveSignalReceiver::AbstractArchiveSignalReceiver(LibArchiveArchive *
             &AbstractArchiveSignalReceiver::onCompletedChanged);
     connect(archive, &LibArchiveArchive::dataBlockRequested, this,
             &AbstractArchiveSignalReceiver::onDataBlockRequested);
-    connect(archive, &LibArchiveArchive::seekRequested, this, &AbstractArchiveSignalReceiver::onSeekRequested);
+    connect(archive, &LibArchiveArchive::seekRequested, this,
+            &AbstractArchiveSignalReceiver::onSeekRequested);
     connect(archive, &LibArchiveArchive::workerFinished, this,
             &AbstractArchiveSignalReceiver::onWorkerFinished);
 }

@@ -11,7 +11,9 @@ namespace Ombrix {
 // LibArchiveWrapper; connects on the first call that finds helper mode on. Used from the thread that
 // made it. sendCommand() throws Ombrix::Error when the connection breaks while a reply is awaited,
 // which a helper that dies always causes: the wait then ends with the socket.
-class RemoteArchiveConnection : public RemoteObject, public ArchiveHelperConnection
+class RemoteArchiveConnection
+    : public RemoteObject
+    , public ArchiveHelperConnection
 {
     Q_OBJECT
     Q_DISABLE_COPY(RemoteArchiveConnection)

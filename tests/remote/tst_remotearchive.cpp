@@ -1,13 +1,18 @@
 #include "../payload/archivetestutils.h"
 #include "errors.h"
+#include "extractarchiveoperation.h"
 #include "helperfixture.h"
 #include "libarchivewrapper_p.h"
+#include "packagemanagercore.h"
 #include "remotearchiveconnection.h"
 #include "remoteclient.h"
 
 #include <QProcess>
 #include <QtTest>
 
+#include <atomic>
+
+#include <signal.h>
 #include <sys/stat.h>
 
 using namespace ArchiveTest;
@@ -139,6 +144,7 @@ private slots:
     void seekAnswers();
     void cancel();
     void helperKilledMidExtraction();
+    void operationRollsBackWhenHelperDies();
     void unprivilegedClientMatchesRoot_data();
     void unprivilegedClientMatchesRoot();
 
@@ -167,7 +173,8 @@ void tst_RemoteArchive::initTestCase()
     QVERIFY(makeReferenceArchives(m_fixtures, m_source));
     // Owners that root's own extraction would restore.
     QVERIFY(run("bsdtar",
-                {"-c", "-z", "-f", fixture("owned.tar.gz"), "--uid", "4242", "--gid", "4242", "-C", m_source, "top"}));
+                {"-c", "-z", "-f", fixture("owned.tar.gz"), "--uid", "4242", "--gid", "4242", "-C", m_source,
+                 "top"}));
     QVERIFY(run(python(), {"-c", OneBlockScript, fixture("onemib.tar")}));
     QCOMPARE(QFileInfo(fixture("onemib.tar")).size(), qint64(1048576));
     QVERIFY(run(python(), {"-c", ManyMembersScript, fixture("many.tar")}));
@@ -308,6 +315,47 @@ void tst_RemoteArchive::helperKilledMidExtraction()
     stopHelper(&helper);
 }
 
+// The extract operation of an installation fails with the connection's error and can be undone.
+void tst_RemoteArchive::operationRollsBackWhenHelperDies()
+{
+    QTemporaryDir base;
+    const QString root = userDirectory(base, 0, 0700);
+    const QString socket = root + QStringLiteral("/socket");
+    QProcess helper;
+    QVERIFY(startHelper(&helper, socket));
+    const QString target = root + QStringLiteral("/target");
+    QVERIFY(writeFile(target + "/kept.txt", "kept\n"));
+    const QMap<QString, Node> before = snapshot(target);
+
+    PackageManagerCore core;
+    core.setValue("TargetDir", target);
+    RemoteClient::instance()->init(socket, Key, Protocol::Mode::Debug, Protocol::StartAs::User);
+    RemoteClient::instance()->setActive(true);
+    ExtractArchiveOperation operation(&core);
+    operation.setArguments({fixture("many.tar"), target});
+    operation.backup();
+    QCOMPARE(operation.error(), int(Operation::NoError));
+    // Progress comes from the extracting thread.
+    const qint64 pid = helper.processId();
+    std::atomic<bool> killed {false};
+    connect(
+        &operation, &ExtractArchiveOperation::progressChanged, this,
+        [pid, &killed](double progress) {
+            if (progress > 0.2 && !killed.exchange(true))
+                ::kill(pid_t(pid), SIGKILL);
+        },
+        Qt::DirectConnection);
+    QVERIFY(!operation.performOperation());
+    QVERIFY(killed);
+    QVERIFY2(operation.errorString().contains("Cannot read all data after sending command: "),
+             qPrintable(operation.errorString()));
+    QTRY_COMPARE(helper.state(), QProcess::NotRunning);
+    QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+
+    QVERIFY(operation.undoOperation());
+    QCOMPARE(snapshot(target), before);
+}
+
 void tst_RemoteArchive::unprivilegedClientMatchesRoot_data()
 {
     QTest::addColumn<QString>("archive");
@@ -315,8 +363,8 @@ void tst_RemoteArchive::unprivilegedClientMatchesRoot_data()
     QTest::newRow("owned by another user") << "owned.tar.gz" << false;
     QTest::newRow("zip") << "reference.zip" << false;
     for (const char *name : {"dotdot.tar", "file-then-dotdot.tar", "symlink-escape.tar",
-                                "symlink-replaced.tar", "hardlink-absolute.tar", "hardlink-through-symlink.tar",
-                                "dot-symlink.tar", "file-then-dot.tar", "absolute.zip"})
+                             "symlink-replaced.tar", "hardlink-absolute.tar", "hardlink-through-symlink.tar",
+                             "dot-symlink.tar", "file-then-dot.tar", "absolute.zip"})
         QTest::newRow(name) << QString(name) << true;
 }
 
