@@ -1,39 +1,54 @@
-// An unprivileged run that extracts one archive through a privileged helper started by hand (debug
-// mode), as the tests drive it. The key comes as the first line of standard input.
+// An unprivileged run that extracts one archive through the privileged helper, as the tests drive it:
+// with --start-server it is the helper itself (the same road as the executable's); otherwise a client
+// of a helper started by hand (debug) or of one it starts through pkexec (production). The key comes
+// as the first line of standard input.
 //
-//   archiveclient <socket-path> <archive> <target>
+//   archiveclient debug|production <socket> <archive> <target>
 // Prints "extracted 1" or "extracted 0" and the error text, and exits 0 when the run itself worked.
+#include "commandlineparser.h"
 #include "errors.h"
 #include "libarchivewrapper.h"
 #include "remoteclient.h"
+#include "startserverroad.h"
+#include "utils.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
-
-#include <cstdio>
 
 using namespace Ombrix;
 
 int main(int argc, char *argv[])
 {
+    const QStringList arguments = parseCommandLineArgs(argc, argv);
+    if (arguments.contains(QLatin1String("--start-server"))) {
+        CommandLineParser parser;
+        parser.parse(arguments);
+        return StartServerRoad::run(argc, argv, parser);
+    }
+
     QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    if (arguments.size() != 4)
+    if (arguments.size() != 5)
         return 2;
     QTextStream in(stdin);
     const QString key = in.readLine();
 
     RemoteClient *client = RemoteClient::instance();
-    client->init(arguments.at(1), key, Protocol::Mode::Debug, Protocol::StartAs::User);
+    const bool production = arguments.at(1) == QLatin1String("production");
+    client->init(arguments.at(2), key, production ? Protocol::Mode::Production : Protocol::Mode::Debug,
+                 production ? Protocol::StartAs::SuperUser : Protocol::StartAs::User);
     client->setActive(true);
     QTextStream out(stdout);
+    if (!client->isActive()) {
+        out << "no helper\n";
+        return 1;
+    }
     try {
-        LibArchiveWrapper archive(arguments.at(2));
+        LibArchiveWrapper archive(arguments.at(3));
         if (!archive.open(QIODevice::ReadOnly)) {
             out << "cannot open " << archive.errorString() << '\n';
             return 1;
         }
-        const bool extracted = archive.extract(arguments.at(3));
+        const bool extracted = archive.extract(arguments.at(4));
         out << "extracted " << int(extracted) << '\n';
         if (!extracted)
             out << archive.errorString() << '\n';

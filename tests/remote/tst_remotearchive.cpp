@@ -360,12 +360,15 @@ void tst_RemoteArchive::unprivilegedClientMatchesRoot_data()
 {
     QTest::addColumn<QString>("archive");
     QTest::addColumn<bool>("hostile");
-    QTest::newRow("owned by another user") << "owned.tar.gz" << false;
-    QTest::newRow("zip") << "reference.zip" << false;
+    QTest::addColumn<bool>("production"); // the helper started through pkexec by the client
+    QTest::newRow("owned by another user") << "owned.tar.gz" << false << false;
+    QTest::newRow("zip") << "reference.zip" << false << false;
+    QTest::newRow("7z, through pkexec") << "reference.7z" << false << true;
+    QTest::newRow("symlink-escape.tar, through pkexec") << "symlink-escape.tar" << true << true;
     for (const char *name : {"dotdot.tar", "file-then-dotdot.tar", "symlink-escape.tar",
                              "symlink-replaced.tar", "hardlink-absolute.tar", "hardlink-through-symlink.tar",
                              "dot-symlink.tar", "file-then-dot.tar", "absolute.zip"})
-        QTest::newRow(name) << QString(name) << true;
+        QTest::newRow(name) << QString(name) << true << false;
 }
 
 // nobody extracts through the helper into a directory only root may write: the same tree as root's
@@ -375,6 +378,9 @@ void tst_RemoteArchive::unprivilegedClientMatchesRoot()
 {
     QFETCH(QString, archive);
     QFETCH(bool, hostile);
+    QFETCH(bool, production);
+    if (production && !QFile::exists(OMBRIX_WITH_POLKIT))
+        QSKIP("No pkexec environment on this machine.");
 
     QTemporaryDir base;
     const QString root = userDirectory(base, 0, 0755);
@@ -406,7 +412,14 @@ void tst_RemoteArchive::unprivilegedClientMatchesRoot()
     const QString target = root + "/target/sub";
     QProcess client;
     client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    start(&client, asUser(Nobody, {QStringLiteral(OMBRIX_ARCHIVE_CLIENT), m_socket, path, target}));
+    if (production) {
+        // The helper comes up as root through a real pkexec that the client starts.
+        client.start(QStringLiteral(OMBRIX_WITH_POLKIT),
+                     {"nobody", "runuser", "-u", "nobody", "--", OMBRIX_ARCHIVE_CLIENT, "production",
+                      "archive-socket", path, target});
+    } else {
+        start(&client, asUser(Nobody, {OMBRIX_ARCHIVE_CLIENT, "debug", m_socket, path, target}));
+    }
     client.write(Key.toUtf8() + '\n');
     QVERIFY(client.waitForFinished(120000));
     const QString output = QString::fromUtf8(client.readAllStandardOutput());
