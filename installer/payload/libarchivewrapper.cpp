@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QVariantList>
+#include <QtEndian>
 
 namespace Ombrix {
 
@@ -33,6 +34,8 @@ const QString CompletedChangedSignal = QStringLiteral("AbstractArchive::complete
 const QString DataBlockRequestedSignal = QStringLiteral("AbstractArchive::dataBlockRequested");
 const QString SeekRequestedSignal = QStringLiteral("AbstractArchive::seekRequested");
 const QString WorkerFinishedSignal = QStringLiteral("AbstractArchive::workerFinished");
+
+const qint64 DataBlockSize = 1024 * 1024;
 
 template<typename... Args>
 QByteArray streamed(const Args &...args)
@@ -83,7 +86,11 @@ bool LibArchiveWrapperPrivate::isConnectedToServer() const
 template<typename... Args>
 QByteArray LibArchiveWrapperPrivate::callRemoteMethod(const QString &command, const Args &...args)
 {
-    const QByteArray arguments = streamed(args...);
+    return sendCommand(command, streamed(args...));
+}
+
+QByteArray LibArchiveWrapperPrivate::sendCommand(const QString &command, const QByteArray &arguments)
+{
     QWriteLocker locker(&m_lock);
     return m_connection->sendCommand(command, arguments);
 }
@@ -256,10 +263,16 @@ void LibArchiveWrapperPrivate::processSignals()
 void LibArchiveWrapperPrivate::onDataBlockRequested()
 {
     try {
-        const qint64 read = m_archive.readData();
+        // The block is read straight into its streamed form, a byte array's length and bytes, in
+        // a buffer kept from block to block: copying and allocating a block again for each step
+        // would cost this side more than the helper's whole extraction.
+        const int lengthSize = int(sizeof(quint32));
+        m_blockArgument.resize(lengthSize + int(DataBlockSize));
+        const qint64 read = m_archive.readData(m_blockArgument.data() + lengthSize, DataBlockSize);
         if (read > 0) {
-            callRemoteMethod(AddDataBlock,
-                             QByteArray::fromRawData(m_archive.m_buffer.constData(), int(read)));
+            qToBigEndian(quint32(read), m_blockArgument.data());
+            m_blockArgument.resize(lengthSize + int(read));
+            sendCommand(AddDataBlock, m_blockArgument);
             return;
         }
         if (read < 0) {

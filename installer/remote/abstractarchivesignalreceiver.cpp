@@ -29,37 +29,54 @@ void AbstractArchiveSignalReceiver::setExtracting()
     m_extracting = true;
 }
 
-bool AbstractArchiveSignalReceiver::isWaitWorthwhile()
+AbstractArchiveSignalReceiver::Queue AbstractArchiveSignalReceiver::queueState()
 {
     QMutexLocker locker(&m_mutex);
-    return m_extracting && m_signals.isEmpty();
+    if (!m_extracting || m_urgent)
+        return Queue::Urgent;
+    return m_signals.isEmpty() ? Queue::Empty : Queue::Progress;
 }
 
-QVariantList AbstractArchiveSignalReceiver::takeSignals(int maxWaitMsecs)
+QVariantList AbstractArchiveSignalReceiver::takeSignals(int maxWaitMsecs, int batchMsecs)
 {
-    if (maxWaitMsecs > 0 && isWaitWorthwhile()) {
+    if (maxWaitMsecs > 0) {
         QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(this, &AbstractArchiveSignalReceiver::queued, &loop, &QEventLoop::quit);
-        timer.start(maxWaitMsecs);
-        // Signals already posted by the worker arrive here, before the loop could miss them.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QTimer batch;
+        batch.setSingleShot(true);
+        connect(&batch, &QTimer::timeout, &loop, &QEventLoop::quit);
+        // True when the answer should go now.
+        const auto ready = [this, &batch, batchMsecs] {
+            const Queue state = queueState();
+            if (state == Queue::Progress && !batch.isActive())
+                batch.start(batchMsecs);
+            return state == Queue::Urgent;
+        };
+        connect(this, &AbstractArchiveSignalReceiver::queued, &loop, [&loop, &ready] {
+            if (ready())
+                loop.quit();
+        });
+        deadline.start(maxWaitMsecs);
+        // Signals the worker posted already arrive here; a quit() before exec() would be lost.
         loop.processEvents();
-        if (isWaitWorthwhile())
+        if (!ready())
             loop.exec();
     }
     QMutexLocker locker(&m_mutex);
     QVariantList taken;
     taken.swap(m_signals);
+    m_urgent = false;
     return taken;
 }
 
-void AbstractArchiveSignalReceiver::append(const QVariantList &values)
+void AbstractArchiveSignalReceiver::append(const QVariantList &values, bool urgent)
 {
     {
         QMutexLocker locker(&m_mutex);
         m_signals.append(values);
+        m_urgent = m_urgent || urgent;
     }
     emit queued();
 }
@@ -76,12 +93,12 @@ void AbstractArchiveSignalReceiver::onCompletedChanged(qulonglong completed, qul
 
 void AbstractArchiveSignalReceiver::onDataBlockRequested()
 {
-    append({QStringLiteral("AbstractArchive::dataBlockRequested")});
+    append({QStringLiteral("AbstractArchive::dataBlockRequested")}, true);
 }
 
 void AbstractArchiveSignalReceiver::onSeekRequested(qlonglong offset, int whence)
 {
-    append({QStringLiteral("AbstractArchive::seekRequested"), offset, whence});
+    append({QStringLiteral("AbstractArchive::seekRequested"), offset, whence}, true);
 }
 
 void AbstractArchiveSignalReceiver::onWorkerFinished()
@@ -90,7 +107,7 @@ void AbstractArchiveSignalReceiver::onWorkerFinished()
         QMutexLocker locker(&m_mutex);
         m_extracting = false;
     }
-    append({QStringLiteral("AbstractArchive::workerFinished")});
+    append({QStringLiteral("AbstractArchive::workerFinished")}, true);
 }
 
 } // namespace Ombrix

@@ -23,10 +23,11 @@ public:
 
     // An extraction was handed to the worker; it runs until the worker's end is queued.
     void setExtracting();
-    // Returns and clears the queued signals. While an extraction runs and nothing is queued, first
-    // processes the thread's events for up to maxWaitMsecs until something is, so that a client that
-    // polls in a loop waits here instead of spinning.
-    QVariantList takeSignals(int maxWaitMsecs);
+    // Returns and clears the queued signals. While an extraction runs, first processes the thread's
+    // events for up to maxWaitMsecs, so that a client that polls in a loop waits here instead of
+    // spinning: until the worker waits for an answer (data, a seek) or has finished, else until
+    // batchMsecs after the first progress signal, so that progress travels in batches.
+    QVariantList takeSignals(int maxWaitMsecs, int batchMsecs);
 
 signals:
     void queued();
@@ -39,12 +40,15 @@ private slots:
     void onWorkerFinished();
 
 private:
-    void append(const QVariantList &values);
-    bool isWaitWorthwhile();
+    enum class Queue { Empty, Progress, Urgent };
+
+    void append(const QVariantList &values, bool urgent = false);
+    Queue queueState();
 
     QMutex m_mutex;
     QVariantList m_signals;
     bool m_extracting = false;
+    bool m_urgent = false; // the queue holds a signal the worker waits on, or its end
 };
 
 } // namespace Ombrix

@@ -16,8 +16,10 @@ namespace Ombrix {
 
 namespace {
 
-// How long a poll waits for news of a running extraction before it answers with an empty list.
+// How long a poll waits for news of a running extraction before it answers with an empty list, and
+// how long it gathers progress before it answers with it.
 const int SignalWaitTimeout = 100;
+const int ProgressBatchTimeout = 20;
 
 } // namespace
 
@@ -31,7 +33,7 @@ void RemoteServerConnection::createArchive()
 void RemoteServerConnection::sendArchiveSignals(RemoteServerReply &reply)
 {
     if (m_archiveSignals)
-        reply.send(m_archiveSignals->takeSignals(SignalWaitTimeout));
+        reply.send(m_archiveSignals->takeSignals(SignalWaitTimeout, ProgressBatchTimeout));
 }
 
 void RemoteServerConnection::handleArchive(RemoteServerReply &reply, const QString &command,
