@@ -40,7 +40,10 @@ struct SelectionFixture
 
     bool enter() { return wizard->goTo(PackageManagerCore::ComponentSelection); }
 
-    QComboBox *actionBox() const { return page->findChild<QComboBox *>(QStringLiteral("CheckStateComboBox")); }
+    QComboBox *actionBox() const
+    {
+        return page->findChild<QComboBox *>(QStringLiteral("CheckStateComboBox"));
+    }
     QTreeView *tree() const { return page->findChild<QTreeView *>(QStringLiteral("ComponentsTreeView")); }
     QLineEdit *search() const { return page->findChild<QLineEdit *>(QStringLiteral("SearchLineEdit")); }
     QString sizeText() const
@@ -159,8 +162,8 @@ void tst_ComponentSelectionPage::actionEntries_data()
     QTest::newRow("none checked") << QStringList {"a[Checked=true]", "b"} << "deselectAll"
                                   << QList<bool> {true, true, false};
     // Only forced components stay checked: there is nothing Deselect All could do.
-    QTest::newRow("only forced checked") << QStringList {"f[ForcedInstallation=true]", "b"} << QString()
-                                         << QList<bool> {false, true, false};
+    QTest::newRow("only forced checked")
+        << QStringList {"f[ForcedInstallation=true]", "b"} << QString() << QList<bool> {false, true, false};
     QTest::newRow("no components") << QStringList() << QString() << QList<bool> {false, false, false};
 }
 
@@ -192,20 +195,21 @@ void tst_ComponentSelectionPage::completeness_data()
     QTest::addColumn<QString>("change"); // a component to check; "-name" to uncheck
     QTest::addColumn<bool>("complete");
 
-    QTest::newRow("installer, nothing checked") << "installer" << QStringList {"a", "b"} << QString() << false;
+    QTest::newRow("installer, nothing checked")
+        << "installer" << QStringList {"a", "b"} << QString() << false;
     QTest::newRow("installer, one checked") << "installer" << QStringList {"a", "b"} << "a" << true;
     QTest::newRow("installer, default checked")
         << "installer" << QStringList {"a[Checked=true]", "b"} << QString() << true;
     QTest::newRow("updater, update checked")
-        << "updater" << QStringList {"a[CurrentState=Installed;InstalledVersion=1.0;Version=2.0]"} << "a" << true;
+        << "updater" << QStringList {"a[CurrentState=Installed;InstalledVersion=1.0;Version=2.0]"} << "a"
+        << true;
     QTest::newRow("package manager, as it was")
-        << "packagemanager" << QStringList {"a[CurrentState=Installed;Checked=true]", "b"} << QString() << false;
-    QTest::newRow("package manager, one more") << "packagemanager"
-                                               << QStringList {"a[CurrentState=Installed;Checked=true]", "b"}
-                                               << "b" << true;
-    QTest::newRow("package manager, one less") << "packagemanager"
-                                               << QStringList {"a[CurrentState=Installed;Checked=true]", "b"}
-                                               << "-a" << true;
+        << "packagemanager" << QStringList {"a[CurrentState=Installed;Checked=true]", "b"} << QString()
+        << false;
+    QTest::newRow("package manager, one more")
+        << "packagemanager" << QStringList {"a[CurrentState=Installed;Checked=true]", "b"} << "b" << true;
+    QTest::newRow("package manager, one less")
+        << "packagemanager" << QStringList {"a[CurrentState=Installed;Checked=true]", "b"} << "-a" << true;
     QTest::newRow("package manager, forced and missing")
         << "packagemanager" << QStringList {"f[ForcedInstallation=true]", "b"} << QString() << true;
     QTest::newRow("uninstaller, as it was")
@@ -244,11 +248,11 @@ void tst_ComponentSelectionPage::subtitleAndTexts_data()
 
     QTest::newRow("installer") << "installer" << false << "Please select the components you want to install."
                                << "Default" << true;
-    QTest::newRow("package manager")
-        << "packagemanager" << false
-        << "Select the components to install. Deselect installed components to uninstall them. Any components "
-           "already installed will not be updated."
-        << "Reset" << false;
+    QTest::newRow("package manager") << "packagemanager" << false
+                                     << "Select the components to install. Deselect installed components to "
+                                        "uninstall them. Any components "
+                                        "already installed will not be updated."
+                                     << "Reset" << false;
     QTest::newRow("uninstaller") << "uninstaller" << false
                                  << "Please select the components you want to uninstall."
                                  << "Reset" << false;
@@ -292,12 +296,17 @@ void tst_ComponentSelectionPage::sizeLine_data()
     QTest::addColumn<QString>("component");
     QTest::addColumn<QString>("text");
 
-    const QString line = QStringLiteral("This component will occupy approximately 1.50 MB on your hard disk drive.");
-    QTest::newRow("selected") << "installer" << "a[Checked=true;UncompressedSize=1572864;Description=About a]" << line;
-    QTest::newRow("not selected") << "installer" << "a[UncompressedSize=1572864;Description=About a]" << QString();
-    QTest::newRow("empty") << "installer" << "a[Checked=true;UncompressedSize=0;Description=About a]" << QString();
+    const QString line
+        = QStringLiteral("This component will occupy approximately 1.50 MB on your hard disk drive.");
+    QTest::newRow("selected") << "installer"
+                              << "a[Checked=true;UncompressedSize=1572864;Description=About a]" << line;
+    QTest::newRow("not selected") << "installer"
+                                  << "a[UncompressedSize=1572864;Description=About a]" << QString();
+    QTest::newRow("empty") << "installer"
+                           << "a[Checked=true;UncompressedSize=0;Description=About a]" << QString();
     QTest::newRow("uninstaller")
-        << "uninstaller" << "a[CurrentState=Installed;Checked=true;UncompressedSize=1572864;Description=About a]" << QString();
+        << "uninstaller"
+        << "a[CurrentState=Installed;Checked=true;UncompressedSize=1572864;Description=About a]" << QString();
 }
 
 // The current component's description, and its size only when it is to be installed and has one.
@@ -319,16 +328,15 @@ void tst_ComponentSelectionPage::sizeLine()
 // default expansion back.
 void tst_ComponentSelectionPage::searchExpandsToMatches()
 {
-    SelectionFixture selection(QStringLiteral("installer"), {"first[DisplayName=First]", "root[DisplayName=Root]"},
-                               [](Fixture &fixture) {
-                                   Component *root = fixture.components.component(QStringLiteral("root"));
-                                   Component *group = makeChild(root, QStringLiteral("root.group"),
-                                                                {{"DisplayName", "Group"}});
-                                   makeChild(group, QStringLiteral("root.group.needle"),
-                                             {{"DisplayName", "Needle"}});
-                                   makeChild(group, QStringLiteral("root.group.hay"), {{"DisplayName", "Hay"}});
-                                   makeChild(root, QStringLiteral("root.other"), {{"DisplayName", "Other"}});
-                               });
+    SelectionFixture selection(
+        QStringLiteral("installer"), {"first[DisplayName=First]", "root[DisplayName=Root]"},
+        [](Fixture &fixture) {
+            Component *root = fixture.components.component(QStringLiteral("root"));
+            Component *group = makeChild(root, QStringLiteral("root.group"), {{"DisplayName", "Group"}});
+            makeChild(group, QStringLiteral("root.group.needle"), {{"DisplayName", "Needle"}});
+            makeChild(group, QStringLiteral("root.group.hay"), {{"DisplayName", "Hay"}});
+            makeChild(root, QStringLiteral("root.other"), {{"DisplayName", "Other"}});
+        });
     QVERIFY(selection.enter());
     QTreeView *tree = selection.tree();
     QVERIFY(tree->rootIsDecorated());
@@ -371,13 +379,15 @@ void tst_ComponentSelectionPage::scriptFailureOnLeaveKeepsPage()
 {
     QTemporaryDir temp;
     QVERIFY(QDir().mkpath(temp.filePath(QStringLiteral("a"))));
-    QVERIFY(writeFixture(temp.filePath(QStringLiteral("a/post.qs")), "function Component() { this is not js"));
+    QVERIFY(
+        writeFixture(temp.filePath(QStringLiteral("a/post.qs")), "function Component() { this is not js"));
     SelectionFixture selection(QStringLiteral("installer"), {"a"}, [&temp](Fixture &fixture) {
         Component *component = fixture.components.component(QStringLiteral("a"));
         ZelUpdater::UpdateInfo info;
         info.data.insert(QStringLiteral("Name"), QStringLiteral("a"));
-        info.data.insert(QStringLiteral("Script"),
-                         QHash<QString, QVariant> {{QStringLiteral("postLoadScript"), QStringLiteral("post.qs")}});
+        info.data.insert(
+            QStringLiteral("Script"),
+            QHash<QString, QVariant> {{QStringLiteral("postLoadScript"), QStringLiteral("post.qs")}});
         component->loadDataFromPackage(ZelUpdater::Update(PackageSource(), info));
         component->setLocalTempPath(temp.path());
         component->setCheckState(Qt::Checked);
@@ -389,7 +399,8 @@ void tst_ComponentSelectionPage::scriptFailureOnLeaveKeepsPage()
     answer(QStringLiteral("Error"), QMessageBox::Ok);
     selection.wizard->next();
     QCOMPARE(selection.wizard->currentId(), int(PackageManagerCore::ComponentSelection));
-    QVERIFY2(MessageLog::contains(QStringLiteral("Error : Error :")), qPrintable(MessageLog::lines().join('\n')));
+    QVERIFY2(MessageLog::contains(QStringLiteral("Error : Error :")),
+             qPrintable(MessageLog::lines().join('\n')));
 }
 
 void tst_ComponentSelectionPage::virtualComponentToUninstall()
@@ -406,7 +417,8 @@ void tst_ComponentSelectionPage::virtualComponentToUninstall()
     QCOMPARE(selection.fixture.components.component(QStringLiteral("v"))->checkState(), Qt::Unchecked);
     QVERIFY(selection.fixture.core.componentsToUninstall().contains(
         selection.fixture.components.component(QStringLiteral("v"))));
-    QVERIFY(MessageLog::contains(QStringLiteral("Virtual component v was selected for uninstall by script.")));
+    QVERIFY(
+        MessageLog::contains(QStringLiteral("Virtual component v was selected for uninstall by script.")));
 }
 
 namespace {
@@ -465,9 +477,11 @@ void tst_ComponentSelectionPage::categories()
 void tst_ComponentSelectionPage::categoriesHiddenForUpdater()
 {
     SelectionFixture selection(QStringLiteral("updater"),
-                               {"a[CurrentState=Installed;InstalledVersion=1.0;Version=2.0]"}, &addCategories);
+                               {"a[CurrentState=Installed;InstalledVersion=1.0;Version=2.0]"},
+                               &addCategories);
     QVERIFY(selection.enter());
-    QVERIFY(!selection.page->findChild<QTabWidget *>(QStringLiteral("ComponentSelectionTabWidget"))->isVisible());
+    QVERIFY(
+        !selection.page->findChild<QTabWidget *>(QStringLiteral("ComponentSelectionTabWidget"))->isVisible());
     QVERIFY(selection.page->findChild<QWidget *>(QStringLiteral("DescriptionBaseWidget"))->isVisible());
     QVERIFY(!selection.fixture.core.settings().allowUnstableComponents());
 }
