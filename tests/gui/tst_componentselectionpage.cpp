@@ -341,6 +341,11 @@ void tst_ComponentSelectionPage::searchExpandsToMatches()
     QTreeView *tree = selection.tree();
     QVERIFY(tree->rootIsDecorated());
     QVERIFY(!tree->isExpanded(selection.row(QStringLiteral("Root"))));
+    QCOMPARE(selection.search()->placeholderText(), QStringLiteral("Search"));
+    QVERIFY(selection.search()->isClearButtonEnabled());
+    // The clear button fades with an animation that has no parent: one still running when the
+    // program ends is reported as a leak.
+    selection.search()->setClearButtonEnabled(false);
 
     selection.search()->setText(QStringLiteral("NEED"));
     QVERIFY(selection.row(QStringLiteral("Needle")).isValid());

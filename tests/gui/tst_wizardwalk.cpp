@@ -11,6 +11,7 @@
 #include "targetdirectorypage.h"
 #include "wizardfixture.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QResource>
 #include <QSemaphore>
@@ -80,6 +81,44 @@ const QByteArray WalkingScript
       "    gui.clickButton(buttons.FinishButton);\n"
       "}\n";
 
+const QString FullWalk = QStringLiteral(
+    "Introduction;TargetDirectory;ComponentSelection;LicenseAgreement;Ready;Perform;Finished;");
+
+// Answers the open-files dialog with one file as soon as the dialog shows, and notes its title and
+// filters.
+class FileDialogAnswer : public QObject
+{
+public:
+    explicit FileDialogAnswer(const QString &file)
+        : m_file(file)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            QMetaObject::invokeMethod(
+                dialog,
+                [dialog, file = m_file] {
+                    dialog->selectFile(file);
+                    QMetaObject::invokeMethod(dialog, "accept");
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+    QString title;
+    QStringList filters;
+
+private:
+    const QString m_file;
+};
+
 } // namespace
 
 // A control script walks a wizard over the example product's offline installer payload, read and
@@ -93,10 +132,13 @@ private slots:
     void cleanupTestCase();
     void walkExampleInstaller();
     void cancelDuringUnpack();
+    void compressedRepositoryChosenOnPage();
 
 private:
     std::unique_ptr<PackageManagerCore> makeCore(const QString &target) const;
-    void walk(PackageManagerCore *core);
+    void walk(PackageManagerCore *core, const QByteArray &script = WalkingScript,
+              const QString &visited = FullWalk);
+    bool run(const QString &program, const QStringList &arguments, const QString &directory = QString());
 
     QTemporaryDir m_dir;
     QByteArray m_metaResource;
@@ -158,25 +200,36 @@ std::unique_ptr<PackageManagerCore> tst_WizardWalk::makeCore(const QString &targ
 }
 
 // Runs the installer's wizard under the walking script until it closes.
-void tst_WizardWalk::walk(PackageManagerCore *core)
+void tst_WizardWalk::walk(PackageManagerCore *core, const QByteArray &walkingScript, const QString &visited)
 {
     InstallerWizard wizard(core);
     QCOMPARE(wizard.windowTitle(), QStringLiteral("Example Notes Installer Setup"));
     const QString script = m_dir.filePath(QStringLiteral("walk.qs"));
-    QVERIFY(writeFixture(script, WalkingScript));
+    QVERIFY(writeFixture(script, walkingScript));
     wizard.loadControlScript(script);
 
     QSignalSpy finished(&wizard, &QDialog::finished);
     wizard.restart();
     wizard.show();
     QVERIFY(finished.wait(120000));
-    // The license page shows: a default component brings a license.
-    QCOMPARE(core->value(QStringLiteral("visited")),
-             QStringLiteral("Introduction;TargetDirectory;ComponentSelection;LicenseAgreement;Ready;Perform;"
-                            "Finished;"));
+    QCOMPARE(core->value(QStringLiteral("visited")), visited);
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
 }
 
+bool tst_WizardWalk::run(const QString &program, const QStringList &arguments, const QString &directory)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(directory);
+    process.start(program, arguments);
+    if (!process.waitForFinished(300000) || process.exitCode() != 0) {
+        qWarning().noquote() << program << process.readAll();
+        return false;
+    }
+    return true;
+}
+
+// The license page shows: a default component brings a license.
 void tst_WizardWalk::walkExampleInstaller()
 {
     const QString target = m_dir.filePath(QStringLiteral("target"));
@@ -244,6 +297,52 @@ void tst_WizardWalk::cancelDuringUnpack()
              QStringList({QStringLiteral("bin"), QStringLiteral("notes.txt")}));
     QCOMPARE(QDir(target + QLatin1String("/bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList {QStringLiteral("example-notes")});
+}
+
+// The user adds a repository packed into one 7z file through the selection page's browse button, and
+// the component only that repository has is installed.
+void tst_WizardWalk::compressedRepositoryChosenOnPage()
+{
+    const QString packages = m_dir.filePath(QStringLiteral("extra-packages/com.example.extra"));
+    QVERIFY(QDir().mkpath(packages + QLatin1String("/meta")));
+    QVERIFY(QDir().mkpath(packages + QLatin1String("/data/extra")));
+    QVERIFY(writeFixture(packages + QLatin1String("/meta/package.xml"),
+                         "<?xml version=\"1.0\"?><Package><DisplayName>Extra</DisplayName>"
+                         "<Description>More notes.</Description><Version>1.0</Version>"
+                         "<ReleaseDate>2026-12-01</ReleaseDate></Package>"));
+    QVERIFY(writeFixture(packages + QLatin1String("/data/extra/extra.txt"), "extra"));
+    const QString repository = m_dir.filePath(QStringLiteral("extra-repository"));
+    QVERIFY(
+        run(QStringLiteral(OMBRIX_BUILDEXAMPLE),
+            {QStringLiteral("repository"), repository, m_dir.filePath(QStringLiteral("extra-packages"))}));
+    const QString archive = m_dir.filePath(QStringLiteral("extra.7z"));
+    QVERIFY(run(QStringLiteral("bsdtar"),
+                {QStringLiteral("--format"), QStringLiteral("7zip"), QStringLiteral("-cf"), archive,
+                 QStringLiteral(".")},
+                repository));
+
+    QByteArray script = WalkingScript;
+    script.replace(
+        "function Controller() {}",
+        "function Controller() {\n"
+        "    gui.pageWidgetByObjectName(\"ComponentSelectionPage\").allowCompressedRepositoryInstall();\n"
+        "}");
+    script.replace("    gui.currentPageWidget().selectDefault();\n",
+                   "    var page = gui.currentPageWidget();\n"
+                   "    var browse = page.findChild(\"BrowseVaxoFilesButton\");\n"
+                   "    installer.setValue(\"browseShown\", browse.visible);\n"
+                   "    browse.click();\n"
+                   "    page.selectComponent(\"com.example.extra\");\n");
+
+    const QString target = m_dir.filePath(QStringLiteral("extra-target"));
+    const std::unique_ptr<PackageManagerCore> core = makeCore(target);
+    FileDialogAnswer answer(archive);
+    walk(core.get(), script);
+    QCOMPARE(answer.title, QStringLiteral("Open File"));
+    QCOMPARE(answer.filters, QStringList {QStringLiteral("VAXO or 7z Files (*.vaxo *.7z)")});
+    QCOMPARE(core->value(QStringLiteral("browseShown")), QStringLiteral("true"));
+    QCOMPARE(core->status(), PackageManagerCore::Success);
+    QCOMPARE(readAll(target + QLatin1String("/extra/extra.txt")), QByteArray("extra"));
 }
 
 QTEST_MAIN(tst_WizardWalk)
