@@ -121,13 +121,14 @@ void ComponentSelectionPage::allowCompressedRepositoryInstall()
 bool ComponentSelectionPage::addVirtualComponentToUninstall(const QString &name)
 {
     PackageManagerCore *core = packageManagerCore();
-    Component *component = PackageManagerCore::componentByName(name, core->components(PackageManagerCore::All));
+    Component *component
+        = PackageManagerCore::componentByName(name, core->components(PackageManagerCore::All));
     if (!component || !component->isInstalled() || !component->isVirtual())
         return false;
     component->setCheckState(Qt::Unchecked);
     core->recalculateAllComponents();
-    qCDebug(lcDeveloperBuild).noquote()
-        << QLatin1String("Virtual component ") + name + QLatin1String(" was selected for uninstall by script.");
+    qCDebug(lcDeveloperBuild).noquote() << QLatin1String("Virtual component ") + name
+            + QLatin1String(" was selected for uninstall by script.");
     return true;
 }
 

@@ -39,11 +39,6 @@ constexpr int HeaderSections = 6;
 // The action box's entries.
 enum CheckStateAction { DefaultAction = 0, SelectAllAction = 1, DeselectAllAction = 2 };
 
-QString pageText(const char *text)
-{
-    return ComponentSelectionPage::tr(text);
-}
-
 } // namespace
 
 ComponentSelectionPagePrivate::ComponentSelectionPagePrivate(ComponentSelectionPage *page,
@@ -95,9 +90,10 @@ ComponentSelectionPagePrivate::ComponentSelectionPagePrivate(ComponentSelectionP
     m_rightSideVLayout->addWidget(m_descriptionBaseWidget);
     m_browseButton = new QPushButton(q);
     m_browseButton->setObjectName(QStringLiteral("BrowseVaxoFilesButton"));
-    m_browseButton->setText(pageText("Browse &VAXO files"));
-    m_browseButton->setToolTip(pageText("Select a Vaxo Package file to install additional content that is "
-                                        "not directly available from the online repositories."));
+    m_browseButton->setText(ComponentSelectionPage::tr("Browse &VAXO files"));
+    m_browseButton->setToolTip(
+        ComponentSelectionPage::tr("Select a Vaxo Package file to install additional content that is "
+                                   "not directly available from the online repositories."));
     m_browseButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_browseButton->hide();
     m_rightSideVLayout->addWidget(m_browseButton, 0, Qt::AlignRight | Qt::AlignBottom);
@@ -110,28 +106,33 @@ ComponentSelectionPagePrivate::ComponentSelectionPagePrivate(ComponentSelectionP
                          palette.color(QPalette::Text));
     }
     m_checkStateComboBox->setPalette(palette);
-    m_checkStateComboBox->setPlaceholderText(pageText("Select"));
+    m_checkStateComboBox->setPlaceholderText(ComponentSelectionPage::tr("Select"));
     if (m_core->isInstaller()) {
-        m_checkStateComboBox->addItem(pageText("Default"));
-        m_checkStateComboBox->setItemData(DefaultAction, pageText("Select default components in the tree view."),
-                                          Qt::ToolTipRole);
-    } else {
-        m_checkStateComboBox->addItem(pageText("Reset"));
+        m_checkStateComboBox->addItem(ComponentSelectionPage::tr("Default"));
         m_checkStateComboBox->setItemData(
-            DefaultAction, pageText("Reset all components to their original selection state in the tree view."),
+            DefaultAction, ComponentSelectionPage::tr("Select default components in the tree view."),
+            Qt::ToolTipRole);
+    } else {
+        m_checkStateComboBox->addItem(ComponentSelectionPage::tr("Reset"));
+        m_checkStateComboBox->setItemData(
+            DefaultAction,
+            ComponentSelectionPage::tr(
+                "Reset all components to their original selection state in the tree view."),
             Qt::ToolTipRole);
     }
-    m_checkStateComboBox->addItem(pageText("Select All"));
-    m_checkStateComboBox->setItemData(SelectAllAction, pageText("Select all components in the tree view."),
+    m_checkStateComboBox->addItem(ComponentSelectionPage::tr("Select All"));
+    m_checkStateComboBox->setItemData(SelectAllAction,
+                                      ComponentSelectionPage::tr("Select all components in the tree view."),
                                       Qt::ToolTipRole);
-    m_checkStateComboBox->addItem(pageText("Deselect All"));
-    m_checkStateComboBox->setItemData(DeselectAllAction, pageText("Deselect all components in the tree view."),
+    m_checkStateComboBox->addItem(ComponentSelectionPage::tr("Deselect All"));
+    m_checkStateComboBox->setItemData(DeselectAllAction,
+                                      ComponentSelectionPage::tr("Deselect all components in the tree view."),
                                       Qt::ToolTipRole);
     m_checkStateComboBox->setCurrentIndex(-1);
 
     m_searchLineEdit = new QLineEdit(q);
     m_searchLineEdit->setObjectName(QStringLiteral("SearchLineEdit"));
-    m_searchLineEdit->setPlaceholderText(pageText("Search"));
+    m_searchLineEdit->setPlaceholderText(ComponentSelectionPage::tr("Search"));
     m_searchLineEdit->setClearButtonEnabled(true);
     auto *buttonHLayout = new QHBoxLayout;
     buttonHLayout->addWidget(m_checkStateComboBox);
@@ -170,14 +171,17 @@ ComponentSelectionPagePrivate::ComponentSelectionPagePrivate(ComponentSelectionP
     connect(m_browseButton, &QPushButton::clicked, this, &ComponentSelectionPagePrivate::vaxoButtonClicked);
     connect(m_checkStateComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ComponentSelectionPagePrivate::updateAllCheckStates);
-    connect(m_searchLineEdit, &QLineEdit::textChanged, this, &ComponentSelectionPagePrivate::setSearchPattern);
+    connect(m_searchLineEdit, &QLineEdit::textChanged, this,
+            &ComponentSelectionPagePrivate::setSearchPattern);
     connect(q, &PackageManagerPage::entered, m_searchLineEdit, &QLineEdit::clear);
     connect(m_allModel, &ComponentModel::checkStateChanged, this,
             &ComponentSelectionPagePrivate::onModelStateChanged);
     connect(m_updaterModel, &ComponentModel::checkStateChanged, this,
             &ComponentSelectionPagePrivate::onModelStateChanged);
-    connect(m_core, &PackageManagerCore::metaJobProgress, this, &ComponentSelectionPagePrivate::onProgressChanged);
-    connect(m_core, &PackageManagerCore::metaJobInfoMessage, this, &ComponentSelectionPagePrivate::setMessage);
+    connect(m_core, &PackageManagerCore::metaJobProgress, this,
+            &ComponentSelectionPagePrivate::onProgressChanged);
+    connect(m_core, &PackageManagerCore::metaJobInfoMessage, this,
+            &ComponentSelectionPagePrivate::setMessage);
     connect(m_core, &PackageManagerCore::metaJobTotalProgress, this,
             &ComponentSelectionPagePrivate::setTotalProgress);
 }
@@ -200,22 +204,25 @@ void ComponentSelectionPagePrivate::updateTreeView()
 
     QHeaderView *header = m_treeView->header();
     const bool installer = m_core->isInstaller();
+    const bool actionColumn = m_core->settings().installActionColumnVisible();
     const int lastColumn = m_currentModel->columnCount() - 1;
-    if (!m_core->settings().installActionColumnVisible())
+    // Columns are hidden before any section sizes itself to its contents: each change of the columns
+    // would otherwise measure the rows again.
+    if (!actionColumn)
         m_treeView->hideColumn(1);
-    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     if (installer) {
         header->hide();
         for (int column = 2; column <= lastColumn; ++column)
             m_treeView->hideColumn(column);
-        if (m_core->settings().installActionColumnVisible()) {
-            header->setStretchLastSection(false);
-            header->setSectionResizeMode(0, QHeaderView::Stretch);
-            header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-        }
-    } else {
+    }
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    if (installer && actionColumn) {
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    } else if (!installer) {
         header->setStretchLastSection(true);
-        if (m_core->settings().installActionColumnVisible()) {
+        if (actionColumn) {
             header->setSectionResizeMode(0, QHeaderView::Interactive);
             header->setSectionResizeMode(1, QHeaderView::Interactive);
         }
@@ -257,8 +264,9 @@ void ComponentSelectionPagePrivate::currentSelectedChanged(const QModelIndex &cu
         return;
     const qint64 size = component->value(ComponentKey::UncompressedSizeSum).toLongLong();
     if (size > 0) {
-        m_sizeLabel->setText(pageText("This component will occupy approximately %1 on your hard disk drive.")
-                                 .arg(humanReadableSize(size, 2)));
+        m_sizeLabel->setText(
+            ComponentSelectionPage::tr("This component will occupy approximately %1 on your hard disk drive.")
+                .arg(humanReadableSize(size, 2)));
     }
 }
 
@@ -327,9 +335,10 @@ void ComponentSelectionPagePrivate::onModelStateChanged(ComponentModel::ModelSta
 
     setComboBoxItemEnabled(SelectAllAction, !state.testFlag(ComponentModel::AllChecked));
     // Forced components cannot be unchecked: with only those checked there is nothing to deselect.
-    const bool onlyForcedChecked
-        = !PackageManagerCore::noForceInstallation() && m_currentModel->checked() == m_currentModel->uncheckable();
-    setComboBoxItemEnabled(DeselectAllAction, !state.testFlag(ComponentModel::AllUnchecked) && !onlyForcedChecked);
+    const bool onlyForcedChecked = !PackageManagerCore::noForceInstallation()
+        && m_currentModel->checked() == m_currentModel->uncheckable();
+    setComboBoxItemEnabled(DeselectAllAction,
+                           !state.testFlag(ComponentModel::AllUnchecked) && !onlyForcedChecked);
     setComboBoxItemEnabled(DefaultAction, !state.testFlag(ComponentModel::DefaultChecked));
 
     if (QItemSelectionModel *selection = m_treeView->selectionModel())
@@ -356,8 +365,9 @@ bool ComponentSelectionPagePrivate::isComplete() const
 
 void ComponentSelectionPagePrivate::setSearchPattern(const QString &text)
 {
-    m_proxyModel->setFilterWildcard(text);
+    // Collapsed first, the view has no open rows to follow while the filter changes.
     m_treeView->collapseAll();
+    m_proxyModel->setFilterWildcard(text);
     if (!text.isEmpty()) {
         expandSearchResults();
         return;
@@ -428,8 +438,9 @@ void ComponentSelectionPagePrivate::setupCategoryLayout()
     auto *fetchButton = new QPushButton(QObject::tr("Filter"), m_categoryGroupBox);
     fetchButton->setObjectName(QStringLiteral("FetchCategoryButton"));
     fetchButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    fetchButton->setToolTip(pageText("Filter the enabled repository categories"));
-    connect(fetchButton, &QPushButton::clicked, this, &ComponentSelectionPagePrivate::fetchRepositoryCategories);
+    fetchButton->setToolTip(ComponentSelectionPage::tr("Filter the enabled repository categories"));
+    connect(fetchButton, &QPushButton::clicked, this,
+            &ComponentSelectionPagePrivate::fetchRepositoryCategories);
     categoryLayout->addWidget(fetchButton);
     vLayout->addWidget(m_categoryGroupBox);
     vLayout->addStretch();
@@ -463,7 +474,8 @@ void ComponentSelectionPagePrivate::fetchRepositoryCategories()
         enableRepositoryCategory(checkBox->objectName(), checkBox->isChecked());
     if (!m_core->fetchRemotePackagesTree()) {
         MessageBoxHandler::critical(MessageBoxHandler::currentBestSuitParent(),
-                                    QStringLiteral("FailToFetchPackages"), QObject::tr("Error"), m_core->error());
+                                    QStringLiteral("FailToFetchPackages"), QObject::tr("Error"),
+                                    m_core->error());
     }
     updateWidgetVisibility(false);
     if (!m_searchLineEdit->text().isEmpty())
@@ -493,9 +505,10 @@ void ComponentSelectionPagePrivate::enableRepositoryCategory(const QString &repo
 
 void ComponentSelectionPagePrivate::vaxoButtonClicked()
 {
-    const QStringList fileNames = QFileDialog::getOpenFileNames(
-        nullptr, pageText("Open File"), QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
-        QStringLiteral("VAXO or 7z Files (*.vaxo *.7z)"));
+    const QStringList fileNames
+        = QFileDialog::getOpenFileNames(nullptr, ComponentSelectionPage::tr("Open File"),
+                                        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                                        QStringLiteral("VAXO or 7z Files (*.vaxo *.7z)"));
     QSet<Repository> repositories;
     for (const QString &fileName : fileNames) {
         Repository repository = Repository::fromUserInput(fileName, true);
@@ -507,7 +520,8 @@ void ComponentSelectionPagePrivate::vaxoButtonClicked()
         m_core->settings().addTemporaryRepositories(repositories, false);
         if (!m_core->fetchCompressedPackagesTree()) {
             MessageBoxHandler::critical(MessageBoxHandler::currentBestSuitParent(),
-                                        QStringLiteral("FailToFetchPackages"), QObject::tr("Error"), m_core->error());
+                                        QStringLiteral("FailToFetchPackages"), QObject::tr("Error"),
+                                        m_core->error());
         }
     }
     updateWidgetVisibility(false);
