@@ -2,9 +2,9 @@
 // bare references: showing the page (its models built, the tree set up and recalculated, painted once)
 // against building a QStandardItemModel of the same rows and showing it in a QTreeView,
 // one check-state change (which recalculates) against the core's own recalculateAllComponents, and
-// one keystroke in the search field against a bare QSortFilterProxyModel's filtering. Prints six
-// figures in seconds (ours and the reference for each, best of N runs; per change and per keystroke
-// the mean of one run's steps).
+// one keystroke in the search field against a bare QSortFilterProxyModel's filtering of all rows. Prints six
+// figures in seconds of processor time (ours and the reference for each, best of N runs; per change
+// and per keystroke the mean of one run's steps).
 
 #include "component.h"
 #include "componentmodel.h"
@@ -13,7 +13,6 @@
 #include "packagemanagercore_p.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QSortFilterProxyModel>
@@ -22,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <memory>
 
@@ -39,9 +39,28 @@ struct Figures
     double keystroke = std::numeric_limits<double>::max();
 };
 
-double seconds(const QElapsedTimer &timer)
+// Processor time of this thread: the machine may be shared, and every step measured runs on the
+// application thread.
+class Stopwatch
 {
-    return timer.nsecsElapsed() / 1e9;
+public:
+    void start() { m_start = now(); }
+    void restart() { start(); }
+    double seconds() const { return now() - m_start; }
+
+private:
+    static double now()
+    {
+        timespec time {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) + time.tv_nsec / 1e9;
+    }
+    double m_start = 0;
+};
+
+double seconds(const Stopwatch &timer)
+{
+    return timer.seconds();
 }
 
 std::unique_ptr<PackageManagerCore> fetchedCore(const QString &dir)
@@ -74,7 +93,7 @@ Figures ours(const QString &dir)
 {
     Figures figures;
     std::unique_ptr<PackageManagerCore> core = fetchedCore(dir);
-    QElapsedTimer timer;
+    Stopwatch timer;
     timer.start();
     ComponentSelectionPage page(core.get());
     page.resize(800, 600);
@@ -108,7 +127,7 @@ double recalculation(const QString &dir)
     const QList<Component *> all = core->components(PackageManagerCore::AllNoReplacements);
     ComponentModel *model = core->defaultComponentModel();
     const QList<QModelIndex> leaves = sampleLeaves(model);
-    QElapsedTimer timer;
+    Stopwatch timer;
     double total = 0;
     for (const QModelIndex &leaf : leaves) {
         model->componentFromIndex(leaf)->setCheckState(Qt::Checked);
@@ -150,12 +169,21 @@ QStandardItemModel *plainModel(const QList<QStringList> &rows)
     return model;
 }
 
+// Asks the proxy for every row it shows, as a view does, so that it filters them all.
+int visibleRows(const QAbstractItemModel &model, const QModelIndex &parent = QModelIndex())
+{
+    int rows = model.rowCount(parent);
+    for (int row = 0; row < model.rowCount(parent); ++row)
+        rows += visibleRows(model, model.index(row, 0, parent));
+    return rows;
+}
+
 Figures reference(const QString &dir)
 {
     Figures figures;
     std::unique_ptr<PackageManagerCore> core = fetchedCore(dir);
     const QList<QStringList> rows = plainRows(core->defaultComponentModel());
-    QElapsedTimer timer;
+    Stopwatch timer;
     timer.start();
     std::unique_ptr<QStandardItemModel> model(plainModel(rows));
     QTreeView view;
@@ -172,8 +200,10 @@ Figures reference(const QString &dir)
     proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
     proxy.setSourceModel(model.get());
     timer.restart();
-    for (const QString &text : Keystrokes)
+    for (const QString &text : Keystrokes) {
         proxy.setFilterWildcard(text);
+        visibleRows(proxy);
+    }
     figures.keystroke = seconds(timer) / Keystrokes.size();
     return figures;
 }

@@ -383,6 +383,9 @@ void ComponentSelectionPagePrivate::expandSearchResults()
 {
     // Fixed sections keep each expansion from measuring every row again.
     storeHeaderResizeModes();
+    // Setting the same root again puts the view's layout off to one pass later, so that expanding
+    // only notes each row instead of laying out the rows below it at once.
+    m_treeView->setRootIndex(m_treeView->rootIndex());
     const QVector<QModelIndex> matches = m_proxyModel->directlyAcceptedIndexes();
     for (const QModelIndex &match : matches) {
         for (QModelIndex ancestor = match.parent(); ancestor.isValid(); ancestor = ancestor.parent()) {
@@ -401,9 +404,10 @@ void ComponentSelectionPagePrivate::storeHeaderResizeModes()
     m_headerResizeModes.clear();
     for (int section = 0; section < HeaderSections; ++section)
         m_headerResizeModes.insert(section, header->sectionResizeMode(section));
-    header->setStretchLastSection(false);
+    // Fixed first: a section still sized to its contents would measure the rows once more.
     for (int section = 0; section < HeaderSections; ++section)
         header->setSectionResizeMode(section, QHeaderView::Fixed);
+    header->setStretchLastSection(false);
 }
 
 void ComponentSelectionPagePrivate::restoreHeaderResizeModes()
