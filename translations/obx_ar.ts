@@ -771,6 +771,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>تعذّرت إزالة الملف &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>تعذّرت استعادة ملف النسخة الاحتياطية إلى &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1619,18 +1623,6 @@ Do you want to continue?</source>
         <translation>خطأ في كتابة أداة الصيانة</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>جارٍ تنزيل الحزم...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>ألغى المستخدم التثبيت.</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>اكتملت كل التنزيلات.</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>التطبيق لا يعمل في وضع مدير الحزم.</translation>
     </message>
@@ -2020,6 +2012,18 @@ Do you want to continue?</source>
     <message>
         <source>Update aborted!</source>
         <translation>أُجهض التحديث!</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>جارٍ تنزيل الحزم...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>ألغى المستخدم التثبيت.</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>اكتملت كل التنزيلات.</translation>
     </message>
 </context>
 <context>

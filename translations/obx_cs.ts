@@ -771,6 +771,10 @@ Poznámka: URI musí začínat protokolem, tj. file:///, https://, http:// nebo 
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>Nelze odstranit soubor &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>Záložní soubor nelze obnovit do &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1592,18 +1596,6 @@ Chcete pokračovat?</translation>
         <translation>Chyba při zápisu nástroje pro údržbu</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>Stahují se balíčky...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>Instalace zrušena uživatelem.</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>Všechna stahování dokončena.</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>Aplikace neběží v režimu správce balíčků.</translation>
     </message>
@@ -1993,6 +1985,18 @@ Chcete pokračovat?</translation>
     <message>
         <source>Update aborted!</source>
         <translation>Aktualizace přerušena!</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>Stahují se balíčky...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>Instalace zrušena uživatelem.</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>Všechna stahování dokončena.</translation>
     </message>
 </context>
 <context>

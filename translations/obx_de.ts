@@ -771,6 +771,10 @@ Hinweis: Der URI muss mit dem Protokoll beginnen, also file:///, https://, http:
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>Die Datei &quot;%1&quot; kann nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>Die Sicherungsdatei kann nicht nach &quot;%1&quot; zurückgespielt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1583,18 +1587,6 @@ Möchten Sie fortfahren?</translation>
         <translation>Fehler beim Schreiben des Wartungswerkzeugs</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>Pakete werden heruntergeladen...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>Installation vom Benutzer abgebrochen.</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>Alle Downloads abgeschlossen.</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>Die Anwendung läuft nicht im Paketverwaltungsmodus.</translation>
     </message>
@@ -1984,6 +1976,18 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Update aborted!</source>
         <translation>Aktualisierung abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>Pakete werden heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>Installation vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>Alle Downloads abgeschlossen.</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,10 @@ Nota: el URI debe empezar por el protocolo, es decir, file:///, https://, http:/
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>No se puede eliminar el archivo &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>No se puede restaurar el archivo de copia de seguridad en &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1583,18 +1587,6 @@ No es recomendable instalar en este directorio, ya que la instalación podría f
         <translation>Error al escribir la herramienta de mantenimiento</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>Descargando paquetes...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>Instalación cancelada por el usuario.</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>Todas las descargas han finalizado.</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>La aplicación no se está ejecutando en modo de gestor de paquetes.</translation>
     </message>
@@ -1984,6 +1976,18 @@ No es recomendable instalar en este directorio, ya que la instalación podría f
     <message>
         <source>Update aborted!</source>
         <translation>¡Actualización interrumpida!</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>Descargando paquetes...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>Instalación cancelada por el usuario.</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>Todas las descargas han finalizado.</translation>
     </message>
 </context>
 <context>

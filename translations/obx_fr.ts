@@ -771,6 +771,10 @@ Remarque : l&apos;URI doit commencer par le protocole, c.-à-d. file:///, https:
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>Impossible de supprimer le fichier &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>Impossible de restaurer le fichier de sauvegarde dans &quot;%1&quot; : %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1583,18 +1587,6 @@ Voulez-vous continuer ?</translation>
         <translation>Erreur lors de l&apos;écriture de l&apos;outil de maintenance</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>Téléchargement des paquets...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>Installation annulée par l&apos;utilisateur.</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>Tous les téléchargements sont terminés.</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>L&apos;application ne s&apos;exécute pas en mode gestionnaire de paquets.</translation>
     </message>
@@ -1984,6 +1976,18 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>Update aborted!</source>
         <translation>Mise à jour interrompue !</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>Téléchargement des paquets...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>Installation annulée par l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>Tous les téléchargements sont terminés.</translation>
     </message>
 </context>
 <context>

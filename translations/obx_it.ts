@@ -771,6 +771,10 @@ Nota: l&apos;URI deve iniziare con il protocollo, cioè file:///, https://, http
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>Impossibile rimuovere il file &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>Impossibile ripristinare il file di backup in &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1583,18 +1587,6 @@ Continuare?</translation>
         <translation>Errore durante la scrittura dello strumento di manutenzione</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>Download dei pacchetti...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>Installazione annullata dall&apos;utente.</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>Tutti i download sono terminati.</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>L&apos;applicazione non è in esecuzione in modalità gestione pacchetti.</translation>
     </message>
@@ -1984,6 +1976,18 @@ Continuare?</translation>
     <message>
         <source>Update aborted!</source>
         <translation>Aggiornamento interrotto!</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>Download dei pacchetti...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>Installazione annullata dall&apos;utente.</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>Tutti i download sono terminati.</translation>
     </message>
 </context>
 <context>

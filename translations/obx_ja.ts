@@ -771,6 +771,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>ファイル &quot;%1&quot; を削除できません。</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>バックアップファイルを &quot;%1&quot; に復元できません: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1574,18 +1578,6 @@ Do you want to continue?</source>
         <translation>メンテナンスツールの書き込みエラー</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>パッケージをダウンロードしています...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>ユーザーによってインストールがキャンセルされました。</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>すべてのダウンロードが完了しました。</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>アプリケーションはパッケージマネージャーモードで実行されていません。</translation>
     </message>
@@ -1975,6 +1967,18 @@ Do you want to continue?</source>
     <message>
         <source>Update aborted!</source>
         <translation>更新が中止されました。</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>パッケージをダウンロードしています...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>ユーザーによってインストールがキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>すべてのダウンロードが完了しました。</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>파일 &quot;%1&quot;을(를) 제거할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>백업 파일을 &quot;%1&quot;(으)로 복원할 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1574,18 +1578,6 @@ Do you want to continue?</source>
         <translation>유지 관리 도구 쓰기 오류</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>패키지 다운로드 중...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>사용자가 설치를 취소했습니다.</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>모든 다운로드가 완료되었습니다.</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>애플리케이션이 패키지 관리자 모드로 실행되고 있지 않습니다.</translation>
     </message>
@@ -1975,6 +1967,18 @@ Do you want to continue?</source>
     <message>
         <source>Update aborted!</source>
         <translation>업데이트가 중단되었습니다!</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>패키지 다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>사용자가 설치를 취소했습니다.</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>모든 다운로드가 완료되었습니다.</translation>
     </message>
 </context>
 <context>

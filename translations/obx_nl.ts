@@ -771,6 +771,10 @@ Opmerking: de URI moet met het protocol beginnen, dus file:///, https://, http:/
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>Kan bestand &quot;%1&quot; niet verwijderen.</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>Kan reservekopie niet terugzetten naar &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1583,18 +1587,6 @@ Wilt u doorgaan?</translation>
         <translation>Fout bij het schrijven van het onderhoudsprogramma</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>Pakketten downloaden...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>Installatie geannuleerd door de gebruiker.</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>Alle downloads voltooid.</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>De toepassing draait niet in pakketbeheermodus.</translation>
     </message>
@@ -1984,6 +1976,18 @@ Wilt u doorgaan?</translation>
     <message>
         <source>Update aborted!</source>
         <translation>Bijwerken afgebroken!</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>Pakketten downloaden...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>Installatie geannuleerd door de gebruiker.</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>Alle downloads voltooid.</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,10 @@ Uwaga: URI musi zaczynać się od protokołu, tj. file:///, https://, http:// lu
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>Nie można usunąć pliku &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>Nie można przywrócić kopii zapasowej do &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1592,18 +1596,6 @@ Czy chcesz kontynuować?</translation>
         <translation>Błąd zapisu narzędzia konserwacji</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>Pobieranie pakietów...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>Instalacja anulowana przez użytkownika.</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>Wszystkie pobierania zakończone.</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>Aplikacja nie działa w trybie menedżera pakietów.</translation>
     </message>
@@ -1993,6 +1985,18 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>Update aborted!</source>
         <translation>Aktualizacja przerwana!</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>Pobieranie pakietów...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>Instalacja anulowana przez użytkownika.</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>Wszystkie pobierania zakończone.</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,10 @@ Observação: o URI deve começar com o protocolo, ou seja, file:///, https://, 
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>Não é possível remover o arquivo &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>Não é possível restaurar o arquivo de backup em &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1583,18 +1587,6 @@ Deseja continuar?</translation>
         <translation>Erro ao gravar a ferramenta de manutenção</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>Baixando pacotes...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>Instalação cancelada pelo usuário.</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>Todos os downloads foram concluídos.</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>O aplicativo não está em execução no modo de gerenciador de pacotes.</translation>
     </message>
@@ -1984,6 +1976,18 @@ Deseja continuar?</translation>
     <message>
         <source>Update aborted!</source>
         <translation>Atualização interrompida!</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>Baixando pacotes...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>Instalação cancelada pelo usuário.</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>Todos os downloads foram concluídos.</translation>
     </message>
 </context>
 <context>

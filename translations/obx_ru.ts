@@ -771,6 +771,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>Не удаётся удалить файл &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>Не удаётся восстановить резервную копию в &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1592,18 +1596,6 @@ Do you want to continue?</source>
         <translation>Ошибка записи средства обслуживания</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>Загрузка пакетов...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>Установка отменена пользователем.</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>Все загрузки завершены.</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>Приложение запущено не в режиме управления пакетами.</translation>
     </message>
@@ -1993,6 +1985,18 @@ Do you want to continue?</source>
     <message>
         <source>Update aborted!</source>
         <translation>Обновление прервано!</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>Загрузка пакетов...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>Установка отменена пользователем.</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>Все загрузки завершены.</translation>
     </message>
 </context>
 <context>

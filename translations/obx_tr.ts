@@ -771,6 +771,10 @@ Not: URI protokolle başlamalıdır, yani file:///, https://, http:// veya ftp:/
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>&quot;%1&quot; dosyası kaldırılamıyor.</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>Yedek dosya &quot;%1&quot; konumuna geri yüklenemiyor: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1574,18 +1578,6 @@ Devam etmek istiyor musunuz?</translation>
         <translation>Bakım Aracı yazılırken hata</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>Paketler indiriliyor...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>Kurulum kullanıcı tarafından iptal edildi.</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>Tüm indirmeler tamamlandı.</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>Uygulama Paket Yöneticisi kipinde çalışmıyor.</translation>
     </message>
@@ -1975,6 +1967,18 @@ Devam etmek istiyor musunuz?</translation>
     <message>
         <source>Update aborted!</source>
         <translation>Güncelleme durduruldu!</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>Paketler indiriliyor...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>Kurulum kullanıcı tarafından iptal edildi.</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>Tüm indirmeler tamamlandı.</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>Не вдається вилучити файл &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>Не вдається відновити резервну копію до &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1592,18 +1596,6 @@ Do you want to continue?</source>
         <translation>Помилка запису засобу обслуговування</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>Завантаження пакунків...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>Встановлення скасовано користувачем.</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>Усі завантаження завершено.</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>Програму запущено не в режимі керування пакунками.</translation>
     </message>
@@ -1993,6 +1985,18 @@ Do you want to continue?</source>
     <message>
         <source>Update aborted!</source>
         <translation>Оновлення перервано!</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>Завантаження пакунків...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>Встановлення скасовано користувачем.</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>Усі завантаження завершено.</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>无法删除文件 &quot;%1&quot;。</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>无法将备份文件恢复到 &quot;%1&quot;：%2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1574,18 +1578,6 @@ Do you want to continue?</source>
         <translation>写入维护工具时出错</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>正在下载软件包...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>用户已取消安装。</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>所有下载已完成。</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>应用程序未在软件包管理器模式下运行。</translation>
     </message>
@@ -1975,6 +1967,18 @@ Do you want to continue?</source>
     <message>
         <source>Update aborted!</source>
         <translation>更新已中止！</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>正在下载软件包...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>用户已取消安装。</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>所有下载已完成。</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Cannot remove file &quot;%1&quot;.</source>
         <translation>無法移除檔案 &quot;%1&quot;。</translation>
     </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>無法將備份檔案還原到 &quot;%1&quot;：%2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
@@ -1574,18 +1578,6 @@ Do you want to continue?</source>
         <translation>寫入維護工具時發生錯誤</translation>
     </message>
     <message>
-        <source>Downloading packages...</source>
-        <translation>正在下載套件...</translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation>使用者已取消安裝。</translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation>所有下載已完成。</translation>
-    </message>
-    <message>
         <source>Application not running in Package Manager mode.</source>
         <translation>應用程式未以套件管理員模式執行。</translation>
     </message>
@@ -1975,6 +1967,18 @@ Do you want to continue?</source>
     <message>
         <source>Update aborted!</source>
         <translation>更新已中止！</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>正在下載套件...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>使用者已取消安裝。</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>所有下載已完成。</translation>
     </message>
 </context>
 <context>
