@@ -2,6 +2,7 @@
 
 #include "archivefactory.h"
 #include "directoryhandle.h"
+#include "errors.h"
 #include "extractarchiveoperation_p.h"
 #include "fileguard.h"
 #include "fileutils.h"
@@ -125,6 +126,18 @@ ExtractArchiveWorker::~ExtractArchiveWorker() = default;
 void ExtractArchiveWorker::run()
 {
     const char *context = "Ombrix::ExtractArchiveOperation::Worker";
+    // Through the privileged helper, a connection that breaks throws from any archive call.
+    try {
+        extract(context);
+    } catch (const Error &error) {
+        emit finished(false,
+                      QCoreApplication::translate(context, "Error while extracting archive \"%1\": %2")
+                          .arg(m_archivePath, error.messageText()));
+    }
+}
+
+void ExtractArchiveWorker::extract(const char *context)
+{
     m_archive.reset(ArchiveFactory::instance().create(m_archivePath));
     if (!m_archive) {
         emit finished(false,
@@ -157,8 +170,13 @@ void ExtractArchiveWorker::run()
 
 void ExtractArchiveWorker::onStatusChanged(PackageManagerCore::Status status)
 {
-    if (m_archive && (status == PackageManagerCore::Failure || status == PackageManagerCore::Canceled))
+    if (!m_archive || (status != PackageManagerCore::Failure && status != PackageManagerCore::Canceled))
+        return;
+    try {
         m_archive->cancel();
+    } catch (const Error &) {
+        // The helper is gone: its extraction ends with the broken connection.
+    }
 }
 
 // -- ExtractArchiveReceiver

@@ -63,6 +63,8 @@ signals:
     void finished(bool success, const QString &errorString);
 
 private:
+    void extract(const char *context);
+
     const QString m_archivePath;
     const QString m_targetDir;
     const quint64 m_totalEntries;
