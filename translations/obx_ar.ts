@@ -1358,10 +1358,6 @@ Error while loading %2</source>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>فُقد الاتصال بالمساعد ذي الامتيازات.</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>تعذّرت قراءة الأرشيف &quot;%1&quot;: %2</translation>
     </message>

@@ -1334,10 +1334,6 @@ Chyba při načítání %2</translation>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>Spojení s privilegovaným pomocníkem bylo ztraceno.</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>Nelze přečíst archiv &quot;%1&quot;: %2</translation>
     </message>

@@ -1326,10 +1326,6 @@ Fehler beim Laden von %2</translation>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>Die Verbindung zum privilegierten Hilfsprozess ist verloren gegangen.</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>Das Archiv &quot;%1&quot; kann nicht gelesen werden: %2</translation>
     </message>

@@ -1326,10 +1326,6 @@ Error al cargar %2</translation>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>Se perdió la conexión con el asistente con privilegios.</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>No se puede leer el archivo comprimido &quot;%1&quot;: %2</translation>
     </message>

@@ -1326,10 +1326,6 @@ Erreur lors du chargement de %2</translation>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>La connexion avec l&apos;assistant privilégié a été perdue.</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>Impossible de lire l&apos;archive &quot;%1&quot; : %2</translation>
     </message>

@@ -1326,10 +1326,6 @@ Errore durante il caricamento di %2</translation>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>La connessione con l&apos;helper privilegiato è stata persa.</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>Impossibile leggere l&apos;archivio &quot;%1&quot;: %2</translation>
     </message>

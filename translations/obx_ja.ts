@@ -1318,10 +1318,6 @@ Error while loading %2</source>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>特権ヘルパーとの接続が切れました。</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>アーカイブ &quot;%1&quot; を読み取れません: %2</translation>
     </message>

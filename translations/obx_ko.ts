@@ -1318,10 +1318,6 @@ Error while loading %2</source>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>권한 있는 도우미와의 연결이 끊어졌습니다.</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>아카이브 &quot;%1&quot;을(를) 읽을 수 없습니다: %2</translation>
     </message>

@@ -1326,10 +1326,6 @@ Fout bij het laden van %2</translation>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>De verbinding met het bevoorrechte hulpproces is verbroken.</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>Kan archief &quot;%1&quot; niet lezen: %2</translation>
     </message>

@@ -1334,10 +1334,6 @@ Błąd podczas wczytywania %2</translation>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>Utracono połączenie z uprzywilejowanym procesem pomocniczym.</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>Nie można odczytać archiwum &quot;%1&quot;: %2</translation>
     </message>

@@ -1326,10 +1326,6 @@ Erro ao carregar %2</translation>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>A conexão com o auxiliar privilegiado foi perdida.</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>Não é possível ler o arquivo compactado &quot;%1&quot;: %2</translation>
     </message>

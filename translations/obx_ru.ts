@@ -1334,10 +1334,6 @@ Error while loading %2</source>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>Соединение с привилегированным помощником потеряно.</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>Не удаётся прочитать архив &quot;%1&quot;: %2</translation>
     </message>

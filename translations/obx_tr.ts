@@ -1318,10 +1318,6 @@ Error while loading %2</source>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>Ayrıcalıklı yardımcıyla bağlantı koptu.</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>&quot;%1&quot; arşivi okunamıyor: %2</translation>
     </message>

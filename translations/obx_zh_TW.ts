@@ -1318,10 +1318,6 @@ Error while loading %2</source>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation>與特權輔助程式的連線已中斷。</translation>
-    </message>
-    <message>
         <source>Cannot read archive &quot;%1&quot;: %2</source>
         <translation>無法讀取封存檔 &quot;%1&quot;：%2</translation>
     </message>
