@@ -64,34 +64,49 @@ QString buildDescription()
         "available in the headless mode only.\n");
     text += QCoreApplication::translate("CommandLineParser", "\nCommands:\n");
     text += indent
-        + commandLine("%1, %2 - install default or selected packages - <pkg ...>\n", scInstallShort,
-                      scInstallLong);
+        + commandLine(QT_TRANSLATE_NOOP("CommandLineParser",
+                                        "%1, %2 - install default or selected packages - <pkg ...>\n"),
+                      scInstallShort, scInstallLong);
     text += indent
-        + commandLine("%1, %2 - show available updates information on maintenance tool\n",
+        + commandLine(QT_TRANSLATE_NOOP("CommandLineParser",
+                                        "%1, %2 - show available updates information on maintenance tool\n"),
                       scCheckUpdatesShort, scCheckUpdatesLong);
     text += indent
-        + commandLine("%1, %2 - update all or selected packages - <pkg ...>\n", scUpdateShort, scUpdateLong);
+        + commandLine(QT_TRANSLATE_NOOP("CommandLineParser",
+                                        "%1, %2 - update all or selected packages - <pkg ...>\n"),
+                      scUpdateShort, scUpdateLong);
     text += indent
-        + commandLine("%1, %2 - uninstall packages and their child components - <pkg ...>\n", scRemoveShort,
-                      scRemoveLong);
+        + commandLine(
+                QT_TRANSLATE_NOOP("CommandLineParser",
+                                  "%1, %2 - uninstall packages and their child components - <pkg ...>\n"),
+                scRemoveShort, scRemoveLong);
     text += indent
-        + commandLine("%1, %2 - list currently installed packages - <regexp>\n", scListShort, scListLong);
+        + commandLine(QT_TRANSLATE_NOOP("CommandLineParser",
+                                        "%1, %2 - list currently installed packages - <regexp>\n"),
+                      scListShort, scListLong);
     text += indent
-        + commandLine("%1, %2 - search available packages - <regexp>\n", scSearchShort, scSearchLong);
+        + commandLine(
+                QT_TRANSLATE_NOOP("CommandLineParser", "%1, %2 - search available packages - <regexp>\n"),
+                scSearchShort, scSearchLong);
     text += indent + indent
         + QCoreApplication::translate("CommandLineParser", "Note: The --%1 option can be used to specify\n")
               .arg(scFilterPackagesLong);
     text += indent + indent
         + QCoreApplication::translate("CommandLineParser", "additional filters for the search operation\n");
     text += indent
-        + commandLine("%1, %2 - create offline installer from selected packages - <pkg ...>\n",
-                      scCreateOfflineShort, scCreateOfflineLong);
+        + commandLine(
+                QT_TRANSLATE_NOOP("CommandLineParser",
+                                  "%1, %2 - create offline installer from selected packages - <pkg ...>\n"),
+                scCreateOfflineShort, scCreateOfflineLong);
     text += indent
-        + commandLine("%1, %2 - clear contents of the local metadata cache\n", scClearCacheShort,
-                      scClearCacheLong);
+        + commandLine(QT_TRANSLATE_NOOP("CommandLineParser",
+                                        "%1, %2 - clear contents of the local metadata cache\n"),
+                      scClearCacheShort, scClearCacheLong);
     text += indent
-        + commandLine("%1, %2 - uninstall all packages and remove entire program directory", scPurgeShort,
-                      scPurgeLong);
+        + commandLine(
+                QT_TRANSLATE_NOOP("CommandLineParser",
+                                  "%1, %2 - uninstall all packages and remove entire program directory"),
+                scPurgeShort, scPurgeLong);
     return text;
 }
 
@@ -136,7 +151,9 @@ void CommandLineParser::addOptions()
             m_parser.addOption(option);
     };
 
-    add(option(names("v", "version"), "Displays version information."), none);
+    add(option(names("v", "version"),
+               QT_TRANSLATE_NOOP("CommandLineParser", "Displays version information.")),
+        none);
     add(QCommandLineOption({scVerboseShort, scVerboseLong},
                            QCoreApplication::translate(
                                "CommandLineParser",
@@ -156,125 +173,194 @@ void CommandLineParser::addOptions()
                            QStringLiteral("rules")),
         none);
     // Repository URLs may carry credentials: their values never reach the log.
-    add(option(names("ar", "add-repository"),
-               "Add a local or remote repository to the list of user defined repositories.",
-               QStringLiteral("URI,...")),
+    add(option(
+            names("ar", "add-repository"),
+            QT_TRANSLATE_NOOP("CommandLineParser",
+                              "Add a local or remote repository to the list of user defined repositories."),
+            QStringLiteral("URI,...")),
         MaskedValue);
     add(option(names("at", "add-temp-repository"),
-               "Add a local or remote repository to the list of temporary available repositories.",
+               QT_TRANSLATE_NOOP(
+                   "CommandLineParser",
+                   "Add a local or remote repository to the list of temporary available repositories."),
                QStringLiteral("URI,...")),
         MaskedValue);
-    add(option(names("st", "set-temp-repository"),
-               "Set a local or remote repository as temporary repository, it is the only one used during "
-               "fetch.\nNote: URI must be prefixed with the protocol, i.e. file:///, https://, http:// or "
-               "ftp://.",
-               QStringLiteral("URI,...")),
+    add(option(
+            names("st", "set-temp-repository"),
+            QT_TRANSLATE_NOOP(
+                "CommandLineParser",
+                "Set a local or remote repository as temporary repository, it is the only one used during "
+                "fetch.\nNote: URI must be prefixed with the protocol, i.e. file:///, https://, http:// or "
+                "ftp://."),
+            QStringLiteral("URI,...")),
         MaskedValue);
     add(option(names("sp", "system-proxy"),
-               "Use system proxy on Windows and Linux. This option has no effect on macOS. (Default)"),
+               QT_TRANSLATE_NOOP(
+                   "CommandLineParser",
+                   "Use system proxy on Windows and Linux. This option has no effect on macOS. (Default)")),
         none);
-    add(option(names("np", "no-proxy"), "Do not use system proxy."), none);
-    add(option(names("su", "start-updater"),
-               "Start application in updater mode. This will override the internal marker that is used to "
-               "distinguish which kind of binary is currently running."),
+    add(option(names("np", "no-proxy"), QT_TRANSLATE_NOOP("CommandLineParser", "Do not use system proxy.")),
         none);
-    add(option(names("sm", "start-package-manager"),
-               "Start application in package manager mode. This will override the internal marker that is "
-               "used to distinguish which kind of binary is currently running."),
+    add(option(
+            names("su", "start-updater"),
+            QT_TRANSLATE_NOOP(
+                "CommandLineParser",
+                "Start application in updater mode. This will override the internal marker that is used to "
+                "distinguish which kind of binary is currently running.")),
         none);
-    add(option(names("sr", "start-uninstaller"),
-               "Start application in uninstaller mode. This will override the internal marker that is used "
-               "to distinguish which kind of binary is currently running."),
+    add(option(
+            names("sm", "start-package-manager"),
+            QT_TRANSLATE_NOOP(
+                "CommandLineParser",
+                "Start application in package manager mode. This will override the internal marker that is "
+                "used to distinguish which kind of binary is currently running.")),
         none);
-    add(option(names("t", "root"), "[CLI] Set installation root directory.", QStringLiteral("directory")),
+    add(option(
+            names("sr", "start-uninstaller"),
+            QT_TRANSLATE_NOOP(
+                "CommandLineParser",
+                "Start application in uninstaller mode. This will override the internal marker that is used "
+                "to distinguish which kind of binary is currently running.")),
+        none);
+    add(option(names("t", "root"),
+               QT_TRANSLATE_NOOP("CommandLineParser", "[CLI] Set installation root directory."),
+               QStringLiteral("directory")),
         CommandLineOnly);
     add(option(names("oi", "offline-installer-name"),
-               "[CLI] Set custom filename for the generated offline installer. Without this the original "
-               "filename is used with an added \"_offline-yyyy-MM-dd\" suffix.",
+               QT_TRANSLATE_NOOP(
+                   "CommandLineParser",
+                   "[CLI] Set custom filename for the generated offline installer. Without this the original "
+                   "filename is used with an added \"_offline-yyyy-MM-dd\" suffix."),
                QStringLiteral("filename")),
         CommandLineOnly);
-    add(option(names("p", "platform"), "Use the specified platform plugin.", QStringLiteral("plugin")), none);
+    add(option(names("p", "platform"),
+               QT_TRANSLATE_NOOP("CommandLineParser", "Use the specified platform plugin."),
+               QStringLiteral("plugin")),
+        none);
     add(option(names("nf", "no-force-installations"),
-               "Allow deselecting components that are marked as forced."),
+               QT_TRANSLATE_NOOP("CommandLineParser",
+                                 "Allow deselecting components that are marked as forced.")),
         none);
-    add(option(names("nd", "no-default-installations"), "Deselects components that are marked as default."),
+    add(option(names("nd", "no-default-installations"),
+               QT_TRANSLATE_NOOP("CommandLineParser", "Deselects components that are marked as default.")),
         none);
-    add(option(names("ns", "no-size-checking"), "Disable checking of free space for installation target."),
+    add(option(names("ns", "no-size-checking"),
+               QT_TRANSLATE_NOOP("CommandLineParser",
+                                 "Disable checking of free space for installation target.")),
         none);
     add(option(names("sv", "show-virtual-components"),
-               "Show virtual components in installer and package manager."),
+               QT_TRANSLATE_NOOP("CommandLineParser",
+                                 "Show virtual components in installer and package manager.")),
         none);
     add(option(names("i", "install-compressed-repository"),
-               "Installs VAXO or 7z file. The VAXO (Board Support Package) file must be a .7z file which "
-               "contains a valid repository.",
+               QT_TRANSLATE_NOOP(
+                   "CommandLineParser",
+                   "Installs VAXO or 7z file. The VAXO (Board Support Package) file must be a .7z file which "
+                   "contains a valid repository."),
                QStringLiteral("URI,...")),
         none);
-    add(option(names("cl", "create-local-repository"),
-               "Create a local repository inside the installation directory. This option has no effect on "
-               "online installers."),
+    add(option(
+            names("cl", "create-local-repository"),
+            QT_TRANSLATE_NOOP(
+                "CommandLineParser",
+                "Create a local repository inside the installation directory. This option has no effect on "
+                "online installers.")),
         none);
-    add(option(names("fp", "filter-packages"),
-               "[CLI] Comma separated list of additional key-value pair filters used to query packages with "
-               "the search command. The keys can be any of the possible package information elements, like "
-               "\"DisplayName\" and \"Description\".",
-               QStringLiteral("element=regex,...")),
+    add(option(
+            names("fp", "filter-packages"),
+            QT_TRANSLATE_NOOP(
+                "CommandLineParser",
+                "[CLI] Comma separated list of additional key-value pair filters used to query packages with "
+                "the search command. The keys can be any of the possible package information elements, like "
+                "\"DisplayName\" and \"Description\"."),
+            QStringLiteral("element=regex,...")),
         CommandLineOnly);
     add(option(names("cp", "cache-path"),
-               "Sets the path used for local metadata cache. The path must be writable by the current user.",
+               QT_TRANSLATE_NOOP("CommandLineParser",
+                                 "Sets the path used for local metadata cache. The path must be writable by "
+                                 "the current user."),
                QStringLiteral("path")),
         none);
-    add(option(names("am", "accept-messages"), "[CLI] Accepts all message queries without user input."),
+    add(option(
+            names("am", "accept-messages"),
+            QT_TRANSLATE_NOOP("CommandLineParser", "[CLI] Accepts all message queries without user input.")),
         CommandLineOnly);
-    add(option(names("rm", "reject-messages"), "[CLI] Rejects all message queries without user input."),
+    add(option(
+            names("rm", "reject-messages"),
+            QT_TRANSLATE_NOOP("CommandLineParser", "[CLI] Rejects all message queries without user input.")),
         CommandLineOnly);
     add(option(names("aa", "auto-answer"),
-               "[CLI] Automatically answers the message queries with the message identifier and button "
-               "value. Several identifier=value pairs can be given separated with comma, for example "
-               "--auto-answer message.id=Ok,message.id2=Cancel.",
+               QT_TRANSLATE_NOOP(
+                   "CommandLineParser",
+                   "[CLI] Automatically answers the message queries with the message identifier and button "
+                   "value. Several identifier=value pairs can be given separated with comma, for example "
+                   "--auto-answer message.id=Ok,message.id2=Cancel."),
                QStringLiteral("identifier=value")),
         CommandLineOnly);
-    add(option(names("da", "default-answer"),
-               "[CLI] Automatically answers to message queries with their default values."),
+    add(option(
+            names("da", "default-answer"),
+            QT_TRANSLATE_NOOP("CommandLineParser",
+                              "[CLI] Automatically answers to message queries with their default values.")),
         CommandLineOnly);
-    add(option(names("al", "accept-licenses"), "[CLI] Accepts all licenses without user input."),
+    add(option(names("al", "accept-licenses"),
+               QT_TRANSLATE_NOOP("CommandLineParser", "[CLI] Accepts all licenses without user input.")),
         CommandLineOnly);
-    add(option({QStringLiteral("file-query")},
-               "[CLI] Automatically sets the QFileDialog values getExistingDirectory() or getOpenFileName() "
-               "requested by install script. Several identifier=value pairs can be given separated with "
-               "comma, for example --file-query filedialog.id=C:/Temp,filedialog.id2=C:/Temp2",
-               QStringLiteral("identifier=value")),
+    add(option(
+            {QStringLiteral("file-query")},
+            QT_TRANSLATE_NOOP(
+                "CommandLineParser",
+                "[CLI] Automatically sets the QFileDialog values getExistingDirectory() or getOpenFileName() "
+                "requested by install script. Several identifier=value pairs can be given separated with "
+                "comma, for example --file-query filedialog.id=C:/Temp,filedialog.id2=C:/Temp2"),
+            QStringLiteral("identifier=value")),
         CommandLineOnly);
     add(option(names("c", "confirm-command"),
-               "[CLI] Confirms starting of installation, update or removal of components without user "
-               "input."),
+               QT_TRANSLATE_NOOP(
+                   "CommandLineParser",
+                   "[CLI] Confirms starting of installation, update or removal of components without user "
+                   "input.")),
         CommandLineOnly);
-    add(option(names("s", "script"), "Execute the script given as argument.", QStringLiteral("file")), none);
+    add(option(names("s", "script"),
+               QT_TRANSLATE_NOOP("CommandLineParser", "Execute the script given as argument."),
+               QStringLiteral("file")),
+        none);
     // The server's socket name and key grant access to the privileged helper: never logged.
-    add(option(names("ss", "start-server"),
-               "Starts the application as headless process waiting for commands to execute. Mode can be "
-               "DEBUG or PRODUCTION. In DEBUG mode, the option values can be omitted. Note: The server will "
-               "not shutdown on his own, you need to quit the process by hand.",
-               QStringLiteral("mode, socketname, key")),
+    add(option(
+            names("ss", "start-server"),
+            QT_TRANSLATE_NOOP(
+                "CommandLineParser",
+                "Starts the application as headless process waiting for commands to execute. Mode can be "
+                "DEBUG or PRODUCTION. In DEBUG mode, the option values can be omitted. Note: The server will "
+                "not shutdown on his own, you need to quit the process by hand."),
+            QStringLiteral("mode, socketname, key")),
         MaskedValue);
     add(option(names("sc", "start-client"),
-               "Starts the application to debug the client-server communication. If a value is omitted, "
-               "the client will use a default instead. Note: The server process is not started by the "
-               "client application in that case, you need to start it on your own.",
+               QT_TRANSLATE_NOOP(
+                   "CommandLineParser",
+                   "Starts the application to debug the client-server communication. If a value is omitted, "
+                   "the client will use a default instead. Note: The server process is not started by the "
+                   "client application in that case, you need to start it on your own."),
                QStringLiteral("socketname, key")),
         MaskedValue);
-    add(option(names("q", "tandrel-port"),
-               "Give a port where Tandrel can connect to. If no port is given, attach to tandrel not done. "
-               "Note: To enable Tandrel support you first need to build OBX with TANDREL_PATH parameter "
-               "where TANDREL_PATH is pointing to your Tandrel installation folder: <path_to_qt>/bin/qmake "
-               "-r TANDREL_PATH=<pat_to_tandrel>",
-               QStringLiteral("port number")),
+    add(option(
+            names("q", "tandrel-port"),
+            QT_TRANSLATE_NOOP(
+                "CommandLineParser",
+                "Give a port where Tandrel can connect to. If no port is given, attach to tandrel not done. "
+                "Note: To enable Tandrel support you first need to build OBX with TANDREL_PATH parameter "
+                "where TANDREL_PATH is pointing to your Tandrel installation folder: <path_to_qt>/bin/qmake "
+                "-r TANDREL_PATH=<pat_to_tandrel>"),
+            QStringLiteral("port number")),
         none);
-    add(option(names("mco", "max-concurrent-operations"),
-               "Specifies the maximum number of threads used to perform concurrent operations in the "
-               "unpacking phase of components. Set to a positive number, or 0 (default) to let the "
-               "application determine the ideal thread count from the amount of logical processor cores in "
-               "the system.",
-               QStringLiteral("threads")),
+    add(option(
+            names("mco", "max-concurrent-operations"),
+            QT_TRANSLATE_NOOP(
+                "CommandLineParser",
+                "Specifies the maximum number of threads used to perform concurrent operations in the "
+                "unpacking phase of components. Set to a positive number, or 0 (default) to let the "
+                "application determine the ideal thread count from the amount of logical processor cores in "
+                "the system."),
+            QStringLiteral("threads")),
         none);
 }
 

@@ -160,7 +160,9 @@ int normalRoad(int argc, char *argv[], const CommandLineParser &parser)
         applyVerbosity(parser);
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            writeLine(stderr, QStringLiteral("Unknown option: ") + unknown.join(QLatin1String(", ")));
+            writeLine(stderr,
+                      QCoreApplication::translate("main", "Unknown option: ")
+                          + unknown.join(QLatin1String(", ")));
         if (parser.isSet(QStringLiteral("system-proxy")))
             QNetworkProxyFactory::setUseSystemConfiguration(true);
         else if (parser.isSet(QStringLiteral("no-proxy")))
@@ -173,7 +175,7 @@ int normalRoad(int argc, char *argv[], const CommandLineParser &parser)
     } catch (const std::exception &error) {
         writeLine(stderr, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        writeLine(stderr, QStringLiteral("Unknown exception caught."));
+        writeLine(stderr, QCoreApplication::translate("main", "Unknown exception caught."));
     }
     return 1;
 }

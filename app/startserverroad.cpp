@@ -124,7 +124,9 @@ int StartServerRoad::run(int argc, char *argv[], const CommandLineParser &parser
     if (!arguments.good) {
         QCoreApplication app(argc, argv);
         writeLine(stdout, parser.helpText());
-        writeLine(stderr, QStringLiteral("Wrong argument(s) for option --start-server"));
+        writeLine(stderr,
+                  QCoreApplication::translate("main", "Wrong argument(s) for option --%1")
+                      .arg(QLatin1String("start-server")));
         if (!arguments.reason.isEmpty())
             writeLine(stderr, arguments.reason);
         return 1;

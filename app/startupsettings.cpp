@@ -19,11 +19,6 @@ namespace StartUp {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString applyProxy(const CommandLineParser &parser, Ombrix::PackageManagerCore *core)
 {
     if (parser.isSet(QStringLiteral("no-proxy")))
@@ -41,7 +36,7 @@ QString applyCachePath(const CommandLineParser &parser, Ombrix::PackageManagerCo
     if (parser.isSet(QStringLiteral("cache-path"))) {
         const QString path = parser.value(QStringLiteral("cache-path"));
         if (path.isEmpty())
-            return tr("Empty value for option 'cache-path'.");
+            return QObject::tr("Empty value for option 'cache-path'.");
         core->settings().setLocalCachePath(path);
     }
     core->resetLocalCache(true);
@@ -54,17 +49,17 @@ QString applyStartMode(const CommandLineParser &parser, Ombrix::PackageManagerCo
 {
     if (parser.isSet(QStringLiteral("start-updater")) || parser.isSet(QStringLiteral("updater"))) {
         if (core->isInstaller())
-            return tr("Cannot start installer binary as updater.");
+            return QObject::tr("Cannot start installer binary as updater.");
         core->setUserSetBinaryMarker(Ombrix::UpdaterMarker);
     }
     if (parser.isSet(QStringLiteral("start-package-manager"))) {
         if (core->isInstaller())
-            return tr("Cannot start installer binary as package manager.");
+            return QObject::tr("Cannot start installer binary as package manager.");
         core->setUserSetBinaryMarker(Ombrix::PackageManagerMarker);
     }
     if (parser.isSet(QStringLiteral("start-uninstaller"))) {
         if (core->isInstaller())
-            return tr("Cannot start installer binary as uninstaller.");
+            return QObject::tr("Cannot start installer binary as uninstaller.");
         core->setUserSetBinaryMarker(Ombrix::UninstallerMarker);
     }
     return QString();
@@ -75,28 +70,28 @@ QString applyRepositories(const CommandLineParser &parser, Ombrix::PackageManage
     if (parser.isSet(QStringLiteral("add-repository"))) {
         const QStringList list = repositories(parser.value(QStringLiteral("add-repository")));
         if (list.isEmpty())
-            return tr("Empty repository list for option 'addRepository'.");
+            return QObject::tr("Empty repository list for option 'addRepository'.");
         core->addUserRepositories(list);
     }
     if (parser.isSet(QStringLiteral("add-temp-repository"))) {
         const QStringList list = repositories(parser.value(QStringLiteral("add-temp-repository")));
         if (list.isEmpty())
-            return tr("Empty repository list for option 'addTempRepository'.");
+            return QObject::tr("Empty repository list for option 'addTempRepository'.");
         core->setTemporaryRepositories(list, false, false);
     }
     if (parser.isSet(QStringLiteral("set-temp-repository"))) {
         const QStringList list = repositories(parser.value(QStringLiteral("set-temp-repository")));
         if (list.isEmpty())
-            return tr("Empty repository list for option 'setTempRepository'.");
+            return QObject::tr("Empty repository list for option 'setTempRepository'.");
         core->setTemporaryRepositories(list, true, false);
     }
     if (parser.isSet(QStringLiteral("install-compressed-repository"))) {
         const QStringList list = repositories(parser.value(QStringLiteral("install-compressed-repository")));
         if (list.isEmpty())
-            return tr("Empty repository list for option 'installCompressedRepository'.");
+            return QObject::tr("Empty repository list for option 'installCompressedRepository'.");
         for (const QString &file : list) {
             if (!QFileInfo::exists(file))
-                return tr("The file %1 does not exist.").arg(file);
+                return QObject::tr("The file %1 does not exist.").arg(file);
         }
         core->setTemporaryRepositories(list, false, true);
     }
@@ -117,7 +112,7 @@ QString applyInstallationSwitches(const CommandLineParser &parser, Ombrix::Packa
         bool ok = false;
         const int count = parser.value(QStringLiteral("max-concurrent-operations")).toInt(&ok);
         if (!ok)
-            return tr("Invalid value for 'max-concurrent-operations'.");
+            return QObject::tr("Invalid value for 'max-concurrent-operations'.");
         Ombrix::PackageManagerCore::setMaxConcurrentOperations(count);
     }
     if (parser.isSet(QStringLiteral("accept-licenses")))
@@ -139,7 +134,7 @@ QString applyAutomaticAnswers(const CommandLineParser &parser, Ombrix::PackageMa
         const QStringList answers = parser.value(CommandLineOptions::scMessageAutomaticAnswerLong)
                                         .split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (answers.isEmpty())
-            return tr("Arguments missing for option %1")
+            return QObject::tr("Arguments missing for option %1")
                 .arg(CommandLineOptions::scMessageAutomaticAnswerLong);
         const QString error = setMessageBoxAutomaticAnswers(core, answers);
         if (!error.isEmpty())
@@ -187,13 +182,14 @@ QString setMessageBoxAutomaticAnswers(Ombrix::PackageManagerCore *core, const QS
     const QMetaEnum buttons = metaObject.enumerator(metaObject.indexOfEnumerator("StandardButtons"));
     for (const QString &answer : answers) {
         if (!answer.contains(QLatin1Char('=')))
-            return tr("Incorrect arguments for %1").arg(CommandLineOptions::scMessageAutomaticAnswerLong);
+            return QObject::tr("Incorrect arguments for %1")
+                .arg(CommandLineOptions::scMessageAutomaticAnswerLong);
         const QString identifier = answer.section(QLatin1Char('='), 0, 0);
         const QString button = QLatin1String("QMessageBox::") + answer.section(QLatin1Char('='), 1, 1);
         bool ok = false;
         const int value = buttons.keyToValue(button.toLatin1().constData(), &ok);
         if (!ok)
-            return tr("Invalid button value %1 ").arg(button);
+            return QObject::tr("Invalid button value %1 ").arg(button);
         core->setMessageBoxAutomaticAnswer(identifier, value);
     }
     return QString();

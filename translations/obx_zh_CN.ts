@@ -13,76 +13,87 @@
     </message>
 </context>
 <context>
+    <name>AuthenticationRequiredException</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%2 上的 %1</translation>
+    </message>
+    <message>
+        <source>Proxy requires authentication.</source>
+        <translation>代理服务器要求身份验证。</translation>
+    </message>
+</context>
+<context>
     <name>BinaryContent</name>
     <message>
         <source>Cannot seek to %1 to read the operation data.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法定位到 %1 以读取操作数据。</translation>
     </message>
     <message>
         <source>Cannot seek to %1 to read the resource collection block.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法定位到 %1 以读取资源集合块。</translation>
     </message>
     <message>
         <source>Unexpected size of the operation data at %1: read %2 of %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 处操作数据的大小不符合预期：读取了 %3 字节中的 %2 字节。</translation>
     </message>
     <message>
         <source>Damaged resource collection index at %1: the name %2 is reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 处的资源集合索引已损坏：名称 %2 是保留名称。</translation>
     </message>
     <message>
         <source>Cannot open meta resource %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开元资源 %1。</translation>
     </message>
 </context>
 <context>
     <name>BinaryLayout</name>
     <message>
         <source>Cannot seek to %1 to read the embedded meta data count.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法定位到 %1 以读取嵌入元数据的数量。</translation>
     </message>
     <message>
         <source>Unexpected mismatch of meta resources. Read %1, expected: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>元资源意外不匹配。读取 %1，预期：%2。</translation>
     </message>
     <message>
         <source>Cannot seek to %1 to read the resource collection segment.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法定位到 %1 以读取资源集合段。</translation>
     </message>
     <message>
         <source>Unexpected payload size %1 for a payload ending at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>结束于 %2 的负载的大小 %1 不符合预期。</translation>
     </message>
 </context>
 <context>
     <name>CommandLineInterface</name>
     <message>
         <source>Cannot check updates with installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用安装程序检查更新。</translation>
     </message>
     <message>
         <source>Cannot list installed packages with installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用安装程序列出已安装的软件包。</translation>
     </message>
     <message>
         <source>Cannot update packages with installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用安装程序更新软件包。</translation>
     </message>
     <message>
         <source>Cannot perform default installation with maintenance tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用维护工具执行默认安装。</translation>
     </message>
     <message>
         <source>Cannot uninstall packages with installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用安装程序卸载软件包。</translation>
     </message>
     <message>
         <source>Offline installer can only be created with an online installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能用在线安装程序创建离线安装程序。</translation>
     </message>
     <message>
         <source>Missing components argument.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少组件参数。</translation>
     </message>
 </context>
 <context>
@@ -91,55 +102,244 @@
         <source>
 Ombrix supports both GUI and headless mode. The installation operations can be invoked with the following commands and options. Note that the options marked with &quot;CLI&quot; are available in the headless mode only.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ombrix 同时支持图形界面模式和无界面模式。可以使用以下命令和选项调用安装操作。请注意，标有 &quot;CLI&quot; 的选项仅在无界面模式下可用。
+</translation>
     </message>
     <message>
         <source>
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+命令：
+</translation>
     </message>
     <message>
         <source>Note: The --%1 option can be used to specify
 </source>
-        <translation type="unfinished"></translation>
+        <translation>注意：--%1 选项可用于指定
+</translation>
     </message>
     <message>
         <source>additional filters for the search operation
 </source>
-        <translation type="unfinished"></translation>
+        <translation>搜索操作的附加筛选条件
+</translation>
     </message>
     <message>
         <source>Verbose mode. Prints out more information. Adding -%1 or --%2 more than once increases verbosity.</source>
-        <translation type="unfinished"></translation>
+        <translation>详细模式。输出更多信息。多次指定 -%1 或 --%2 可提高详细程度。</translation>
     </message>
     <message>
         <source>Enables logging according to passed rules. Comma separated logging rules have the following syntax: loggingCategory=true/false. Passing empty logging rules enables all logging categories. The following rules enable a single category: obx.*=false, obx.category=true. The following logging categories are available:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>根据给定的规则启用日志记录。以逗号分隔的日志规则语法如下：loggingCategory=true/false。传入空规则会启用所有日志类别。以下规则只启用一个类别：obx.*=false, obx.category=true。可用的日志类别如下：
+</translation>
     </message>
     <message>
         <source>Command to be run by installer. Note that this feature may be disabled by vendor.</source>
-        <translation type="unfinished"></translation>
+        <translation>由安装程序运行的命令。请注意，供应商可能已禁用此功能。</translation>
     </message>
     <message>
         <source>Extra arguments for command, each separated by space.</source>
-        <translation type="unfinished"></translation>
+        <translation>命令的附加参数，以空格分隔。</translation>
     </message>
     <message>
         <source>Key-value pair to be set internally by the framework.</source>
-        <translation type="unfinished"></translation>
+        <translation>由框架内部设置的键值对。</translation>
+    </message>
+    <message>
+        <source>%1, %2 - install default or selected packages - &lt;pkg ...&gt;
+</source>
+        <translation>%1, %2 - 安装默认或选定的软件包 - &lt;pkg ...&gt;
+</translation>
+    </message>
+    <message>
+        <source>%1, %2 - show available updates information on maintenance tool
+</source>
+        <translation>%1, %2 - 在维护工具中显示可用更新的信息
+</translation>
+    </message>
+    <message>
+        <source>%1, %2 - update all or selected packages - &lt;pkg ...&gt;
+</source>
+        <translation>%1, %2 - 更新全部或选定的软件包 - &lt;pkg ...&gt;
+</translation>
+    </message>
+    <message>
+        <source>%1, %2 - uninstall packages and their child components - &lt;pkg ...&gt;
+</source>
+        <translation>%1, %2 - 卸载软件包及其子组件 - &lt;pkg ...&gt;
+</translation>
+    </message>
+    <message>
+        <source>%1, %2 - list currently installed packages - &lt;regexp&gt;
+</source>
+        <translation>%1, %2 - 列出当前已安装的软件包 - &lt;regexp&gt;
+</translation>
+    </message>
+    <message>
+        <source>%1, %2 - search available packages - &lt;regexp&gt;
+</source>
+        <translation>%1, %2 - 搜索可用的软件包 - &lt;regexp&gt;
+</translation>
+    </message>
+    <message>
+        <source>%1, %2 - create offline installer from selected packages - &lt;pkg ...&gt;
+</source>
+        <translation>%1, %2 - 从选定的软件包创建离线安装程序 - &lt;pkg ...&gt;
+</translation>
+    </message>
+    <message>
+        <source>%1, %2 - clear contents of the local metadata cache
+</source>
+        <translation>%1, %2 - 清除本地元数据缓存的内容
+</translation>
+    </message>
+    <message>
+        <source>%1, %2 - uninstall all packages and remove entire program directory</source>
+        <translation>%1, %2 - 卸载所有软件包并删除整个程序目录</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>显示版本信息。</translation>
+    </message>
+    <message>
+        <source>Add a local or remote repository to the list of user defined repositories.</source>
+        <translation>将本地或远程存储库添加到用户定义的存储库列表。</translation>
+    </message>
+    <message>
+        <source>Add a local or remote repository to the list of temporary available repositories.</source>
+        <translation>将本地或远程存储库添加到临时可用的存储库列表。</translation>
+    </message>
+    <message>
+        <source>Set a local or remote repository as temporary repository, it is the only one used during fetch.
+Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// or ftp://.</source>
+        <translation>将本地或远程存储库设为临时存储库，获取时只使用该存储库。
+注意：URI 必须以协议开头，即 file:///、https://、http:// 或 ftp://。</translation>
+    </message>
+    <message>
+        <source>Use system proxy on Windows and Linux. This option has no effect on macOS. (Default)</source>
+        <translation>在 Windows 和 Linux 上使用系统代理。此选项在 macOS 上无效。（默认）</translation>
+    </message>
+    <message>
+        <source>Do not use system proxy.</source>
+        <translation>不使用系统代理。</translation>
+    </message>
+    <message>
+        <source>Start application in updater mode. This will override the internal marker that is used to distinguish which kind of binary is currently running.</source>
+        <translation>以更新程序模式启动应用程序。这会覆盖用于区分当前运行的程序类型的内部标记。</translation>
+    </message>
+    <message>
+        <source>Start application in package manager mode. This will override the internal marker that is used to distinguish which kind of binary is currently running.</source>
+        <translation>以软件包管理器模式启动应用程序。这会覆盖用于区分当前运行的程序类型的内部标记。</translation>
+    </message>
+    <message>
+        <source>Start application in uninstaller mode. This will override the internal marker that is used to distinguish which kind of binary is currently running.</source>
+        <translation>以卸载程序模式启动应用程序。这会覆盖用于区分当前运行的程序类型的内部标记。</translation>
+    </message>
+    <message>
+        <source>[CLI] Set installation root directory.</source>
+        <translation>[CLI] 设置安装根目录。</translation>
+    </message>
+    <message>
+        <source>[CLI] Set custom filename for the generated offline installer. Without this the original filename is used with an added &quot;_offline-yyyy-MM-dd&quot; suffix.</source>
+        <translation>[CLI] 为生成的离线安装程序设置自定义文件名。不指定时使用原始文件名并添加 &quot;_offline-yyyy-MM-dd&quot; 后缀。</translation>
+    </message>
+    <message>
+        <source>Use the specified platform plugin.</source>
+        <translation>使用指定的平台插件。</translation>
+    </message>
+    <message>
+        <source>Allow deselecting components that are marked as forced.</source>
+        <translation>允许取消选择标记为强制的组件。</translation>
+    </message>
+    <message>
+        <source>Deselects components that are marked as default.</source>
+        <translation>取消选择标记为默认的组件。</translation>
+    </message>
+    <message>
+        <source>Disable checking of free space for installation target.</source>
+        <translation>禁用对安装目标可用空间的检查。</translation>
+    </message>
+    <message>
+        <source>Show virtual components in installer and package manager.</source>
+        <translation>在安装程序和软件包管理器中显示虚拟组件。</translation>
+    </message>
+    <message>
+        <source>Installs VAXO or 7z file. The VAXO (Board Support Package) file must be a .7z file which contains a valid repository.</source>
+        <translation>安装 VAXO 或 7z 文件。VAXO (Board Support Package) 文件必须是包含有效存储库的 .7z 文件。</translation>
+    </message>
+    <message>
+        <source>Create a local repository inside the installation directory. This option has no effect on online installers.</source>
+        <translation>在安装目录中创建本地存储库。此选项对在线安装程序无效。</translation>
+    </message>
+    <message>
+        <source>[CLI] Comma separated list of additional key-value pair filters used to query packages with the search command. The keys can be any of the possible package information elements, like &quot;DisplayName&quot; and &quot;Description&quot;.</source>
+        <translation>[CLI] 以逗号分隔的附加键值筛选条件列表，用于通过 search 命令查询软件包。键可以是任何软件包信息元素，例如 &quot;DisplayName&quot; 和 &quot;Description&quot;。</translation>
+    </message>
+    <message>
+        <source>Sets the path used for local metadata cache. The path must be writable by the current user.</source>
+        <translation>设置本地元数据缓存的路径。当前用户必须对该路径有写入权限。</translation>
+    </message>
+    <message>
+        <source>[CLI] Accepts all message queries without user input.</source>
+        <translation>[CLI] 无需用户输入，接受所有消息询问。</translation>
+    </message>
+    <message>
+        <source>[CLI] Rejects all message queries without user input.</source>
+        <translation>[CLI] 无需用户输入，拒绝所有消息询问。</translation>
+    </message>
+    <message>
+        <source>[CLI] Automatically answers the message queries with the message identifier and button value. Several identifier=value pairs can be given separated with comma, for example --auto-answer message.id=Ok,message.id2=Cancel.</source>
+        <translation>[CLI] 根据消息标识符和按钮值自动回答消息询问。可以用逗号分隔多个 标识符=值 对，例如 --auto-answer message.id=Ok,message.id2=Cancel。</translation>
+    </message>
+    <message>
+        <source>[CLI] Automatically answers to message queries with their default values.</source>
+        <translation>[CLI] 使用默认值自动回答消息询问。</translation>
+    </message>
+    <message>
+        <source>[CLI] Accepts all licenses without user input.</source>
+        <translation>[CLI] 无需用户输入，接受所有许可证。</translation>
+    </message>
+    <message>
+        <source>[CLI] Automatically sets the QFileDialog values getExistingDirectory() or getOpenFileName() requested by install script. Several identifier=value pairs can be given separated with comma, for example --file-query filedialog.id=C:/Temp,filedialog.id2=C:/Temp2</source>
+        <translation>[CLI] 自动设置安装脚本请求的 QFileDialog getExistingDirectory() 或 getOpenFileName() 的值。可以用逗号分隔多个 标识符=值 对，例如 --file-query filedialog.id=C:/Temp,filedialog.id2=C:/Temp2</translation>
+    </message>
+    <message>
+        <source>[CLI] Confirms starting of installation, update or removal of components without user input.</source>
+        <translation>[CLI] 无需用户输入，确认开始安装、更新或删除组件。</translation>
+    </message>
+    <message>
+        <source>Execute the script given as argument.</source>
+        <translation>执行作为参数给出的脚本。</translation>
+    </message>
+    <message>
+        <source>Starts the application as headless process waiting for commands to execute. Mode can be DEBUG or PRODUCTION. In DEBUG mode, the option values can be omitted. Note: The server will not shutdown on his own, you need to quit the process by hand.</source>
+        <translation>将应用程序作为等待执行命令的无界面进程启动。模式可以是 DEBUG 或 PRODUCTION。在 DEBUG 模式下可以省略选项值。注意：服务器不会自行关闭，需要手动退出该进程。</translation>
+    </message>
+    <message>
+        <source>Starts the application to debug the client-server communication. If a value is omitted, the client will use a default instead. Note: The server process is not started by the client application in that case, you need to start it on your own.</source>
+        <translation>启动应用程序以调试客户端与服务器之间的通信。如果省略某个值，客户端将改用默认值。注意：此时服务器进程不会由客户端应用程序启动，需要自行启动。</translation>
+    </message>
+    <message>
+        <source>Give a port where Tandrel can connect to. If no port is given, attach to tandrel not done. Note: To enable Tandrel support you first need to build OBX with TANDREL_PATH parameter where TANDREL_PATH is pointing to your Tandrel installation folder: &lt;path_to_qt&gt;/bin/qmake -r TANDREL_PATH=&lt;pat_to_tandrel&gt;</source>
+        <translation>指定 Tandrel 可以连接的端口。如果未指定端口，则不连接 Tandrel。注意：要启用 Tandrel 支持，首先需要使用指向 Tandrel 安装文件夹的 TANDREL_PATH 参数构建 OBX：&lt;path_to_qt&gt;/bin/qmake -r TANDREL_PATH=&lt;pat_to_tandrel&gt;</translation>
+    </message>
+    <message>
+        <source>Specifies the maximum number of threads used to perform concurrent operations in the unpacking phase of components. Set to a positive number, or 0 (default) to let the application determine the ideal thread count from the amount of logical processor cores in the system.</source>
+        <translation>指定解包组件时并发操作使用的最大线程数。设置为正数，或设置为 0（默认）让应用程序根据系统的逻辑处理器核心数确定理想的线程数。</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Http authentication required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要 HTTP 身份验证</translation>
     </message>
     <message>
         <source>You need to supply a Username and Password to access this site.</source>
-        <translation type="unfinished"></translation>
+        <translation>您需要提供用户名和密码才能访问此站点。</translation>
     </message>
     <message>
         <source>%1 at %2</source>
@@ -158,851 +358,1103 @@ Commands:
     <name>DirectoryGuard</name>
     <message>
         <source>Path &quot;%1&quot; is a symbolic link.</source>
-        <translation type="unfinished"></translation>
+        <translation>路径 &quot;%1&quot; 是符号链接。</translation>
     </message>
     <message>
         <source>Path &quot;%1&quot; exists but is not a directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>路径 &quot;%1&quot; 存在但不是目录。</translation>
     </message>
     <message>
         <source>Cannot create directory &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建目录 &quot;%1&quot;。</translation>
+    </message>
+</context>
+<context>
+    <name>GenericDataCache</name>
+    <message>
+        <source>Cannot initialize cache with empty path.</source>
+        <translation>无法使用空路径初始化缓存。</translation>
+    </message>
+    <message>
+        <source>Cannot create directory &quot;%1&quot; for cache.</source>
+        <translation>无法为缓存创建目录 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Cannot initialize cache: %1</source>
+        <translation>无法初始化缓存：%1</translation>
+    </message>
+    <message>
+        <source>Cannot synchronize invalidated cache.</source>
+        <translation>无法同步已失效的缓存。</translation>
+    </message>
+    <message>
+        <source>Cannot clear invalidated cache.</source>
+        <translation>无法清除已失效的缓存。</translation>
+    </message>
+    <message>
+        <source>Cannot remove manifest file: %1</source>
+        <translation>无法删除清单文件：%1</translation>
+    </message>
+    <message>
+        <source>Error while clearing cache: %1</source>
+        <translation>清除缓存时出错：%1</translation>
+    </message>
+    <message>
+        <source>Cannot retrieve item from invalidated cache.</source>
+        <translation>无法从已失效的缓存中获取项目。</translation>
+    </message>
+    <message>
+        <source>Cannot retrieve items from invalidated cache.</source>
+        <translation>无法从已失效的缓存中获取项目。</translation>
+    </message>
+    <message>
+        <source>Cannot register item to invalidated cache.</source>
+        <translation>无法向已失效的缓存注册项目。</translation>
+    </message>
+    <message>
+        <source>Cannot register null item.</source>
+        <translation>无法注册空项目。</translation>
+    </message>
+    <message>
+        <source>Cannot register invalid item with checksum %1</source>
+        <translation>无法注册校验和为 %1 的无效项目</translation>
+    </message>
+    <message>
+        <source>Cannot register item with checksum %1. An item with the same checksum already exists in cache.</source>
+        <translation>无法注册校验和为 %1 的项目。缓存中已存在校验和相同的项目。</translation>
+    </message>
+    <message>
+        <source>Error while copying item to path &quot;%1&quot;: %2</source>
+        <translation>将项目复制到路径 &quot;%1&quot; 时出错：%2</translation>
+    </message>
+    <message>
+        <source>Cannot remove item from invalidated cache.</source>
+        <translation>无法从已失效的缓存中删除项目。</translation>
+    </message>
+    <message>
+        <source>Cannot remove item specified by checksum %1: no such item exists.</source>
+        <translation>无法删除校验和为 %1 的项目：该项目不存在。</translation>
+    </message>
+    <message>
+        <source>Error while removing directory &quot;%1&quot;: %2</source>
+        <translation>删除目录 &quot;%1&quot; 时出错：%2</translation>
+    </message>
+    <message>
+        <source>Error while invalidating cache: %1</source>
+        <translation>使缓存失效时出错：%1</translation>
+    </message>
+    <message>
+        <source>Cannot open manifest file: %1</source>
+        <translation>无法打开清单文件：%1</translation>
+    </message>
+    <message>
+        <source>Cannot write contents for manifest file: %1</source>
+        <translation>无法写入清单文件的内容：%1</translation>
     </message>
 </context>
 <context>
     <name>InstallerCalculator</name>
     <message>
         <source>Impossible dependency resolution detected. Forced install component &quot;%1&quot; would be uninstalled because its dependency &quot;%2&quot; is marked for uninstallation with reason: &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到无法完成的依赖解析。强制安装的组件 &quot;%1&quot; 将被卸载，因为它的依赖项 &quot;%2&quot; 已被标记为卸载，原因是：&quot;%3&quot;。</translation>
+    </message>
+    <message>
+        <source>Selected components without dependencies:</source>
+        <translation>无依赖项的已选组件：</translation>
+    </message>
+    <message>
+        <source>Components added as dependency for &quot;%1&quot;:</source>
+        <translation>作为 &quot;%1&quot; 的依赖项添加的组件：</translation>
+    </message>
+    <message>
+        <source>Components added as automatic dependencies:</source>
+        <translation>作为自动依赖项添加的组件：</translation>
+    </message>
+    <message>
+        <source>Components that have resolved dependencies:</source>
+        <translation>依赖项已解析的组件：</translation>
+    </message>
+    <message>
+        <source>Cannot find missing dependency &quot;%1&quot; for &quot;%2&quot;.</source>
+        <translation>找不到 &quot;%2&quot; 缺少的依赖项 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
+        <translation>检测到递归，组件 &quot;%1&quot; 已因以下原因添加：&quot;%2&quot;</translation>
     </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 不存在。</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1。</translation>
     </message>
     <message>
         <source>Parse error in %1 at %2, %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中 %2, %3 处的解析错误：%4</translation>
     </message>
     <message>
         <source>Root element %1 unexpected, should be &apos;Packages&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>根元素 %1 不符合预期，应为 &apos;Packages&apos;。</translation>
     </message>
     <message>
         <source>%1 contains invalid content: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 包含无效内容：%2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>No file name specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定文件名。</translation>
     </message>
 </context>
 <context>
     <name>LockFile</name>
     <message>
         <source>Cannot create lock file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建锁文件 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Cannot write PID to lock file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 PID 写入锁文件 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Cannot obtain the lock for file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取文件 &quot;%1&quot; 的锁：%2</translation>
     </message>
     <message>
         <source>Cannot release the lock for file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法释放文件 &quot;%1&quot; 的锁：%2</translation>
     </message>
 </context>
 <context>
     <name>Ombrix</name>
     <message>
         <source>Cannot copy file from &quot;%1&quot; to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件从 &quot;%1&quot; 复制到 &quot;%2&quot;：%3</translation>
     </message>
     <message>
         <source>Cannot move file from &quot;%1&quot; to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件从 &quot;%1&quot; 移动到 &quot;%2&quot;：%3</translation>
     </message>
     <message>
         <source>Cannot copy file &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件 &quot;%1&quot; 复制到 &quot;%2&quot;。</translation>
     </message>
     <message>
         <source>Cannot create directory &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建目录 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Cannot copy file &quot;%1&quot; to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件 &quot;%1&quot; 复制到 &quot;%2&quot;：%3</translation>
     </message>
     <message>
         <source>Cannot write installer configuration to %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not enough disk space to store temporary files and the installation. %1 are available, while the minimum required is %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not enough disk space to store all selected components! %1 are available, while the minimum required is %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not enough disk space to store temporary files! %1 are available, while the minimum required is %2. You may select another location for the temporary files by modifying the local cache path from the installer settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The volume you selected for installation seems to have sufficient space for installation, but there will be less than 1% of the volume&apos;s space available afterwards.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The volume you selected for installation seems to have sufficient space for installation, but there will be less than 100 MB available afterwards.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Installation will use %1 of disk space.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot resolve all dependencies.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot resolve components to uninstall.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Components about to be removed:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot set permissions for file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot open file &quot;%1&quot; for reading.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot read file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid component &quot;%1&quot; with version &quot;%2&quot; in &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将安装程序配置写入 %1：%2</translation>
     </message>
     <message>
         <source>No marker found, stopped after %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到标记，在 %1 之后停止。</translation>
     </message>
     <message>
         <source>Read failed after %1 bytes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 %1 字节后失败：%2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 &quot;%1&quot; 进行读取：%2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 &quot;%1&quot; 进行写入：%2</translation>
     </message>
     <message>
         <source>Write failed after %1 bytes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>写入 %1 字节后失败：%2</translation>
     </message>
     <message>
         <source>Copy failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>复制失败：%1</translation>
+    </message>
+    <message>
+        <source>Cannot create directory &quot;%1&quot;: %2</source>
+        <translation>无法创建目录 &quot;%1&quot;：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open temporary file: %1</source>
+        <translation>无法打开临时文件：%1</translation>
+    </message>
+    <message>
+        <source>Cannot open temporary file for template %1: %2</source>
+        <translation>无法打开模板 %1 的临时文件：%2</translation>
+    </message>
+    <message>
+        <source>Cannot remove file &quot;%1&quot;: %2</source>
+        <translation>无法删除文件 &quot;%1&quot;：%2</translation>
+    </message>
+    <message>
+        <source>Cannot remove directory &quot;%1&quot;: %2</source>
+        <translation>无法删除目录 &quot;%1&quot;：%2</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>EB</source>
+        <translation>EB</translation>
+    </message>
+    <message>
+        <source>ZB</source>
+        <translation>ZB</translation>
+    </message>
+    <message>
+        <source>YB</source>
+        <translation>YB</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
     <message>
         <source>Components cannot have children in updater mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>在更新程序模式下，组件不能有子组件。</translation>
     </message>
     <message>
         <source>Cannot open the requested UI file &quot;%1&quot;: %2.
 
 %3 &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开请求的 UI 文件 &quot;%1&quot;：%2。
+
+%3 &quot;%4&quot;</translation>
     </message>
     <message>
         <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation type="unfinished"></translation>
+        <translation>清除以下位置的缓存后重新启动应用程序可能会解决此问题：</translation>
     </message>
     <message>
         <source>Cannot load the requested UI file &quot;%1&quot;: %2.
 
 %3 &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载请求的 UI 文件 &quot;%1&quot;：%2。
+
+%3 &quot;%4&quot;</translation>
     </message>
     <message>
         <source>Cannot open the requested license file &quot;%1&quot;: %2.
 
 %3 &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开请求的许可证文件 &quot;%1&quot;：%2。
+
+%3 &quot;%4&quot;</translation>
     </message>
     <message>
         <source>The license file name is not a plain file name</source>
-        <translation type="unfinished"></translation>
+        <translation>许可证文件名不是简单的文件名</translation>
     </message>
     <message>
         <source>Update Info: </source>
-        <translation type="unfinished"></translation>
+        <translation>更新信息： </translation>
     </message>
     <message>
         <source>There was an error loading the selected component. This component cannot be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载所选组件时出错。无法安装此组件。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Error: Operation %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：操作 %1 不存在。</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::ComponentModel</name>
     <message>
         <source>Component is marked for installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>组件已标记为安装。</translation>
     </message>
     <message>
         <source>Component is marked for uninstallation.</source>
-        <translation type="unfinished"></translation>
+        <translation>组件已标记为卸载。</translation>
     </message>
     <message>
         <source>Component is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>组件已安装。</translation>
     </message>
     <message>
         <source>Component is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>组件未安装。</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::ConsumeOutputOperation</name>
     <message>
         <source>&lt;to be saved installer key name&gt; &lt;executable&gt; [argument1] [argument2] [...]</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;要保存的安装程序键名&gt; &lt;可执行文件&gt; [参数1] [参数2] [...]</translation>
     </message>
     <message>
         <source>Needed installer object in %1 operation is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 操作中需要的安装程序对象为空。</translation>
     </message>
     <message>
         <source>Cannot save the output of &quot;%1&quot; to an empty installer key value.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 &quot;%1&quot; 的输出保存到空的安装程序键。</translation>
     </message>
     <message>
         <source>Failed to run command: &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>运行命令失败：&quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation type="unfinished"></translation>
+        <translation>无输出</translation>
     </message>
     <message>
         <source>no result within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 毫秒内无结果</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::CopyDirectoryOperation</name>
     <message>
         <source>&lt;source&gt; &lt;target&gt; [&quot;forceOverwrite&quot;]</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;源&gt; &lt;目标&gt; [&quot;forceOverwrite&quot;]</translation>
     </message>
     <message>
         <source>Invalid argument in %1: Third argument needs to be forceOverwrite, if specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中的参数无效：如果指定第三个参数，它必须是 forceOverwrite。</translation>
     </message>
     <message>
         <source>Invalid argument in %1: Directory &quot;%2&quot; is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中的参数无效：目录 &quot;%2&quot; 无效。</translation>
     </message>
     <message>
         <source>Cannot create directory &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建目录 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Failed to overwrite &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法覆盖 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Cannot copy file &quot;%1&quot; to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件 &quot;%1&quot; 复制到 &quot;%2&quot;：%3</translation>
     </message>
     <message>
         <source>Cannot remove file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除文件 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
+        <translation>无法将备份文件恢复到 &quot;%1&quot;：%2</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::CreateDesktopEntryOperation</name>
     <message>
         <source>Cannot backup file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份文件 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Failed to overwrite file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法覆盖文件 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Cannot write desktop entry to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将桌面项写入 &quot;%1&quot;。</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::CreateLinkOperation</name>
     <message>
         <source>Cannot create link from &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建从 &quot;%1&quot; 到 &quot;%2&quot; 的链接。</translation>
     </message>
     <message>
         <source>Cannot remove link from &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除从 &quot;%1&quot; 到 &quot;%2&quot; 的链接。</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::CreateLocalRepositoryOperation</name>
     <message>
         <source>Installer at &quot;%1&quot; needs to be an offline one.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; 处的安装程序必须是离线安装程序。</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 &quot;%1&quot; 进行读取：%2</translation>
     </message>
     <message>
         <source>Cannot create target directory: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建目标目录：&quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Unknown exception caught: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>捕获到未知异常：%1。</translation>
     </message>
     <message>
         <source>Cannot create path &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建路径 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Cannot remove directory &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除目录 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Unsupported archive &quot;%1&quot;: no handler registered for file suffix &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的归档 &quot;%1&quot;：没有为后缀 &quot;%2&quot; 注册处理程序。</translation>
     </message>
     <message>
         <source>Cannot create archive &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建归档 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Cannot remove file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除文件 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Cannot move file &quot;%1&quot; to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件 &quot;%1&quot; 移动到 &quot;%2&quot;：%3</translation>
     </message>
     <message>
         <source>Removing file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在删除文件 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Cannot remove file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除文件 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Cannot remove directory &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除目录 &quot;%1&quot;：%2</translation>
+    </message>
+    <message>
+        <source>Cannot set permissions for file &quot;%1&quot;.</source>
+        <translation>无法设置文件 &quot;%1&quot; 的权限。</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot; for reading.</source>
+        <translation>无法打开文件 &quot;%1&quot; 进行读取。</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2</source>
+        <translation>无法读取文件 &quot;%1&quot;：%2</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::CreateShortcutOperation</name>
     <message>
         <source>&lt;target&gt; &lt;link location&gt; [target arguments] [&quot;workingDirectory=...&quot;] [&quot;iconPath=...&quot;] [&quot;iconId=...&quot;] [&quot;description=...&quot;]</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;目标&gt; &lt;链接位置&gt; [目标参数] [&quot;workingDirectory=...&quot;] [&quot;iconPath=...&quot;] [&quot;iconId=...&quot;] [&quot;description=...&quot;]</translation>
     </message>
     <message>
         <source>Cannot backup file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份文件 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Cannot create directory &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建目录 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Failed to overwrite &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法覆盖 &quot;%1&quot;：%2</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::DownloadArchivesJob</name>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>Downloading hash signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载哈希签名失败。</translation>
     </message>
     <message>
         <source>Cannot find component for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1 的组件。</translation>
     </message>
     <message>
         <source>Scheme %1 not supported (URL: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持方案 %1（URL：%2）。</translation>
     </message>
     <message>
         <source>Downloading archive &quot;%1&quot; for component %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载组件 %2 的归档 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>下载错误</translation>
     </message>
     <message>
         <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载时哈希验证失败。这是临时错误，请重试。</translation>
     </message>
     <message>
         <source>Cannot verify Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>无法验证哈希</translation>
     </message>
     <message>
         <source>Cannot download archive %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载归档 %1：%2</translation>
     </message>
     <message>
         <source>Retry count (%1) exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>已超过重试次数 (%1)</translation>
     </message>
     <message>
         <source>Cannot fetch archives: %1
 Error while loading %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取归档：%1
+加载 %2 时出错</translation>
     </message>
     <message>
         <source>Archive: </source>
-        <translation type="unfinished"></translation>
+        <translation>归档： </translation>
     </message>
     <message>
         <source>Total: </source>
-        <translation type="unfinished"></translation>
+        <translation>总计： </translation>
+    </message>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>已下载 %1。</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>(%1/sec)</source>
+        <translation>(%1/秒)</translation>
+    </message>
+    <message>
+        <source> - unknown time remaining.</source>
+        <translation> - 剩余时间未知。</translation>
+    </message>
+    <message>
+        <source> - %1%2%3%4 remaining.</source>
+        <translation> - 剩余 %1%2%3%4。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s), </source>
+        <translation>
+            <numerusform>%n 天， </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s), </source>
+        <translation>
+            <numerusform>%n 小时， </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Ombrix::Downloader</name>
     <message>
         <source>Invalid source URL &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>源 URL &quot;%1&quot; 无效：%2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; not open for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 &quot;%1&quot; 未以写入方式打开：%2</translation>
     </message>
     <message>
         <source>Target file &quot;%1&quot; already exists but is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件 &quot;%1&quot; 已存在但不是文件。</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 &quot;%1&quot; 进行写入：%2</translation>
     </message>
     <message>
         <source>Writing to file &quot;%1&quot; failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>写入文件 &quot;%1&quot; 失败：%2</translation>
     </message>
     <message>
         <source>Redirect loop detected for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到 &quot;%1&quot; 的重定向循环。</translation>
     </message>
     <message>
         <source>Redirect from &quot;%1&quot; to &quot;%2&quot; refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝从 &quot;%1&quot; 重定向到 &quot;%2&quot;。</translation>
     </message>
     <message>
         <source>Too many redirects while downloading &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载 &quot;%1&quot; 时重定向次数过多。</translation>
     </message>
     <message>
         <source>Unknown network error while downloading &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载 &quot;%1&quot; 时发生未知网络错误。</translation>
     </message>
     <message>
         <source>Network error while downloading &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载 &apos;%1&apos; 时发生网络错误：%2。</translation>
     </message>
     <message>
         <source>Network transfers canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络传输已取消。</translation>
     </message>
     <message>
         <source>Pause and resume not supported by network transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络传输不支持暂停和恢复。</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2 for &quot;%3&quot;</source>
+        <translation>服务器对 &quot;%3&quot; 的响应为 %1 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;：%2</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::ElevatedExecuteOperation</name>
     <message>
         <source>Cannot start: &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>No program given.</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定程序。</translation>
     </message>
     <message>
         <source>Cannot start detached: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法以分离方式启动：&quot;%1&quot;</translation>
     </message>
     <message>
         <source>Program crashed: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>程序崩溃：&quot;%1&quot;</translation>
     </message>
     <message>
         <source>Execution failed (Unexpected exit code: %1): &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>执行失败（意外的退出代码：%1）：&quot;%2&quot;</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::ExtractArchiveOperation</name>
     <message>
         <source>Unsupported archive &quot;%1&quot;: no handler registered for file suffix &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的归档 &quot;%1&quot;：没有为后缀 &quot;%2&quot; 注册处理程序。</translation>
     </message>
     <message>
         <source>Cannot open archive &quot;%1&quot; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开归档 &quot;%1&quot; 进行读取：%2</translation>
     </message>
     <message>
         <source>Error while reading contents of archive &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>读取归档 &quot;%1&quot; 的内容时出错：%2</translation>
     </message>
     <message>
         <source>Cannot extract &quot;%1&quot;: it would be written outside of &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解压 &quot;%1&quot;：它会被写到 &quot;%2&quot; 之外。</translation>
     </message>
     <message>
         <source>Extracting &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>正在解压 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Cannot write the list of files extracted from &quot;%1&quot; to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将从 &quot;%1&quot; 解压的文件列表写入 &quot;%2&quot;：%3</translation>
     </message>
     <message>
         <source>Removing files extracted from &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>正在删除从 &quot;%1&quot; 解压的文件</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::FakeStopProcessForUpdateOperation</name>
     <message>
         <source>Cannot get package manager core.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取软件包管理器核心。</translation>
     </message>
     <message>
         <source>This process should be stopped before continuing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>继续之前应停止此进程：%1</translation>
     </message>
     <message>
         <source>These processes should be stopped before continuing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>继续之前应停止这些进程：%1</translation>
     </message>
 </context>
 <context>
-    <name>Ombrix::GenericDataCache</name>
+    <name>Ombrix::FileTaskObserver</name>
     <message>
-        <source>Cannot initialize cache with empty path.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 received.</source>
+        <translation>已接收 %1。</translation>
     </message>
     <message>
-        <source>Cannot create directory &quot;%1&quot; for cache.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>Cannot initialize cache: %1</source>
-        <translation type="unfinished"></translation>
+        <source>(%1/sec)</source>
+        <translation>(%1/秒)</translation>
     </message>
     <message>
-        <source>Cannot synchronize invalidated cache.</source>
-        <translation type="unfinished"></translation>
+        <source> - unknown time remaining.</source>
+        <translation> - 剩余时间未知。</translation>
     </message>
     <message>
-        <source>Cannot clear invalidated cache.</source>
-        <translation type="unfinished"></translation>
+        <source> - %1%2%3%4 remaining.</source>
+        <translation> - 剩余 %1%2%3%4。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s), </source>
+        <translation>
+            <numerusform>%n 天， </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s), </source>
+        <translation>
+            <numerusform>%n 小时， </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::FinishedPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>正在完成 %1 安装</translation>
     </message>
     <message>
-        <source>Cannot remove manifest file: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Finished</source>
+        <translation>已完成</translation>
     </message>
     <message>
-        <source>Error while clearing cache: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Click %1 to exit the %2 Wizard.</source>
+        <translation>单击 %1 退出 %2 向导。</translation>
     </message>
     <message>
-        <source>Cannot retrieve item from invalidated cache.</source>
-        <translation type="unfinished"></translation>
+        <source>The %1 Setup failed.</source>
+        <translation>%1 安装失败。</translation>
     </message>
     <message>
-        <source>Cannot retrieve items from invalidated cache.</source>
-        <translation type="unfinished"></translation>
+        <source>Run %1 now.</source>
+        <translation>立即运行 %1。</translation>
     </message>
     <message>
-        <source>Cannot register item to invalidated cache.</source>
-        <translation type="unfinished"></translation>
+        <source>Restart</source>
+        <translation>重新启动</translation>
     </message>
     <message>
-        <source>Cannot register null item.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot register invalid item with checksum %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot register item with checksum %1. An item with the same checksum already exists in cache.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error while copying item to path &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot remove item from invalidated cache.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot remove item specified by checksum %1: no such item exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error while removing directory &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error while invalidating cache: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot open manifest file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot write contents for manifest file: %1</source>
-        <translation type="unfinished"></translation>
+        <source>The program %1 could not be started.</source>
+        <translation>无法启动程序 %1。</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::GlobalSettingsOperation</name>
     <message>
         <source>Settings are not writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置不可写。</translation>
     </message>
     <message>
         <source>Failed to write settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入设置失败。</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::InstallIconsOperation</name>
     <message>
         <source>&lt;source path&gt; [vendor prefix]</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;源路径&gt; [供应商前缀]</translation>
     </message>
     <message>
         <source>Invalid Argument: source directory must not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数无效：源目录不能为空。</translation>
     </message>
     <message>
         <source>Cannot create directory &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建目录 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Failed to copy file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>复制文件 &quot;%1&quot; 失败：%2</translation>
     </message>
     <message>
         <source>Cannot prepare to backup file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备备份文件 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Cannot backup file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份文件 &quot;%1&quot;：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::IntroductionPage</name>
+    <message>
+        <source>Welcome</source>
+        <translation>欢迎</translation>
     </message>
     <message>
-        <source>Failed to overwrite &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Welcome to the %1 Setup.</source>
+        <translation>欢迎使用 %1 安装向导。</translation>
+    </message>
+    <message>
+        <source>&amp;Add or remove components</source>
+        <translation>添加或删除组件(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Update components</source>
+        <translation>更新组件(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove all components</source>
+        <translation>删除所有组件(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Retrieving information from remote installation sources...</source>
+        <translation>正在从远程安装源获取信息...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>没有可用的更新。</translation>
+    </message>
+    <message>
+        <source> Only local package management available.</source>
+        <translation> 仅可使用本地软件包管理。</translation>
+    </message>
+    <message>
+        <source>There is an important update available. Please select &apos;%1&apos; first</source>
+        <translation>有重要更新可用。请先选择 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>At least one valid and enabled repository required for this action to succeed.</source>
+        <translation>此操作至少需要一个有效且已启用的存储库。</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveArchive</name>
     <message>
         <source>Cannot read entry header: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取条目头：%1</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 &quot;%1&quot; 进行写入：%2</translation>
     </message>
     <message>
         <source>Cannot close archive &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法关闭归档 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 &quot;%1&quot; 进行读取：%2</translation>
     </message>
     <message>
         <source>Cannot write entry header for &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 &quot;%1&quot; 的条目头：%2</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Cannot write data of &quot;%1&quot; to the archive: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 &quot;%1&quot; 的数据写入归档：%2</translation>
+    </message>
+    <message>
+        <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
+        <translation>成员路径上的某个目录是符号链接，可能指向目标之外</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
     <message>
-        <source>The connection to the privileged helper was lost.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot read archive &quot;%1&quot;: %2</source>
+        <translation>无法读取归档 &quot;%1&quot;：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::LicenseAgreementPage</name>
+    <message>
+        <source>License Agreement</source>
+        <translation>许可协议</translation>
     </message>
     <message>
-        <source>Cannot read archive &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Alt+A</source>
+        <comment>Agree license</comment>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <source>Please read the following license agreement. You must accept the terms contained in this agreement before continuing with the installation.</source>
+        <translation>请阅读以下许可协议。继续安装之前，您必须接受此协议中的条款。</translation>
+    </message>
+    <message>
+        <source>I accept the license.</source>
+        <translation>我接受此许可。</translation>
+    </message>
+    <message>
+        <source>Please read the following license agreements. You must accept the terms contained in these agreements before continuing with the installation.</source>
+        <translation>请阅读以下许可协议。继续安装之前，您必须接受这些协议中的条款。</translation>
+    </message>
+    <message>
+        <source>I accept the licenses.</source>
+        <translation>我接受这些许可。</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::LicenseOperation</name>
     <message>
         <source>No license files found to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到要复制的许可证文件。</translation>
     </message>
     <message>
         <source>Needed installer object in %1 operation is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 操作中需要的安装程序对象为空。</translation>
     </message>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入许可证文件 &quot;%1&quot;。</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::LineReplaceOperation</name>
     <message>
         <source>Invalid argument in %1: Empty search argument is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中的参数无效：不支持空的搜索参数。</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 &quot;%1&quot; 进行读取：%2</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::MetadataJob</name>
     <message>
         <source>Metadata download canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>元数据下载已取消。</translation>
     </message>
     <message>
         <source>Repository actions restarted the metadata download more than %1 times. Giving up.</source>
-        <translation type="unfinished"></translation>
+        <translation>存储库操作重新启动元数据下载超过 %1 次。放弃。</translation>
     </message>
     <message>
         <source>Missing package manager core engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少软件包管理器核心引擎。</translation>
     </message>
     <message>
         <source>Fetching latest update information...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在获取最新的更新信息...</translation>
     </message>
     <message>
         <source>Unknown exception during download.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载期间发生未知异常。</translation>
     </message>
     <message>
         <source>Failure to fetch repositories.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取存储库失败。</translation>
     </message>
     <message>
         <source>Cannot fetch Updates.xml from repository %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从存储库 %1 获取 Updates.xml。</translation>
     </message>
     <message>
         <source>Cannot open Updates.xml of repository %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开存储库 %1 的 Updates.xml：%2</translation>
     </message>
     <message>
         <source>Cannot fetch a valid version of Updates.xml from repository %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从存储库 %1 获取有效版本的 Updates.xml：%2</translation>
     </message>
     <message>
         <source>Retrieving meta information from remote repository... %1/%2 </source>
-        <translation type="unfinished"></translation>
+        <translation>正在从远程存储库获取元信息... %1/%2 </translation>
     </message>
     <message>
         <source>Retrieving meta information from remote repository... </source>
-        <translation type="unfinished"></translation>
+        <translation>正在从远程存储库获取元信息... </translation>
     </message>
     <message>
         <source>Checksum mismatch detected for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到 &quot;%1&quot; 的校验和不匹配。</translation>
     </message>
     <message>
         <source>Extracting meta information...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在解压元信息...</translation>
     </message>
     <message>
         <source>Unknown exception during extracting.</source>
-        <translation type="unfinished"></translation>
+        <translation>解压期间发生未知异常。</translation>
     </message>
     <message numerus="yes">
         <source>Updating local cache with %n new items...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>正在用 %n 个新项目更新本地缓存...</numerusform>
         </translation>
     </message>
     <message>
         <source>Unknown exception during updating cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新缓存期间发生未知异常。</translation>
     </message>
     <message>
         <source>Cannot unpack compressed repositories: no temporary directory could be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解包压缩的存储库：无法创建临时目录。</translation>
     </message>
     <message>
         <source>Unpacking compressed repositories. This may take a while...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在解包压缩的存储库。这可能需要一些时间...</translation>
     </message>
     <message>
         <source>Cannot fetch compressed repositories: no temporary directory could be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取压缩的存储库：无法创建临时目录。</translation>
     </message>
     <message>
         <source>Missing proxy credentials.</source>
@@ -1014,444 +1466,622 @@ Error while loading %2</source>
     </message>
     <message>
         <source>The proxy %1:%2 requires authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>代理服务器 %1:%2 要求身份验证。</translation>
     </message>
     <message>
         <source>%1 requires valid credentials for &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要 &quot;%2&quot; 的有效凭据。</translation>
     </message>
     <message>
         <source>Error while extracting archive &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>解压归档 &quot;%1&quot; 时出错：%2</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; lies outside of its directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>条目 &quot;%1&quot; 位于其目录之外。</translation>
     </message>
     <message>
         <source>Cannot open extracted file &quot;%1&quot; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开解压出的文件 &quot;%1&quot; 进行读取：%2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 &quot;%1&quot; 进行写入：%2</translation>
     </message>
     <message>
         <source>Unsupported archive &quot;%1&quot;: no handler registered for file suffix &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的归档 &quot;%1&quot;：没有为后缀 &quot;%2&quot; 注册处理程序。</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 &quot;%1&quot; 进行读取：%2</translation>
     </message>
     <message>
         <source>Clearing the cache directory and restarting the application may solve this.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除缓存目录并重新启动应用程序可能会解决此问题。</translation>
+    </message>
+    <message>
+        <source>Cannot fetch Updates.xml from repository %1: %2.</source>
+        <translation>无法从存储库 %1 获取 Updates.xml：%2。</translation>
+    </message>
+    <message>
+        <source>Entry &quot;%1&quot; has a control character in its name.</source>
+        <translation>条目 &quot;%1&quot; 的名称中含有控制字符。</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>从命令行运行时无法提升访问权限。请以管理员身份重新启动应用程序。</translation>
     </message>
     <message>
         <source>Error while elevating access rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>提升访问权限时出错。</translation>
     </message>
     <message>
         <source>The installation path cannot be empty, please specify a valid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>安装路径不能为空，请指定有效的目录。</translation>
     </message>
     <message>
         <source>The installation path cannot be relative, please specify an absolute path.</source>
-        <translation type="unfinished"></translation>
+        <translation>安装路径不能是相对路径，请指定绝对路径。</translation>
     </message>
     <message>
         <source>The path or installation directory contains non ASCII characters. This is currently not supported! Please choose a different path or installation directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>路径或安装目录包含非 ASCII 字符。目前不支持此情况！请选择其他路径或安装目录。</translation>
     </message>
     <message>
         <source>As the install directory is completely deleted, installing in %1 is forbidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于安装目录会被完全删除，禁止安装到 %1。</translation>
     </message>
     <message>
         <source>The installation path must not contain &quot;%1&quot;, please specify a valid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>安装路径不能包含 &quot;%1&quot;，请指定有效的目录。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>The directory you selected already exists and contains an installation. Choose a different target for installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选目录已存在且包含一个安装。请选择其他安装目标。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>You have selected an existing, non-empty directory for installation.
 Note that it will be completely wiped on uninstallation of this application.
 It is not advisable to install into this directory as installation might fail.
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>您选择了一个已存在且非空的目录进行安装。
+请注意，卸载此应用程序时该目录将被完全清除。
+不建议安装到此目录，因为安装可能会失败。
+是否继续？</translation>
     </message>
     <message>
         <source>You have selected an existing file or symlink, please choose a different target for installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>您选择了一个已存在的文件或符号链接，请选择其他安装目标。</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>无效</translation>
     </message>
     <message>
         <source>Error writing Maintenance Tool</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Downloading packages...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Installation canceled by user.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All downloads finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入维护工具时出错</translation>
     </message>
     <message>
         <source>Application not running in Package Manager mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序未在软件包管理器模式下运行。</translation>
     </message>
     <message>
         <source>No installed packages found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到已安装的软件包。</translation>
     </message>
     <message>
         <source>Application running in Uninstaller mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序正在卸载程序模式下运行。</translation>
     </message>
     <message>
         <source>There is an important update available, please run the updater first.</source>
-        <translation type="unfinished"></translation>
+        <translation>有重要更新可用，请先运行更新程序。</translation>
     </message>
     <message>
         <source>Failure to read packages from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从 %1 读取软件包。</translation>
     </message>
     <message>
         <source>Cannot retrieve meta information: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取元信息：%1</translation>
     </message>
     <message>
         <source>Cannot find any update source information.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到任何更新源信息。</translation>
     </message>
     <message>
         <source>Cannot retrieve remote tree %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取远程树 %1。</translation>
     </message>
     <message>
         <source>Dependency cycle between components &quot;%1&quot; and &quot;%2&quot; detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到组件 &quot;%1&quot; 和 &quot;%2&quot; 之间存在依赖循环。</translation>
     </message>
     <message>
         <source>User input is required but the output device is not associated with a terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要用户输入，但输出设备未关联到终端。</translation>
     </message>
     <message>
         <source>Canceling the Installer</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取消安装程序</translation>
     </message>
     <message>
         <source>Authentication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>身份验证错误</translation>
     </message>
     <message>
         <source>Some components could not be removed completely because administrative rights could not be acquired: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于无法获取管理员权限，部分组件未能完全删除：%1。</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误。</translation>
     </message>
     <message>
         <source>Some components could not be removed completely because an unknown error happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于发生未知错误，部分组件未能完全删除。</translation>
     </message>
     <message>
         <source>Unresolved dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>未解析的依赖项</translation>
     </message>
     <message>
         <source>Loading component scripts...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载组件脚本...</translation>
     </message>
     <message>
         <source>Format error</source>
-        <translation type="unfinished"></translation>
+        <translation>格式错误</translation>
     </message>
     <message>
         <source>Access error</source>
-        <translation type="unfinished"></translation>
+        <translation>访问错误</translation>
     </message>
     <message>
         <source>Cannot write installer configuration to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将安装程序配置写入 %1：%2</translation>
     </message>
     <message>
         <source>No named component can be uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定的组件都无法卸载。</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to store temporary files and the installation. %1 are available, while the minimum required is %2.</source>
+        <translation>磁盘空间不足，无法存储临时文件和安装内容。可用空间为 %1，而最低需求为 %2。</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to store all selected components! %1 are available, while the minimum required is %2.</source>
+        <translation>磁盘空间不足，无法存储所有选定的组件！可用空间为 %1，而最低需求为 %2。</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to store temporary files! %1 are available, while the minimum required is %2. You may select another location for the temporary files by modifying the local cache path from the installer settings.</source>
+        <translation>磁盘空间不足，无法存储临时文件！可用空间为 %1，而最低需求为 %2。您可以在安装程序设置中修改本地缓存路径，为临时文件选择其他位置。</translation>
+    </message>
+    <message>
+        <source>The volume you selected for installation seems to have sufficient space for installation, but there will be less than 1% of the volume&apos;s space available afterwards.</source>
+        <translation>您选择的安装卷似乎有足够的空间，但安装后可用空间将不足该卷的 1%。</translation>
+    </message>
+    <message>
+        <source>The volume you selected for installation seems to have sufficient space for installation, but there will be less than 100 MB available afterwards.</source>
+        <translation>您选择的安装卷似乎有足够的空间，但安装后可用空间将不足 100 MB。</translation>
+    </message>
+    <message>
+        <source>Installation will use %1 of disk space.</source>
+        <translation>安装将使用 %1 的磁盘空间。</translation>
+    </message>
+    <message>
+        <source>because no repository could be read: none is configured, or none was fetched (see the warnings above)</source>
+        <translation>因为无法读取任何存储库：没有配置任何存储库，或没有获取到任何存储库（请参阅上面的警告）</translation>
+    </message>
+    <message>
+        <source>because the repositories serve &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>因为存储库提供的是 &quot;%1&quot;，而不是 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>because the repositories list no component</source>
+        <translation>因为存储库中没有列出任何组件</translation>
+    </message>
+    <message>
+        <source>Cannot resolve all dependencies.</source>
+        <translation>无法解析所有依赖项。</translation>
+    </message>
+    <message>
+        <source>Cannot resolve components to uninstall.</source>
+        <translation>无法确定要卸载的组件。</translation>
+    </message>
+    <message>
+        <source>Components about to be removed:</source>
+        <translation>即将删除的组件：</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>权限被拒绝</translation>
+    </message>
+    <message>
+        <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
+        <translation>无法写入目录 &quot;%1&quot;：%2。</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerCorePrivate</name>
     <message>
         <source>Invalid archive name &quot;%1&quot; of component %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>组件 %2 的归档名称 &quot;%1&quot; 无效。</translation>
     </message>
     <message>
         <source>Cannot open the archive &quot;%1&quot; of component %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开组件 %2 的归档 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Cannot create temporary directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建临时目录：%1</translation>
     </message>
     <message>
         <source>Cannot create the offline installer &quot;%1&quot;: the name is not a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建离线安装程序 &quot;%1&quot;：该名称不是文件名。</translation>
     </message>
     <message>
         <source>Writing offline base binary.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入离线基础二进制文件。</translation>
     </message>
     <message>
         <source>Failed to seek in file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件 %1 中定位失败：%2</translation>
     </message>
     <message>
         <source>Cannot write offline binary to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将离线二进制文件写入 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Cannot copy replacemement binary to temporary location &quot;%1&quot; from &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将替换二进制文件从 &quot;%2&quot; 复制到临时位置 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Cannot remove temporary directory &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除临时目录 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Cannot install %1. Component not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法安装 %1。未找到组件。</translation>
     </message>
     <message>
         <source>Cannot install %1. Component is virtual.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法安装 %1。该组件是虚拟组件。</translation>
     </message>
     <message>
         <source>Cannot install %1. Component is a descendant of a virtual component %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法安装 %1。该组件是虚拟组件 %2 的后代。</translation>
     </message>
     <message>
         <source>Component %1 already installed</source>
-        <translation type="unfinished"></translation>
+        <translation>组件 %1 已安装</translation>
     </message>
     <message>
         <source>Cannot install component %1. Component is installed only as automatic dependency to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法安装组件 %1。该组件仅作为 %2 的自动依赖项安装。</translation>
     </message>
     <message>
         <source>Cannot install component %1. Component is not checkable, meaning you have to select one of the subcomponents.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法安装组件 %1。该组件不可勾选，您必须选择其中一个子组件。</translation>
     </message>
     <message>
         <source>Cannot install component %1. There was a problem loading this component, so it is marked unstable and cannot be selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法安装组件 %1。加载此组件时出现问题，因此它被标记为不稳定，无法选择。</translation>
     </message>
     <message>
         <source>Variable &apos;TargetDir&apos; not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置变量 &apos;TargetDir&apos;。</translation>
     </message>
     <message>
         <source>Preparing the installation...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备安装...</translation>
     </message>
     <message>
         <source>It is not possible to install from network location</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从网络位置安装</translation>
     </message>
     <message>
         <source>Creating Maintenance Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建维护工具</translation>
     </message>
     <message>
         <source>Installation finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>安装已完成！</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Installation aborted!</source>
-        <translation type="unfinished"></translation>
+        <translation>安装已中止！</translation>
     </message>
     <message>
         <source>Creating local repository</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建本地存储库</translation>
     </message>
     <message>
         <source>Stop Processes</source>
-        <translation type="unfinished"></translation>
+        <translation>停止进程</translation>
     </message>
     <message>
         <source>These processes should be stopped to continue:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要继续，应停止这些进程：
+
+%1</translation>
     </message>
     <message>
         <source>Installation canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>用户已取消安装</translation>
     </message>
     <message>
         <source>Retry count exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>已超过重试次数</translation>
     </message>
     <message>
         <source>Cannot remove data file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除数据文件 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Cannot set the permissions of &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法设置 &quot;%1&quot; 的权限。</translation>
     </message>
     <message>
         <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 &quot;%1&quot; 重命名为 &quot;%2&quot;：%3</translation>
     </message>
     <message>
         <source>Writing maintenance tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入维护工具。</translation>
     </message>
     <message>
         <source>Cannot create target directory for installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为安装程序创建目标目录。</translation>
     </message>
     <message>
         <source>Preparing installer configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备安装程序配置...</translation>
     </message>
     <message>
         <source>Creating the installer...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建安装程序...</translation>
     </message>
     <message>
         <source>Failed to create offline installer. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>创建离线安装程序失败。%1</translation>
     </message>
     <message>
         <source>Preparing offline generation...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备离线生成...</translation>
     </message>
     <message>
         <source>Offline generation completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>离线生成已成功完成。</translation>
     </message>
     <message>
         <source>Offline generation aborted!</source>
-        <translation type="unfinished"></translation>
+        <translation>离线生成已中止！</translation>
     </message>
     <message>
         <source>Installer Error</source>
-        <translation type="unfinished"></translation>
+        <translation>安装程序错误</translation>
     </message>
     <message>
         <source>Error during removal process:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>删除过程中出错：
+%1</translation>
     </message>
     <message>
         <source>%1 of %2 operations rolled back.</source>
-        <translation type="unfinished"></translation>
+        <translation>已回滚 %1 / %2 个操作。</translation>
     </message>
     <message>
         <source>Rollbacks complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>回滚完成。</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>Removal completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除已成功完成。</translation>
     </message>
     <message>
         <source>Removal aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除已中止。</translation>
     </message>
     <message>
         <source>%1 of %2 components installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装 %1 / %2 个组件。</translation>
     </message>
     <message>
         <source>All components installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有组件均已安装。</translation>
     </message>
     <message>
         <source>Preparing to unpack components...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备解包组件...</translation>
     </message>
     <message>
         <source>%1 of %2 operations completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成 %1 / %2 个操作。</translation>
     </message>
     <message>
         <source>Unpacking components...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在解包组件...</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Error during installation process (%1):
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>安装过程中出错 (%1)：
+%2</translation>
     </message>
     <message>
         <source>Installing component %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安装组件 %1</translation>
     </message>
     <message>
         <source>It is not possible to run that operation from a network location</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从网络位置运行该操作</translation>
     </message>
     <message>
         <source>Removing deselected components...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在删除取消选择的组件...</translation>
     </message>
     <message>
         <source>Update finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>更新已完成！</translation>
     </message>
     <message>
         <source>Update aborted!</source>
-        <translation type="unfinished"></translation>
+        <translation>更新已中止！</translation>
+    </message>
+    <message>
+        <source>Downloading packages...</source>
+        <translation>正在下载软件包...</translation>
+    </message>
+    <message>
+        <source>Installation canceled by user.</source>
+        <translation>用户已取消安装。</translation>
+    </message>
+    <message>
+        <source>All downloads finished.</source>
+        <translation>所有下载已完成。</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::PackageManagerGui</name>
+    <message>
+        <source>%1 Setup</source>
+        <translation>%1 安装程序</translation>
+    </message>
+    <message>
+        <source>Maintain %1</source>
+        <translation>维护 %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>It is not possible to install from network location.
+Please copy the installer to a local drive</source>
+        <translation>无法从网络位置安装。
+请将安装程序复制到本地驱动器</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Specify proxy settings and configure repositories for add-on components.</source>
+        <translation>指定代理设置并为附加组件配置存储库。</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the removal process?</source>
+        <translation>是否要取消删除过程？</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the installation process?</source>
+        <translation>是否要取消安装过程？</translation>
+    </message>
+    <message>
+        <source>Do you want to quit the uninstaller application?</source>
+        <translation>是否要退出卸载程序？</translation>
+    </message>
+    <message>
+        <source>Do you want to quit the maintenance application?</source>
+        <translation>是否要退出维护程序？</translation>
+    </message>
+    <message>
+        <source>Do you want to quit the installer application?</source>
+        <translation>是否要退出安装程序？</translation>
+    </message>
+    <message>
+        <source>%1 Question</source>
+        <translation>%1 问题</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::PerformInstallationForm</name>
+    <message>
+        <source>&amp;Show Details</source>
+        <translation>显示详细信息(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Details</source>
+        <translation>隐藏详细信息(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Failed to load image &apos;%1&apos; : %2.</source>
+        <translation>无法加载图像 &apos;%1&apos;：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::PerformInstallationPage</name>
+    <message>
+        <source>U&amp;ninstall</source>
+        <translation>卸载(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Uninstalling %1</source>
+        <translation>正在卸载 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>更新(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Updating components of %1</source>
+        <translation>正在更新 %1 的组件</translation>
+    </message>
+    <message>
+        <source>&amp;Install</source>
+        <translation>安装(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>正在安装 %1</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>正在安装</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>正在更新</translation>
+    </message>
+    <message>
+        <source>Uninstalling</source>
+        <translation>正在卸载</translation>
     </message>
 </context>
 <context>
@@ -1485,86 +2115,144 @@ Do you want to continue?</source>
     <name>Ombrix::QFileDialogProxy</name>
     <message>
         <source>User input is required but the output device is not associated with a terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要用户输入，但输出设备未关联到终端。</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ReadyForInstallationPage</name>
+    <message>
+        <source>Ready to Install</source>
+        <translation>准备安装</translation>
+    </message>
+    <message>
+        <source>Ready to Update</source>
+        <translation>准备更新</translation>
+    </message>
+    <message>
+        <source>Ready to Uninstall</source>
+        <translation>准备卸载</translation>
+    </message>
+    <message>
+        <source>U&amp;ninstall</source>
+        <translation>卸载(&amp;N)</translation>
+    </message>
+    <message>
+        <source>All required information is now available to begin removing %1 from your computer.&lt;br&gt;&lt;font color=&quot;red&quot;&gt;The program directory %2 will be deleted completely&lt;/font&gt;, including all content in that directory!</source>
+        <translation>开始从您的计算机中删除 %1 所需的全部信息均已就绪。&lt;br&gt;&lt;font color=&quot;red&quot;&gt;程序目录 %2 将被完全删除&lt;/font&gt;，包括该目录中的所有内容！</translation>
+    </message>
+    <message>
+        <source>U&amp;pdate</source>
+        <translation>更新(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Ready to Update Packages</source>
+        <translation>准备更新软件包</translation>
+    </message>
+    <message>
+        <source>All required information is now available to begin updating your installation.</source>
+        <translation>开始更新您的安装所需的全部信息均已就绪。</translation>
+    </message>
+    <message>
+        <source>&amp;Install</source>
+        <translation>安装(&amp;I)</translation>
+    </message>
+    <message>
+        <source>All required information is now available to begin installing %1 on your computer.</source>
+        <translation>开始在您的计算机上安装 %1 所需的全部信息均已就绪。</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::RegisterFileTypeOperation</name>
     <message>
         <source>Registering file types is only supported on Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在 Windows 上支持注册文件类型。</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RemoteObject</name>
+    <message>
+        <source>Not connected.</source>
+        <translation>未连接。</translation>
+    </message>
+    <message>
+        <source>The reply is malformed.</source>
+        <translation>回复格式错误。</translation>
+    </message>
+    <message>
+        <source>Cannot read all data after sending command: %1. Bytes expected: %2, Bytes received: %3. Error: %4</source>
+        <translation>发送命令后无法读取全部数据：%1。预期字节数：%2，收到字节数：%3。错误：%4</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::ReplaceOperation</name>
     <message>
         <source>Current search argument calling &quot;%1&quot; with empty search argument is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持使用空搜索参数调用 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Current mode argument calling &quot;%1&quot; with arguments &quot;%2&quot; is not supported. Please use string or regex.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持使用模式参数 &quot;%2&quot; 调用 &quot;%1&quot;。请使用 string 或 regex。</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 &quot;%1&quot; 进行读取：%2</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::Resource</name>
     <message>
         <source>Cannot open resource %1 for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开资源 %1 进行读取。</translation>
     </message>
     <message>
         <source>Read failed after %1 bytes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 %1 字节后失败：%2</translation>
     </message>
     <message>
         <source>Write failed after %1 bytes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>写入 %1 字节后失败：%2</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::ScriptEngine</name>
     <message>
         <source>Invalid script context name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本上下文名称 &quot;%1&quot; 无效。</translation>
     </message>
     <message>
         <source>Cannot open script file at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1 处的脚本文件：%2</translation>
     </message>
     <message>
         <source>on line number: </source>
-        <translation type="unfinished"></translation>
+        <translation>行号： </translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误。</translation>
     </message>
     <message>
         <source>Exception while loading the component script &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>加载组件脚本 &quot;%1&quot; 时发生异常：%2</translation>
     </message>
     <message>
         <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation type="unfinished"></translation>
+        <translation>清除以下位置的缓存后重新启动应用程序可能会解决此问题：</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::SelfRestartOperation</name>
     <message>
         <source>Installer object needed in operation %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 操作中需要的安装程序对象为空。</translation>
     </message>
     <message>
         <source>Self Restart: Only valid within updater or package manager mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>自重启：仅在更新程序或软件包管理器模式下有效。</translation>
     </message>
     <message>
         <source>Self Restart: Invalid arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>自重启：参数无效</translation>
     </message>
 </context>
 <context>
@@ -1594,41 +2282,69 @@ Do you want to continue?</source>
     <name>Ombrix::SettingsOperation</name>
     <message>
         <source>Missing argument(s) &quot;%1&quot; calling %2 with arguments &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用参数 &quot;%3&quot; 调用 %2 时缺少参数 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Current method argument calling &quot;%1&quot; with arguments &quot;%2&quot; is not supported. Please use set, remove, add_array_value, or remove_array_value.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持使用方法参数 &quot;%2&quot; 调用 &quot;%1&quot;。请使用 set、remove、add_array_value 或 remove_array_value。</translation>
     </message>
     <message>
         <source>Cannot write settings file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入设置文件 &quot;%1&quot;。</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::SimpleMoveFileOperation</name>
     <message>
         <source>None of the arguments can be empty: source &quot;%1&quot;, target &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数都不能为空：源 &quot;%1&quot;，目标 &quot;%2&quot;。</translation>
     </message>
     <message>
         <source>Cannot move file from &quot;%1&quot; to &quot;%2&quot;, because the target path exists and is not removable.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件从 &quot;%1&quot; 移动到 &quot;%2&quot;，因为目标路径已存在且无法删除。</translation>
     </message>
     <message>
         <source>Cannot move file &quot;%1&quot; to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件 &quot;%1&quot; 移动到 &quot;%2&quot;：%3</translation>
     </message>
     <message>
         <source>Moving file &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将文件 &quot;%1&quot; 移动到 &quot;%2&quot;。</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::TargetDirectoryPage</name>
+    <message>
+        <source>Installation Folder</source>
+        <translation>安装文件夹</translation>
+    </message>
+    <message>
+        <source>Please specify the directory where %1 will be installed.</source>
+        <translation>请指定 %1 的安装目录。</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <comment>Browse file system to choose a file</comment>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>浏览(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Browse file system to choose the installation directory.</source>
+        <translation>浏览文件系统以选择安装目录。</translation>
+    </message>
+    <message>
+        <source>Select Installation Folder</source>
+        <translation>选择安装文件夹</translation>
     </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>
     <message>
         <source>Missing package manager core engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少软件包管理器核心引擎。</translation>
     </message>
     <message>
         <source>Empty repository URL.</source>
@@ -1644,11 +2360,11 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Cannot open Updates.xml for reading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 Updates.xml 进行读取：%1</translation>
     </message>
     <message>
         <source>Cannot parse Updates.xml: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析 Updates.xml：%1</translation>
     </message>
     <message>
         <source>Authentication failed.</source>
@@ -1656,61 +2372,152 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Unknown error while testing repository &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试存储库 &quot;%1&quot; 时发生未知错误。</translation>
     </message>
 </context>
 <context>
     <name>OmbrixBase</name>
     <message>
         <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本不提供图形安装程序。请改为运行命令，例如 &quot;%1 install&quot;；参见 &quot;%1 --help&quot;。</translation>
     </message>
 </context>
 <context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝以管理员权限使用数据文件 &quot;%1&quot;：%2。</translation>
     </message>
 </context>
 <context>
     <name>QFile</name>
     <message>
         <source>Destination file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件已存在</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Another %1 instance is already running. Wait until it finishes, close it, or restart your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个 %1 实例已在运行。请等待其完成、将其关闭或重新启动系统。</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>Cannot resolve isDefault in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析 %1 中的 isDefault</translation>
+    </message>
+    <message>
+        <source>A debug client has no built-in key: give the socket and the key of its server as in --start-client &lt;socket&gt;,&lt;key&gt;.</source>
+        <translation>调试客户端没有内置密钥：请像 --start-client &lt;socket&gt;,&lt;key&gt; 这样提供其服务器的套接字和密钥。</translation>
+    </message>
+    <message>
+        <source>Empty value for option &apos;cache-path&apos;.</source>
+        <translation>选项 &apos;cache-path&apos; 的值为空。</translation>
+    </message>
+    <message>
+        <source>Cannot start installer binary as updater.</source>
+        <translation>无法以更新程序方式启动安装程序。</translation>
+    </message>
+    <message>
+        <source>Cannot start installer binary as package manager.</source>
+        <translation>无法以软件包管理器方式启动安装程序。</translation>
+    </message>
+    <message>
+        <source>Cannot start installer binary as uninstaller.</source>
+        <translation>无法以卸载程序方式启动安装程序。</translation>
+    </message>
+    <message>
+        <source>Empty repository list for option &apos;addRepository&apos;.</source>
+        <translation>选项 &apos;addRepository&apos; 的存储库列表为空。</translation>
+    </message>
+    <message>
+        <source>Empty repository list for option &apos;addTempRepository&apos;.</source>
+        <translation>选项 &apos;addTempRepository&apos; 的存储库列表为空。</translation>
+    </message>
+    <message>
+        <source>Empty repository list for option &apos;setTempRepository&apos;.</source>
+        <translation>选项 &apos;setTempRepository&apos; 的存储库列表为空。</translation>
+    </message>
+    <message>
+        <source>Empty repository list for option &apos;installCompressedRepository&apos;.</source>
+        <translation>选项 &apos;installCompressedRepository&apos; 的存储库列表为空。</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>Invalid value for &apos;max-concurrent-operations&apos;.</source>
+        <translation>&apos;max-concurrent-operations&apos; 的值无效。</translation>
+    </message>
+    <message>
+        <source>Arguments missing for option %1</source>
+        <translation>选项 %1 缺少参数</translation>
+    </message>
+    <message>
+        <source>Incorrect arguments for %1</source>
+        <translation>%1 的参数不正确</translation>
+    </message>
+    <message>
+        <source>Invalid button value %1 </source>
+        <translation>按钮值 %1 无效 </translation>
+    </message>
+    <message>
+        <source>Error acquiring admin rights</source>
+        <translation>获取管理员权限时出错</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteClient</name>
+    <message>
+        <source>Cannot get authorization.</source>
+        <translation>无法获得授权。</translation>
+    </message>
+    <message>
+        <source>Cannot get authorization that is needed for continuing the installation.
+
+Please start the setup program as a user with the appropriate rights,
+or accept the elevation of access rights if being asked.</source>
+        <translation>无法获得继续安装所需的授权。
+
+请以具有相应权限的用户身份启动安装程序，
+或在系统询问时接受访问权限提升。</translation>
+    </message>
+    <message>
+        <source>Cannot get authorization that is needed for continuing the installation.
+ Either abort the installation or use the fallback solution by running
+
+%1
+
+as a user with the appropriate rights and then clicking OK.</source>
+        <translation>无法获得继续安装所需的授权。
+ 请中止安装，或使用备用方案：以具有相应权限的用户身份运行
+
+%1
+
+然后单击“确定”。</translation>
     </message>
 </context>
 <context>
     <name>ResourceCollectionManager</name>
     <message>
         <source>Cannot open resource %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开资源 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>类别</translation>
     </message>
     <message>
         <source>Cannot open settings file %1 for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开设置文件 %1 进行读取：%2</translation>
     </message>
 </context>
 <context>
@@ -1873,354 +2680,398 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
-    <name>StartUp</name>
+    <name>UninstallerCalculator</name>
     <message>
-        <source>Empty value for option &apos;cache-path&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>Deselected Components:</source>
+        <translation>取消选择的组件：</translation>
     </message>
     <message>
-        <source>Cannot start installer binary as updater.</source>
-        <translation type="unfinished"></translation>
+        <source>Components replaced by &quot;%1&quot;:</source>
+        <translation>被 &quot;%1&quot; 替换的组件：</translation>
     </message>
     <message>
-        <source>Cannot start installer binary as package manager.</source>
-        <translation type="unfinished"></translation>
+        <source>Removing virtual components without existing dependencies:</source>
+        <translation>正在删除没有现有依赖项的虚拟组件：</translation>
     </message>
     <message>
-        <source>Cannot start installer binary as uninstaller.</source>
-        <translation type="unfinished"></translation>
+        <source>Components dependency &quot;%1&quot; removed:</source>
+        <translation>已删除组件依赖项 &quot;%1&quot;：</translation>
     </message>
     <message>
-        <source>Empty repository list for option &apos;addRepository&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>Components autodependency &quot;%1&quot; removed:</source>
+        <translation>已删除组件自动依赖项 &quot;%1&quot;：</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOperation</name>
+    <message>
+        <source>Renaming file &quot;%1&quot; to &quot;%2&quot; failed: %3</source>
+        <translation>将文件 &quot;%1&quot; 重命名为 &quot;%2&quot; 失败：%3</translation>
     </message>
     <message>
-        <source>Empty repository list for option &apos;addTempRepository&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>exactly %1</source>
+        <translation>正好 %1 个</translation>
     </message>
     <message>
-        <source>Empty repository list for option &apos;setTempRepository&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>at least %1</source>
+        <translation>至少 %1 个</translation>
     </message>
     <message>
-        <source>Empty repository list for option &apos;installCompressedRepository&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>not more than %1</source>
+        <translation>不超过 %1 个</translation>
     </message>
     <message>
-        <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 or %2</source>
+        <translation>%1 或 %2</translation>
     </message>
     <message>
-        <source>Invalid value for &apos;max-concurrent-operations&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 to %2</source>
+        <translation>%1 到 %2</translation>
     </message>
-    <message>
-        <source>Arguments missing for option %1</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Invalid arguments in %1: %n arguments given, %2 arguments expected.</source>
+        <translation>
+            <numerusform>%1 中的参数无效：给出了 %n 个参数，预期 %2 个参数。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Incorrect arguments for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid button value %1 </source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Invalid arguments in %1: %n arguments given, %2 arguments expected in the form: %3.</source>
+        <translation>
+            <numerusform>%1 中的参数无效：给出了 %n 个参数，预期 %2 个参数，形式为：%3。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>XmlNesting</name>
     <message>
         <source>elements nested deeper than %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>元素嵌套深度超过 %1 层</translation>
     </message>
 </context>
 <context>
     <name>ZelUpdater::CopyOperation</name>
     <message>
         <source>Cannot copy a non-existent file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制不存在的文件：%1</translation>
     </message>
     <message>
         <source>Cannot delete file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除文件 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Cannot restore backup file into &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将备份文件恢复到 &quot;%1&quot;：%2</translation>
     </message>
 </context>
 <context>
     <name>ZelUpdater::DeleteOperation</name>
     <message>
         <source>Cannot create backup of file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件 &quot;%1&quot; 的备份：%2</translation>
     </message>
     <message>
         <source>Cannot restore backup file for &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法恢复 &quot;%1&quot; 的备份文件：%2</translation>
     </message>
 </context>
 <context>
     <name>ZelUpdater::FileDownloader</name>
     <message>
         <source>Cryptographic hashes do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>加密哈希不匹配。</translation>
     </message>
     <message>
         <source>Download finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载已完成。</translation>
     </message>
     <message>
         <source>Download canceled.</source>
         <translation>下载已取消。</translation>
+    </message>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>已下载 %1。</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>(%1/sec)</source>
+        <translation>(%1/秒)</translation>
+    </message>
+    <message>
+        <source> - unknown time remaining.</source>
+        <translation> - 剩余时间未知。</translation>
+    </message>
+    <message>
+        <source> - %1%2%3%4 remaining.</source>
+        <translation> - 剩余 %1%2%3%4。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s), </source>
+        <translation>
+            <numerusform>%n 天， </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s), </source>
+        <translation>
+            <numerusform>%n 小时， </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ZelUpdater::HttpDownloader</name>
     <message>
         <source>Cannot download %1. Cannot create directory for &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载 %1。无法为 &quot;%2&quot; 创建目录</translation>
     </message>
     <message>
         <source>Cannot download %1. Cannot create file &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载 %1。无法创建文件 &quot;%2&quot;：%3</translation>
     </message>
     <message>
         <source>Cannot download %1. Writing to file &quot;%2&quot; failed: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载 %1。写入文件 &quot;%2&quot; 失败：%3</translation>
     </message>
     <message>
         <source>Cannot download %1. The server answered the resumed request with a wrong range.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载 %1。服务器对续传请求的响应范围错误。</translation>
     </message>
     <message>
         <source>Cannot download %1. Redirect to &quot;%2&quot; refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载 %1。已拒绝重定向到 &quot;%2&quot;。</translation>
     </message>
     <message>
         <source>Cannot download %1. Too many redirects.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载 %1。重定向次数过多。</translation>
     </message>
     <message>
         <source>The server does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器没有响应。</translation>
     </message>
     <message>
         <source>Cannot download %1. Resuming the transfer failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载 %1。续传失败：%2</translation>
     </message>
     <message>
         <source>Authentication request canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>身份验证请求已取消。</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%2 上的 %1</translation>
+    </message>
+    <message>
+        <source>Secure Connection Failed</source>
+        <translation>安全连接失败</translation>
+    </message>
+    <message>
+        <source>There was an error during connection to: %1.</source>
+        <translation>连接到 %1 时出错。</translation>
+    </message>
+    <message>
+        <source>This could be a problem with the server&apos;s configuration, or it could be someone trying to impersonate the server.</source>
+        <translation>这可能是服务器配置的问题，也可能有人试图冒充该服务器。</translation>
+    </message>
+    <message>
+        <source>If you have connected to this server successfully in the past or trust this server, the error may be temporary and you can try again.</source>
+        <translation>如果您以前成功连接过此服务器或信任此服务器，则该错误可能是暂时的，您可以重试。</translation>
+    </message>
+    <message>
+        <source>Certificate SHA-256 fingerprint: %1</source>
+        <translation>证书 SHA-256 指纹：%1</translation>
+    </message>
+    <message>
+        <source>Accept Certificate and Try Again</source>
+        <translation>接受证书并重试</translation>
     </message>
 </context>
 <context>
     <name>ZelUpdater::LocalFileDownloader</name>
     <message>
         <source>Cannot open file &quot;%1&quot; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 &quot;%1&quot; 进行读取：%2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 &quot;%1&quot; 进行写入：%2</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Writing to file &quot;%1&quot; failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>写入文件 &quot;%1&quot; 失败：%2</translation>
     </message>
 </context>
 <context>
     <name>ZelUpdater::MkdirOperation</name>
     <message>
         <source>Cannot create directory &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建目录 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误。</translation>
     </message>
     <message>
         <source>Cannot remove directory &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除目录 &quot;%1&quot;：%2</translation>
     </message>
 </context>
 <context>
     <name>ZelUpdater::MoveOperation</name>
     <message>
         <source>Cannot remove file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除文件 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Cannot copy file &quot;%1&quot; to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件 &quot;%1&quot; 复制到 &quot;%2&quot;：%3</translation>
     </message>
     <message>
         <source>Cannot restore backup file for &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法恢复 &quot;%1&quot; 的备份文件：%2</translation>
     </message>
 </context>
 <context>
     <name>ZelUpdater::ResourceFileDownloader</name>
     <message>
         <source>Cannot read resource file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取资源文件 &quot;%1&quot;：%2</translation>
     </message>
 </context>
 <context>
     <name>ZelUpdater::RmdirOperation</name>
     <message>
         <source>Cannot remove directory &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除目录 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>The directory does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>该目录不存在。</translation>
     </message>
     <message>
         <source>Cannot recreate directory &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重新创建目录 &quot;%1&quot;：%2</translation>
     </message>
 </context>
 <context>
     <name>ZelUpdater::Task</name>
     <message>
         <source>%1 started</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已开始</translation>
     </message>
     <message>
         <source>%1 cannot be stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 无法停止</translation>
     </message>
     <message>
         <source>Cannot stop task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法停止任务 %1</translation>
     </message>
     <message>
         <source>%1 cannot be paused</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 无法暂停</translation>
     </message>
     <message>
         <source>Cannot pause task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法暂停任务 %1</translation>
     </message>
     <message>
         <source>Cannot resume task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法恢复任务 %1</translation>
     </message>
     <message>
         <source>%1 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已完成</translation>
     </message>
 </context>
 <context>
     <name>ZelUpdater::UpdateFinder</name>
     <message>
         <source>Cannot access the package information of this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问此应用程序的软件包信息。</translation>
     </message>
     <message>
         <source>No package sources set for this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>此应用程序未设置软件包源。</translation>
     </message>
     <message numerus="yes">
         <source>%n update(s) found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>找到 %n 个更新。</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloading Updates.xml from update sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在从更新源下载 Updates.xml。</translation>
     </message>
     <message>
         <source>Cannot download package source %1 from &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从 &quot;%2&quot; 下载软件包源 %1。</translation>
     </message>
     <message>
         <source>Updates.xml file(s) downloaded from update sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从更新源下载 Updates.xml 文件。</translation>
     </message>
     <message>
         <source>Computing applicable updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在计算适用的更新。</translation>
     </message>
     <message>
         <source>Application updates computed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ZelUpdater::UpdateOperation</name>
-    <message>
-        <source>Renaming file &quot;%1&quot; to &quot;%2&quot; failed: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>exactly %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>at least %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not more than %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid arguments in %1: %n arguments given, %2 arguments expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid arguments in %1: %n arguments given, %2 arguments expected in the form: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>已计算出应用程序更新。</translation>
     </message>
 </context>
 <context>
     <name>ZelUpdater::UpdatesInfoData</name>
     <message>
         <source>Updates.xml contains invalid content: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates.xml 包含无效内容：%1</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Root element %1 unexpected, should be &quot;Updates&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>根元素 %1 不符合预期，应为 &quot;Updates&quot;。</translation>
     </message>
     <message>
         <source>ApplicationName element is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 ApplicationName 元素。</translation>
     </message>
     <message>
         <source>ApplicationVersion element is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 ApplicationVersion 元素。</translation>
     </message>
     <message>
         <source>PackageUpdate element without Name</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 Name 的 PackageUpdate 元素</translation>
     </message>
     <message>
         <source>PackageUpdate element without Version</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 Version 的 PackageUpdate 元素</translation>
     </message>
     <message>
         <source>PackageUpdate element without ReleaseDate</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 ReleaseDate 的 PackageUpdate 元素</translation>
     </message>
 </context>
 <context>
@@ -2238,8 +3089,24 @@ Do you want to continue?</source>
         <translation>找到命令，但它不是第一个位置参数。给出的是“%1”。</translation>
     </message>
     <message>
-        <source>The privileged helper server is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown option: </source>
+        <translation>未知选项： </translation>
+    </message>
+    <message>
+        <source>Unknown exception caught.</source>
+        <translation>捕获到未知异常。</translation>
+    </message>
+    <message>
+        <source>A debug server has no built-in key: give one as in --start-server DEBUG,&lt;socket&gt;,&lt;key&gt;.</source>
+        <translation>调试服务器没有内置密钥：请像 --start-server DEBUG,&lt;socket&gt;,&lt;key&gt; 这样提供一个。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s key is missing on standard input.</source>
+        <translation>标准输入中缺少服务器的密钥。</translation>
+    </message>
+    <message>
+        <source>Wrong argument(s) for option --%1</source>
+        <translation>选项 --%1 的参数不正确</translation>
     </message>
 </context>
 </TS>

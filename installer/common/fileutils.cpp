@@ -23,10 +23,11 @@
 
 namespace {
 
-QString translated(const char *text)
+// The context the texts of this file are translated in.
+struct Texts
 {
-    return QCoreApplication::translate("Ombrix", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Ombrix)
+};
 
 QString native(const QString &path)
 {
@@ -86,7 +87,7 @@ void createDirectory(const QString &path, bool withParents)
     errno = 0;
     if (!(withParents ? dir.mkpath(absolute) : dir.mkdir(absolute))) {
         throw Ombrix::Error(
-            translated("Cannot create directory \"%1\": %2").arg(native(path), systemErrorText()));
+            Texts::tr("Cannot create directory \"%1\": %2").arg(native(path), systemErrorText()));
     }
 }
 
@@ -122,7 +123,7 @@ private:
     void makeDirectory(const QString &dir)
     {
         if (!QDir(dir).mkpath(dir))
-            throw Ombrix::Error(translated("Cannot create directory \"%1\".").arg(native(dir)));
+            throw Ombrix::Error(Texts::tr("Cannot create directory \"%1\".").arg(native(dir)));
     }
 
     void walk(const QString &sourceDir, const QString &targetDir)
@@ -157,7 +158,7 @@ private:
         const char *message = m_mode == Copy
             ? QT_TRANSLATE_NOOP("Ombrix", "Cannot copy file from \"%1\" to \"%2\": %3")
             : QT_TRANSLATE_NOOP("Ombrix", "Cannot move file from \"%1\" to \"%2\": %3");
-        throw Ombrix::Error(translated(message).arg(native(source), native(target), file.errorString()));
+        throw Ombrix::Error(Texts::tr(message).arg(native(source), native(target), file.errorString()));
     }
 
     // A link back into the walked tree: moved as it is, or copied with its own target text so that a
@@ -170,7 +171,7 @@ private:
         }
         QFile link(linkTarget(source));
         if (!link.link(target)) {
-            throw Ombrix::Error(translated("Cannot copy file from \"%1\" to \"%2\": %3")
+            throw Ombrix::Error(Texts::tr("Cannot copy file from \"%1\" to \"%2\": %3")
                                     .arg(native(source), native(target), link.errorString()));
         }
     }
@@ -209,7 +210,7 @@ QString generateTemporaryFileName(const QString &templatePath)
     if (templatePath.isEmpty()) {
         QTemporaryFile file;
         if (!file.open())
-            throw Error(translated("Cannot open temporary file: %1").arg(file.errorString()));
+            throw Error(Texts::tr("Cannot open temporary file: %1").arg(file.errorString()));
         return file.fileName();
     }
 
@@ -236,7 +237,7 @@ QString generateTemporaryFileName(const QString &templatePath)
         const QFileInfo after(name);
         if (after.exists() || after.isSymLink())
             continue;
-        throw Error(translated("Cannot open temporary file for template %1: %2")
+        throw Error(Texts::tr("Cannot open temporary file for template %1: %2")
                         .arg(templatePath, file.errorString()));
     }
 }
@@ -252,7 +253,7 @@ void removeFiles(const QString &path, bool ignoreErrors)
         if (file.remove() || retryRemoval(entry.filePath()))
             continue;
         failOrWarn(
-            translated("Cannot remove file \"%1\": %2").arg(native(entry.filePath()), file.errorString()),
+            Texts::tr("Cannot remove file \"%1\": %2").arg(native(entry.filePath()), file.errorString()),
             ignoreErrors);
     }
 }
@@ -289,7 +290,7 @@ void removeDirectory(const QString &path, bool ignoreErrors)
         const QDir directory(dir);
         errno = 0;
         if (!directory.rmdir(dir)) {
-            failOrWarn(translated("Cannot remove directory \"%1\": %2").arg(native(dir), systemErrorText()),
+            failOrWarn(Texts::tr("Cannot remove directory \"%1\": %2").arg(native(dir), systemErrorText()),
                        ignoreErrors);
         }
     }
@@ -428,8 +429,8 @@ void replaceHighDpiImage(QString &imagePath)
 QString humanReadableSize(const qint64 &size, int precision)
 {
     static const QStringList units = {
-        translated("bytes"), translated("KB"), translated("MB"), translated("GB"), translated("TB"),
-        translated("PB"),    translated("EB"), translated("ZB"), translated("YB"),
+        Texts::tr("bytes"), Texts::tr("KB"), Texts::tr("MB"), Texts::tr("GB"), Texts::tr("TB"),
+        Texts::tr("PB"),    Texts::tr("EB"), Texts::tr("ZB"), Texts::tr("YB"),
     };
     double number = double(size);
     int unit = 0;
@@ -497,7 +498,7 @@ void TempPathDeleter::releaseAndDelete(const QString &path)
         } else {
             QFile file(path);
             if ((file.exists() || info.isSymLink()) && !file.remove())
-                throw Error(translated("Cannot remove file \"%1\": %2").arg(path, file.errorString()));
+                throw Error(Texts::tr("Cannot remove file \"%1\": %2").arg(path, file.errorString()));
         }
     } catch (const Error &error) {
         qCritical() << Q_FUNC_INFO << "Exception caught:" << error.messageText();

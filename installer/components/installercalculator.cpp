@@ -14,10 +14,11 @@ namespace Ombrix {
 
 namespace {
 
-QString translated(const char *text)
+// The context the texts of this file are translated in.
+struct Texts
 {
-    return QCoreApplication::translate("InstallerCalculator", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InstallerCalculator)
+};
 
 // "<=2.0" and ">2.0" compare as "2.0"; the operator plays no part in whether a newer version is needed.
 QString strippedVersion(const QString &requirement)
@@ -71,13 +72,13 @@ QString InstallerCalculator::resolutionText(Component *component) const
 {
     switch (resolutionType(component)) {
     case UserSelected:
-        return translated("Selected components without dependencies:");
+        return Texts::tr("Selected components without dependencies:");
     case DependencyOf:
-        return translated("Components added as dependency for \"%1\":").arg(referencedComponent(component));
+        return Texts::tr("Components added as dependency for \"%1\":").arg(referencedComponent(component));
     case AutoDependency:
-        return translated("Components added as automatic dependencies:");
+        return Texts::tr("Components added as automatic dependencies:");
     case DependenciesResolved:
-        return translated("Components that have resolved dependencies:");
+        return Texts::tr("Components that have resolved dependencies:");
     default:
         return QString();
     }
@@ -90,7 +91,7 @@ bool InstallerCalculator::solveComponent(Component *component, const QString &ve
     for (const QString &dependencyText : dependencies) {
         Component *dependency = m_core->componentByName(dependencyText);
         if (!dependency) {
-            const QString message = translated("Cannot find missing dependency \"%1\" for \"%2\".")
+            const QString message = Texts::tr("Cannot find missing dependency \"%1\" for \"%2\".")
                                         .arg(dependencyText, component->name());
             fail(message, false);
             if (!m_core->settings().allowUnstableComponents())
@@ -138,7 +139,7 @@ bool InstallerCalculator::solveComponent(Component *component, const QString &ve
 
 QString InstallerCalculator::recursionError(Component *component) const
 {
-    return translated("Recursion detected, component \"%1\" already added with reason: \"%2\"")
+    return Texts::tr("Recursion detected, component \"%1\" already added with reason: \"%2\"")
         .arg(component->name(), resolutionText(component));
 }
 

@@ -10,10 +10,11 @@ namespace Ombrix {
 
 namespace {
 
-QString translated(const char *text)
+// The context the texts of this file are translated in.
+struct Texts
 {
-    return QCoreApplication::translate("UninstallerCalculator", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(UninstallerCalculator)
+};
 
 } // namespace
 
@@ -68,15 +69,15 @@ QString UninstallerCalculator::resolutionText(Component *component) const
 {
     switch (resolutionType(component)) {
     case UserSelected:
-        return translated("Deselected Components:");
+        return Texts::tr("Deselected Components:");
     case ReplacedBy:
-        return translated("Components replaced by \"%1\":").arg(referencedComponent(component));
+        return Texts::tr("Components replaced by \"%1\":").arg(referencedComponent(component));
     case OrphanedVirtual:
-        return translated("Removing virtual components without existing dependencies:");
+        return Texts::tr("Removing virtual components without existing dependencies:");
     case DependencyOf:
-        return translated("Components dependency \"%1\" removed:").arg(referencedComponent(component));
+        return Texts::tr("Components dependency \"%1\" removed:").arg(referencedComponent(component));
     case AutoDependency:
-        return translated("Components autodependency \"%1\" removed:").arg(referencedComponent(component));
+        return Texts::tr("Components autodependency \"%1\" removed:").arg(referencedComponent(component));
     default:
         return QString();
     }

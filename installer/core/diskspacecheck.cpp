@@ -13,10 +13,11 @@ constexpr quint64 MarginThreshold = 0xFFFFFFF;
 constexpr quint64 FixedMargin = 0x10000000;
 constexpr quint64 HundredMegabytes = 104857600;
 
-QString tr(const char *text)
+// The context the texts of this file are translated in.
+struct Texts
 {
-    return QCoreApplication::translate("Ombrix::PackageManagerCore", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Ombrix::PackageManagerCore)
+};
 
 QString size(quint64 bytes)
 {
@@ -36,8 +37,8 @@ bool checkVolumes(const DiskSpaceRequest &request, quint64 required, quint64 tem
                                           "Volume mount point:"
                                        << target.mountPath() << "Free space available:" << size(targetFree);
         if (required + temporary >= targetFree) {
-            *message = tr("Not enough disk space to store temporary files and the installation. "
-                          "%1 are available, while the minimum required is %2.")
+            *message = Texts::tr("Not enough disk space to store temporary files and the installation. "
+                                 "%1 are available, while the minimum required is %2.")
                            .arg(size(targetFree), size(required + temporary));
             return false;
         }
@@ -50,27 +51,27 @@ bool checkVolumes(const DiskSpaceRequest &request, quint64 required, quint64 tem
     }
 
     if (required > targetFree) {
-        *message = tr("Not enough disk space to store all selected components! %1 are available, "
-                      "while the minimum required is %2.")
+        *message = Texts::tr("Not enough disk space to store all selected components! %1 are available, "
+                             "while the minimum required is %2.")
                        .arg(size(targetFree), size(required));
         return false;
     }
     if (temporary > cacheFree) {
-        *message = tr("Not enough disk space to store temporary files! %1 are available, while the "
-                      "minimum required is %2. You may select another location for the temporary "
-                      "files by modifying the local cache path from the installer settings.")
+        *message = Texts::tr("Not enough disk space to store temporary files! %1 are available, while the "
+                             "minimum required is %2. You may select another location for the temporary "
+                             "files by modifying the local cache path from the installer settings.")
                        .arg(size(cacheFree), size(temporary));
         return false;
     }
 
     const quint64 remaining = targetFree - required;
     if (target.size() / 100 > remaining) {
-        *message = tr("The volume you selected for installation seems to have sufficient space for "
-                      "installation, but there will be less than 1% of the volume's space available "
-                      "afterwards.");
+        *message = Texts::tr("The volume you selected for installation seems to have sufficient space for "
+                             "installation, but there will be less than 1% of the volume's space available "
+                             "afterwards.");
     } else if (remaining < HundredMegabytes) {
-        *message = tr("The volume you selected for installation seems to have sufficient space for "
-                      "installation, but there will be less than 100 MB available afterwards.");
+        *message = Texts::tr("The volume you selected for installation seems to have sufficient space for "
+                             "installation, but there will be less than 100 MB available afterwards.");
     }
     return true;
 }
@@ -107,9 +108,10 @@ bool checkDiskSpace(const DiskSpaceRequest &request, QString *message)
             return false;
     }
 
-    *message = QStringLiteral("%1 %2")
-                   .arg(*message, tr("Installation will use %1 of disk space.").arg(size(request.required)))
-                   .simplified();
+    *message
+        = QStringLiteral("%1 %2")
+              .arg(*message, Texts::tr("Installation will use %1 of disk space.").arg(size(request.required)))
+              .simplified();
     return true;
 }
 

@@ -8,10 +8,11 @@ namespace Ombrix {
 
 namespace {
 
-QString tr(const char *text)
+// The context the texts of this file are translated in.
+struct Texts
 {
-    return QCoreApplication::translate("Ombrix::PackageManagerCore", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Ombrix::PackageManagerCore)
+};
 
 QString item(const QString &text)
 {
@@ -31,13 +32,13 @@ QString componentResolveReasonsHtml(const QString &installError, const QString &
                                     const QList<ResolvedComponent> &toInstall)
 {
     if (!installError.isEmpty())
-        return failure(tr("Cannot resolve all dependencies."), installError);
+        return failure(Texts::tr("Cannot resolve all dependencies."), installError);
     if (!uninstallError.isEmpty())
-        return failure(tr("Cannot resolve components to uninstall."), uninstallError);
+        return failure(Texts::tr("Cannot resolve components to uninstall."), uninstallError);
 
     QString html;
     if (!toUninstall.isEmpty()) {
-        html += QStringLiteral("<h3>%1</h3><ul>").arg(tr("Components about to be removed:"));
+        html += QStringLiteral("<h3>%1</h3><ul>").arg(Texts::tr("Components about to be removed:"));
         QMap<QString, QStringList> namesByReason;
         for (const ResolvedComponent &component : toUninstall)
             namesByReason[component.reason].append(component.name);

@@ -36,10 +36,11 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-QString tr(const char *text)
+// The context the texts of this file are translated in.
+struct Texts
 {
-    return QCoreApplication::translate("Ombrix::CreateLocalRepositoryOperation", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Ombrix::CreateLocalRepositoryOperation)
+};
 
 // Both cleaned and absolute; a directory lies inside itself here.
 bool isInsideOrSame(const QString &path, const QString &directory)
@@ -55,7 +56,7 @@ void setDefaultPermissionsBelow(const QString &directory)
     while (it.hasNext()) {
         const QString path = it.next();
         if (!setDefaultFilePermissions(path, NonExecutable))
-            throw Ombrix::Error(tr("Cannot set permissions for file \"%1\".").arg(native(path)));
+            throw Ombrix::Error(Texts::tr("Cannot set permissions for file \"%1\".").arg(native(path)));
     }
 }
 
@@ -64,13 +65,14 @@ void setDefaultPermissionsBelow(const QString &directory)
 QMap<QString, QString> readComponentVersions(const QString &indexPath)
 {
     if (!QFile::exists(indexPath))
-        throw Ombrix::Error(tr("Cannot open file \"%1\" for reading.").arg(native(indexPath)));
+        throw Ombrix::Error(Texts::tr("Cannot open file \"%1\" for reading.").arg(native(indexPath)));
     ZelUpdater::UpdatesInfo index;
     index.setFileName(indexPath);
     index.setCompletenessRequired(false);
     index.parseFile();
     if (!index.isValid())
-        throw Ombrix::Error(tr("Cannot read file \"%1\": %2").arg(native(indexPath), index.errorString()));
+        throw Ombrix::Error(
+            Texts::tr("Cannot read file \"%1\": %2").arg(native(indexPath), index.errorString()));
 
     QMap<QString, QString> versions;
     for (const ZelUpdater::UpdateInfo &package : index.updatesInfo()) {
@@ -128,7 +130,8 @@ bool CreateLocalRepositoryOperation::performOperation()
         const QString repository = QFileInfo(args.at(1)).absoluteFilePath() + QLatin1Char('/');
         PackageManagerCore *const core = packageManager();
         if (core && !core->isOfflineOnly())
-            throw Ombrix::Error(tr("Installer at \"%1\" needs to be an offline one.").arg(native(installer)));
+            throw Ombrix::Error(
+                Texts::tr("Installer at \"%1\" needs to be an offline one.").arg(native(installer)));
 
         if (QFileInfo(repository).exists()) {
             setDefaultPermissionsBelow(repository);
@@ -147,8 +150,8 @@ bool CreateLocalRepositoryOperation::performOperation()
 
         QFile file(installer);
         if (!file.open(QIODevice::ReadOnly)) {
-            throw Ombrix::Error(
-                tr("Cannot open file \"%1\" for reading: %2").arg(native(installer), file.errorString()));
+            throw Ombrix::Error(Texts::tr("Cannot open file \"%1\" for reading: %2")
+                                    .arg(native(installer), file.errorString()));
         }
         ResourceCollectionManager manager;
         BinaryContent::readBinaryContent(&file, nullptr, &manager, nullptr, ExecutableCookie);
@@ -158,7 +161,8 @@ bool CreateLocalRepositoryOperation::performOperation()
         for (auto it = versions.cbegin(); it != versions.cend(); ++it, ++i) {
             const QString directory = repository + it.key();
             if (!QDir().mkpath(directory))
-                throw Ombrix::Error(tr("Cannot create target directory: \"%1\".").arg(native(directory)));
+                throw Ombrix::Error(
+                    Texts::tr("Cannot create target directory: \"%1\".").arg(native(directory)));
             const QString archive = packMetadataArchive(repository, it.key(), it.value(), &helper.m_files);
             helper.m_files.prepend(archive);
             emit outputTextChanged(archive);
@@ -173,7 +177,7 @@ bool CreateLocalRepositoryOperation::performOperation()
         setError(OperationError, error.messageText());
         return false;
     } catch (...) {
-        setError(OperationError, tr("Unknown exception caught: %1.").arg(QLatin1String(Q_FUNC_INFO)));
+        setError(OperationError, Texts::tr("Unknown exception caught: %1.").arg(QLatin1String(Q_FUNC_INFO)));
         return false;
     }
     return true;
@@ -203,7 +207,7 @@ bool CreateLocalRepositoryOperation::copyMetadata(const QString &repository, QSt
         core->dropAdminRights();
         temporary.reset(new QTemporaryDir);
         if (!temporary->isValid()) {
-            setError(OperationError, tr("Cannot create path \"%1\".").arg(native(temporary->path())));
+            setError(OperationError, Texts::tr("Cannot create path \"%1\".").arg(native(temporary->path())));
             core->gainAdminRights();
             return false;
         }
@@ -227,7 +231,7 @@ bool CreateLocalRepositoryOperation::copyMetadata(const QString &repository, QSt
 
     if (temporary && !temporary->remove()) {
         setError(OperationError,
-                 tr("Cannot remove directory \"%1\".")
+                 Texts::tr("Cannot remove directory \"%1\".")
                      .arg(native(QFileInfo(temporary->path()).absoluteFilePath())));
         return false;
     }
@@ -245,12 +249,13 @@ QString CreateLocalRepositoryOperation::packMetadataArchive(const QString &repos
     const QString archivePath = repository + version + QLatin1String("meta.7z");
     const std::unique_ptr<AbstractArchive> archive(ArchiveFactory::instance().create(archivePath));
     if (!archive) {
-        throw Ombrix::Error(tr("Unsupported archive \"%1\": no handler registered for file suffix \"%2\".")
-                                .arg(archivePath, QFileInfo(archivePath).suffix()));
+        throw Ombrix::Error(
+            Texts::tr("Unsupported archive \"%1\": no handler registered for file suffix \"%2\".")
+                .arg(archivePath, QFileInfo(archivePath).suffix()));
     }
     if (!archive->open(QIODevice::WriteOnly) || !archive->create(QStringList(directory)))
         throw Ombrix::Error(
-            tr("Cannot create archive \"%1\": %2").arg(native(archivePath), archive->errorString()));
+            Texts::tr("Cannot create archive \"%1\": %2").arg(native(archivePath), archive->errorString()));
     archive->close();
 
     const QFileInfoList entries = QDir(directory).entryInfoList(QDir::Files | QDir::System | QDir::Hidden);
@@ -258,14 +263,14 @@ QString CreateLocalRepositoryOperation::packMetadataArchive(const QString &repos
         QFile file(entry.absoluteFilePath());
         if (!file.remove())
             throw Ombrix::Error(
-                tr("Cannot remove file \"%1\": %2").arg(native(file.fileName()), file.errorString()));
+                Texts::tr("Cannot remove file \"%1\": %2").arg(native(file.fileName()), file.errorString()));
         files->removeAll(entry.absoluteFilePath());
     }
 
     const QString destination = directory + QLatin1Char('/') + version + QLatin1String("meta.7z");
     QFile file(archivePath);
     if (!file.rename(destination)) {
-        throw Ombrix::Error(tr("Cannot move file \"%1\" to \"%2\": %3")
+        throw Ombrix::Error(Texts::tr("Cannot move file \"%1\" to \"%2\": %3")
                                 .arg(native(archivePath), native(destination), file.errorString()));
     }
     return destination;
@@ -333,11 +338,11 @@ bool CreateLocalRepositoryOperation::undoOperation()
 
     while (!remaining.isEmpty()) {
         const QString file = QDir::cleanPath(remaining.first());
-        emit outputTextChanged(tr("Removing file \"%1\".").arg(native(file)));
+        emit outputTextChanged(Texts::tr("Removing file \"%1\".").arg(native(file)));
         // Only what lies inside the repository directory is this operation's to delete.
         if (isInsideOrSame(file, repository) && file != repository) {
             if (pathExists(file) && !QFile::remove(file)) {
-                setError(InvalidArguments, tr("Cannot remove file \"%1\".").arg(native(file)));
+                setError(InvalidArguments, Texts::tr("Cannot remove file \"%1\".").arg(native(file)));
                 helper.m_files = remaining; // kept for the next try
                 return false;
             }
@@ -358,7 +363,7 @@ bool CreateLocalRepositoryOperation::undoOperation()
     removeSystemGeneratedFiles(created);
     if (!QDir().rmdir(created)) {
         setError(OperationError,
-                 tr("Cannot remove directory \"%1\": %2")
+                 Texts::tr("Cannot remove directory \"%1\": %2")
                      .arg(native(created), QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }

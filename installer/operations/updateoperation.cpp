@@ -24,12 +24,11 @@ namespace ZelUpdater {
 
 namespace {
 
-const char TrContext[] = "UpdateOperation";
-
-QString tr(const char *text, int n = -1)
+// The context the texts of this file are translated in.
+struct Texts
 {
-    return QCoreApplication::translate(TrContext, text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(UpdateOperation)
+};
 
 QString undoMarker()
 {
@@ -290,7 +289,7 @@ bool UpdateOperation::deleteFileNowOrLater(const QString &path, QString *errorSt
     }
     if (errorString) {
         *errorString
-            = tr("Renaming file \"%1\" to \"%2\" failed: %3")
+            = Texts::tr("Renaming file \"%1\" to \"%2\" failed: %3")
                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(target), file.errorString());
     }
     return false;
@@ -321,20 +320,21 @@ bool UpdateOperation::checkArgumentCount(int minArgCount, int maxArgCount, const
 
     QString expected;
     if (minArgCount == maxArgCount)
-        expected = tr("exactly %1").arg(minArgCount);
+        expected = Texts::tr("exactly %1").arg(minArgCount);
     else if (maxArgCount == std::numeric_limits<int>::max())
-        expected = tr("at least %1").arg(minArgCount);
+        expected = Texts::tr("at least %1").arg(minArgCount);
     else if (minArgCount == 0)
-        expected = tr("not more than %1").arg(maxArgCount);
+        expected = Texts::tr("not more than %1").arg(maxArgCount);
     else if (maxArgCount == minArgCount + 1)
-        expected = tr("%1 or %2").arg(minArgCount).arg(maxArgCount);
+        expected = Texts::tr("%1 or %2").arg(minArgCount).arg(maxArgCount);
     else
-        expected = tr("%1 to %2").arg(minArgCount).arg(maxArgCount);
+        expected = Texts::tr("%1 to %2").arg(minArgCount).arg(maxArgCount);
 
     const QString text = argDescription.isEmpty()
-        ? tr("Invalid arguments in %1: %n arguments given, %2 arguments expected.", count)
+        ? Texts::tr("Invalid arguments in %1: %n arguments given, %2 arguments expected.", nullptr, count)
               .arg(m_name, expected)
-        : tr("Invalid arguments in %1: %n arguments given, %2 arguments expected in the form: %3.", count)
+        : Texts::tr("Invalid arguments in %1: %n arguments given, %2 arguments expected in the form: %3.",
+                    nullptr, count)
               .arg(m_name, expected, argDescription);
     setError(InvalidArguments, text);
     return false;

@@ -20,10 +20,11 @@ const QByteArray MetaCollectionName("QResources");
 constexpr qint64 SearchWindow = 1024 * 1024;
 constexpr qint64 RangeSize = 16;
 
-QString contentTr(const char *text)
+// The context the texts of this file are translated in.
+struct Texts
 {
-    return QCoreApplication::translate("BinaryContent", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BinaryContent)
+};
 
 bool contains(const Range<qint64> &outer, const Range<qint64> &inner)
 {
@@ -46,14 +47,14 @@ Range<qint64> placed(const Range<qint64> &stored, const Range<qint64> &body, qin
     qint64 start = 0;
     if (__builtin_add_overflow(stored.start(), payloadStart, &start))
         start = stored.start();
-    throw Error(contentTr(message).arg(start));
+    throw Error(Texts::tr(message).arg(start));
 }
 
 void readOperations(QFile *file, const BinaryLayout &layout, QList<OperationBlob> *operations)
 {
     const Range<qint64> range = layout.operationsRange;
     if (!file->seek(range.start()))
-        throw Error(contentTr(SeekOperationsMessage).arg(range.start()));
+        throw Error(Texts::tr(SeekOperationsMessage).arg(range.start()));
 
     QByteArray block = retrieveData(file, range.length());
     QBuffer in(&block);
@@ -199,7 +200,7 @@ void BinaryContent::readBinaryContent(QFile *file, QList<OperationBlob> *operati
     if (manager) {
         const qint64 indexStart = layout.collectionIndexRange.start();
         if (!file->seek(indexStart))
-            throw Error(contentTr(SeekIndexMessage).arg(indexStart));
+            throw Error(Texts::tr(SeekIndexMessage).arg(indexStart));
         ResourceCollectionManager stored;
         stored.read(file, layout.payloadStart);
         // The trailer alone describes the meta resources; an index entry of that name would silently

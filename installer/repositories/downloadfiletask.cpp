@@ -21,10 +21,11 @@ constexpr int ReadChunkSize = 32768;
 constexpr qint64 ReplyBufferSize = 1 << 20;
 constexpr int MaximumRedirects = 20;
 
-QString authenticationText(const char *text)
+// The context the texts of this file are translated in.
+struct Texts
 {
-    return QCoreApplication::translate("AuthenticationRequiredException", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AuthenticationRequiredException)
+};
 
 } // namespace
 
@@ -407,7 +408,7 @@ void Downloader::onAuthenticationRequired(QNetworkReply *reply, QAuthenticator *
     }
     AuthenticationRequiredException exception(
         AuthenticationRequiredException::Type::Server,
-        authenticationText("%1 at %2").arg(authenticator->realm(), reply->url().host(QUrl::FullyDecoded)));
+        Texts::tr("%1 at %2").arg(authenticator->realm(), reply->url().host(QUrl::FullyDecoded)));
     data.taskItem.insert(Authenticator, QVariant::fromValue(*authenticator));
     exception.setFileTaskItem(data.taskItem);
     reportFailure(exception);
@@ -417,7 +418,7 @@ void Downloader::onProxyAuthenticationRequired(const QNetworkProxy &proxy, QAuth
 {
     Q_UNUSED(authenticator)
     AuthenticationRequiredException exception(AuthenticationRequiredException::Type::Proxy,
-                                              authenticationText("Proxy requires authentication."));
+                                              Texts::tr("Proxy requires authentication."));
     exception.setProxy(proxy);
     reportFailure(exception);
 }

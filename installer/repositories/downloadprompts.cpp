@@ -20,10 +20,11 @@ QWidget *bestSuitedParent()
     return QApplication::activeWindow();
 }
 
-QString translated(const char *text)
+// The context the texts of this file are translated in.
+struct Texts
 {
-    return QCoreApplication::translate("ZelUpdater::HttpDownloader", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ZelUpdater::HttpDownloader)
+};
 
 } // namespace
 
@@ -45,7 +46,7 @@ bool askForServerCredentials(const QString &realm, const QString &host, const QA
     Ui_Dialog form;
     form.setupUi(&dialog);
     dialog.adjustSize();
-    form.siteDescription->setText(translated("%1 at %2").arg(realm, host));
+    form.siteDescription->setText(Texts::tr("%1 at %2").arg(realm, host));
     form.userEdit->setText(prefill.user());
     form.passwordEdit->setText(prefill.password());
     if (dialog.exec() != QDialog::Accepted)
@@ -61,18 +62,18 @@ bool askToAcceptCertificate(const QString &url, const QString &errorTexts, const
     box.setObjectName(QStringLiteral("CertificateErrorBox"));
     box.setIcon(QMessageBox::Warning);
     box.setWindowModality(Qt::WindowModal);
-    box.setWindowTitle(translated("Secure Connection Failed"));
-    box.setText(translated("There was an error during connection to: %1.").arg(url));
+    box.setWindowTitle(Texts::tr("Secure Connection Failed"));
+    box.setText(Texts::tr("There was an error during connection to: %1.").arg(url));
     box.setInformativeText(
         QStringLiteral("<ul><li>%1</li><li>%2</li></ul>")
-            .arg(translated("This could be a problem with the server's configuration, or it could be someone "
-                            "trying to impersonate the server."),
-                 translated("If you have connected to this server successfully in the past or trust this "
-                            "server, the error may be temporary and you can try again.")));
+            .arg(Texts::tr("This could be a problem with the server's configuration, or it could be someone "
+                           "trying to impersonate the server."),
+                 Texts::tr("If you have connected to this server successfully in the past or trust this "
+                           "server, the error may be temporary and you can try again.")));
     box.setDetailedText(errorTexts + QLatin1Char('\n')
-                        + translated("Certificate SHA-256 fingerprint: %1").arg(fingerprint));
+                        + Texts::tr("Certificate SHA-256 fingerprint: %1").arg(fingerprint));
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
-    box.button(QMessageBox::Yes)->setText(translated("Accept Certificate and Try Again"));
+    box.button(QMessageBox::Yes)->setText(Texts::tr("Accept Certificate and Try Again"));
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Yes;
 }

@@ -34,6 +34,8 @@ namespace Ombrix {
 template<typename T>
 class GenericDataCache
 {
+    Q_DECLARE_TR_FUNCTIONS(GenericDataCache)
+
 public:
     enum RegisterMode { Copy = 0, Move = 1 };
 
@@ -232,8 +234,6 @@ protected:
     virtual void prepareForObsoleteCheck(T *item) const { Q_UNUSED(item) }
 
 private:
-    static QString tr(const char *text) { return QCoreApplication::translate("GenericDataCache", text); }
-
     QString manifestPath() const { return m_path + QDir::separator() + QLatin1String("manifest.json"); }
 
     void setErrorString(const QString &error) const

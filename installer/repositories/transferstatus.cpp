@@ -6,6 +6,41 @@
 
 namespace Ombrix {
 
+namespace {
+
+// The texts below are translated in their callers' contexts; this table lets lupdate find them there.
+[[maybe_unused]] const char *const CallerTexts[] = {
+    QT_TRANSLATE_NOOP("Ombrix::DownloadArchivesJob", "%1 downloaded."),
+    QT_TRANSLATE_NOOP("Ombrix::DownloadArchivesJob", "%1 of %2"),
+    QT_TRANSLATE_NOOP("Ombrix::DownloadArchivesJob", "(%1/sec)"),
+    QT_TRANSLATE_NOOP("Ombrix::DownloadArchivesJob", " - unknown time remaining."),
+    QT_TRANSLATE_NOOP("Ombrix::DownloadArchivesJob", " - %1%2%3%4 remaining."),
+    QT_TRANSLATE_N_NOOP("Ombrix::DownloadArchivesJob", "%n day(s), "),
+    QT_TRANSLATE_N_NOOP("Ombrix::DownloadArchivesJob", "%n hour(s), "),
+    QT_TRANSLATE_N_NOOP("Ombrix::DownloadArchivesJob", "%n minute(s)"),
+    QT_TRANSLATE_N_NOOP("Ombrix::DownloadArchivesJob", "%n second(s)"),
+    QT_TRANSLATE_NOOP("ZelUpdater::FileDownloader", "%1 downloaded."),
+    QT_TRANSLATE_NOOP("ZelUpdater::FileDownloader", "%1 of %2"),
+    QT_TRANSLATE_NOOP("ZelUpdater::FileDownloader", "(%1/sec)"),
+    QT_TRANSLATE_NOOP("ZelUpdater::FileDownloader", " - unknown time remaining."),
+    QT_TRANSLATE_NOOP("ZelUpdater::FileDownloader", " - %1%2%3%4 remaining."),
+    QT_TRANSLATE_N_NOOP("ZelUpdater::FileDownloader", "%n day(s), "),
+    QT_TRANSLATE_N_NOOP("ZelUpdater::FileDownloader", "%n hour(s), "),
+    QT_TRANSLATE_N_NOOP("ZelUpdater::FileDownloader", "%n minute(s)"),
+    QT_TRANSLATE_N_NOOP("ZelUpdater::FileDownloader", "%n second(s)"),
+    QT_TRANSLATE_NOOP("Ombrix::FileTaskObserver", "%1 received."),
+    QT_TRANSLATE_NOOP("Ombrix::FileTaskObserver", "%1 of %2"),
+    QT_TRANSLATE_NOOP("Ombrix::FileTaskObserver", "(%1/sec)"),
+    QT_TRANSLATE_NOOP("Ombrix::FileTaskObserver", " - unknown time remaining."),
+    QT_TRANSLATE_NOOP("Ombrix::FileTaskObserver", " - %1%2%3%4 remaining."),
+    QT_TRANSLATE_N_NOOP("Ombrix::FileTaskObserver", "%n day(s), "),
+    QT_TRANSLATE_N_NOOP("Ombrix::FileTaskObserver", "%n hour(s), "),
+    QT_TRANSLATE_N_NOOP("Ombrix::FileTaskObserver", "%n minute(s)"),
+    QT_TRANSLATE_N_NOOP("Ombrix::FileTaskObserver", "%n second(s)"),
+};
+
+} // namespace
+
 QString transferAmountText(const char *context, const char *amountOnlyText, qint64 received, qint64 total)
 {
     if (total > 0) {

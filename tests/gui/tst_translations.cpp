@@ -9,8 +9,9 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-// The translations the executable carries: every language has the program's and Qt's texts, and no
-// translation loses a placeholder or an accelerator of its source text.
+// The translations the executable carries: every language has the program's and Qt's texts, every
+// text of the sources is translated, and no translation loses a placeholder, an accelerator or an
+// HTML tag of its source text.
 class tst_Translations : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ private slots:
     void files();
     void placeholdersKept_data();
     void placeholdersKept();
+    void noneUnfinished_data();
+    void noneUnfinished();
     void loadedAtStartUp();
 
 private:
@@ -28,11 +31,13 @@ private:
     {
         QString context;
         QString source;
-        QString translation;
+        QStringList translations; // one, or each plural form of a numerus message
+        bool numerus = false;
     };
     static QList<Message> finishedMessages(const QString &tsFile);
     static QSet<QString> placeholders(const QString &text);
     static int accelerators(const QString &text);
+    static QStringList htmlTags(const QString &text);
     void addLanguageRows();
 };
 
@@ -59,19 +64,26 @@ QList<tst_Translations::Message> tst_Translations::finishedMessages(const QStrin
     QXmlStreamReader reader(&file);
     QString context;
     Message message;
-    bool finished = false;
     while (reader.readNextStartElement() || !reader.atEnd()) {
         if (!reader.isStartElement())
             continue;
         const QStringRef name = reader.name();
         if (name == QLatin1String("name")) {
             context = reader.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = Message {context, QString(), QStringList(), false};
+            message.numerus = reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
-            message = Message {context, reader.readElementText(), QString()};
+            message.source = reader.readElementText();
         } else if (name == QLatin1String("translation")) {
-            finished = reader.attributes().value(QLatin1String("type")).isEmpty();
-            message.translation = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (finished && !message.translation.isEmpty())
+            const bool finished = reader.attributes().value(QLatin1String("type")).isEmpty();
+            if (message.numerus) {
+                while (reader.readNextStartElement())
+                    message.translations.append(reader.readElementText());
+            } else {
+                message.translations.append(reader.readElementText(QXmlStreamReader::IncludeChildElements));
+            }
+            if (finished && !message.translations.join(QString()).isEmpty())
                 messages.append(message);
         }
     }
@@ -92,6 +104,21 @@ int tst_Translations::accelerators(const QString &text)
     return text.count(QRegularExpression(QStringLiteral("&[^&\\s]"))) - text.count(QStringLiteral("&&"));
 }
 
+// The names of the HTML tags in a text, sorted; "<pkg ...>" and the like in usage texts are not tags.
+QStringList tst_Translations::htmlTags(const QString &text)
+{
+    static const QRegularExpression tag(
+        QStringLiteral(
+            "<(/?(?:br|font|b|i|p|a|h\\d|ul|ol|li|center|nobr|tt|pre|span|qt|html|body))\\b[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    QRegularExpressionMatchIterator it = tag.globalMatch(text);
+    while (it.hasNext())
+        found.append(it.next().captured(1).toLower());
+    found.sort();
+    return found;
+}
+
 void tst_Translations::files_data()
 {
     addLanguageRows();
@@ -107,13 +134,23 @@ void tst_Translations::files()
     QVERIFY(!qt.isEmpty());
     QVERIFY(!qt.translate("QPlatformTheme", "Cancel").isEmpty());
 
-    // A few texts of the wizard's dialogs and the command line.
+    // A few texts of the wizard's pages and dialogs and of the command line.
     const char *const texts[][2] = {
         {"SettingsDialog", "Settings"},
         {"SettingsDialog", "Show Passwords"},
         {"Ombrix::ProxyCredentialsDialog", "Proxy Credentials"},
         {"Ombrix::ServerAuthenticationDialog", "Server Requires Authentication"},
+        {"Ombrix::IntroductionPage", "Welcome"},
+        {"Ombrix::TargetDirectoryPage", "Installation Folder"},
+        {"Ombrix::LicenseAgreementPage", "License Agreement"},
+        {"Ombrix::ReadyForInstallationPage", "Ready to Install"},
+        {"Ombrix::PerformInstallationPage", "&Install"},
+        {"Ombrix::FinishedPage", "Finished"},
+        {"Ombrix::PackageManagerGui", "&Settings"},
         {"main", "The following options are mutually exclusive: %1."},
+        {"main", "Unknown option: "},
+        {"CommandLineParser", "Displays version information."},
+        {"QObject", "Empty value for option 'cache-path'."},
     };
     for (const auto &text : texts) {
         const QString translated = program.translate(text[0], text[1]);
@@ -122,14 +159,19 @@ void tst_Translations::files()
     QVERIFY(
         program.translate("Ombrix::ProxyCredentialsDialog", "The proxy %1 requires a username and password.")
             .contains(QLatin1String("%1")));
+    // Plural forms come from the numerus translations.
+    const QString minutes = program.translate("Ombrix::DownloadArchivesJob", "%n minute(s)", nullptr, 5);
+    QVERIFY(minutes.contains(QLatin1String("%n")) && minutes != QLatin1String("%n minute(s)"));
 
     // Every finished translation of the source file is in the compiled file.
     const QList<Message> messages
         = finishedMessages(QStringLiteral(OMBRIX_TRANSLATIONS_SOURCE_DIR "/obx_%1.ts").arg(language));
     QVERIFY(messages.size() > 50);
     for (const Message &message : messages) {
+        if (message.numerus)
+            continue;
         QCOMPARE(program.translate(message.context.toUtf8().constData(), message.source.toUtf8().constData()),
-                 message.translation);
+                 message.translations.first());
     }
 }
 
@@ -146,9 +188,60 @@ void tst_Translations::placeholdersKept()
     QVERIFY(!messages.isEmpty());
     for (const Message &message : messages) {
         const QByteArray where = (message.context + QLatin1String(": ") + message.source).toUtf8();
-        QVERIFY2(placeholders(message.translation) == placeholders(message.source), where.constData());
-        QVERIFY2(accelerators(message.translation) == accelerators(message.source), where.constData());
+        for (const QString &translation : message.translations) {
+            QVERIFY2(placeholders(translation) == placeholders(message.source), where.constData());
+            QVERIFY2(accelerators(translation) == accelerators(message.source), where.constData());
+            QVERIFY2(htmlTags(translation) == htmlTags(message.source), where.constData());
+        }
     }
+}
+
+void tst_Translations::noneUnfinished_data()
+{
+    addLanguageRows();
+}
+
+// Every text lupdate found in the sources is translated, the wizard's pages among them.
+void tst_Translations::noneUnfinished()
+{
+    QFETCH(QString, language);
+    QFile file(QStringLiteral(OMBRIX_TRANSLATIONS_SOURCE_DIR "/obx_%1.ts").arg(language));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    QXmlStreamReader reader(&file);
+    QSet<QString> contexts;
+    QString context;
+    QString source;
+    QStringList unfinished;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("name")) {
+            context = reader.readElementText();
+            contexts.insert(context);
+        } else if (reader.name() == QLatin1String("source")) {
+            source = reader.readElementText();
+        } else if (reader.name() == QLatin1String("translation")) {
+            const bool marked
+                = reader.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (marked || text.trimmed().isEmpty())
+                unfinished.append(context + QLatin1String(": ") + source);
+        }
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QVERIFY2(unfinished.isEmpty(), qPrintable(unfinished.mid(0, 5).join(QLatin1Char('\n'))));
+    const QStringList wizardContexts = {
+        QStringLiteral("Ombrix::PackageManagerGui"),
+        QStringLiteral("Ombrix::IntroductionPage"),
+        QStringLiteral("Ombrix::TargetDirectoryPage"),
+        QStringLiteral("Ombrix::LicenseAgreementPage"),
+        QStringLiteral("Ombrix::ReadyForInstallationPage"),
+        QStringLiteral("Ombrix::PerformInstallationPage"),
+        QStringLiteral("Ombrix::FinishedPage"),
+        QStringLiteral("CommandLineParser"),
+    };
+    for (const QString &wizardContext : wizardContexts)
+        QVERIFY2(contexts.contains(wizardContext), qPrintable(wizardContext));
 }
 
 void tst_Translations::loadedAtStartUp()
