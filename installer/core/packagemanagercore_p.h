@@ -37,6 +37,7 @@ namespace Ombrix {
 class CalculatorBase;
 class Error;
 class OfflineGenerator;
+class RemoteFileEngineHandler;
 class ScopedAdminRights;
 class InstallerCalculator;
 class UninstallerCalculator;
@@ -363,6 +364,8 @@ public:
     // Fetches the repositories' metadata for the tree fetches; asks the core for settings while it
     // goes, so the facade destroys it before the engine (see releaseMetadataJob()).
     std::unique_ptr<MetadataJob> m_metadataJob;
+    // Sends the run's file access to the privileged helper while helper mode is active.
+    const std::unique_ptr<RemoteFileEngineHandler> m_remoteFileEngineHandler;
 
 signals:
     void installationStarted();

@@ -10,6 +10,7 @@
 #include "repository.h"
 #include "secretstore.h"
 #include "settings.h"
+#include "systemcalls.h"
 #include "trustedpath.h"
 
 #include <QDir>
@@ -91,7 +92,9 @@ bool writtenAsExpected(const QString &fileName, const QVariantMap &variables, in
 {
     const QString checkName
         = fileName + QLatin1String(".check.") + QUuid::createUuid().toString(QUuid::Id128);
-    if (::link(QFile::encodeName(fileName).constData(), QFile::encodeName(checkName).constData()) != 0)
+    if (Ombrix::SystemCalls::link(QFile::encodeName(fileName).constData(),
+                                  QFile::encodeName(checkName).constData())
+        != 0)
         return false;
     const QScopeGuard removeLink([&checkName] { QFile::remove(checkName); });
     const QSettings written(checkName, QSettings::IniFormat);

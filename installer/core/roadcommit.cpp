@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "interruptionpoint.h"
+#include "systemcalls.h"
 #include "undotrash.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,9 @@ QString translated(const char *text)
 
 void renameOrThrow(const QString &source, const QString &target)
 {
-    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (Ombrix::SystemCalls::rename(QFile::encodeName(source).constData(),
+                                    QFile::encodeName(target).constData())
+        != 0) {
         throw Error(translated("Cannot rename \"%1\" to \"%2\": %3")
                         .arg(source, target, QString::fromLocal8Bit(std::strerror(errno))));
     }
@@ -118,7 +121,8 @@ QString RoadCommit::recover(const QString &toolPath, const QStringList &candidat
         const QStringList files = readJournal(journal);
         for (const QString &file : files) {
             if (QFileInfo::exists(newName(file)))
-                ::rename(QFile::encodeName(newName(file)).constData(), QFile::encodeName(file).constData());
+                Ombrix::SystemCalls::rename(QFile::encodeName(newName(file)).constData(),
+                                            QFile::encodeName(file).constData());
         }
         syncDirectory(journal);
         UndoTrash::discard(UndoTrash::directoryFor(toolPath));

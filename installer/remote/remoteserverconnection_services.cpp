@@ -8,31 +8,6 @@
 
 namespace Ombrix {
 
-void RemoteServerConnection::handleQProcess(RemoteServerReply &reply, const QString &command,
-                                            QDataStream &stream)
-{
-    Q_UNUSED(reply)
-    Q_UNUSED(stream)
-    qCDebug(lcServer) << "Unknown QProcess command:" << command;
-}
-
-void RemoteServerConnection::handleQSettings(RemoteServerReply &reply, const QString &command,
-                                             QDataStream &stream, QSettings *settings)
-{
-    Q_UNUSED(reply)
-    Q_UNUSED(stream)
-    Q_UNUSED(settings)
-    qCDebug(lcServer) << "Unknown QSettings command:" << command;
-}
-
-void RemoteServerConnection::handleQFSFileEngine(RemoteServerReply &reply, const QString &command,
-                                                 QDataStream &stream)
-{
-    Q_UNUSED(reply)
-    Q_UNUSED(stream)
-    qCDebug(lcServer) << "Unknown QAbstractFileEngine command:" << command;
-}
-
 void RemoteServerConnection::handleArchive(RemoteServerReply &reply, const QString &command,
                                            QDataStream &stream)
 {

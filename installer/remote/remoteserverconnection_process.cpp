@@ -1,0 +1,134 @@
+#include "remoteserverconnection.h"
+
+#include "elevatedenvironment.h"
+#include "globals.h"
+#include "qprocesssignalreceiver.h"
+#include "remoteserverreply.h"
+#include "utils.h"
+
+#include <QDataStream>
+#include <QPair>
+#include <QProcess>
+
+#include <functional>
+#include <utility>
+
+// The helper's side of a process: each request is the same call on the connection's process. Programs
+// start from a program and an argument list, never through a shell, and without the loader's
+// variables.
+
+namespace Ombrix {
+
+namespace {
+
+template<typename T>
+T argument(QDataStream &stream)
+{
+    T value {};
+    stream >> value;
+    return value;
+}
+
+QPair<bool, qint64> startDetached(QDataStream &in, bool withHelperRules)
+{
+    const QString program = argument<QString>(in);
+    const QStringList arguments = argument<QStringList>(in);
+    const QString workingDirectory = argument<QString>(in);
+    qint64 pid = -1;
+    const bool started = withHelperRules ? Ombrix::startDetached(program, arguments, workingDirectory, &pid)
+                                         : QProcess::startDetached(program, arguments, workingDirectory, &pid);
+    return qMakePair(started, started ? pid : -1);
+}
+
+using ProcessCall = std::function<void(RemoteServerReply &, QDataStream &, QProcess *)>;
+
+// In the order the requests are compared.
+const std::pair<const char *, ProcessCall> &processCall(int index)
+{
+    using R = RemoteServerReply;
+    using S = QDataStream;
+    static const std::pair<const char *, ProcessCall> calls[] = {
+        {Protocol::QProcessStart3Arg,
+         [](R &, S &in, QProcess *p) {
+             const QString program = argument<QString>(in);
+             const QStringList arguments = argument<QStringList>(in);
+             p->start(program, arguments, QIODevice::OpenMode(argument<qint32>(in)));
+         }},
+        {Protocol::QProcessStart2Arg,
+         [](R &, S &in, QProcess *p) {
+             const QString program = argument<QString>(in);
+             p->start(program, QStringList(), QIODevice::OpenMode(argument<qint32>(in)));
+         }},
+        {Protocol::QProcessSetWorkingDirectory,
+         [](R &, S &in, QProcess *p) { p->setWorkingDirectory(argument<QString>(in)); }},
+        {Protocol::QProcessWorkingDirectory, [](R &r, S &, QProcess *p) { r.send(p->workingDirectory()); }},
+        {Protocol::QProcessSetEnvironment,
+         [](R &, S &in, QProcess *p) {
+             p->setEnvironment(withoutLoaderVariables(argument<QStringList>(in)));
+         }},
+        {Protocol::QProcessEnvironment, [](R &r, S &, QProcess *p) { r.send(p->environment()); }},
+        {Protocol::QProcessSetProcessChannelMode,
+         [](R &, S &in, QProcess *p) {
+             p->setProcessChannelMode(QProcess::ProcessChannelMode(argument<qint32>(in)));
+         }},
+        {Protocol::QProcessProcessChannelMode,
+         [](R &r, S &, QProcess *p) { r.send(qint32(p->processChannelMode())); }},
+        {Protocol::QProcessSetReadChannel,
+         [](R &, S &in, QProcess *p) { p->setReadChannel(QProcess::ProcessChannel(argument<qint32>(in))); }},
+        {Protocol::QProcessReadChannel, [](R &r, S &, QProcess *p) { r.send(qint32(p->readChannel())); }},
+        {Protocol::QProcessWrite, [](R &r, S &in, QProcess *p) { r.send(p->write(argument<QByteArray>(in))); }},
+        {Protocol::QProcessCloseWriteChannel, [](R &, S &, QProcess *p) { p->closeWriteChannel(); }},
+        {Protocol::QProcessWaitForStarted,
+         [](R &r, S &in, QProcess *p) { r.send(p->waitForStarted(argument<qint32>(in))); }},
+        {Protocol::QProcessWaitForFinished,
+         [](R &r, S &in, QProcess *p) { r.send(p->waitForFinished(argument<qint32>(in))); }},
+        {Protocol::QProcessState, [](R &r, S &, QProcess *p) { r.send(qint32(p->state())); }},
+        {Protocol::QProcessExitCode, [](R &r, S &, QProcess *p) { r.send(qint32(p->exitCode())); }},
+        {Protocol::QProcessExitStatus, [](R &r, S &, QProcess *p) { r.send(qint32(p->exitStatus())); }},
+        {Protocol::QProcessErrorString, [](R &r, S &, QProcess *p) { r.send(p->errorString()); }},
+        {Protocol::QProcessReadAll, [](R &r, S &, QProcess *p) { r.send(p->readAll()); }},
+        {Protocol::QProcessReadAllStandardOutput,
+         [](R &r, S &, QProcess *p) { r.send(p->readAllStandardOutput()); }},
+        {Protocol::QProcessReadAllStandardError,
+         [](R &r, S &, QProcess *p) { r.send(p->readAllStandardError()); }},
+        {Protocol::QProcessTerminate, [](R &, S &, QProcess *p) { p->terminate(); }},
+        {Protocol::QProcessKill, [](R &, S &, QProcess *p) { p->kill(); }},
+        {Protocol::QProcessStartDetached, [](R &r, S &in, QProcess *) { r.send(startDetached(in, true)); }},
+        {Protocol::QProcessStartDetached2, [](R &r, S &in, QProcess *) { r.send(startDetached(in, false)); }},
+        {nullptr, nullptr},
+    };
+    return calls[index];
+}
+
+} // namespace
+
+void RemoteServerConnection::createQProcess()
+{
+    m_process = std::make_unique<QProcess>();
+    new QProcessSignalReceiver(m_process.get());
+    m_process->setEnvironment(withoutLoaderVariables(QProcessEnvironment::systemEnvironment().toStringList()));
+}
+
+void RemoteServerConnection::sendQProcessSignals(RemoteServerReply &reply)
+{
+    if (!m_process)
+        return;
+    if (auto *receiver = m_process->findChild<QProcessSignalReceiver *>())
+        reply.send(receiver->takeQueue());
+}
+
+void RemoteServerConnection::handleQProcess(RemoteServerReply &reply, const QString &command,
+                                            QDataStream &stream)
+{
+    for (int index = 0; processCall(index).first; ++index) {
+        const auto &call = processCall(index);
+        if (command == QLatin1String(call.first)) {
+            call.second(reply, stream, m_process.get());
+            return;
+        }
+    }
+    if (!command.isEmpty())
+        qCDebug(lcServer) << "Unknown QProcess command:" << command;
+}
+
+} // namespace Ombrix
