@@ -165,8 +165,8 @@ RunResult ElevatedExecuteOperation::Private::run(Command *command, Operation::Op
     } catch (const Ombrix::Error &error) {
         // The privileged helper went away: the step fails and the road rolls back.
         process = nullptr;
-        fail(
-            ElevatedExecuteOperation::tr("Cannot start: \"%1\": %2").arg(command->text, error.messageText()));
+        qCWarning(lcInstallerInstallLog()).noquote() << error.messageText();
+        fail(ElevatedExecuteOperation::tr("Program crashed: \"%1\"").arg(command->text));
         return RunResult::Failed;
     }
 }

@@ -20,13 +20,15 @@ PermissionSettings::PermissionSettings(const QString &organization, const QStrin
     : QSettings(organization, application, parent)
 {
     setIniCodec("UTF-8");
+    keepPrivateFile();
 }
 
-PermissionSettings::PermissionSettings(Scope scope, const QString &organization,
-                                       const QString &application, QObject *parent)
+PermissionSettings::PermissionSettings(Scope scope, const QString &organization, const QString &application,
+                                       QObject *parent)
     : QSettings(scope, organization, application, parent)
 {
     setIniCodec("UTF-8");
+    keepPrivateFile();
 }
 
 PermissionSettings::PermissionSettings(Format format, Scope scope, const QString &organization,
@@ -34,12 +36,22 @@ PermissionSettings::PermissionSettings(Format format, Scope scope, const QString
     : QSettings(format, scope, organization, application, parent)
 {
     setIniCodec("UTF-8");
+    keepPrivateFile();
 }
 
 PermissionSettings::PermissionSettings(const QString &fileName, Format format, QObject *parent)
     : QSettings(fileName, format, parent)
 {
     setIniCodec("UTF-8");
+    keepPrivateFile();
+}
+
+void PermissionSettings::keepPrivateFile()
+{
+    const QString name = fileName();
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    m_private = !name.isEmpty() && QFileInfo::exists(name) && !(QFile::permissions(name) & others);
 }
 
 PermissionSettings::~PermissionSettings()
@@ -50,11 +62,11 @@ PermissionSettings::~PermissionSettings()
     while (!group().isEmpty())
         endGroup(); // the credential check looks at every key of the file
     sync();
-    if (!QFileInfo::exists(name))
+    if (m_private || !QFileInfo::exists(name))
         return;
-    const QFile::Permissions owner = QFile::permissions(name) & (QFile::ReadOwner | QFile::WriteOwner
-                                                                  | QFile::ExeOwner | QFile::ReadUser
-                                                                  | QFile::WriteUser | QFile::ExeUser);
+    const QFile::Permissions owner = QFile::permissions(name)
+        & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser
+           | QFile::ExeUser);
     if (holdsCredentials())
         QFile::setPermissions(name, owner);
     else

@@ -10,7 +10,8 @@ bool isCredentialKey(const QString &key);
 
 // A QSettings that writes INI text in UTF-8 and, when destroyed, writes its file and lets group and
 // others read it, unless the file holds credentials ("network.xml", or any key that names a
-// password, token or secret): those are left readable by their owner alone. Used on one thread; a failed
+// password, token or secret): those are left readable by their owner alone. A file that already
+// existed readable by its owner alone is never widened. Used on one thread; a failed
 // permission change is not reported. Never throws.
 class PermissionSettings : public QSettings
 {
@@ -26,6 +27,11 @@ public:
 
     // Whether the file's contents may be shown to other users.
     bool holdsCredentials() const;
+
+private:
+    void keepPrivateFile();
+
+    bool m_private = false;
 };
 
 } // namespace Ombrix

@@ -1,6 +1,7 @@
 #include "qprocesswrapper.h"
 
 #include "globals.h"
+#include "remoteclient.h"
 #include "utils.h"
 
 #include <QDir>
@@ -21,10 +22,10 @@ int argumentCount(const QString &name)
         || name == QLatin1String(Protocol::QProcessSignalError)
         || name == QLatin1String(Protocol::QProcessSignalStateChanged))
         return 1;
-    for (const char *plain : {Protocol::QProcessSignalAboutToClose, Protocol::QProcessSignalReadChannelFinished,
-                              Protocol::QProcessSignalReadyReadStandardOutput,
-                              Protocol::QProcessSignalReadyReadStandardError, Protocol::QProcessSignalReadyRead,
-                              Protocol::QProcessSignalStarted}) {
+    for (const char *plain :
+         {Protocol::QProcessSignalAboutToClose, Protocol::QProcessSignalReadChannelFinished,
+          Protocol::QProcessSignalReadyReadStandardOutput, Protocol::QProcessSignalReadyReadStandardError,
+          Protocol::QProcessSignalReadyRead, Protocol::QProcessSignalStarted}) {
         if (name == QLatin1String(plain))
             return 0;
     }
@@ -63,9 +64,17 @@ QProcessWrapper::~QProcessWrapper()
     m_process.disconnect(this);
 }
 
+// A program the helper ran is not silently replaced by a local one (or by a fresh, never started
+// process of a new connection) when the helper goes away: the calls that follow fail.
 bool QProcessWrapper::connected() const
 {
-    return const_cast<QProcessWrapper *>(this)->connectToServer();
+    auto *self = const_cast<QProcessWrapper *>(this);
+    if (m_remote && RemoteClient::isHelperActive() && !isConnectedToServer())
+        throw Error(tr("The privileged helper that runs the program went away."));
+    if (!self->connectToServer())
+        return false;
+    self->m_remote = true;
+    return true;
 }
 
 void QProcessWrapper::start(const QString &program, QIODevice::OpenMode mode)
@@ -253,10 +262,14 @@ void QProcessWrapper::cancel()
 
 void QProcessWrapper::processSignals()
 {
-    if (!isConnectedToServer())
-        return;
     QVariantList queue;
-    {
+    bool lost = false;
+    if (!isConnectedToServer()) {
+        // The connection broke between two polls: report the helper's end once.
+        if (!m_remote || !RemoteClient::isHelperActive() || !m_timer.isActive())
+            return;
+        lost = true;
+    } else {
         // A poll never waits for a call in progress; the queue keeps the signals until the next one.
         if (!m_lock.tryLockForRead())
             return;
@@ -264,8 +277,16 @@ void QProcessWrapper::processSignals()
             queue = callRemoteMethod<QVariantList>(QLatin1String(Protocol::GetQProcessSignals));
         } catch (const Error &error) {
             qCWarning(lcServer).noquote() << error.messageText();
+            lost = true;
         }
         m_lock.unlock();
+    }
+    if (lost) {
+        // Whoever waits for the end of the program learns that it will not come from the helper.
+        m_timer.stop();
+        emit error(QProcess::Crashed);
+        emit finished(-1, QProcess::CrashExit);
+        return;
     }
     // Emitted without the lock: a slot may read the output through this wrapper.
     emitSignals(queue);
@@ -324,8 +345,8 @@ bool QProcessWrapper::startDetached(const QString &program, const QStringList &a
                                     const QString &workingDirectory, qint64 *pid)
 {
     bool started = false;
-    if (startDetachedThroughHelper(Protocol::QProcessStartDetached, program, arguments, workingDirectory,
-                                   pid, &started))
+    if (startDetachedThroughHelper(Protocol::QProcessStartDetached, program, arguments, workingDirectory, pid,
+                                   &started))
         return started;
     return Ombrix::startDetached(program, arguments, workingDirectory, pid);
 }

@@ -15,8 +15,9 @@ namespace Ombrix {
 // and a fixed search path. Its signals are fetched every 250 ms while the wrapper's thread runs an
 // event loop and emitted here after the connection's lock is released, so slots may call the
 // wrapper. Owns its local process, poll timer and connection. Calls may come from several threads;
-// the lock lets one exchange use the connection at a time. A connection that breaks during a call
-// throws Ombrix::Error; the poll never throws.
+// the lock lets one exchange use the connection at a time. A connection that breaks during a call,
+// and every call after a helper that served the program went away, throws Ombrix::Error; the poll
+// never throws: when the helper went away it emits error(Crashed) and finished(-1, CrashExit).
 class QProcessWrapper : public RemoteObject
 {
     Q_OBJECT
@@ -101,6 +102,7 @@ private:
 
     QTimer m_timer;
     QProcess m_process;
+    bool m_remote = false; // a call went to the helper
     mutable QReadWriteLock m_lock;
 };
 

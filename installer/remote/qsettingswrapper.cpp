@@ -20,8 +20,8 @@ QSettingsWrapper::QSettingsWrapper(QSettings::Format format, Scope scope, const 
     , m_organizationName(organization)
     , m_scope(scope)
     , m_format(format)
-    , m_settings(std::make_unique<PermissionSettings>(format, QSettings::Scope(scope), organization,
-                                                      application))
+    , m_settings(
+          std::make_unique<PermissionSettings>(format, QSettings::Scope(scope), organization, application))
 { }
 
 QSettingsWrapper::QSettingsWrapper(const QString &fileName, QSettings::Format format, QObject *parent)

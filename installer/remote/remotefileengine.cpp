@@ -64,7 +64,8 @@ bool RemoteFileEngine::connectEngine() const
         call<QString>(Protocol::QAbstractFileEngineSetFileName, m_fileName);
     if (m_openMode != QIODevice::NotOpen) {
         self->m_openMode = QIODevice::NotOpen;
-        throw Error(tr("The connection to the privileged helper was lost while %1 was open.").arg(m_fileName));
+        throw Error(
+            tr("The connection to the privileged helper was lost while %1 was open.").arg(m_fileName));
     }
     return true;
 }

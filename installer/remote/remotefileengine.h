@@ -14,7 +14,9 @@ namespace Ombrix {
 // file again; a file that was open when the connection broke is not reopened (its position is lost)
 // and the call fails with Ombrix::Error. Owned by Qt's file object; used on that object's thread.
 // A connection that breaks during a call throws Ombrix::Error.
-class RemoteFileEngine : public RemoteObject, public QAbstractFileEngine
+class RemoteFileEngine
+    : public RemoteObject
+    , public QAbstractFileEngine
 {
     Q_OBJECT
     Q_DISABLE_COPY(RemoteFileEngine)
@@ -84,7 +86,8 @@ private:
 class RemoteFileEngineIterator : public QAbstractFileEngineIterator
 {
 public:
-    RemoteFileEngineIterator(QDir::Filters filters, const QStringList &nameFilters, const QStringList &entries);
+    RemoteFileEngineIterator(QDir::Filters filters, const QStringList &nameFilters,
+                             const QStringList &entries);
 
     QString next() override;
     bool hasNext() const override;

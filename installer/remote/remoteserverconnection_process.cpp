@@ -35,9 +35,28 @@ QPair<bool, qint64> startDetached(QDataStream &in, bool withHelperRules)
     const QStringList arguments = argument<QStringList>(in);
     const QString workingDirectory = argument<QString>(in);
     qint64 pid = -1;
-    const bool started = withHelperRules ? Ombrix::startDetached(program, arguments, workingDirectory, &pid)
-                                         : QProcess::startDetached(program, arguments, workingDirectory, &pid);
+    const bool started = withHelperRules
+        ? Ombrix::startDetached(program, arguments, workingDirectory, &pid)
+        : QProcess::startDetached(program, arguments, workingDirectory, &pid);
     return qMakePair(started, started ? pid : -1);
+}
+
+// The helper's loop delivers the process's events between two requests, so a short program may have
+// started and ended before the client asks to wait for that. A wait answers as it would have
+// right after the start: a start or end that no wait has reported yet counts as waited for.
+const char StartedUnseen[] = "ombrixStartedUnseen";
+const char FinishedUnseen[] = "ombrixFinishedUnseen";
+
+bool waitFor(QProcess *process, const char *unseen, int msecs)
+{
+    const bool happened = process->property(unseen).toBool();
+    process->setProperty(unseen, false);
+    if (happened && process->state() != QProcess::Starting)
+        return true;
+    const bool waited
+        = unseen == StartedUnseen ? process->waitForStarted(msecs) : process->waitForFinished(msecs);
+    process->setProperty(unseen, false);
+    return waited;
 }
 
 using ProcessCall = std::function<void(RemoteServerReply &, QDataStream &, QProcess *)>;
@@ -76,12 +95,13 @@ const std::pair<const char *, ProcessCall> &processCall(int index)
         {Protocol::QProcessSetReadChannel,
          [](R &, S &in, QProcess *p) { p->setReadChannel(QProcess::ProcessChannel(argument<qint32>(in))); }},
         {Protocol::QProcessReadChannel, [](R &r, S &, QProcess *p) { r.send(qint32(p->readChannel())); }},
-        {Protocol::QProcessWrite, [](R &r, S &in, QProcess *p) { r.send(p->write(argument<QByteArray>(in))); }},
+        {Protocol::QProcessWrite,
+         [](R &r, S &in, QProcess *p) { r.send(p->write(argument<QByteArray>(in))); }},
         {Protocol::QProcessCloseWriteChannel, [](R &, S &, QProcess *p) { p->closeWriteChannel(); }},
         {Protocol::QProcessWaitForStarted,
-         [](R &r, S &in, QProcess *p) { r.send(p->waitForStarted(argument<qint32>(in))); }},
+         [](R &r, S &in, QProcess *p) { r.send(waitFor(p, StartedUnseen, argument<qint32>(in))); }},
         {Protocol::QProcessWaitForFinished,
-         [](R &r, S &in, QProcess *p) { r.send(p->waitForFinished(argument<qint32>(in))); }},
+         [](R &r, S &in, QProcess *p) { r.send(waitFor(p, FinishedUnseen, argument<qint32>(in))); }},
         {Protocol::QProcessState, [](R &r, S &, QProcess *p) { r.send(qint32(p->state())); }},
         {Protocol::QProcessExitCode, [](R &r, S &, QProcess *p) { r.send(qint32(p->exitCode())); }},
         {Protocol::QProcessExitStatus, [](R &r, S &, QProcess *p) { r.send(qint32(p->exitStatus())); }},
@@ -106,7 +126,12 @@ void RemoteServerConnection::createQProcess()
 {
     m_process = std::make_unique<QProcess>();
     new QProcessSignalReceiver(m_process.get());
-    m_process->setEnvironment(withoutLoaderVariables(QProcessEnvironment::systemEnvironment().toStringList()));
+    QProcess *process = m_process.get();
+    connect(process, &QProcess::started, process, [process] { process->setProperty(StartedUnseen, true); });
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+            [process] { process->setProperty(FinishedUnseen, true); });
+    m_process->setEnvironment(
+        withoutLoaderVariables(QProcessEnvironment::systemEnvironment().toStringList()));
 }
 
 void RemoteServerConnection::sendQProcessSignals(RemoteServerReply &reply)

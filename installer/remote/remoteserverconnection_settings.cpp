@@ -45,7 +45,9 @@ const std::pair<const char *, SettingsCall> &settingsCall(int index)
         {"childKeys", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->childKeys()); }},
         {"clear", [](RemoteServerReply &, QDataStream &, QSettings *s) { s->clear(); }},
         {"contains",
-         [](RemoteServerReply &r, QDataStream &in, QSettings *s) { r.send(s->contains(argument<QString>(in))); }},
+         [](RemoteServerReply &r, QDataStream &in, QSettings *s) {
+             r.send(s->contains(argument<QString>(in)));
+         }},
         {"endArray", [](RemoteServerReply &, QDataStream &, QSettings *s) { s->endArray(); }},
         {"endGroup", [](RemoteServerReply &, QDataStream &, QSettings *s) { s->endGroup(); }},
         {"fallbacksEnabled",
@@ -53,11 +55,14 @@ const std::pair<const char *, SettingsCall> &settingsCall(int index)
         {"fileName", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->fileName()); }},
         {"group", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->group()); }},
         {"isWritable", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->isWritable()); }},
-        {"remove", [](RemoteServerReply &, QDataStream &in, QSettings *s) { s->remove(argument<QString>(in)); }},
+        {"remove",
+         [](RemoteServerReply &, QDataStream &in, QSettings *s) { s->remove(argument<QString>(in)); }},
         {"setArrayIndex",
          [](RemoteServerReply &, QDataStream &in, QSettings *s) { s->setArrayIndex(argument<qint32>(in)); }},
         {"setFallbacksEnabled",
-         [](RemoteServerReply &, QDataStream &in, QSettings *s) { s->setFallbacksEnabled(argument<bool>(in)); }},
+         [](RemoteServerReply &, QDataStream &in, QSettings *s) {
+             s->setFallbacksEnabled(argument<bool>(in));
+         }},
         {"status", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(qint32(s->status())); }},
         {"sync", [](RemoteServerReply &, QDataStream &, QSettings *s) { s->sync(); }},
         {"setValue",
@@ -95,7 +100,8 @@ void RemoteServerConnection::handleQSettings(RemoteServerReply &reply, const QSt
         }
     }
     if (!command.isEmpty())
-        qCDebug(lcServer).noquote() << "Unknown QSettings command:" << QLatin1Char('"') + command + QLatin1Char('"');
+        qCDebug(lcServer).noquote() << "Unknown QSettings command:"
+                                    << QLatin1Char('"') + command + QLatin1Char('"');
 }
 
 } // namespace Ombrix

@@ -130,7 +130,9 @@ Result serve(const QString &name, const QByteArray &first, const QByteArray &sec
     const char *a = first.constData();
     const char *b = second.constData();
     if (name == QLatin1String("lstat")) {
-        struct stat status {};
+        struct stat status
+        {
+        };
         result.value = ::lstat(a, &status);
         if (result.value == 0)
             result.data = QByteArray(reinterpret_cast<const char *>(&status), int(sizeof status));

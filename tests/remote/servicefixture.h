@@ -30,12 +30,14 @@ public:
     bool start()
     {
         QFile::remove(m_socket);
-        m_process.start(QStringLiteral(OMBRIX_BASE_BINARY),
-                        {QStringLiteral("--start-server"), QStringLiteral("DEBUG,%1,%2").arg(m_socket, m_key)});
+        m_process.start(
+            QStringLiteral(OMBRIX_BASE_BINARY),
+            {QStringLiteral("--start-server"), QStringLiteral("DEBUG,%1,%2").arg(m_socket, m_key)});
         if (!m_process.waitForStarted(30000))
             return false;
         QDeadlineTimer deadline(60000);
-        while (!QFileInfo::exists(m_socket) && m_process.state() == QProcess::Running && !deadline.hasExpired())
+        while (!QFileInfo::exists(m_socket) && m_process.state() == QProcess::Running
+               && !deadline.hasExpired())
             QTest::qWait(20);
         if (!QFileInfo::exists(m_socket))
             return false;
@@ -74,10 +76,7 @@ private:
 class AsNobody
 {
 public:
-    AsNobody()
-    {
-        m_ok = ::setegid(HelperFixture::Nobody) == 0 && ::seteuid(HelperFixture::Nobody) == 0;
-    }
+    AsNobody() { m_ok = ::setegid(HelperFixture::Nobody) == 0 && ::seteuid(HelperFixture::Nobody) == 0; }
     ~AsNobody()
     {
         if (::seteuid(0) != 0 || ::setegid(0) != 0)

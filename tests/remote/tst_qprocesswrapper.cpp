@@ -1,3 +1,4 @@
+#include "elevatedexecuteoperation.h"
 #include "errors.h"
 #include "qprocesswrapper.h"
 #include "servicefixture.h"
@@ -32,6 +33,7 @@ private slots:
     void cancelFinished();
     void outputFromDirectSlot();
     void helperKilledDuringWait();
+    void executeOperation();
 
 private:
     std::unique_ptr<Helper> m_helper;
@@ -108,7 +110,8 @@ void tst_QProcessWrapper::cleanEnvironment()
 void tst_QProcessWrapper::detachedStartFails()
 {
     qint64 pid = 0;
-    QVERIFY(!QProcessWrapper::startDetached(QStringLiteral("/nonexistent/program"), {}, QDir::rootPath(), &pid));
+    QVERIFY(
+        !QProcessWrapper::startDetached(QStringLiteral("/nonexistent/program"), {}, QDir::rootPath(), &pid));
     QCOMPARE(pid, qint64(-1));
     pid = 0;
     QVERIFY(QProcessWrapper::startDetached(Shell, {QStringLiteral("-c"), QStringLiteral("exit 0")},
@@ -170,6 +173,26 @@ void tst_QProcessWrapper::helperKilledDuringWait()
     QVERIFY2(error.startsWith(QLatin1String("Cannot read all data after sending command: "
                                             "QProcess::waitForFinished.")),
              qPrintable(error));
+}
+
+// The Execute operation of an unprivileged run runs its program as root through the helper, and its
+// output reaches the operation; a helper that dies fails the step instead of hanging.
+void tst_QProcessWrapper::executeOperation()
+{
+    AsNobody nobody;
+    QVERIFY(nobody.isOk());
+    ElevatedExecuteOperation operation;
+    QStringList output;
+    connect(&operation, &ElevatedExecuteOperation::outputTextChanged, this,
+            [&output](const QString &text) { output.append(text); });
+    operation.setArguments({Shell, QStringLiteral("-c"), QStringLiteral("id -u")});
+    QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
+    QCOMPARE(output.join(QString()), QStringLiteral("0\n"));
+    QCOMPARE(operation.value(QStringLiteral("ExitCode")).toInt(), 0);
+
+    operation.setArguments({Shell, QStringLiteral("-c"), QStringLiteral("kill -9 $PPID")});
+    QVERIFY(!operation.performOperation());
+    QCOMPARE(operation.errorString(), QStringLiteral("Program crashed: \"%1 -c kill -9 $PPID\"").arg(Shell));
 }
 
 QTEST_GUILESS_MAIN(tst_QProcessWrapper)

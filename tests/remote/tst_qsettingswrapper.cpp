@@ -119,23 +119,33 @@ void tst_QSettingsWrapper::permissions_data()
     QTest::addColumn<bool>("remote");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("ownerOnlyBefore");
     QTest::addColumn<bool>("readableByOthers");
 
     for (const bool remote : {false, true}) {
         const QByteArray road = remote ? "helper, " : "local, ";
-        QTest::newRow(QByteArray(road + "plain").constData()) << remote << "plain.ini" << "Variables/TargetDir" << true;
-        QTest::newRow(QByteArray(road + "password").constData()) << remote << "repo.ini" << "Repository/Password" << false;
-        QTest::newRow(QByteArray(road + "token").constData()) << remote << "auth.ini" << "ApiToken" << false;
-        QTest::newRow(QByteArray(road + "network.xml").constData()) << remote << "network.xml" << "Proxy/Host" << false;
+        QTest::newRow(QByteArray(road + "plain").constData()) << remote << "plain.ini"
+                                                              << "Variables/TargetDir" << false << true;
+        QTest::newRow(QByteArray(road + "password").constData()) << remote << "repo.ini"
+                                                                 << "Repository/Password" << false << false;
+        QTest::newRow(QByteArray(road + "token").constData()) << remote << "auth.ini"
+                                                              << "ApiToken" << false << false;
+        QTest::newRow(QByteArray(road + "network.xml").constData()) << remote << "network.xml"
+                                                                    << "Proxy/Host" << false << false;
+        QTest::newRow(QByteArray(road + "owner-only file").constData())
+            << remote << "maintenance.ini"
+            << "Variables/TargetDir" << true << false;
     }
 }
 
-// Group and others may read a settings file unless it holds credentials, whichever side writes it.
+// Group and others may read a settings file unless it holds credentials or was owner-only before,
+// whichever side writes it.
 void tst_QSettingsWrapper::permissions()
 {
     QFETCH(bool, remote);
     QFETCH(QString, fileName);
     QFETCH(QString, key);
+    QFETCH(bool, ownerOnlyBefore);
     QFETCH(bool, readableByOthers);
 
     QTemporaryDir dir;
@@ -143,7 +153,8 @@ void tst_QSettingsWrapper::permissions()
     QFile existing(path);
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.close();
-    QVERIFY(existing.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(existing.setPermissions(QFile::ReadOwner | QFile::WriteOwner
+                                    | (ownerOnlyBefore ? QFile::Permissions() : QFile::ReadGroup)));
     std::unique_ptr<Helper> helper;
     if (remote) {
         helper = startHelper();

@@ -181,8 +181,7 @@ void tst_RemoteFileEngine::reconnectKeepsName()
     m_helper->kill();
     try {
         engine.size(); // the broken exchange reports the lost helper
-    } catch (const Error &) {
-    }
+    } catch (const Error &) { }
     QVERIFY(m_helper->start());
     QCOMPARE(engine.size(), qint64(5));
     QVERIFY(engine.isConnectedToServer());
