@@ -25,14 +25,6 @@ namespace {
 // The longest read one request may ask for: the reply must fit a packet.
 const qint64 MaxReadLength = Protocol::MaxPacketLength - 1024;
 
-template<typename T>
-T argument(QDataStream &stream)
-{
-    T value {};
-    stream >> value;
-    return value;
-}
-
 using E = QFSFileEngine;
 using R = RemoteServerReply;
 using S = QDataStream;
@@ -47,10 +39,10 @@ QPair<qint64, QByteArray> readBlock(E *engine, qint64 maxlen, bool line)
 
 void systemCall(R &r, S &in)
 {
-    const QString name = argument<QString>(in);
-    const QByteArray first = argument<QByteArray>(in);
-    const QByteArray second = argument<QByteArray>(in);
-    const SystemCalls::Result result = SystemCalls::serve(name, first, second, argument<qint64>(in));
+    const QString name = readArgument<QString>(in);
+    const QByteArray first = readArgument<QByteArray>(in);
+    const QByteArray second = readArgument<QByteArray>(in);
+    const SystemCalls::Result result = SystemCalls::serve(name, first, second, readArgument<qint64>(in));
     r.send(qMakePair(qMakePair(result.value, result.error), result.data));
 }
 
@@ -65,69 +57,76 @@ const std::pair<const char *, EngineCall> &engineCall(int index)
         {Protocol::QAbstractFileEngineClose, [](R &r, S &, E *e) { r.send(e->close()); }},
         {Protocol::QAbstractFileEngineCopy,
          [](R &r, S &in, E *e) {
-             r.send(QFile(e->fileName(QAbstractFileEngine::AbsoluteName)).copy(argument<QString>(in)));
+             r.send(QFile(e->fileName(QAbstractFileEngine::AbsoluteName)).copy(readArgument<QString>(in)));
          }},
         {Protocol::QAbstractFileEngineEntryList,
          [](R &r, S &in, E *e) {
-             const auto filters = QDir::Filters(argument<qint32>(in));
-             r.send(e->entryList(filters, argument<QStringList>(in)));
+             const auto filters = QDir::Filters(readArgument<qint32>(in));
+             r.send(e->entryList(filters, readArgument<QStringList>(in)));
          }},
         {Protocol::QAbstractFileEngineError, [](R &r, S &, E *e) { r.send(qint32(e->error())); }},
         {Protocol::QAbstractFileEngineErrorString, [](R &r, S &, E *e) { r.send(e->errorString()); }},
         {Protocol::QAbstractFileEngineFileFlags,
          [](R &r, S &in, E *e) {
-             r.send(qint32(e->fileFlags(QAbstractFileEngine::FileFlags(argument<qint32>(in)))));
+             r.send(qint32(e->fileFlags(QAbstractFileEngine::FileFlags(readArgument<qint32>(in)))));
          }},
         {Protocol::QAbstractFileEngineFileName,
-         [](R &r, S &in, E *e) { r.send(e->fileName(QAbstractFileEngine::FileName(argument<qint32>(in)))); }},
+         [](R &r, S &in, E *e) {
+             r.send(e->fileName(QAbstractFileEngine::FileName(readArgument<qint32>(in))));
+         }},
         {Protocol::QAbstractFileEngineFileTime,
-         [](R &r, S &in, E *e) { r.send(e->fileTime(QAbstractFileEngine::FileTime(argument<qint32>(in)))); }},
+         [](R &r, S &in, E *e) {
+             r.send(e->fileTime(QAbstractFileEngine::FileTime(readArgument<qint32>(in))));
+         }},
         {Protocol::QAbstractFileEngineFlush, [](R &r, S &, E *e) { r.send(e->flush()); }},
         {Protocol::QAbstractFileEngineHandle, [](R &r, S &, E *e) { r.send(qint32(e->handle())); }},
         {Protocol::QAbstractFileEngineIsRelativePath, [](R &r, S &, E *e) { r.send(e->isRelativePath()); }},
         {Protocol::QAbstractFileEngineIsSequential, [](R &r, S &, E *e) { r.send(e->isSequential()); }},
         {Protocol::QAbstractFileEngineLink,
-         [](R &r, S &in, E *e) { r.send(e->link(argument<QString>(in))); }},
+         [](R &r, S &in, E *e) { r.send(e->link(readArgument<QString>(in))); }},
         {Protocol::QAbstractFileEngineMkdir,
          [](R &r, S &in, E *e) {
-             const QString name = argument<QString>(in);
-             r.send(e->mkdir(name, argument<bool>(in)));
+             const QString name = readArgument<QString>(in);
+             r.send(e->mkdir(name, readArgument<bool>(in)));
          }},
         {Protocol::QAbstractFileEngineOpen,
-         [](R &r, S &in, E *e) { r.send(e->open(QIODevice::OpenMode(argument<qint32>(in)))); }},
+         [](R &r, S &in, E *e) { r.send(e->open(QIODevice::OpenMode(readArgument<qint32>(in)))); }},
         {Protocol::QAbstractFileEngineOwner,
-         [](R &r, S &in, E *e) { r.send(e->owner(QAbstractFileEngine::FileOwner(argument<qint32>(in)))); }},
+         [](R &r, S &in, E *e) {
+             r.send(e->owner(QAbstractFileEngine::FileOwner(readArgument<qint32>(in))));
+         }},
         {Protocol::QAbstractFileEngineOwnerId,
          [](R &r, S &in, E *e) {
-             r.send(quint32(e->ownerId(QAbstractFileEngine::FileOwner(argument<qint32>(in)))));
+             r.send(quint32(e->ownerId(QAbstractFileEngine::FileOwner(readArgument<qint32>(in)))));
          }},
         {Protocol::QAbstractFileEnginePos, [](R &r, S &, E *e) { r.send(e->pos()); }},
         {Protocol::QAbstractFileEngineRead,
-         [](R &r, S &in, E *e) { r.send(readBlock(e, argument<qint64>(in), false)); }},
+         [](R &r, S &in, E *e) { r.send(readBlock(e, readArgument<qint64>(in), false)); }},
         {Protocol::QAbstractFileEngineReadLine,
-         [](R &r, S &in, E *e) { r.send(readBlock(e, argument<qint64>(in), true)); }},
+         [](R &r, S &in, E *e) { r.send(readBlock(e, readArgument<qint64>(in), true)); }},
         {Protocol::QAbstractFileEngineRemove, [](R &r, S &, E *e) { r.send(e->remove()); }},
         {Protocol::QAbstractFileEngineRename,
-         [](R &r, S &in, E *e) { r.send(e->rename(argument<QString>(in))); }},
+         [](R &r, S &in, E *e) { r.send(e->rename(readArgument<QString>(in))); }},
         {Protocol::QAbstractFileEngineRenameOverwrite,
-         [](R &r, S &in, E *e) { r.send(e->renameOverwrite(argument<QString>(in))); }},
+         [](R &r, S &in, E *e) { r.send(e->renameOverwrite(readArgument<QString>(in))); }},
         {Protocol::QAbstractFileEngineRmdir,
          [](R &r, S &in, E *e) {
-             const QString name = argument<QString>(in);
-             r.send(e->rmdir(name, argument<bool>(in)));
+             const QString name = readArgument<QString>(in);
+             r.send(e->rmdir(name, readArgument<bool>(in)));
          }},
-        {Protocol::QAbstractFileEngineSeek, [](R &r, S &in, E *e) { r.send(e->seek(argument<qint64>(in))); }},
+        {Protocol::QAbstractFileEngineSeek,
+         [](R &r, S &in, E *e) { r.send(e->seek(readArgument<qint64>(in))); }},
         {Protocol::QAbstractFileEngineSetFileName,
-         [](R &, S &in, E *e) { e->setFileName(argument<QString>(in)); }},
+         [](R &, S &in, E *e) { e->setFileName(readArgument<QString>(in)); }},
         {Protocol::QAbstractFileEngineSetPermissions,
-         [](R &r, S &in, E *e) { r.send(e->setPermissions(uint(argument<qint32>(in)))); }},
+         [](R &r, S &in, E *e) { r.send(e->setPermissions(uint(readArgument<qint32>(in)))); }},
         {Protocol::QAbstractFileEngineSetSize,
-         [](R &r, S &in, E *e) { r.send(e->setSize(argument<qint64>(in))); }},
+         [](R &r, S &in, E *e) { r.send(e->setSize(readArgument<qint64>(in))); }},
         {Protocol::QAbstractFileEngineSize, [](R &r, S &, E *e) { r.send(e->size()); }},
         {Protocol::QAbstractFileEngineSyncToDisk, [](R &r, S &, E *e) { r.send(e->syncToDisk()); }},
         {Protocol::QAbstractFileEngineWrite,
          [](R &r, S &in, E *e) {
-             const QByteArray data = argument<QByteArray>(in);
+             const QByteArray data = readArgument<QByteArray>(in);
              r.send(e->write(data.constData(), data.size()));
          }},
         {Protocol::QAbstractFileEngineExtension, [](R &, S &, E *) {}},

@@ -21,19 +21,11 @@ namespace Ombrix {
 
 namespace {
 
-template<typename T>
-T argument(QDataStream &stream)
-{
-    T value {};
-    stream >> value;
-    return value;
-}
-
 QPair<bool, qint64> startDetached(QDataStream &in, bool withHelperRules)
 {
-    const QString program = argument<QString>(in);
-    const QStringList arguments = argument<QStringList>(in);
-    const QString workingDirectory = argument<QString>(in);
+    const QString program = readArgument<QString>(in);
+    const QStringList arguments = readArgument<QStringList>(in);
+    const QString workingDirectory = readArgument<QString>(in);
     qint64 pid = -1;
     const bool started = withHelperRules
         ? Ombrix::startDetached(program, arguments, workingDirectory, &pid)
@@ -69,39 +61,41 @@ const std::pair<const char *, ProcessCall> &processCall(int index)
     static const std::pair<const char *, ProcessCall> calls[] = {
         {Protocol::QProcessStart3Arg,
          [](R &, S &in, QProcess *p) {
-             const QString program = argument<QString>(in);
-             const QStringList arguments = argument<QStringList>(in);
-             p->start(program, arguments, QIODevice::OpenMode(argument<qint32>(in)));
+             const QString program = readArgument<QString>(in);
+             const QStringList arguments = readArgument<QStringList>(in);
+             p->start(program, arguments, QIODevice::OpenMode(readArgument<qint32>(in)));
          }},
         {Protocol::QProcessStart2Arg,
          [](R &, S &in, QProcess *p) {
-             const QString program = argument<QString>(in);
-             p->start(program, QStringList(), QIODevice::OpenMode(argument<qint32>(in)));
+             const QString program = readArgument<QString>(in);
+             p->start(program, QStringList(), QIODevice::OpenMode(readArgument<qint32>(in)));
          }},
         {Protocol::QProcessSetWorkingDirectory,
-         [](R &, S &in, QProcess *p) { p->setWorkingDirectory(argument<QString>(in)); }},
+         [](R &, S &in, QProcess *p) { p->setWorkingDirectory(readArgument<QString>(in)); }},
         {Protocol::QProcessWorkingDirectory, [](R &r, S &, QProcess *p) { r.send(p->workingDirectory()); }},
         {Protocol::QProcessSetEnvironment,
          [](R &, S &in, QProcess *p) {
-             p->setEnvironment(withoutLoaderVariables(argument<QStringList>(in)));
+             p->setEnvironment(withoutLoaderVariables(readArgument<QStringList>(in)));
          }},
         {Protocol::QProcessEnvironment, [](R &r, S &, QProcess *p) { r.send(p->environment()); }},
         {Protocol::QProcessSetProcessChannelMode,
          [](R &, S &in, QProcess *p) {
-             p->setProcessChannelMode(QProcess::ProcessChannelMode(argument<qint32>(in)));
+             p->setProcessChannelMode(QProcess::ProcessChannelMode(readArgument<qint32>(in)));
          }},
         {Protocol::QProcessProcessChannelMode,
          [](R &r, S &, QProcess *p) { r.send(qint32(p->processChannelMode())); }},
         {Protocol::QProcessSetReadChannel,
-         [](R &, S &in, QProcess *p) { p->setReadChannel(QProcess::ProcessChannel(argument<qint32>(in))); }},
+         [](R &, S &in, QProcess *p) {
+             p->setReadChannel(QProcess::ProcessChannel(readArgument<qint32>(in)));
+         }},
         {Protocol::QProcessReadChannel, [](R &r, S &, QProcess *p) { r.send(qint32(p->readChannel())); }},
         {Protocol::QProcessWrite,
-         [](R &r, S &in, QProcess *p) { r.send(p->write(argument<QByteArray>(in))); }},
+         [](R &r, S &in, QProcess *p) { r.send(p->write(readArgument<QByteArray>(in))); }},
         {Protocol::QProcessCloseWriteChannel, [](R &, S &, QProcess *p) { p->closeWriteChannel(); }},
         {Protocol::QProcessWaitForStarted,
-         [](R &r, S &in, QProcess *p) { r.send(waitFor(p, StartedUnseen, argument<qint32>(in))); }},
+         [](R &r, S &in, QProcess *p) { r.send(waitFor(p, StartedUnseen, readArgument<qint32>(in))); }},
         {Protocol::QProcessWaitForFinished,
-         [](R &r, S &in, QProcess *p) { r.send(waitFor(p, FinishedUnseen, argument<qint32>(in))); }},
+         [](R &r, S &in, QProcess *p) { r.send(waitFor(p, FinishedUnseen, readArgument<qint32>(in))); }},
         {Protocol::QProcessState, [](R &r, S &, QProcess *p) { r.send(qint32(p->state())); }},
         {Protocol::QProcessExitCode, [](R &r, S &, QProcess *p) { r.send(qint32(p->exitCode())); }},
         {Protocol::QProcessExitStatus, [](R &r, S &, QProcess *p) { r.send(qint32(p->exitStatus())); }},

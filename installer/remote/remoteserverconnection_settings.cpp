@@ -15,14 +15,6 @@ namespace Ombrix {
 
 namespace {
 
-template<typename T>
-T argument(QDataStream &stream)
-{
-    T value {};
-    stream >> value;
-    return value;
-}
-
 using SettingsCall = std::function<void(RemoteServerReply &, QDataStream &, QSettings *)>;
 
 // In the order the requests are compared.
@@ -31,22 +23,24 @@ const std::pair<const char *, SettingsCall> &settingsCall(int index)
     static const std::pair<const char *, SettingsCall> calls[] = {
         {"allKeys", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->allKeys()); }},
         {"beginGroup",
-         [](RemoteServerReply &, QDataStream &in, QSettings *s) { s->beginGroup(argument<QString>(in)); }},
+         [](RemoteServerReply &, QDataStream &in, QSettings *s) {
+             s->beginGroup(readArgument<QString>(in));
+         }},
         {"beginWriteArray",
          [](RemoteServerReply &, QDataStream &in, QSettings *s) {
-             const QString prefix = argument<QString>(in);
-             s->beginWriteArray(prefix, argument<qint32>(in));
+             const QString prefix = readArgument<QString>(in);
+             s->beginWriteArray(prefix, readArgument<qint32>(in));
          }},
         {"beginReadArray",
          [](RemoteServerReply &r, QDataStream &in, QSettings *s) {
-             r.send(qint32(s->beginReadArray(argument<QString>(in))));
+             r.send(qint32(s->beginReadArray(readArgument<QString>(in))));
          }},
         {"childGroups", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->childGroups()); }},
         {"childKeys", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->childKeys()); }},
         {"clear", [](RemoteServerReply &, QDataStream &, QSettings *s) { s->clear(); }},
         {"contains",
          [](RemoteServerReply &r, QDataStream &in, QSettings *s) {
-             r.send(s->contains(argument<QString>(in)));
+             r.send(s->contains(readArgument<QString>(in)));
          }},
         {"endArray", [](RemoteServerReply &, QDataStream &, QSettings *s) { s->endArray(); }},
         {"endGroup", [](RemoteServerReply &, QDataStream &, QSettings *s) { s->endGroup(); }},
@@ -56,24 +50,26 @@ const std::pair<const char *, SettingsCall> &settingsCall(int index)
         {"group", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->group()); }},
         {"isWritable", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->isWritable()); }},
         {"remove",
-         [](RemoteServerReply &, QDataStream &in, QSettings *s) { s->remove(argument<QString>(in)); }},
+         [](RemoteServerReply &, QDataStream &in, QSettings *s) { s->remove(readArgument<QString>(in)); }},
         {"setArrayIndex",
-         [](RemoteServerReply &, QDataStream &in, QSettings *s) { s->setArrayIndex(argument<qint32>(in)); }},
+         [](RemoteServerReply &, QDataStream &in, QSettings *s) {
+             s->setArrayIndex(readArgument<qint32>(in));
+         }},
         {"setFallbacksEnabled",
          [](RemoteServerReply &, QDataStream &in, QSettings *s) {
-             s->setFallbacksEnabled(argument<bool>(in));
+             s->setFallbacksEnabled(readArgument<bool>(in));
          }},
         {"status", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(qint32(s->status())); }},
         {"sync", [](RemoteServerReply &, QDataStream &, QSettings *s) { s->sync(); }},
         {"setValue",
          [](RemoteServerReply &, QDataStream &in, QSettings *s) {
-             const QString key = argument<QString>(in);
-             s->setValue(key, argument<QVariant>(in));
+             const QString key = readArgument<QString>(in);
+             s->setValue(key, readArgument<QVariant>(in));
          }},
         {"value",
          [](RemoteServerReply &r, QDataStream &in, QSettings *s) {
-             const QString key = argument<QString>(in);
-             r.send(s->value(key, argument<QVariant>(in)));
+             const QString key = readArgument<QString>(in);
+             r.send(s->value(key, readArgument<QVariant>(in)));
          }},
         {"organizationName",
          [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->organizationName()); }},
