@@ -259,10 +259,13 @@ void RemoteFileEngine::setFileName(const QString &file)
     m_localEngine.setFileName(file);
 }
 
+// The helper's descriptor number means nothing in this process: a caller that used it (fchmod,
+// fsync) would act on an unrelated file of its own. So the descriptor of a file served by the helper
+// is reported as none.
 int RemoteFileEngine::handle() const
 {
     if (connectEngine())
-        return call<qint32>(Protocol::QAbstractFileEngineHandle);
+        return -1;
     return m_localEngine.handle();
 }
 

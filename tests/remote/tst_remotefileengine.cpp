@@ -125,6 +125,7 @@ void tst_RemoteFileEngine::readAtEnd()
     engine.setFileName(path);
     QVERIFY(engine.isConnectedToServer());
     QVERIFY(engine.open(QIODevice::ReadOnly));
+    QCOMPARE(engine.handle(), -1); // the helper's descriptor is not one of this process
     char buffer[8] = "xxxxxxx";
     QCOMPARE(engine.read(buffer, sizeof buffer), qint64(3));
     QCOMPARE(QByteArray(buffer, 3), QByteArray("abc"));
