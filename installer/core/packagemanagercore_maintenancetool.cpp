@@ -13,6 +13,7 @@
 #include "roadcommit.h"
 #include "scopedadminrights.h"
 #include "selfrestarter.h"
+#include "systemcalls.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,7 +71,9 @@ void finishNewFile(QFile *file, DefaultFilePermissions permissions)
 // Replaces target by source in one step; the old target stays until then.
 void renameOver(const QString &source, const QString &target)
 {
-    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (Ombrix::SystemCalls::rename(QFile::encodeName(source).constData(),
+                                    QFile::encodeName(target).constData())
+        != 0) {
         throw Error(QCoreApplication::translate("Ombrix::PackageManagerCorePrivate",
                                                 "Cannot rename \"%1\" to \"%2\": %3")
                         .arg(source, target, QString::fromLocal8Bit(std::strerror(errno))));
@@ -335,12 +338,13 @@ void PackageManagerCorePrivate::writeMaintenanceToolFiles(QList<Operation *> ope
     commit.addFile(m_localPackageHub->fileName());
     if (newBinaryWritten)
         commit.addFile(toolPath);
-    commit.commit();
-    // A tool that carries its data itself replaces the data file only once it is in place.
+    // A data file beside a tool that carries its data itself would be read first at the next start:
+    // it goes with the commit, so that a kill never leaves it beside the new tool.
     if (!dataFileWritten)
-        QFile::remove(dataFile);
+        commit.removeFile(dataFile);
     else if (QFileInfo(datFileName()).absoluteFilePath() != QFileInfo(dataFile).absoluteFilePath())
-        QFile::remove(datFileName());
+        commit.removeFile(datFileName());
+    commit.commit();
 
     const bool restart = statusCanceledOrFailed() ? false : m_needsHardRestart;
     qCDebug(lcInstallerInstallLog()) << "Maintenance tool hard restart:" << (restart ? "true." : "false.");

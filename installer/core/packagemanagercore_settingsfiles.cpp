@@ -205,7 +205,7 @@ void PackageManagerCorePrivate::processFilesForDelayedDeletion()
         }
         const QByteArray native = QFile::encodeName(path);
         struct stat info;
-        if (::lstat(native.constData(), &info) != 0)
+        if (Ombrix::SystemCalls::lstat(native.constData(), &info) != 0)
             continue; // already gone
         if (S_ISDIR(info.st_mode)) {
             qCWarning(lcInstallerInstallLog).noquote()
@@ -213,7 +213,7 @@ void PackageManagerCorePrivate::processFilesForDelayedDeletion()
             continue;
         }
         // unlink(2) removes a link itself, never what it points to.
-        if (::unlink(native.constData()) != 0) {
+        if (Ombrix::SystemCalls::unlink(native.constData()) != 0) {
             qCWarning(lcInstallerInstallLog).noquote() << QLatin1String("Cannot delete file ") + path
                     + QLatin1String(": ") + QString::fromLocal8Bit(std::strerror(errno));
             m_filesForDelayedDeletion.append(path);

@@ -14,6 +14,7 @@
 
 namespace Ombrix {
 
+class DirectoryHandle;
 class ExtractArchiveOperation;
 
 // The entry count handed to the extraction when the archive was not listed beforehand.
@@ -104,6 +105,7 @@ protected:
     void run() override;
 
 private:
+    bool removeRelative(DirectoryHandle *target, const QString &path, QStringList *directories);
     bool hasLinkBelowTarget(const QString &path);
 
     const QStringList m_files;
