@@ -3,6 +3,7 @@
 #include "directoryhandle.h"
 #include "errors.h"
 #include "globals.h"
+#include "systemcalls.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -43,8 +44,8 @@ QString systemErrorText()
 QString linkTarget(const QString &path)
 {
     QByteArray buffer(PATH_MAX, Qt::Uninitialized);
-    const ssize_t length
-        = ::readlink(QFile::encodeName(path).constData(), buffer.data(), size_t(buffer.size()));
+    const ssize_t length = Ombrix::SystemCalls::readlink(QFile::encodeName(path).constData(), buffer.data(),
+                                                         size_t(buffer.size()));
     return length < 0 ? QString() : QFile::decodeName(buffer.left(int(length)));
 }
 
@@ -63,7 +64,7 @@ bool retryRemoval(const QString &filePath)
 {
     const QByteArray name = QFile::encodeName(filePath);
     struct stat status;
-    if (::lstat(name.constData(), &status) != 0)
+    if (Ombrix::SystemCalls::lstat(name.constData(), &status) != 0)
         return errno == ENOENT;
 
     if (S_ISREG(status.st_mode) && !(status.st_mode & S_IWUSR) && addOwnerWrite(name, status)
@@ -72,11 +73,12 @@ bool retryRemoval(const QString &filePath)
     }
 
     const QByteArray dir = QFile::encodeName(QFileInfo(filePath).absolutePath());
-    if (::lstat(dir.constData(), &status) == 0 && S_ISDIR(status.st_mode) && !(status.st_mode & S_IWUSR)
-        && status.st_uid == ::geteuid() && addOwnerWrite(dir, status) && QFile::remove(filePath)) {
+    if (Ombrix::SystemCalls::lstat(dir.constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && !(status.st_mode & S_IWUSR) && status.st_uid == ::geteuid() && addOwnerWrite(dir, status)
+        && QFile::remove(filePath)) {
         return true;
     }
-    return ::lstat(name.constData(), &status) != 0 && errno == ENOENT;
+    return Ombrix::SystemCalls::lstat(name.constData(), &status) != 0 && errno == ENOENT;
 }
 
 // A QDir made on the path itself, so that a file engine serving that path does the work.
@@ -358,7 +360,7 @@ bool isPlainPathSegment(const QString &name)
 bool pathExists(const QString &path)
 {
     struct stat status;
-    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+    return !path.isEmpty() && Ombrix::SystemCalls::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
 bool isInsideDirectory(const QString &path, const QString &directory)
@@ -375,7 +377,7 @@ qint64 fileSize(const QFileInfo &fileInfo)
     if (!fileInfo.isSymLink())
         return fileInfo.size();
     struct stat status;
-    if (::lstat(fileInfo.absoluteFilePath().toLocal8Bit().constData(), &status) != 0)
+    if (Ombrix::SystemCalls::lstat(fileInfo.absoluteFilePath().toLocal8Bit().constData(), &status) != 0)
         return 0;
     return qint64(status.st_size);
 }

@@ -1,5 +1,7 @@
 #include "undotrash.h"
 
+#include "systemcalls.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +16,8 @@ const char ListName[] = "list";
 
 bool renamePath(const QString &from, const QString &to)
 {
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return Ombrix::SystemCalls::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData())
+        == 0;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "roadcommit.h"
 #include "scopedadminrights.h"
 #include "selfrestarter.h"
+#include "systemcalls.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,7 +71,9 @@ void finishNewFile(QFile *file, DefaultFilePermissions permissions)
 // Replaces target by source in one step; the old target stays until then.
 void renameOver(const QString &source, const QString &target)
 {
-    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (Ombrix::SystemCalls::rename(QFile::encodeName(source).constData(),
+                                    QFile::encodeName(target).constData())
+        != 0) {
         throw Error(QCoreApplication::translate("Ombrix::PackageManagerCorePrivate",
                                                 "Cannot rename \"%1\" to \"%2\": %3")
                         .arg(source, target, QString::fromLocal8Bit(std::strerror(errno))));

@@ -9,6 +9,7 @@
 #include "globals.h"
 #include "operationtracer.h"
 #include "packagemanagerproxyfactory.h"
+#include "remotefileengine.h"
 #include "scriptengine.h"
 #include "settings.h"
 #include "updatefinder.h"
@@ -45,6 +46,7 @@ PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core)
     : q_ptr(core)
     , m_localPackageHub(std::make_shared<ZelUpdater::LocalPackageHub>())
     , m_metadataJob(newMetadataJob(core))
+    , m_remoteFileEngineHandler(std::make_unique<RemoteFileEngineHandler>())
 { }
 
 PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core, qint64 magicInstallerMaker,
@@ -56,6 +58,7 @@ PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core, q
     , m_datFileName(datFileName)
     , m_localPackageHub(std::make_shared<ZelUpdater::LocalPackageHub>())
     , m_metadataJob(newMetadataJob(core))
+    , m_remoteFileEngineHandler(std::make_unique<RemoteFileEngineHandler>())
 {
     restoreStoredOperations(performedOperations);
     connectRoadSignals();

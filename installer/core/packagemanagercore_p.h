@@ -38,6 +38,7 @@ class CalculatorBase;
 class DownloadArchivesJob;
 class Error;
 class OfflineGenerator;
+class RemoteFileEngineHandler;
 class ScopedAdminRights;
 class InstallerCalculator;
 class UninstallerCalculator;
@@ -382,6 +383,8 @@ public:
     // Fetches the repositories' metadata for the tree fetches; asks the core for settings while it
     // goes, so the facade destroys it before the engine (see releaseMetadataJob()).
     std::unique_ptr<MetadataJob> m_metadataJob;
+    // Sends the run's file access to the privileged helper while helper mode is active.
+    const std::unique_ptr<RemoteFileEngineHandler> m_remoteFileEngineHandler;
 
 signals:
     // An archive was registered, or the downloads ended.

@@ -7,6 +7,7 @@
 #include "globals.h"
 #include "loggingutils.h"
 #include "packagemanagercore_p.h"
+#include "qprocesswrapper.h"
 #include "settings.h"
 #include "sysinfo.h"
 
@@ -39,6 +40,36 @@ bool killInPool(const ZelUpdater::ProcessInfo &process)
     return ZelUpdater::killProcess(process, 30000);
 }
 
+// Runs with administrator rights through the privileged helper while it is active, else here.
+QList<QVariant> runProgram(const QString &program, const QStringList &arguments, const QString *stdIn,
+                           const QString &stdInCodec, const QString &stdOutCodec)
+{
+    const bool hasStdIn = stdIn != nullptr;
+    QProcessWrapper process;
+    process.start(program, arguments, hasStdIn ? QIODevice::ReadWrite : QIODevice::ReadOnly);
+    if (!process.waitForStarted(StartTimeout))
+        return QList<QVariant>();
+
+    if (hasStdIn) {
+        QTextCodec *codec = QTextCodec::codecForName(stdInCodec.toLatin1());
+        if (!codec) {
+            process.kill();
+            process.waitForFinished(-1);
+            return QList<QVariant>();
+        }
+        process.write(codec->fromUnicode(*stdIn));
+    }
+    // A program that reads its input sees its end rather than waiting for ever.
+    process.closeWriteChannel();
+
+    process.waitForFinished(-1);
+
+    QTextCodec *codec = QTextCodec::codecForName(stdOutCodec.toLatin1());
+    if (!codec)
+        return QList<QVariant>();
+    return {codec->toUnicode(process.readAllStandardOutput()), process.exitCode()};
+}
+
 } // namespace
 
 QList<QVariant> PackageManagerCore::execute(const QString &program, const QStringList &arguments,
@@ -50,29 +81,14 @@ QList<QVariant> PackageManagerCore::execute(const QString &program, const QStrin
     const bool hasStdIn = !stdIn.isNull();
     const QString adjustedStdIn = replaceVariables(stdIn);
 
-    QProcess process;
-    process.start(adjustedProgram, adjustedArguments, hasStdIn ? QIODevice::ReadWrite : QIODevice::ReadOnly);
-    if (!process.waitForStarted(StartTimeout))
+    try {
+        return runProgram(adjustedProgram, adjustedArguments, hasStdIn ? &adjustedStdIn : nullptr, stdInCodec,
+                          stdOutCodec);
+    } catch (const Error &error) {
+        // The privileged helper went away: the program's result is unknown.
+        qCWarning(lcInstallerInstallLog).noquote() << error.messageText();
         return QList<QVariant>();
-
-    if (hasStdIn) {
-        QTextCodec *codec = QTextCodec::codecForName(stdInCodec.toLatin1());
-        if (!codec) {
-            process.kill();
-            process.waitForFinished(-1);
-            return QList<QVariant>();
-        }
-        process.write(codec->fromUnicode(adjustedStdIn));
     }
-    // A program that reads its input sees its end rather than waiting for ever.
-    process.closeWriteChannel();
-
-    process.waitForFinished(-1);
-
-    QTextCodec *codec = QTextCodec::codecForName(stdOutCodec.toLatin1());
-    if (!codec)
-        return QList<QVariant>();
-    return {codec->toUnicode(process.readAllStandardOutput()), process.exitCode()};
 }
 
 bool PackageManagerCore::killProcess(const QString &absoluteFilePath) const

@@ -6,10 +6,13 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "networksettingsfile.h"
+#include "permissionsettings.h"
 #include "privatefilewriter.h"
+#include "qsettingswrapper.h"
 #include "repository.h"
 #include "secretstore.h"
 #include "settings.h"
+#include "systemcalls.h"
 #include "trustedpath.h"
 
 #include <QDir>
@@ -39,17 +42,6 @@ bool isRunProgramKey(const QString &key)
 {
     return key == QLatin1String("RunProgram") || key == QLatin1String("RunProgramArguments")
         || key == QLatin1String("RunProgramDescription");
-}
-
-// Variables that hold credentials stay out of the settings file.
-bool isSecretKey(const QString &key)
-{
-    static const char *const words[] = {"password", "passwd", "token", "secret"};
-    for (const char *word : words) {
-        if (key.contains(QLatin1String(word), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
 }
 
 // The repository as the settings file keeps it: no user info in the URL, no password.
@@ -91,10 +83,12 @@ bool writtenAsExpected(const QString &fileName, const QVariantMap &variables, in
 {
     const QString checkName
         = fileName + QLatin1String(".check.") + QUuid::createUuid().toString(QUuid::Id128);
-    if (::link(QFile::encodeName(fileName).constData(), QFile::encodeName(checkName).constData()) != 0)
+    if (Ombrix::SystemCalls::link(QFile::encodeName(fileName).constData(),
+                                  QFile::encodeName(checkName).constData())
+        != 0)
         return false;
     const QScopeGuard removeLink([&checkName] { QFile::remove(checkName); });
-    const QSettings written(checkName, QSettings::IniFormat);
+    const QSettingsWrapper written(checkName, QSettings::IniFormat);
     return written.status() == QSettings::NoError
         && written.value(QStringLiteral("Variables")).toMap() == variables
         && written.value(QStringLiteral("DefaultRepositories")).toList().size() == repositoryCount
@@ -112,11 +106,12 @@ void PackageManagerCorePrivate::writeMaintenanceConfigFiles()
     PrivateFileWriter iniFile(iniPath);
     QSettings::Status status = QSettings::AccessError;
     if (iniFile.prepare()) {
-        QSettings cfg(iniFile.newFileName(), QSettings::IniFormat);
+        // Written by the privileged helper while it is active.
+        QSettingsWrapper cfg(iniFile.newFileName(), QSettings::IniFormat);
         QVariantMap variables;
         const QStringList keys = m_data.keys();
         for (const QString &key : keys) {
-            if (isRunProgramKey(key) || isSecretKey(key))
+            if (isRunProgramKey(key) || isCredentialKey(key))
                 continue;
             QVariant value = m_data.value(key);
             if (value.canConvert<QString>())
@@ -172,7 +167,7 @@ void PackageManagerCorePrivate::readMaintenanceConfigFiles(const QString &target
     }
 
     SecretStore store;
-    const QSettings cfg(iniPath, QSettings::IniFormat);
+    const QSettingsWrapper cfg(iniPath, QSettings::IniFormat);
     const QVariantMap variables = cfg.value(QStringLiteral("Variables")).toMap();
     for (auto it = variables.cbegin(); it != variables.cend(); ++it) {
         if (it.key() != QLatin1String("StartMenuDir") && !m_data.value(it.key()).isNull())
@@ -210,7 +205,7 @@ void PackageManagerCorePrivate::processFilesForDelayedDeletion()
         }
         const QByteArray native = QFile::encodeName(path);
         struct stat info;
-        if (::lstat(native.constData(), &info) != 0)
+        if (Ombrix::SystemCalls::lstat(native.constData(), &info) != 0)
             continue; // already gone
         if (S_ISDIR(info.st_mode)) {
             qCWarning(lcInstallerInstallLog).noquote()
@@ -218,7 +213,7 @@ void PackageManagerCorePrivate::processFilesForDelayedDeletion()
             continue;
         }
         // unlink(2) removes a link itself, never what it points to.
-        if (::unlink(native.constData()) != 0) {
+        if (Ombrix::SystemCalls::unlink(native.constData()) != 0) {
             qCWarning(lcInstallerInstallLog).noquote() << QLatin1String("Cannot delete file ") + path
                     + QLatin1String(": ") + QString::fromLocal8Bit(std::strerror(errno));
             m_filesForDelayedDeletion.append(path);

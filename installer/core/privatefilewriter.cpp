@@ -1,6 +1,7 @@
 #include "privatefilewriter.h"
 
 #include "fileutils.h"
+#include "systemcalls.h"
 
 #include <QFile>
 
@@ -61,7 +62,8 @@ bool PrivateFileWriter::commit()
     if (!m_prepared)
         return fail(QStringLiteral("Nothing prepared."));
     // rename(2) replaces the old file in one step; QFile::rename would remove it first.
-    if (std::rename(QFile::encodeName(newFileName()).constData(), QFile::encodeName(m_fileName).constData())
+    if (Ombrix::SystemCalls::rename(QFile::encodeName(newFileName()).constData(),
+                                    QFile::encodeName(m_fileName).constData())
         != 0) {
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     }

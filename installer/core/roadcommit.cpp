@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "interruptionpoint.h"
+#include "systemcalls.h"
 #include "undotrash.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,9 @@ QString translated(const char *text)
 
 void renameOrThrow(const QString &source, const QString &target)
 {
-    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (Ombrix::SystemCalls::rename(QFile::encodeName(source).constData(),
+                                    QFile::encodeName(target).constData())
+        != 0) {
         throw Error(translated("Cannot rename \"%1\" to \"%2\": %3")
                         .arg(source, target, QString::fromLocal8Bit(std::strerror(errno))));
     }
@@ -89,7 +92,8 @@ void applyJournal(const QStringList &lines)
             continue;
         }
         if (QFileInfo::exists(newName(line)))
-            ::rename(QFile::encodeName(newName(line)).constData(), QFile::encodeName(line).constData());
+            Ombrix::SystemCalls::rename(QFile::encodeName(newName(line)).constData(),
+                                        QFile::encodeName(line).constData());
     }
 }
 

@@ -1,10 +1,13 @@
 #include "elevatedexecuteoperation.h"
 
 #include "adminrightsprovider.h"
+#include "elevatedenvironment.h"
 #include "environment.h"
+#include "errors.h"
 #include "globals.h"
 #include "operationtracer.h"
 #include "packagemanagercore.h"
+#include "qprocesswrapper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,9 +33,6 @@ const QString WorkingDirectoryOption = QStringLiteral("workingdirectory=");
 const QString ErrorMessageOption = QStringLiteral("errormessage=");
 const QString ShowStandardErrorOption = QStringLiteral("showStandardError");
 const QString DetachedOption = QStringLiteral("&");
-
-// The search path an elevated program gets instead of the caller's.
-const QString ElevatedPath = QStringLiteral("/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin");
 
 enum class RunResult { Succeeded, Failed, RerunAdvised };
 
@@ -105,25 +105,6 @@ Command parseCommand(QStringList arguments, const PackageManagerCore *core)
     return command;
 }
 
-// The caller's environment without anything that changes how programs are found or loaded.
-QProcessEnvironment elevatedEnvironment()
-{
-    static const QStringList kept
-        = {QStringLiteral("HOME"),    QStringLiteral("USER"),       QStringLiteral("LOGNAME"),
-           QStringLiteral("LANG"),    QStringLiteral("LANGUAGE"),   QStringLiteral("TERM"),
-           QStringLiteral("DISPLAY"), QStringLiteral("XAUTHORITY"), QStringLiteral("WAYLAND_DISPLAY"),
-           QStringLiteral("TZ")};
-    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
-    QProcessEnvironment clean;
-    const QStringList names = system.keys();
-    for (const QString &name : names) {
-        if (kept.contains(name) || name.startsWith(QLatin1String("LC_")))
-            clean.insert(name, system.value(name));
-    }
-    clean.insert(QStringLiteral("PATH"), ElevatedPath);
-    return clean;
-}
-
 } // namespace
 
 class ElevatedExecuteOperation::Private
@@ -136,16 +117,17 @@ public:
     QStringList command(Operation::OperationType action) const;
     RunResult run(Command *command, Operation::OperationType action);
     RunResult runDetached(const Command &command);
-    void configure(QProcess *process, const Command &command) const;
-    bool waitForProcess(QProcess *process, bool onApplicationThread);
-    void cancel(QProcess *process);
-    RunResult finish(QProcess *process, Command *command, Operation::OperationType action);
+    RunResult runAttached(Command *command, Operation::OperationType action);
+    void configure(QProcessWrapper *process, const Command &command) const;
+    bool waitForProcess(QProcessWrapper *process, bool onApplicationThread);
+    void cancel(QProcessWrapper *process);
+    RunResult finish(QProcessWrapper *process, Command *command, Operation::OperationType action);
     bool needsRerunWithReplacedVariables(Command *command, Operation::OperationType action) const;
     void fail(const QString &text);
     QString masked(const QString &text) const { return maskSecrets(text, q->packageManager()); }
 
     ElevatedExecuteOperation *const q;
-    QProcess *process = nullptr;
+    QProcessWrapper *process = nullptr;
     bool showStandardError = false;
     QString customErrorMessage;
     std::atomic<bool> cancelRequested {false};
@@ -178,8 +160,22 @@ RunResult ElevatedExecuteOperation::Private::run(Command *command, Operation::Op
     }
     if (command->detached)
         return runDetached(*command);
+    try {
+        return runAttached(command, action);
+    } catch (const Ombrix::Error &error) {
+        // The privileged helper went away: the step fails and the road rolls back.
+        process = nullptr;
+        qCWarning(lcInstallerInstallLog()).noquote() << error.messageText();
+        fail(ElevatedExecuteOperation::tr("Program crashed: \"%1\"").arg(command->text));
+        return RunResult::Failed;
+    }
+}
 
-    QProcess child;
+// Runs the program through the process wrapper, locally or by the privileged helper; throws
+// Ombrix::Error when the helper goes away meanwhile.
+RunResult ElevatedExecuteOperation::Private::runAttached(Command *command, Operation::OperationType action)
+{
+    QProcessWrapper child;
     process = &child;
     configure(&child, *command);
     const bool onApplicationThread
@@ -188,12 +184,17 @@ RunResult ElevatedExecuteOperation::Private::run(Command *command, Operation::Op
     QEventLoop loop;
     QMetaObject::Connection cancelConnection;
     if (onApplicationThread) {
-        QObject::connect(&child, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
-                         &QEventLoop::quit);
-        cancelConnection = QObject::connect(q, &ElevatedExecuteOperation::cancelProcess, &child,
-                                            [this, &child] { cancel(&child); });
+        QObject::connect(&child, &QProcessWrapper::finished, &loop, &QEventLoop::quit);
+        cancelConnection
+            = QObject::connect(q, &ElevatedExecuteOperation::cancelProcess, &child, [this, &child, &loop] {
+                  try {
+                      cancel(&child);
+                  } catch (const Ombrix::Error &) {
+                      loop.quit(); // the helper went away
+                  }
+              });
     }
-    QObject::connect(&child, &QProcess::readyRead, q, &ElevatedExecuteOperation::readProcessOutput,
+    QObject::connect(&child, &QProcessWrapper::readyRead, q, &ElevatedExecuteOperation::readProcessOutput,
                      Qt::DirectConnection);
 
     const QString program = command->arguments.first();
@@ -228,14 +229,20 @@ RunResult ElevatedExecuteOperation::Private::run(Command *command, Operation::Op
 
 RunResult ElevatedExecuteOperation::Private::runDetached(const Command &command)
 {
-    if (!QProcess::startDetached(command.arguments.first(), command.arguments.mid(1))) {
+    bool started = false;
+    try {
+        started = QProcessWrapper::startDetached2(command.arguments.first(), command.arguments.mid(1));
+    } catch (const Ombrix::Error &) {
+        started = false; // the helper went away
+    }
+    if (!started) {
         fail(ElevatedExecuteOperation::tr("Cannot start detached: \"%1\"").arg(command.text));
         return RunResult::Failed;
     }
     return RunResult::Succeeded;
 }
 
-void ElevatedExecuteOperation::Private::configure(QProcess *child, const Command &command) const
+void ElevatedExecuteOperation::Private::configure(QProcessWrapper *child, const Command &command) const
 {
     if (!command.workingDirectory.isEmpty()) {
         child->setWorkingDirectory(command.workingDirectory);
@@ -246,14 +253,15 @@ void ElevatedExecuteOperation::Private::configure(QProcess *child, const Command
     const bool elevated
         = q->value(QStringLiteral("admin")).toBool() || AdminRightsProvider::instance()->isActive();
     child->setProcessEnvironment(ZelUpdater::Environment::instance().applyTo(
-        elevated ? elevatedEnvironment() : QProcessEnvironment::systemEnvironment()));
+        elevated ? elevatedEnvironment(QProcessEnvironment::systemEnvironment())
+                 : QProcessEnvironment::systemEnvironment()));
     if (showStandardError)
-        child->setProcessChannelMode(QProcess::MergedChannels);
+        child->setProcessChannelMode(QProcessWrapper::MergedChannels);
 }
 
 // On the application thread: whether the program started in time (the caller then turns the event
 // loop). Elsewhere: whether it ran to its end, which may take as long as the program runs.
-bool ElevatedExecuteOperation::Private::waitForProcess(QProcess *child, bool onApplicationThread)
+bool ElevatedExecuteOperation::Private::waitForProcess(QProcessWrapper *child, bool onApplicationThread)
 {
     if (onApplicationThread)
         return child->waitForStarted(StartTimeout);
@@ -270,7 +278,7 @@ bool ElevatedExecuteOperation::Private::waitForProcess(QProcess *child, bool onA
     return true;
 }
 
-void ElevatedExecuteOperation::Private::cancel(QProcess *child)
+void ElevatedExecuteOperation::Private::cancel(QProcessWrapper *child)
 {
     if (child->state() == QProcess::NotRunning)
         return;
@@ -281,7 +289,7 @@ void ElevatedExecuteOperation::Private::cancel(QProcess *child)
     }
 }
 
-RunResult ElevatedExecuteOperation::Private::finish(QProcess *child, Command *command,
+RunResult ElevatedExecuteOperation::Private::finish(QProcessWrapper *child, Command *command,
                                                     Operation::OperationType action)
 {
     const QByteArray errorOutput = child->readAllStandardError();
@@ -379,14 +387,20 @@ void ElevatedExecuteOperation::cancelOperation()
 
 void ElevatedExecuteOperation::readProcessOutput()
 {
-    QProcess *const child = d->process;
+    QProcessWrapper *const child = d->process;
     if (!child)
         return;
     if (QThread::currentThread() != child->thread()) {
         qCDebug(lcInstallerInstallLog())
             << Q_FUNC_INFO << "can only be called from the same thread as the process is.";
     }
-    const QByteArray output = child->readAll();
+    QByteArray output;
+    try {
+        output = child->readAll();
+    } catch (const Ombrix::Error &error) {
+        qCWarning(lcInstallerInstallLog()).noquote() << error.messageText(); // the helper went away
+        return;
+    }
     if (output.isEmpty())
         return;
     const QString text = d->masked(QString::fromLocal8Bit(output));

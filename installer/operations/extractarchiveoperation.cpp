@@ -9,6 +9,7 @@
 #include "globals.h"
 #include "interruptionpoint.h"
 #include "loggingutils.h"
+#include "systemcalls.h"
 #include "undotrash.h"
 
 #include <QCoreApplication>
@@ -42,14 +43,15 @@ QString native(const QString &path)
 mode_t fileType(const QString &path)
 {
     struct stat status;
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+    if (Ombrix::SystemCalls::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return 0;
     return status.st_mode & S_IFMT;
 }
 
 bool renamePath(const QString &from, const QString &to, QString *errorText)
 {
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+    if (Ombrix::SystemCalls::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData())
+        == 0)
         return true;
     *errorText = QString::fromLocal8Bit(std::strerror(errno));
     return false;

@@ -1,6 +1,6 @@
 #include "globalsettingsoperation.h"
 
-#include <QSettings>
+#include "qsettingswrapper.h"
 
 namespace Ombrix {
 
@@ -23,32 +23,33 @@ GlobalSettingsOperation::~GlobalSettingsOperation() = default;
 
 void GlobalSettingsOperation::backup() { }
 
-std::unique_ptr<QSettings> GlobalSettingsOperation::setup(QString *key, QString *newValue)
+std::unique_ptr<QSettingsWrapper> GlobalSettingsOperation::setup(QString *key, QString *newValue)
 {
     if (!checkArgumentCount(3, 5))
         return nullptr;
     const QStringList args = parsePerformOperationArguments();
     *key = args.at(args.count() - 2);
     *newValue = args.last();
-    // The privileged helper is not routed here yet: the store is written by this process.
+    // While the privileged helper is active, it reads and writes the store.
     switch (args.count()) {
     case 3:
-        return std::make_unique<QSettings>(args.at(0), QSettings::NativeFormat);
+        return std::make_unique<QSettingsWrapper>(args.at(0), QSettings::NativeFormat);
     case 4:
-        return std::make_unique<QSettings>(args.at(0), args.at(1));
+        return std::make_unique<QSettingsWrapper>(args.at(0), args.at(1));
     default:
         break;
     }
-    const QSettings::Scope scope
-        = args.at(0) == QLatin1String("SystemScope") ? QSettings::SystemScope : QSettings::UserScope;
-    return std::make_unique<QSettings>(scope, args.at(1), args.at(2));
+    const QSettingsWrapper::Scope scope = args.at(0) == QLatin1String("SystemScope")
+        ? QSettingsWrapper::SystemScope
+        : QSettingsWrapper::UserScope;
+    return std::make_unique<QSettingsWrapper>(scope, args.at(1), args.at(2));
 }
 
 bool GlobalSettingsOperation::performOperation()
 {
     QString key;
     QString newValue;
-    const std::unique_ptr<QSettings> settings = setup(&key, &newValue);
+    const std::unique_ptr<QSettingsWrapper> settings = setup(&key, &newValue);
     if (!settings)
         return false;
     if (!settings->isWritable()) {
@@ -77,7 +78,7 @@ bool GlobalSettingsOperation::undoOperation()
 
     QString key;
     QString newValue;
-    const std::unique_ptr<QSettings> settings = setup(&key, &newValue);
+    const std::unique_ptr<QSettingsWrapper> settings = setup(&key, &newValue);
     if (!settings)
         return false;
     if (settings->value(key).toString() != newValue)

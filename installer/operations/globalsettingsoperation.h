@@ -7,9 +7,9 @@
 
 #include <memory>
 
-class QSettings;
-
 namespace Ombrix {
+
+class QSettingsWrapper;
 
 // "GlobalConfig" writes one value into a settings store: file, key, value (a settings file);
 // organization, application, key, value (the user's settings); or scope, organization, application,
@@ -31,7 +31,7 @@ public:
 
 private:
     // The store named by the perform arguments, with key and value; null on a wrong argument count.
-    std::unique_ptr<QSettings> setup(QString *key, QString *newValue);
+    std::unique_ptr<QSettingsWrapper> setup(QString *key, QString *newValue);
 };
 
 } // namespace Ombrix

@@ -2,6 +2,7 @@
 
 #include "adminrightsprovider.h"
 #include "fileutils.h"
+#include "systemcalls.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +21,7 @@ namespace {
 
 bool lstatPath(const QString &path, struct stat *status)
 {
-    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), status) == 0;
+    return !path.isEmpty() && Ombrix::SystemCalls::lstat(QFile::encodeName(path).constData(), status) == 0;
 }
 
 // Opens probeName inside directory for reading and writing, as the entry itself will be written.
@@ -44,8 +45,8 @@ bool canWriteInside(const QString &directory, const QString &probeName)
 QByteArray linkTarget(const QString &path)
 {
     QByteArray target(4096, '\0');
-    const ssize_t size
-        = ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
+    const ssize_t size = Ombrix::SystemCalls::readlink(QFile::encodeName(path).constData(), target.data(),
+                                                       size_t(target.size()));
     target.resize(size < 0 ? 0 : int(size));
     return target;
 }
@@ -104,7 +105,7 @@ bool copyPath(const QString &source, const QString &destination, QString *errorT
 {
     if (isSymbolicLink(source)) {
         const QByteArray target = linkTarget(source);
-        if (::symlink(target.constData(), QFile::encodeName(destination).constData()) == 0)
+        if (Ombrix::SystemCalls::symlink(target.constData(), QFile::encodeName(destination).constData()) == 0)
             return true;
         *errorText = qt_error_string(errno);
         return false;
@@ -118,7 +119,9 @@ bool copyPath(const QString &source, const QString &destination, QString *errorT
 
 bool renamePath(const QString &source, const QString &destination, QString *errorText)
 {
-    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) == 0)
+    if (Ombrix::SystemCalls::rename(QFile::encodeName(source).constData(),
+                                    QFile::encodeName(destination).constData())
+        == 0)
         return true;
     *errorText = qt_error_string(errno);
     return false;
@@ -162,7 +165,8 @@ AtomicWriteResult writeTextFileAtomically(const QString &filePath, const QString
         *errorText = file.errorString();
     }
     if (written
-        && ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData())
+        && Ombrix::SystemCalls::rename(QFile::encodeName(file.fileName()).constData(),
+                                       QFile::encodeName(path).constData())
             != 0) {
         written = false;
         *errorText = qt_error_string(errno);

@@ -3,6 +3,7 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "installeroperationutils.h"
+#include "systemcalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,8 +38,8 @@ Link Link::create(const QString &linkPath, const QString &targetPath)
 Link createLnSymlink(const QString &linkPath, const QString &targetPath)
 {
     // symlink() fails on anything already at the path, a link included, and never follows it.
-    const int result
-        = ::symlink(absolute(targetPath).toUtf8().constData(), absolute(linkPath).toUtf8().constData());
+    const int result = Ombrix::SystemCalls::symlink(absolute(targetPath).toUtf8().constData(),
+                                                    absolute(linkPath).toUtf8().constData());
     if (result != 0) {
         qCWarning(Ombrix::lcInstallerInstallLog)
             << "Cannot create a symlink from" << linkPath << "to" << targetPath << ":" << result;
@@ -56,7 +57,7 @@ bool Link::remove()
     if (!exists())
         return false;
     // unlink() removes the link itself, never what it points to.
-    return ::unlink(QFile::encodeName(m_path).constData()) == 0;
+    return Ombrix::SystemCalls::unlink(QFile::encodeName(m_path).constData()) == 0;
 }
 
 QString Link::targetPath() const

@@ -2,12 +2,12 @@
 
 #include "globals.h"
 #include "packagemanagercore.h"
+#include "qsettingswrapper.h"
 #include "updateoperations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace Ombrix {
 
@@ -24,7 +24,7 @@ QString absoluteDirectory(const QString &path)
 }
 
 // Settings of the key as a list, when it has a value that reads as one.
-bool readList(const QSettings &settings, const QString &key, QStringList *list)
+bool readList(const QSettingsWrapper &settings, const QString &key, QStringList *list)
 {
     const QVariant value = settings.value(key);
     if (!value.isValid() || !value.canConvert<QStringList>())
@@ -106,8 +106,8 @@ bool SettingsOperation::performOperation()
     }
     setValue(createdDirKey(), mkdir.value(createdDirKey()));
 
-    // The privileged helper is not routed here yet: the file is written by this process.
-    QSettings settings(path, QSettings::IniFormat);
+    // While the privileged helper is active, it writes the file.
+    QSettingsWrapper settings(path, QSettings::IniFormat);
     QStringList list;
     if (method == QLatin1String("set")) {
         settings.setValue(key, newValue);
@@ -149,7 +149,7 @@ bool SettingsOperation::undoOperation()
 
     bool empty = false;
     {
-        QSettings settings(path, QSettings::IniFormat);
+        QSettingsWrapper settings(path, QSettings::IniFormat);
         QStringList list;
         if (method == QLatin1String("add_array_value") && readList(settings, key, &list)) {
             list.removeOne(newValue);

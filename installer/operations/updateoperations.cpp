@@ -2,6 +2,7 @@
 
 #include "fileutils.h"
 #include "packagemanagercore.h"
+#include "systemcalls.h"
 #include "utils.h"
 
 #include <QDir>
@@ -130,12 +131,13 @@ bool removeDirectory(const QString &path, QString *errorText, bool force)
         }
         if (!force)
             continue;
-        if (::unlink(encodedName(entry.absoluteFilePath()).constData()) != 0 && errno != ENOENT) {
+        if (Ombrix::SystemCalls::unlink(encodedName(entry.absoluteFilePath()).constData()) != 0
+            && errno != ENOENT) {
             *errorText = qt_error_string(errno);
             return false;
         }
     }
-    if (::rmdir(encodedName(path).constData()) == 0 || errno == ENOENT)
+    if (Ombrix::SystemCalls::rmdir(encodedName(path).constData()) == 0 || errno == ENOENT)
         return true;
     *errorText = qt_error_string(errno);
     return false;
@@ -660,7 +662,7 @@ bool RmdirOperation::performOperation()
         return false;
     }
     errno = 0;
-    const bool removed = ::rmdir(encodedName(path).constData()) == 0;
+    const bool removed = Ombrix::SystemCalls::rmdir(encodedName(path).constData()) == 0;
     const int error = errno;
     setValue(key(Removed), removed);
     if (!removed) {
@@ -677,7 +679,7 @@ bool RmdirOperation::undoOperation()
     if (!value(key(Removed)).toBool() || args.count() != 1)
         return true;
     const QString path = absolutePath(args.first());
-    if (::mkdir(encodedName(path).constData(), 0777) == 0)
+    if (Ombrix::SystemCalls::mkdir(encodedName(path).constData(), 0777) == 0)
         return true;
     setError(OperationError,
              tr("Cannot recreate directory \"%1\": %2")

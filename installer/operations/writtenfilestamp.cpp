@@ -1,6 +1,7 @@
 #include "writtenfilestamp.h"
 
 #include "globals.h"
+#include "systemcalls.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -27,7 +28,8 @@ QByteArray contentHash(const QString &path)
 QString writtenFileStamp(const QString &path)
 {
     struct stat status;
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (Ombrix::SystemCalls::lstat(QFile::encodeName(path).constData(), &status) != 0
+        || !S_ISREG(status.st_mode))
         return QString();
     const QByteArray hash = contentHash(path);
     if (hash.isEmpty())

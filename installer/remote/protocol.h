@@ -35,6 +35,83 @@ const char QSettings[] = "QSettings";
 const char QAbstractFileEngine[] = "QAbstractFileEngine";
 const char AbstractArchive[] = "AbstractArchive";
 
+// Commands of the served process, and the names of its signals in the queue the client fetches.
+const char QProcessStart2Arg[] = "QProcess::start2";
+const char QProcessStart3Arg[] = "QProcess::start3";
+const char QProcessSetWorkingDirectory[] = "QProcess::setWorkingDirectory";
+const char QProcessWorkingDirectory[] = "QProcess::workingDirectory";
+const char QProcessSetEnvironment[] = "QProcess::setEnvironment";
+const char QProcessEnvironment[] = "QProcess::environment";
+const char QProcessSetProcessChannelMode[] = "QProcess::setProcessChannelMode";
+const char QProcessProcessChannelMode[] = "QProcess::processChannelMode";
+const char QProcessSetReadChannel[] = "QProcess::setReadChannel";
+const char QProcessReadChannel[] = "QProcess::readChannel";
+const char QProcessWrite[] = "QProcess::write";
+const char QProcessCloseWriteChannel[] = "QProcess::closeWriteChannel";
+const char QProcessWaitForStarted[] = "QProcess::waitForStarted";
+const char QProcessWaitForFinished[] = "QProcess::waitForFinished";
+const char QProcessState[] = "QProcess::state";
+const char QProcessExitCode[] = "QProcess::exitCode";
+const char QProcessExitStatus[] = "QProcess::exitStatus";
+const char QProcessErrorString[] = "QProcess::errorString";
+const char QProcessReadAll[] = "QProcess::readAll";
+const char QProcessReadAllStandardOutput[] = "QProcess::readAllStandardOutput";
+const char QProcessReadAllStandardError[] = "QProcess::readAllStandardError";
+const char QProcessTerminate[] = "QProcess::terminate";
+const char QProcessKill[] = "QProcess::kill";
+const char QProcessStartDetached[] = "QProcess::startDetached";
+const char QProcessStartDetached2[] = "QProcess::startDetached2";
+const char QProcessSignalBytesWritten[] = "QProcess::bytesWritten";
+const char QProcessSignalAboutToClose[] = "QProcess::aboutToClose";
+const char QProcessSignalReadChannelFinished[] = "QProcess::readChannelFinished";
+const char QProcessSignalError[] = "QProcess::error";
+const char QProcessSignalReadyReadStandardOutput[] = "QProcess::readyReadStandardOutput";
+const char QProcessSignalReadyReadStandardError[] = "QProcess::readyReadStandardError";
+const char QProcessSignalFinished[] = "QProcess::finished";
+const char QProcessSignalReadyRead[] = "QProcess::readyRead";
+const char QProcessSignalStarted[] = "QProcess::started";
+const char QProcessSignalStateChanged[] = "QProcess::stateChanged";
+
+// Commands of the served file engine.
+const char QAbstractFileEngineOpen[] = "QAbstractFileEngine::open";
+const char QAbstractFileEngineClose[] = "QAbstractFileEngine::close";
+const char QAbstractFileEngineFlush[] = "QAbstractFileEngine::flush";
+const char QAbstractFileEngineSyncToDisk[] = "QAbstractFileEngine::syncToDisk";
+const char QAbstractFileEngineSize[] = "QAbstractFileEngine::size";
+const char QAbstractFileEnginePos[] = "QAbstractFileEngine::pos";
+const char QAbstractFileEngineSeek[] = "QAbstractFileEngine::seek";
+const char QAbstractFileEngineIsSequential[] = "QAbstractFileEngine::isSequential";
+const char QAbstractFileEngineRemove[] = "QAbstractFileEngine::remove";
+const char QAbstractFileEngineCopy[] = "QAbstractFileEngine::copy";
+const char QAbstractFileEngineRename[] = "QAbstractFileEngine::rename";
+const char QAbstractFileEngineRenameOverwrite[] = "QAbstractFileEngine::renameOverwrite";
+const char QAbstractFileEngineLink[] = "QAbstractFileEngine::link";
+const char QAbstractFileEngineMkdir[] = "QAbstractFileEngine::mkdir";
+const char QAbstractFileEngineRmdir[] = "QAbstractFileEngine::rmdir";
+const char QAbstractFileEngineSetSize[] = "QAbstractFileEngine::setSize";
+const char QAbstractFileEngineCaseSensitive[] = "QAbstractFileEngine::caseSensitive";
+const char QAbstractFileEngineIsRelativePath[] = "QAbstractFileEngine::isRelativePath";
+const char QAbstractFileEngineEntryList[] = "QAbstractFileEngine::entryList";
+const char QAbstractFileEngineFileFlags[] = "QAbstractFileEngine::fileFlags";
+const char QAbstractFileEngineSetPermissions[] = "QAbstractFileEngine::setPermissions";
+const char QAbstractFileEngineFileName[] = "QAbstractFileEngine::fileName";
+const char QAbstractFileEngineOwnerId[] = "QAbstractFileEngine::ownerId";
+const char QAbstractFileEngineOwner[] = "QAbstractFileEngine::owner";
+const char QAbstractFileEngineFileTime[] = "QAbstractFileEngine::fileTime";
+const char QAbstractFileEngineSetFileName[] = "QAbstractFileEngine::setFileName";
+const char QAbstractFileEngineHandle[] = "QAbstractFileEngine::handle";
+const char QAbstractFileEngineRead[] = "QAbstractFileEngine::read";
+const char QAbstractFileEngineReadLine[] = "QAbstractFileEngine::readLine";
+const char QAbstractFileEngineWrite[] = "QAbstractFileEngine::write";
+const char QAbstractFileEngineAtEnd[] = "QAbstractFileEngine::atEnd";
+const char QAbstractFileEngineError[] = "QAbstractFileEngine::error";
+const char QAbstractFileEngineErrorString[] = "QAbstractFileEngine::errorString";
+const char QAbstractFileEngineExtension[] = "QAbstractFileEngine::extension";
+const char QAbstractFileEngineSupportsExtension[] = "QAbstractFileEngine::supportsExtension";
+// The file system calls that the file utilities make by name, done by the helper with the same
+// flags: no call follows a link at its last path component unless the local call would.
+const char QAbstractFileEngineSystemCall[] = "QAbstractFileEngine::systemCall";
+
 // The longest packet (bytes after the length field) a peer that has not shown the key may send, and
 // the longest any packet may be: room for a data block of the services.
 const qint32 MaxUnauthorizedPacketLength = 4096;

@@ -287,6 +287,12 @@ RemoteClient *RemoteClient::instance()
     return client;
 }
 
+bool RemoteClient::isHelperActive()
+{
+    const RemoteClient *client = instanceSlot();
+    return client && client->isActive();
+}
+
 void RemoteClient::destroy()
 {
     RemoteClient *&client = instanceSlot();

@@ -22,6 +22,8 @@ public:
     static RemoteClient *instance();
     // Deletes the instance (a helper it started is shut down); the next instance() makes a new one.
     static void destroy();
+    // Whether an instance exists and is active; makes no instance. Cheap enough for every file call.
+    static bool isHelperActive();
 
     // In production mode the socket lives in a fresh directory of mode 0700 that only this user may
     // enter; socketName then names the socket inside it.

@@ -2,6 +2,7 @@
 
 #include "globals.h"
 #include "libarchivearchive.h"
+#include "permissionsettings.h"
 #include "protocol.h"
 #include "remoteserverreply.h"
 
@@ -110,7 +111,7 @@ void RemoteServerConnection::handleRequest(RemoteServerReply &reply, const QStri
     if (command == QLatin1String(Protocol::Create)) {
         handleCreate(stream);
     } else if (command == QLatin1String(Protocol::GetQProcessSignals)) {
-        // Without a signal queue of the served object the default reply answers.
+        sendQProcessSignals(reply);
     } else if (command == QLatin1String(Protocol::GetAbstractArchiveSignals)) {
         sendArchiveSignals(reply);
     } else if (command.startsWith(QLatin1String(Protocol::QProcess))) {
@@ -140,13 +141,14 @@ void RemoteServerConnection::handleCreate(QDataStream &stream)
         const auto settingsFormat = QSettings::Format(format.toInt());
         m_settings.reset(); // the old file is written before the new one is read
         if (fileName.toString().isEmpty()) {
-            m_settings = std::make_unique<QSettings>(settingsFormat, QSettings::Scope(scope.toInt()),
-                                                     organization.toString(), application.toString());
+            m_settings
+                = std::make_unique<PermissionSettings>(settingsFormat, QSettings::Scope(scope.toInt()),
+                                                       organization.toString(), application.toString());
         } else {
-            m_settings = std::make_unique<QSettings>(fileName.toString(), settingsFormat);
+            m_settings = std::make_unique<PermissionSettings>(fileName.toString(), settingsFormat);
         }
     } else if (type == QLatin1String(Protocol::QProcess)) {
-        m_process = std::make_unique<QProcess>();
+        createQProcess();
     } else if (type == QLatin1String(Protocol::QAbstractFileEngine)) {
         m_engine = std::make_unique<QFSFileEngine>();
     } else if (type == QLatin1String(Protocol::AbstractArchive)) {

@@ -49,6 +49,8 @@ private:
     void handleRequest(RemoteServerReply &reply, const QString &command, QDataStream &stream);
     void releaseServedObjects();
 
+    void createQProcess();
+    void sendQProcessSignals(RemoteServerReply &reply);
     void handleQProcess(RemoteServerReply &reply, const QString &command, QDataStream &stream);
     void handleQSettings(RemoteServerReply &reply, const QString &command, QDataStream &stream,
                          QSettings *settings);

@@ -41,6 +41,15 @@ private:
     bool m_sent = false;
 };
 
+// Reads the next argument of a request; a value that is missing or malformed reads as T's default.
+template<typename T>
+T readArgument(QDataStream &stream)
+{
+    T value {};
+    stream >> value;
+    return value;
+}
+
 } // namespace Ombrix
 
 #endif // OMBRIX_REMOTESERVERREPLY_H

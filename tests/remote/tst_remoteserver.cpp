@@ -92,9 +92,15 @@ void tst_RemoteServer::rawPackets_data()
                                   << QStringList {True, DefaultReply, open};
     QTest::newRow("request before create")
         << uint(Nobody) << "before-create" << QStringList {True, DefaultReply, DefaultReply, open};
+    // The served process answers readAll with its (empty, null) output.
     QTest::newRow("one reply each") << uint(Nobody) << "one-reply-each"
-                                    << QStringList {True,         DefaultReply, DefaultReply, DefaultReply,
-                                                    DefaultReply, True,         open};
+                                    << QStringList {True,
+                                                    DefaultReply,
+                                                    DefaultReply,
+                                                    DefaultReply,
+                                                    QStringLiteral("reply Reply ffffffff"),
+                                                    True,
+                                                    open};
 }
 
 void tst_RemoteServer::rawPackets()
