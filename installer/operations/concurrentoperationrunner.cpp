@@ -81,7 +81,7 @@ QHash<Operation *, bool> ConcurrentOperationRunner::run()
             continue;
         auto *watcher = new QFutureWatcher<StepOutcome>;
         connect(watcher, &QFutureWatcherBase::finished, this,
-                &ConcurrentOperationRunner::onOperationfinished);
+                [this, operation] { onOperationfinished(operation); });
         m_operationWatchers.insert(operation, watcher);
         watcher->setFuture(QtConcurrent::run(m_threadPool, [this, operation, type]() {
             StepOutcome outcome;
@@ -135,10 +135,9 @@ void ConcurrentOperationRunner::onOperationStarted(Operation *operation)
     tracer.trace(word);
 }
 
-void ConcurrentOperationRunner::onOperationfinished()
+void ConcurrentOperationRunner::onOperationfinished(Operation *operation)
 {
-    auto *watcher = static_cast<QFutureWatcher<StepOutcome> *>(sender());
-    Operation *operation = m_operationWatchers.key(watcher);
+    QFutureWatcher<StepOutcome> *watcher = m_operationWatchers.value(operation);
 
     if (!watcher->isCanceled()) {
         const StepOutcome outcome = watcher->result();
