@@ -71,16 +71,27 @@ public:
         const QString recovered = isDataFile ? recoverInterruptedCommit(dataFile) : QString();
         if (isDataFile)
             PayloadLocator::checkDataFileTrusted(dataFile);
-        QFile payload(isDataFile ? dataFile : binaryFile());
-        Ombrix::openForRead(&payload);
-        QList<Ombrix::OperationBlob> operations;
+        auto payload = std::make_shared<QFile>(isDataFile ? dataFile : binaryFile());
+        Ombrix::openForRead(payload.get());
         Ombrix::ResourceCollectionManager collections;
         qint64 marker = 0;
-        Ombrix::BinaryContent::readBinaryContent(&payload, &operations, &collections, &marker,
-                                                 isDataFile ? Ombrix::DataFileCookie
-                                                            : Ombrix::ExecutableCookie);
-        if (marker != Ombrix::InstallerMarker)
-            payload.close();
+        const quint64 cookie = isDataFile ? Ombrix::DataFileCookie : Ombrix::ExecutableCookie;
+        Ombrix::BinaryContent::readBinaryContent(payload.get(), nullptr, &collections, &marker, cookie);
+        // A maintenance tool reads its stored operations only for a road that needs them, from the
+        // file opened here; an installer's own are few and read now.
+        const Ombrix::StoredOperationsReader operations = [payload, cookie] {
+            QList<Ombrix::OperationBlob> blobs;
+            try {
+                Ombrix::BinaryContent::readBinaryContent(payload.get(), &blobs, nullptr, nullptr, cookie);
+            } catch (const Ombrix::Error &error) {
+                throw Ombrix::Error(
+                    QCoreApplication::translate("Ombrix",
+                                                "Cannot read the stored operations "
+                                                "from \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(payload->fileName()), error.messageText()));
+            }
+            return blobs;
+        };
 
         const bool headless = isHeadless();
         QLoggingCategory::setFilterRules(StartUp::loggingRules(m_parser, headless));
@@ -94,7 +105,7 @@ public:
         m_resourceMappings = StartUp::registerMetaResources(collections.collectionByName("QResources"));
         Ombrix::BinaryFormatEngineHandler::instance()->registerResources(collections.collections());
 
-        createCore(marker, operations, dataFile, headless);
+        createCore(marker, operations, marker == Ombrix::InstallerMarker, dataFile, headless);
         m_signalCanceller = std::make_unique<Ombrix::SignalCanceller>(m_core);
         QLocale language(QLocale::English);
         if (!headless)
@@ -165,8 +176,8 @@ private:
         return m_parser.isSet(QStringLiteral("checkupdates"));
     }
 
-    void createCore(qint64 marker, const QList<Ombrix::OperationBlob> &operations, const QString &dataFile,
-                    bool headless)
+    void createCore(qint64 marker, const Ombrix::StoredOperationsReader &operations, bool readNow,
+                    const QString &dataFile, bool headless)
     {
         QString socketName = QUuid::createUuid().toString();
         QString key = QUuid::createUuid().toString();
@@ -179,8 +190,14 @@ private:
             key = parts.value(1);
             mode = Ombrix::Protocol::Mode::Debug;
         }
-        m_core = new Ombrix::PackageManagerCore(marker, operations, dataFile, socketName, key, mode,
-                                                StartUp::userArguments(m_parser), headless);
+        const QHash<QString, QString> arguments = StartUp::userArguments(m_parser);
+        if (readNow) {
+            m_core = new Ombrix::PackageManagerCore(marker, operations(), dataFile, socketName, key, mode,
+                                                    arguments, headless);
+        } else {
+            m_core = new Ombrix::PackageManagerCore(marker, operations, dataFile, socketName, key, mode,
+                                                    arguments, headless);
+        }
     }
 
     QList<QByteArray> m_resourceMappings;

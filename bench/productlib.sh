@@ -155,24 +155,3 @@ install_product() {
   shift
   as_user "$installer" install --root "$target" --accept-licenses --confirm-command --default-answer "$@"
 }
-
-now() { date +%s%N; }
-median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
-
-# timed PREPARE CMD...: runs PREPARE (untimed), syncs, then times CMD; prints seconds. CMD must
-# succeed: a failed run is no figure.
-timed() {
-  local prepare=$1 start end
-  shift
-  "$prepare" || return 1
-  sync
-  start=$(now)
-  if ! "$@" >"$work/last-run.log" 2>&1; then
-    echo "failed: $*" >&2
-    tail -n 20 "$work/last-run.log" >&2
-    return 1
-  fi
-  end=$(now)
-  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", (e - s) / 1e9 }'
-}

@@ -43,7 +43,24 @@ PackageManagerCore::PackageManagerCore(qint64 magicmaker, const QList<OperationB
                                        const QString &datFileName, const QString &socketName,
                                        const QString &key, Protocol::Mode mode,
                                        const QHash<QString, QString> &params, bool commandLineInstance)
-    : d_ptr(new PackageManagerCorePrivate(this, magicmaker, ops, datFileName))
+    : d_ptr(new PackageManagerCorePrivate(
+        this, magicmaker, [ops] { return ops; }, datFileName))
+{
+    setUpCore(params, socketName, key, mode, commandLineInstance);
+    d_func()->storedOperations();
+}
+
+PackageManagerCore::PackageManagerCore(qint64 magicmaker, const StoredOperationsReader &readOperations,
+                                       const QString &datFileName, const QString &socketName,
+                                       const QString &key, Protocol::Mode mode,
+                                       const QHash<QString, QString> &params, bool commandLineInstance)
+    : d_ptr(new PackageManagerCorePrivate(this, magicmaker, readOperations, datFileName))
+{
+    setUpCore(params, socketName, key, mode, commandLineInstance);
+}
+
+void PackageManagerCore::setUpCore(const QHash<QString, QString> &params, const QString &socketName,
+                                   const QString &key, Protocol::Mode mode, bool commandLineInstance)
 {
     setCommandLineInstance(commandLineInstance);
     registerCoreMetaTypes();
@@ -56,8 +73,6 @@ PackageManagerCore::PackageManagerCore(qint64 magicmaker, const QList<OperationB
         rights->init(socketName, key, mode, Protocol::StartAs::SuperUser);
         rights->setAuthorizationFallbackDisabled(settings().disableAuthorizationFallback());
     }
-
-    logOperationsSanityCheck();
 
     connect(this, &PackageManagerCore::metaJobProgress, ProgressCoordinator::instance(),
             &ProgressCoordinator::printProgressPercentage);
@@ -360,7 +375,7 @@ void PackageManagerCore::writeMaintenanceTool()
         return;
     try {
         // Writes the record with the tool and its data, in one commit.
-        d->writeMaintenanceTool(d->m_performedOperationsOld + d->m_performedOperationsCurrentSession);
+        d->writeMaintenanceTool(d->storedOperations() + d->m_performedOperationsCurrentSession);
         d->m_needToWriteMaintenanceTool = false;
     } catch (const Error &error) {
         // A run whose maintenance tool or record could not be written did not succeed.

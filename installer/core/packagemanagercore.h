@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QFont;
@@ -34,6 +35,9 @@ class PackageManagerProxyFactory;
 class ScriptEngine;
 class Settings;
 struct OperationBlob;
+
+// Reads an installation's stored operations; throws Ombrix::Error when they cannot be read.
+using StoredOperationsReader = std::function<QList<OperationBlob>()>;
 
 // The one central object of a run: its mode and status, its variables, the component tree and the
 // roads that install, update and remove. A facade: all state lives in its engine, which it owns
@@ -101,6 +105,11 @@ public:
                        const QString &key = QString(), Protocol::Mode mode = Protocol::Mode::Production,
                        const QHash<QString, QString> &params = QHash<QString, QString>(),
                        bool commandLineInstance = false);
+    // As above, but the stored operations are read only when a road first needs them: listing and
+    // searching never read them, and their sanity check is logged when they are read.
+    PackageManagerCore(qint64 magicmaker, const StoredOperationsReader &readOperations,
+                       const QString &datFileName, const QString &socketName, const QString &key,
+                       Protocol::Mode mode, const QHash<QString, QString> &params, bool commandLineInstance);
     ~PackageManagerCore() override;
 
     // Modes
@@ -428,6 +437,8 @@ private:
     friend class PackageManagerCorePrivate;
 
     void logOperationsSanityCheck();
+    void setUpCore(const QHash<QString, QString> &params, const QString &socketName, const QString &key,
+                   Protocol::Mode mode, bool commandLineInstance);
     void showWriteError(const QString &text);
     Status failedFetchStatus();
     enum class BoxKind { Critical, Warning };

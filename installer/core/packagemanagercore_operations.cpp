@@ -41,9 +41,11 @@ Operation *PackageManagerCorePrivate::createOwnedOperation(const QString &type)
 
 Operation *PackageManagerCorePrivate::takeOwnedOperation(Operation *operation)
 {
-    if (!operation || !m_ownedOperations.contains(operation))
+    // Mostly the one created last: searched from the end.
+    const int index = operation ? m_ownedOperations.lastIndexOf(operation) : -1;
+    if (index < 0)
         return nullptr;
-    m_ownedOperations.removeAll(operation);
+    m_ownedOperations.removeAt(index);
     return operation;
 }
 

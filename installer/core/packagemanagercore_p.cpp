@@ -50,7 +50,7 @@ PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core)
 { }
 
 PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core, qint64 magicInstallerMaker,
-                                                     const QList<OperationBlob> &performedOperations,
+                                                     const StoredOperationsReader &readOperations,
                                                      const QString &datFileName)
     : q_ptr(core)
     , m_magicBinaryMarker(magicInstallerMaker)
@@ -60,7 +60,7 @@ PackageManagerCorePrivate::PackageManagerCorePrivate(PackageManagerCore *core, q
     , m_metadataJob(newMetadataJob(core))
     , m_remoteFileEngineHandler(std::make_unique<RemoteFileEngineHandler>())
 {
-    restoreStoredOperations(performedOperations);
+    m_storedOperationsReader = readOperations;
     connectRoadSignals();
 }
 
@@ -85,8 +85,23 @@ PackageManagerCorePrivate *PackageManagerCorePrivate::get(PackageManagerCore *co
     return core->d_func();
 }
 
-void PackageManagerCorePrivate::restoreStoredOperations(const QList<OperationBlob> &operations)
+QList<Operation *> &PackageManagerCorePrivate::storedOperations()
 {
+    if (!m_storedOperationsReader)
+        return m_performedOperationsOld;
+    // The reader stays until it succeeds: a failed read must not look like an empty installation.
+    const QList<OperationBlob> blobs = m_storedOperationsReader();
+    m_storedOperationsReader = nullptr;
+    // Operations committed before the read came after the stored ones.
+    m_performedOperationsOld = restoreStoredOperations(blobs) + m_performedOperationsOld;
+    q_ptr->logOperationsSanityCheck();
+    return m_performedOperationsOld;
+}
+
+QList<Operation *> PackageManagerCorePrivate::restoreStoredOperations(const QList<OperationBlob> &operations)
+{
+    QList<Operation *> restored;
+    restored.reserve(operations.size());
     ZelUpdater::UpdateOperationFactory &factory = ZelUpdater::UpdateOperationFactory::instance();
     for (const OperationBlob &blob : operations) {
         Operation *operation
@@ -100,8 +115,9 @@ void PackageManagerCorePrivate::restoreStoredOperations(const QList<OperationBlo
             delete operation;
             continue;
         }
-        m_performedOperationsOld.append(operation);
+        restored.append(operation);
     }
+    return restored;
 }
 
 void PackageManagerCorePrivate::connectRoadSignals()

@@ -56,7 +56,7 @@ class PackageManagerCorePrivate : public QObject
 public:
     explicit PackageManagerCorePrivate(PackageManagerCore *core);
     PackageManagerCorePrivate(PackageManagerCore *core, qint64 magicInstallerMaker,
-                              const QList<OperationBlob> &performedOperations, const QString &datFileName);
+                              const StoredOperationsReader &readOperations, const QString &datFileName);
     ~PackageManagerCorePrivate() override;
 
     static PackageManagerCorePrivate *get(PackageManagerCore *core);
@@ -228,7 +228,10 @@ public:
     int finishArchiveDownloads(DownloadArchivesJob *job);
     QSet<QString> m_registeredArchives;
     bool m_downloadsFinished = true;
-    void installComponent(Component *component, double progressOperationSize);
+    // recordedBefore: the operations recorded before this component's installation began; without
+    // it the whole list of the run's operations is searched.
+    void installComponent(Component *component, double progressOperationSize,
+                          const QSet<Operation *> *recordedBefore = nullptr);
     enum class FailedOperation { Succeeded, Ignored, Canceled };
     FailedOperation settleFailedOperation(Operation *operation, const QString &componentName,
                                           const QSet<Operation *> *started);
@@ -250,7 +253,7 @@ public:
     // Update road (packagemanagercore_update.cpp)
     QList<Operation *> storedOperationsInOrder();
     bool keepStoredOperation(Component *component, const QString &name,
-                             const QList<Component *> &components) const;
+                             const QSet<Component *> &components) const;
     void undoAndForget(const QList<Operation *> &undoOperations, double progressSize);
     bool classifyStoredOperations(const QList<Component *> &components, QList<Operation *> *kept,
                                   QList<Operation *> *undo);
@@ -359,8 +362,13 @@ public:
     mutable bool m_dependeesIndexValid = false;
 
     // Operations
+    // The installation's stored operations, read on first use; throws Ombrix::Error when they cannot
+    // be read, and the next call tries again. Roads reach m_performedOperationsOld only through it.
+    QList<Operation *> &storedOperations();
     QList<Operation *> m_ownedOperations;
     QList<Operation *> m_performedOperationsOld;
+    // Set until the stored operations are read.
+    StoredOperationsReader m_storedOperationsReader;
     QList<Operation *> m_performedOperationsCurrentSession;
     // Components whose installation finished in this run: their operations belong to the run's list.
     QSet<const Component *> m_performedComponents;
@@ -409,7 +417,7 @@ private:
     void rebuildDependencyIndex() const;
     void componentValueChanged(const QString &key);
 
-    void restoreStoredOperations(const QList<OperationBlob> &operations);
+    QList<Operation *> restoreStoredOperations(const QList<OperationBlob> &operations);
     void connectRoadSignals();
 };
 

@@ -84,7 +84,7 @@ void PackageManagerCorePrivate::uninstallationBody()
     if (!directoryWritable(targetDir()))
         roadRights().gain();
 
-    QList<Operation *> undoOperations = m_performedOperationsOld;
+    QList<Operation *> undoOperations = storedOperations();
     std::reverse(undoOperations.begin(), undoOperations.end());
 
     const bool authorizationWish = !roadHoldsRights()

@@ -44,9 +44,12 @@ void PackageManagerCorePrivate::unpackAndInstallComponents(const QList<Component
         unpackComponentsWhileDownloading(components, progressOperationSize, downloads);
     else
         unpackComponents(components, progressOperationSize);
+    // What was recorded before the components install; each adds its own while it installs.
+    const QSet<Operation *> recorded(m_performedOperationsCurrentSession.cbegin(),
+                                     m_performedOperationsCurrentSession.cend());
     int installed = 0;
     for (Component *component : components) {
-        installComponent(component, progressOperationSize);
+        installComponent(component, progressOperationSize, &recorded);
         ++installed;
         ProgressCoordinator::instance()->emitAdditionalProgressStatus(
             tr("%1 of %2 components installed.").arg(installed).arg(components.count()));
@@ -271,8 +274,10 @@ PackageManagerCorePrivate::settleFailedOperation(Operation *operation, const QSt
     }
 }
 
-void PackageManagerCorePrivate::installComponent(Component *component, double progressOperationSize)
+void PackageManagerCorePrivate::installComponent(Component *component, double progressOperationSize,
+                                                 const QSet<Operation *> *recordedBefore)
 {
+    const int firstRecordedHere = m_performedOperationsCurrentSession.size();
     const QList<Operation *> operations = component->operations(Operation::Install);
     if (!component->operationsCreatedSuccessfully())
         q_ptr->setCanceled();
@@ -333,10 +338,11 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
     component->markAsPerformedInstallation();
     // From here the engine owns the component's operations; those not recorded stay owned.
     const QList<Operation *> all = component->operations();
-    const QSet<Operation *> recorded(m_performedOperationsCurrentSession.cbegin(),
-                                     m_performedOperationsCurrentSession.cend());
+    const QSet<Operation *> recordedHere(m_performedOperationsCurrentSession.cbegin()
+                                             + (recordedBefore ? firstRecordedHere : 0),
+                                         m_performedOperationsCurrentSession.cend());
     for (Operation *operation : all) {
-        if (!recorded.contains(operation))
+        if (!recordedHere.contains(operation) && !(recordedBefore && recordedBefore->contains(operation)))
             m_ownedOperations.append(operation);
     }
     m_performedComponents.insert(component);

@@ -24,12 +24,12 @@ namespace Ombrix {
 QList<Operation *> PackageManagerCorePrivate::storedOperationsInOrder()
 {
     if (q_ptr->value(QStringLiteral("installedOperationAreSorted")) == QLatin1String("true"))
-        return m_performedOperationsOld;
-    return sortOperationsBasedOnComponentDependencies(m_performedOperationsOld);
+        return storedOperations();
+    return sortOperationsBasedOnComponentDependencies(storedOperations());
 }
 
 bool PackageManagerCorePrivate::keepStoredOperation(Component *component, const QString &name,
-                                                    const QList<Component *> &components) const
+                                                    const QSet<Component *> &components) const
 {
     PackageManagerCorePrivate *self = const_cast<PackageManagerCorePrivate *>(this);
     const QHash<QString, QPair<Component *, Component *>> &replacements = self->componentsToReplace();
@@ -59,8 +59,11 @@ bool PackageManagerCorePrivate::keepStoredOperation(Component *component, const 
 void PackageManagerCorePrivate::undoAndForget(const QList<Operation *> &undoOperations, double progressSize)
 {
     runUndoOperations(undoOperations, progressSize, false);
-    for (Operation *operation : undoOperations)
-        m_performedOperationsOld.removeAll(operation);
+    const QSet<Operation *> undone(undoOperations.cbegin(), undoOperations.cend());
+    m_performedOperationsOld.erase(
+        std::remove_if(m_performedOperationsOld.begin(), m_performedOperationsOld.end(),
+                       [&undone](Operation *operation) { return undone.contains(operation); }),
+        m_performedOperationsOld.end());
 }
 
 bool PackageManagerCorePrivate::runPackageUpdater()
@@ -72,9 +75,12 @@ bool PackageManagerCorePrivate::runPackageUpdater()
                &PackageManagerCorePrivate::installationFinished, QT_TR_NOOP("Update finished!"),
                QT_TR_NOOP("Update aborted!")};
     road.warnOnFailure = true;
-    m_storedOperationsBeforeRoad = m_performedOperationsOld;
     const bool succeeded = runRoad(
-        road, [this] { updateBody(); },
+        road,
+        [this] {
+            m_storedOperationsBeforeRoad = storedOperations();
+            updateBody();
+        },
         [this] {
             if (statusCanceledOrFailed())
                 restoreOldVersion();
@@ -113,6 +119,7 @@ bool PackageManagerCorePrivate::classifyStoredOperations(const QList<Component *
                                                          QList<Operation *> *kept, QList<Operation *> *undo)
 {
     bool needsRights = false;
+    const QSet<Component *> installing(components.cbegin(), components.cend());
     QHash<QString, Component *> componentsByName;
     for (Operation *operation : storedOperationsInOrder()) {
         const QString name = operation->value(QStringLiteral("component")).toString();
@@ -122,7 +129,7 @@ bool PackageManagerCorePrivate::classifyStoredOperations(const QList<Component *
             if (component)
                 componentsByName.insert(name, component);
         }
-        if (keepStoredOperation(component, name, components)
+        if (keepStoredOperation(component, name, installing)
             || operation->value(QStringLiteral("uninstall-only")).toBool() || name.isEmpty()) {
             kept->append(operation);
             continue;

@@ -25,6 +25,31 @@ int rounded(double value)
 
 } // namespace
 
+// Passes one sender's reports on with the sender named: QObject::sender() walks every sender
+// connected to the coordinator, thousands in a large run. A child of the coordinator.
+class ProgressRelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    ProgressRelay(QObject *origin, ProgressCoordinator *coordinator)
+        : QObject(coordinator)
+        , m_origin(origin)
+        , m_coordinator(coordinator)
+    { }
+
+public slots:
+    void relay(double fraction)
+    {
+        if (m_origin)
+            m_coordinator->reportPartProgress(m_origin, fraction);
+    }
+
+private:
+    QPointer<QObject> m_origin;
+    ProgressCoordinator *const m_coordinator;
+};
+
 ProgressCoordinator::ProgressCoordinator(QObject *parent)
     : QObject(parent)
 { }
@@ -55,7 +80,9 @@ void ProgressCoordinator::reset()
 void ProgressCoordinator::registerPartProgress(QObject *sender, const char *signal, double partProgressSize)
 {
     m_senderPartProgressSizeHash.insert(sender, partProgressSize);
-    connect(sender, signal, this, SLOT(partProgressChanged(double)), Qt::AutoConnection);
+    auto *relay = new ProgressRelay(sender, this);
+    m_relays.append(relay);
+    connect(sender, signal, relay, SLOT(relay(double)), Qt::AutoConnection);
 }
 
 void ProgressCoordinator::disconnectAllSenders()
@@ -64,22 +91,43 @@ void ProgressCoordinator::disconnectAllSenders()
         if (it.key())
             it.key()->disconnect(this);
     }
+    // Reports still queued for a relay go with it.
+    qDeleteAll(m_relays);
+    m_relays.clear();
     m_senderPartProgressSizeHash.clear();
     m_senderPendingCalculatedPercentageHash.clear();
+    m_pendingPointsTotal = 0;
+    m_finishedSenders.clear();
 }
 
 double ProgressCoordinator::pendingPointsOfOthers(QObject *sender) const
 {
-    double sum = 0;
-    for (auto it = m_senderPendingCalculatedPercentageHash.cbegin();
-         it != m_senderPendingCalculatedPercentageHash.cend(); ++it) {
-        if (it.key() != sender)
-            sum += it.value();
+    // A sender that stopped short of its end keeps its points pending for good: the total is kept
+    // as reports come, so that a report does not walk every sender of the run.
+    if (m_senderPendingCalculatedPercentageHash.isEmpty())
+        return 0;
+    return m_pendingPointsTotal - m_senderPendingCalculatedPercentageHash.value(sender);
+}
+
+void ProgressCoordinator::setPendingPoints(const QPointer<QObject> &sender, double points)
+{
+    m_pendingPointsTotal -= m_senderPendingCalculatedPercentageHash.value(sender);
+    if (points == 0) {
+        m_senderPendingCalculatedPercentageHash.remove(sender);
+    } else {
+        m_senderPendingCalculatedPercentageHash.insert(sender, points);
+        m_pendingPointsTotal += points;
     }
-    return sum;
+    if (m_senderPendingCalculatedPercentageHash.isEmpty())
+        m_pendingPointsTotal = 0;
 }
 
 void ProgressCoordinator::partProgressChanged(double fraction)
+{
+    reportPartProgress(sender(), fraction);
+}
+
+void ProgressCoordinator::reportPartProgress(QObject *origin, double fraction)
 {
     if (fraction < 0 || fraction > 1) {
         qCWarning(lcInstallerInstallLog) << "The fraction is outside from possible value:" << fraction;
@@ -88,12 +136,9 @@ void ProgressCoordinator::partProgressChanged(double fraction)
     if (fraction == 0)
         return;
 
-    QObject *origin = sender();
     const QPointer<QObject> key(origin);
-    if (fraction == 1 && m_senderPendingCalculatedPercentageHash.contains(key)
-        && m_senderPendingCalculatedPercentageHash.value(key) == 0) {
+    if (fraction == 1 && m_finishedSenders.contains(key))
         return;
-    }
     const double share = m_senderPartProgressSizeHash.value(key);
     if (share == 0) {
         qCWarning(lcInstallerInstallLog)
@@ -127,11 +172,14 @@ void ProgressCoordinator::partProgressChanged(double fraction)
         qCWarning(lcInstallerInstallLog) << "Something is wrong with the calculation of the progress.";
 
     m_currentCompletePercentage = newValue;
+    // A finished sender is remembered apart from those under way.
     if (fraction == 1) {
         m_currentBasePercentage += m_undoMode ? -partPoints : partPoints;
-        m_senderPendingCalculatedPercentageHash.insert(key, 0);
+        setPendingPoints(key, 0);
+        m_finishedSenders.insert(key);
     } else {
-        m_senderPendingCalculatedPercentageHash.insert(key, partPoints);
+        setPendingPoints(key, partPoints);
+        m_finishedSenders.remove(key);
     }
     printProgressPercentage(progressInPercentage());
 }
@@ -210,3 +258,5 @@ void ProgressCoordinator::printProgressMessage(const QString &message)
 }
 
 } // namespace Ombrix
+
+#include "progresscoordinator.moc"

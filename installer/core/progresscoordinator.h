@@ -4,8 +4,11 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 namespace Ombrix {
+
+class ProgressRelay;
 
 // Folds the progress of registered senders, each with its share of the run, into one percentage,
 // and carries the label and detail texts. One per process (instance()), a child of the application
@@ -21,6 +24,8 @@ public:
 
     // Connects the sender's signal (a SIGNAL() signature taking one double) to partProgressChanged.
     void registerPartProgress(QObject *sender, const char *signal, double partProgressSize);
+    // The senders whose progress is under way (reported, not finished); finished ones leave.
+    int pendingSenderCount() const { return m_senderPendingCalculatedPercentageHash.size(); }
 
 public slots:
     void reset();
@@ -30,6 +35,7 @@ public slots:
     void setLabelText(const QString &text);
 
     int progressInPercentage() const;
+    // For a sender connected directly, not through registerPartProgress.
     void partProgressChanged(double fraction);
 
     void addManualPercentagePoints(int value);
@@ -48,14 +54,21 @@ signals:
     void additionalProgressStatusChanged(const QString &status);
 
 private:
+    friend class ProgressRelay;
     explicit ProgressCoordinator(QObject *parent);
     Q_DISABLE_COPY(ProgressCoordinator)
+
+    void reportPartProgress(QObject *origin, double fraction);
+    void setPendingPoints(const QPointer<QObject> &sender, double points);
 
     void disconnectAllSenders();
     double pendingPointsOfOthers(QObject *sender) const;
 
     QHash<QPointer<QObject>, double> m_senderPartProgressSizeHash;
-    QHash<QPointer<QObject>, double> m_senderPendingCalculatedPercentageHash;
+    QHash<QPointer<QObject>, double> m_senderPendingCalculatedPercentageHash; // senders under way
+    double m_pendingPointsTotal = 0; // the sum of the values above
+    QSet<QPointer<QObject>> m_finishedSenders; // reported 1 since their last lower fraction
+    QList<QObject *> m_relays; // children, one per registration
     QString m_installationLabelText;
     double m_currentCompletePercentage = 0;
     double m_currentBasePercentage = 0;

@@ -93,7 +93,7 @@ void ConcurrentOperationRunner::add(Operation *operation)
     const Operation::OperationType type = m_type;
     const bool backupFirst = m_backupFirst && type == Operation::Perform;
     auto *watcher = new QFutureWatcher<StepOutcome>;
-    connect(watcher, &QFutureWatcherBase::finished, this, &ConcurrentOperationRunner::onOperationfinished);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, operation] { onOperationfinished(operation); });
     m_operationWatchers.insert(operation, watcher);
     watcher->setFuture(QtConcurrent::run(m_threadPool, [this, operation, type, backupFirst]() {
         StepOutcome outcome;
@@ -155,10 +155,9 @@ void ConcurrentOperationRunner::onOperationStarted(Operation *operation)
     tracer.trace(word);
 }
 
-void ConcurrentOperationRunner::onOperationfinished()
+void ConcurrentOperationRunner::onOperationfinished(Operation *operation)
 {
-    auto *watcher = static_cast<QFutureWatcher<StepOutcome> *>(sender());
-    Operation *operation = m_operationWatchers.key(watcher);
+    QFutureWatcher<StepOutcome> *watcher = m_operationWatchers.value(operation);
 
     if (!watcher->isCanceled()) {
         const StepOutcome outcome = watcher->result();

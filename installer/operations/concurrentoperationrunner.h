@@ -51,9 +51,9 @@ public slots:
 
 private slots:
     void onOperationStarted(Ombrix::Operation *operation);
-    void onOperationfinished();
 
 private:
+    void onOperationfinished(Operation *operation);
     Q_DISABLE_COPY(ConcurrentOperationRunner)
 
     // What a step gave. An exception is carried as a value: a future that holds one counts as

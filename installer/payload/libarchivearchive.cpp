@@ -149,6 +149,7 @@ struct ExtractionHooks
     std::function<bool()> isCanceled;
     std::function<void(const QString &)> entryChanged;
     std::function<void(quint64, quint64)> completedChanged;
+    qint64 archiveBytes = -1; // the archive file's size, -1 when unknown
 };
 
 enum class ExtractionOutcome { Extracted, Canceled };
@@ -256,7 +257,8 @@ ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, con
 
     // Declared after the guard: the writer has finished before the guard looks at the directories
     // it created.
-    const std::unique_ptr<MemberWriter> diskWriter = MemberWriter::create(writeDirPath, hooks.context);
+    const std::unique_ptr<MemberWriter> diskWriter
+        = MemberWriter::create(writeDirPath, hooks.context, hooks.archiveBytes);
     ExtractionOutcome outcome;
     try {
         outcome = readMembers(reader.get(), *diskWriter, dirPath, writeDirPath, totalFiles, hooks);
@@ -548,6 +550,7 @@ bool LibArchiveArchive::extract(const QString &dirPath, quint64 totalFiles)
     hooks.isCanceled = [this] { return m_cancelScheduled.load(); };
     hooks.entryChanged = [this](const QString &path) { emit currentEntryChanged(path); };
     hooks.completedChanged = [this](quint64 done, quint64 total) { emit completedChanged(done, total); };
+    hooks.archiveBytes = m_file.fileName().isEmpty() ? -1 : m_file.size();
 
     bool success = false;
     try {

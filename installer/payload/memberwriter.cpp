@@ -30,10 +30,12 @@ bool hasSecondCore()
 
 MemberWriter::~MemberWriter() = default;
 
-std::unique_ptr<MemberWriter> MemberWriter::create(const QString &target, const char *context)
+std::unique_ptr<MemberWriter> MemberWriter::create(const QString &target, const char *context,
+                                                   qint64 archiveBytes)
 {
     // On one core a writing thread only adds a copy of every block and the switches between threads.
-    if (hasSecondCore())
+    const bool small = archiveBytes >= 0 && archiveBytes < SmallArchiveBytes;
+    if (!small && hasSecondCore())
         return std::make_unique<DiskWriterThread>(target, context);
     return std::make_unique<DiskWriter>(target, context, DiskWriter::Entering::PerMember);
 }

@@ -28,8 +28,13 @@ public:
     // A writer for the canonical target directory, messages translated in context: one that writes
     // on a thread of its own where a second core can run it beside the calling thread (the calling
     // thread's affinity allows two), else one that writes in the calling thread, which then saves
-    // the hand-over. Throws Ombrix::Error when the target cannot be entered.
-    static std::unique_ptr<MemberWriter> create(const QString &target, const char *context);
+    // the hand-over. An archive known to be small (archiveBytes under SmallArchiveBytes; -1 for
+    // unknown) is written in the calling thread too: starting a thread costs more than it saves, and
+    // a product of thousands of tiny components would start thousands. Throws Ombrix::Error when the
+    // target cannot be entered.
+    static std::unique_ptr<MemberWriter> create(const QString &target, const char *context,
+                                                qint64 archiveBytes = -1);
+    static constexpr qint64 SmallArchiveBytes = 64 * 1024;
 
     // Whether entries carry paths relative to the target rather than absolute ones.
     virtual bool writesRelativePaths() const = 0;

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QXmlStreamReader>
+#include <QtEndian>
 #include <QtTest>
 
 // The headless commands as users run them: an installer or maintenance tool made from the built
@@ -20,6 +21,7 @@ private slots:
     void maskedArgumentsInLog();
     void buttonValueError();
     void listingAloneOnStandardOutput();
+    void storedOperationsReadOnlyByRoads();
 
 private:
     struct Result
@@ -207,6 +209,54 @@ void tst_CommandLineInterface::listingAloneOnStandardOutput()
     while (!reader.atEnd())
         reader.readNext();
     QVERIFY2(!reader.hasError() && out.trimmed().startsWith("<?xml"), out.constData());
+}
+
+// Listing reads the record alone: a data file whose stored operations are damaged still lists, and
+// is never blamed for it. A removal needs the operations: it fails with the damage named and leaves
+// the record and the data file as they were.
+void tst_CommandLineInterface::storedOperationsReadOnlyByRoads()
+{
+    const QString tool = makeMaintenanceTool(QStringLiteral("damaged"));
+    QVERIFY(!tool.isEmpty());
+    const QDir directory = QFileInfo(tool).absoluteDir();
+    const QByteArray record
+        = "<?xml version=\"1.0\"?>\n<Packages>\n<ApplicationName>Fixture</ApplicationName>\n"
+          "<ApplicationVersion>1.0.0</ApplicationVersion>\n<Package><Name>com.fixture.a</Name>"
+          "<Title>A</Title><Description>a</Description><Version>1.0</Version>"
+          "<InstallDate>2026-12-01</InstallDate><Size>1</Size><Checkable>true</Checkable>"
+          "</Package>\n</Packages>\n";
+    QFile recordFile(directory.filePath(QStringLiteral("components.xml")));
+    QVERIFY(recordFile.open(QIODevice::WriteOnly) && recordFile.write(record) == record.size());
+    recordFile.close();
+
+    // The operations block starts with its count: one operation more than the block holds.
+    QFile data(tool + QLatin1String(".dat"));
+    QVERIFY(data.open(QIODevice::ReadWrite));
+    const qint64 start
+        = Ombrix::BinaryContent::binaryLayout(&data, Ombrix::DataFileCookie).operationsRange.start();
+    const qint64 count = qToLittleEndian<qint64>(1);
+    QVERIFY(data.seek(start));
+    QCOMPARE(data.write(reinterpret_cast<const char *>(&count), sizeof(count)), qint64(sizeof(count)));
+    QVERIFY(data.seek(0));
+    const QByteArray damaged = data.readAll();
+    data.close();
+
+    const Result listed = run(tool, {QStringLiteral("list"), QStringLiteral("--verbose")});
+    QVERIFY2(listed.exitCode == 0, qPrintable(listed.output));
+    QVERIFY2(listed.output.contains(QLatin1String("com.fixture.a")), qPrintable(listed.output));
+    QVERIFY2(!listed.output.contains(QLatin1String("stored operations")), qPrintable(listed.output));
+    QVERIFY2(!listed.output.contains(QLatin1String("Operations sanity check")), qPrintable(listed.output));
+
+    const Result removed = run(tool,
+                               {QStringLiteral("remove"), QStringLiteral("com.fixture.a"),
+                                QStringLiteral("--confirm-command"), QStringLiteral("--default-answer")});
+    QVERIFY2(removed.exitCode != 0, qPrintable(removed.output));
+    QVERIFY2(removed.output.contains(QLatin1String("Cannot read the stored operations")),
+             qPrintable(removed.output));
+    QVERIFY(recordFile.open(QIODevice::ReadOnly));
+    QCOMPARE(recordFile.readAll(), record);
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    QCOMPARE(data.readAll(), damaged);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLineInterface)

@@ -70,7 +70,7 @@ void tst_PayloadLocator::discovery_data()
                                 Ombrix::ExecutableCookie, false, 0644}}
         << 1 << QStringLiteral("Cannot list installed packages with installer.");
     QTest::newRow("tool and tool.dat") << tool << QList<FixtureFile> {dataFile(QStringLiteral("tool.dat"))}
-                                       << 0 << QStringLiteral("Operations sanity check succeeded.");
+                                       << 0 << QStringLiteral("<localpackages");
     QTest::newRow("tool.dat writable by its group")
         << tool << QList<FixtureFile> {dataFile(QStringLiteral("tool.dat"), 0664)} << 1
         << QStringLiteral("Refusing to use the data file \"%1/tool.dat\" with administrator rights: it is "

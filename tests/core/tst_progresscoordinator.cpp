@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 using namespace Ombrix;
 
 namespace {
@@ -50,6 +53,7 @@ private slots:
     void parts();
     void undoMode();
     void badFractions();
+    void manySenders();
     void labelAndDetailTexts();
     void spinner();
 };
@@ -132,6 +136,29 @@ void tst_ProgressCoordinator::badFractions()
         QtWarningMsg, QRegularExpression("^It seems that this sender was not registered in the right way:"));
     emit stranger.progressChanged(0.5);
     QCOMPARE(coordinator->progressInPercentage(), 50);
+}
+
+// A run of thousands of operations: a report sums only the senders under way, so the work per report
+// does not grow with the senders that finished before it.
+void tst_ProgressCoordinator::manySenders()
+{
+    ProgressCoordinator *coordinator = ProgressCoordinator::instance();
+    const int count = 2000;
+    std::vector<std::unique_ptr<Part>> parts;
+    for (int i = 0; i < count; ++i) {
+        parts.push_back(std::make_unique<Part>());
+        coordinator->registerPartProgress(parts.back().get(), SIGNAL(progressChanged(double)), 1.0 / count);
+    }
+    emit parts.at(0)->progressChanged(0.5);
+    emit parts.at(1)->progressChanged(0.5);
+    QCOMPARE(coordinator->pendingSenderCount(), 2);
+    for (const auto &part : parts) {
+        emit part->progressChanged(0.5);
+        emit part->progressChanged(1.0);
+        emit part->progressChanged(1.0); // a second end counts once
+    }
+    QCOMPARE(coordinator->pendingSenderCount(), 0);
+    QCOMPARE(coordinator->progressInPercentage(), 100);
 }
 
 void tst_ProgressCoordinator::labelAndDetailTexts()

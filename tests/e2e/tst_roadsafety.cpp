@@ -1,9 +1,12 @@
+#include "binarycontent.h"
+#include "errors.h"
 #include "httpserver.h"
 #include "localpackagehub.h"
 #include "testhelpers.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QDomDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +57,8 @@ private:
     bool restore(const QString &snapshot, const QString &target) const;
     QString state(const QString &target) const;
     static int countFileChanges(const QString &file);
+    static QStringList operationComponents(const QString &dataFile);
+    static bool sameComponents(QStringList a, QStringList b);
     static QList<int> samplePoints(int total);
 
     QTemporaryDir m_work;
@@ -270,9 +275,52 @@ QString tst_RoadSafety::state(const QString &target) const
             lines.append(QStringLiteral("record %1 %2").arg(package.name, package.version));
         if (!hub.isValid())
             lines.append(QStringLiteral("record unreadable"));
+        // Listing reads the record alone; the stored operations must still belong to its components.
+        QStringList recorded;
+        for (const ZelUpdater::LocalPackage &package : packages)
+            recorded.append(package.name);
+        const QString dataFile = toolPath(target) + QLatin1String(".dat");
+        if (QFileInfo::exists(dataFile) && !sameComponents(operationComponents(dataFile), recorded))
+            lines.append(QStringLiteral("record and stored operations disagree"));
     }
     lines.sort();
     return lines.join(QLatin1Char('\n'));
+}
+
+// The components the stored operations of a data file belong to; "<unreadable>" when they cannot be read.
+QStringList tst_RoadSafety::operationComponents(const QString &dataFile)
+{
+    QFile file(dataFile);
+    QList<Ombrix::OperationBlob> blobs;
+    try {
+        if (!file.open(QIODevice::ReadOnly))
+            return {QStringLiteral("<unreadable>")};
+        Ombrix::BinaryContent::readBinaryContent(&file, &blobs, nullptr, nullptr, Ombrix::DataFileCookie);
+    } catch (const Ombrix::Error &) {
+        return {QStringLiteral("<unreadable>")};
+    }
+    QStringList components;
+    for (const Ombrix::OperationBlob &blob : qAsConst(blobs)) {
+        QDomDocument document;
+        document.setContent(blob.xmlText);
+        const QDomElement values = document.documentElement().firstChildElement(QStringLiteral("values"));
+        for (QDomElement value = values.firstChildElement(QStringLiteral("value")); !value.isNull();
+             value = value.nextSiblingElement(QStringLiteral("value"))) {
+            if (value.attribute(QStringLiteral("name")) == QLatin1String("component")
+                && !value.text().isEmpty())
+                components.append(value.text());
+        }
+    }
+    return components;
+}
+
+bool tst_RoadSafety::sameComponents(QStringList a, QStringList b)
+{
+    a.removeDuplicates();
+    b.removeDuplicates();
+    a.sort();
+    b.sort();
+    return a == b;
 }
 
 int tst_RoadSafety::countFileChanges(const QString &file)

@@ -533,7 +533,8 @@ void tst_LibArchiveArchive::manyMembers()
     QCOMPARE(QFileInfo(target + "/f").lastModified().toSecsSinceEpoch(), qint64(1500000000));
 }
 
-// A writing thread only where a second core can run it; on one core the caller's thread writes.
+// A writing thread only where a second core can run it and the archive is not known to be small;
+// else the caller's thread writes.
 void tst_LibArchiveArchive::writerChoice()
 {
     QTemporaryDir dir;
@@ -550,6 +551,15 @@ void tst_LibArchiveArchive::writerChoice()
     const std::unique_ptr<MemberWriter> writer = MemberWriter::create(dir.path(), "QObject");
     QVERIFY(dynamic_cast<DiskWriterThread *>(writer.get()));
     QVERIFY(writer->finish());
+    // A small archive is written without a thread of its own; a large one, or one of unknown size, with.
+    const std::unique_ptr<MemberWriter> small
+        = MemberWriter::create(dir.path(), "QObject", MemberWriter::SmallArchiveBytes - 1);
+    QVERIFY(dynamic_cast<DiskWriter *>(small.get()));
+    QVERIFY(small->finish());
+    const std::unique_ptr<MemberWriter> large
+        = MemberWriter::create(dir.path(), "QObject", MemberWriter::SmallArchiveBytes);
+    QVERIFY(dynamic_cast<DiskWriterThread *>(large.get()));
+    QVERIFY(large->finish());
 }
 
 void tst_LibArchiveArchive::create_data()
