@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 // The example product as the end-to-end tests meet it: a work directory open to everyone with a
@@ -50,12 +52,19 @@ public:
     Result run(const QString &program, const QStringList &arguments,
                const QStringList &wrapper = QStringList(), bool asUser = true, int timeout = 300000) const
     {
+        return runIn(m_home, program, arguments, wrapper, asUser, timeout);
+    }
+
+    // The same with the home directory given.
+    static Result runIn(const QString &home, const QString &program, const QStringList &arguments,
+                        const QStringList &wrapper = QStringList(), bool asUser = true, int timeout = 300000)
+    {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home + QLatin1String("/.local/share"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QLatin1String("/.config"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QLatin1String("/.cache"));
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QLatin1String("/.local/share"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QLatin1String("/.config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QLatin1String("/.cache"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         QStringList command = wrapper + QStringList {program} + arguments;
@@ -74,6 +83,26 @@ public:
         if (process.exitStatus() != QProcess::NormalExit)
             return {-2, output};
         return {process.exitCode(), output};
+    }
+
+    // Damages the first data archive of the component in the repository (one byte in its middle):
+    // the fetch still passes, the download's checksum does not.
+    static bool corruptDataArchive(const QString &repository, const QString &component)
+    {
+        QStringList archives = QDir(repository + QLatin1Char('/') + component)
+                                   .entryList({QStringLiteral("*.7z")}, QDir::Files, QDir::Name);
+        archives.erase(
+            std::remove_if(archives.begin(), archives.end(),
+                           [](const QString &name) { return name.endsWith(QLatin1String("meta.7z")); }),
+            archives.end());
+        if (archives.isEmpty())
+            return false;
+        QFile file(repository + QLatin1Char('/') + component + QLatin1Char('/') + archives.first());
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        QByteArray bytes = file.readAll();
+        bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x5a);
+        return file.seek(0) && file.write(bytes) == bytes.size();
     }
 
     // Copies the tree below from into to (made first).

@@ -161,13 +161,8 @@ void tst_GraphicalEndToEnd::failingInstallation()
 {
     const QString repository = m_product.path(QStringLiteral("repository-corrupt"));
     QVERIFY(ExampleProduct::copyTree(m_repository10, repository));
-    QDirIterator archives(repository + QLatin1String("/com.example.tools"), {QStringLiteral("*.7z")},
-                          QDir::Files);
-    QVERIFY(archives.hasNext());
-    const QString archive = archives.next();
-    QByteArray bytes = readAll(archive);
-    bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x5a);
-    QVERIFY(writeFixture(archive, bytes));
+    // A data archive, not the metadata: the fetch passes and the installation fails.
+    QVERIFY(ExampleProduct::corruptDataArchive(repository, QStringLiteral("com.example.tools")));
 
     HttpServer server(repository);
     QVERIFY(server.isRunning());
