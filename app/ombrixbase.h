@@ -1,18 +1,31 @@
 #ifndef OMBRIX_OMBRIXBASE_H
 #define OMBRIX_OMBRIXBASE_H
 
-// The graphical run of the installer and maintenance tool. This build has no wizard: run() says so
-// on standard error and returns 1. Owns nothing; main thread.
-class OmbrixBase
+#include "sdkapp.h"
+
+#include <QApplication>
+
+// The graphical application of the installer and maintenance tool: finishes the start-up (a failed
+// start is reported in the box "UnableToStart"), registers the custom fonts, runs the installer or
+// maintenance wizard under a tab controller and turns the core's final status into the exit code
+// (0 success, 3 canceled, 1 any other failure). Owns the core of the run (deleted on destruction).
+// Main thread. Payload and control-script errors leave run() as Ombrix::Error.
+class OmbrixBase : public SDKApp<QApplication>
 {
+    Q_OBJECT
+
 public:
     OmbrixBase(int &argc, char *argv[]);
+    ~OmbrixBase() override;
 
     int run();
 
+    // Adds every file of the resource or file directory to the application's fonts, in listing
+    // order; a font that cannot be added is logged and skipped.
+    static void registerFonts(const QString &directory);
+
 private:
-    int &m_argc;
-    char **m_argv;
+    int runWizard();
 };
 
 #endif // OMBRIX_OMBRIXBASE_H

@@ -3,7 +3,9 @@
 # repository with version 1.1 of its application, installs the product headless, then with the
 # maintenance tool lists it, updates it from the repository (served on 127.0.0.1), adds the
 # documentation from there, removes a component and finally everything. Prints each step; exits
-# non-zero on any failure and leaves nothing behind outside its own temporary directory.
+# non-zero on any failure and leaves nothing behind outside its own temporary directory. With
+# OMBRIX_DEMO_GRAPHICAL=1 it then installs, extends and removes the product once more through the
+# graphical wizard on Xvfb, unattended with a control script.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -107,6 +109,26 @@ step "Removing the whole installation with the maintenance tool"
 as_user "$tool" purge --confirm-command --default-answer
 if [ -e "$target" ]; then
   echo "demo: left behind:"; find "$target"; exit 1
+fi
+
+if [ "${OMBRIX_DEMO_GRAPHICAL:-0}" = 1 ]; then
+  # The wizard as a user sees it, on a virtual X server; the control script presses the buttons.
+  gui_target="$work/ExampleNotesGui"
+  cp "$root/tests/e2e/data/guirun.qs" "$work/guirun.qs"
+  chmod 0644 "$work/guirun.qs"
+  wizard() { as_user xvfb-run --auto-servernum env QT_QPA_PLATFORM=xcb "$@" --script "$work/guirun.qs"; }
+
+  step "Installing the default components with the graphical wizard into $gui_target"
+  wizard "$installer" "GuiTarget=$gui_target"
+  ls "$gui_target/bin"
+
+  step "Adding the documentation from the repository with the maintenance wizard"
+  wizard "$gui_target/ExampleNotesMaintenance" GuiSelect=com.example.doc --set-temp-repository "$repository"
+  [ -e "$gui_target/doc/guide.txt" ] || { echo "demo: the wizard did not add the documentation"; exit 1; }
+
+  step "Removing everything with the maintenance wizard"
+  wizard "$gui_target/ExampleNotesMaintenance" --start-uninstaller
+  [ ! -e "$gui_target/bin" ] || { echo "demo: the wizard left the installation behind"; exit 1; }
 fi
 
 step "Done: installed, listed, updated, extended, reduced and removed Example Notes."

@@ -93,7 +93,8 @@ void ConcurrentOperationRunner::add(Operation *operation)
     const Operation::OperationType type = m_type;
     const bool backupFirst = m_backupFirst && type == Operation::Perform;
     auto *watcher = new QFutureWatcher<StepOutcome>;
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, operation] { onOperationfinished(operation); });
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, operation] { onOperationfinished(operation); });
     m_operationWatchers.insert(operation, watcher);
     watcher->setFuture(QtConcurrent::run(m_threadPool, [this, operation, type, backupFirst]() {
         StepOutcome outcome;

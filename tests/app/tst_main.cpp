@@ -60,9 +60,9 @@ void tst_Main::roads_data()
         << QString() << QStringLiteral("A debug client has no built-in key");
     QTest::newRow("unknown option listed") << QStringList {QStringLiteral("--bogus")} << 1 << QString()
                                            << QStringLiteral("Unknown option: bogus");
-    QTest::newRow("no graphical run")
-        << QStringList() << 1 << QString()
-        << QStringLiteral("The graphical installer is not available in this build.");
+    // Without a command word the graphical run starts: the bare executable carries no payload.
+    QTest::newRow("graphical run without payload")
+        << QStringList() << 1 << QString() << QStringLiteral("No marker found");
 }
 
 void tst_Main::roads()

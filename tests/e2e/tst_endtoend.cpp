@@ -1,3 +1,4 @@
+#include "exampleproduct.h"
 #include "httpserver.h"
 #include "testhelpers.h"
 
@@ -49,33 +50,10 @@ private:
 tst_EndToEnd::Result tst_EndToEnd::run(const QString &program, const QStringList &arguments,
                                        int timeout) const
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), m_home);
-    env.insert(QStringLiteral("XDG_DATA_HOME"), m_home + QLatin1String("/.local/share"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QLatin1String("/.config"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QLatin1String("/.cache"));
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    if (::geteuid() == 0 && !program.endsWith(QLatin1String("buildexample"))) {
-        // End users install as themselves: as root the desktop files would go to the system's
-        // directories, so the product runs as nobody, inside the test's directory.
-        process.start(QStringLiteral("setpriv"),
-                      QStringList {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                   QStringLiteral("--clear-groups"), program}
-                          + arguments);
-    } else {
-        process.start(program, arguments);
-    }
-    if (!process.waitForFinished(timeout)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, QStringLiteral("<timeout> ") + QString::fromLocal8Bit(process.readAll())};
-    }
-    const QString output = QString::fromLocal8Bit(process.readAll());
-    if (process.exitStatus() != QProcess::NormalExit)
-        return {-2, output};
-    return {process.exitCode(), output};
+    const bool asUser = !program.endsWith(QLatin1String("buildexample"));
+    const ExampleProduct::Result result
+        = ExampleProduct::runIn(m_home, program, arguments, QStringList(), asUser, timeout);
+    return {result.exitCode, result.output};
 }
 
 QStringList tst_EndToEnd::answers()
@@ -91,12 +69,7 @@ QString tst_EndToEnd::packageData(const QString &packages, const QString &compon
 
 bool tst_EndToEnd::copyTree(const QString &from, const QString &to)
 {
-    // The target must exist before cp starts, or cp copies the tree into the wrong level.
-    if (!QDir().mkpath(to))
-        return false;
-    QProcess cp;
-    cp.start(QStringLiteral("cp"), {QStringLiteral("-R"), from + QLatin1String("/."), to});
-    return cp.waitForFinished() && cp.exitStatus() == QProcess::NormalExit && cp.exitCode() == 0;
+    return ExampleProduct::copyTree(from, to);
 }
 
 // Every file of the component's data directory is installed byte for byte below the target.
@@ -272,13 +245,7 @@ void tst_EndToEnd::corruptedArchiveRollsBack()
 {
     const QString repository = m_work.filePath(QStringLiteral("repository-corrupt"));
     QVERIFY(copyTree(m_repository10, repository));
-    QDirIterator archives(repository + QLatin1String("/com.example.tools"), {QStringLiteral("*.7z")},
-                          QDir::Files);
-    QVERIFY(archives.hasNext());
-    const QString archive = archives.next();
-    QByteArray bytes = readAll(archive);
-    bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x5a);
-    QVERIFY(writeFixture(archive, bytes));
+    QVERIFY(ExampleProduct::corruptDataArchive(repository, QStringLiteral("com.example.tools")));
 
     HttpServer server(repository);
     QVERIFY(server.isRunning());
@@ -346,9 +313,6 @@ void tst_EndToEnd::badInput_data()
         << QStringLiteral("installer")
         << QStringList {QStringLiteral("install"), QStringLiteral("com.example.nothing")}
         << QStringLiteral("com.example.nothing");
-    QTest::newRow("unknown command word")
-        << QStringLiteral("installer") << QStringList {QStringLiteral("frobnicate")}
-        << QStringLiteral("not available");
 }
 
 void tst_EndToEnd::badInput()

@@ -1,0 +1,123 @@
+#ifndef OMBRIX_EXAMPLEPRODUCT_H
+#define OMBRIX_EXAMPLEPRODUCT_H
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+// The example product as the end-to-end tests meet it: a work directory open to everyone with a
+// private home, the example's build program, and its installer and maintenance tool run as child
+// processes as a user runs them (as nobody when the test runs as root, so that desktop files land in
+// the private home rather than the system's directories).
+class ExampleProduct
+{
+public:
+    struct Result
+    {
+        int exitCode; // -1 timed out, -2 crashed
+        QString output;
+    };
+
+    // Prepares the work directory and the home; false when either cannot be made.
+    bool prepare()
+    {
+        if (!m_work.isValid())
+            return false;
+        m_home = m_work.filePath(QStringLiteral("home"));
+        if (!QDir().mkpath(m_home))
+            return false;
+        if (::geteuid() == 0 && ::chown(QFile::encodeName(m_home).constData(), 65534, 65534) != 0)
+            return false;
+        return QFile::setPermissions(m_work.path(), QFileDevice::Permissions(0x7777));
+    }
+
+    QString path(const QString &name) const { return m_work.filePath(name); }
+    QString home() const { return m_home; }
+
+    // Runs the build program of the example with the arguments, as the test's own user.
+    Result build(const QStringList &arguments) const
+    {
+        return run(QStringLiteral(OMBRIX_BUILD_EXAMPLE), arguments, QStringList(), false);
+    }
+
+    // Runs a program of the product, behind the wrapper command (for example xvfb-run) when one is
+    // given, as nobody when the test runs as root.
+    Result run(const QString &program, const QStringList &arguments,
+               const QStringList &wrapper = QStringList(), bool asUser = true, int timeout = 300000) const
+    {
+        return runIn(m_home, program, arguments, wrapper, asUser, timeout);
+    }
+
+    // The same with the home directory given.
+    static Result runIn(const QString &home, const QString &program, const QStringList &arguments,
+                        const QStringList &wrapper = QStringList(), bool asUser = true, int timeout = 300000)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QLatin1String("/.local/share"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QLatin1String("/.config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QLatin1String("/.cache"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList command = wrapper + QStringList {program} + arguments;
+        if (asUser && ::geteuid() == 0) {
+            command = QStringList {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                   QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")}
+                + command;
+        }
+        process.start(command.takeFirst(), command);
+        if (!process.waitForFinished(timeout)) {
+            process.kill();
+            process.waitForFinished();
+            return {-1, QStringLiteral("<timeout> ") + QString::fromLocal8Bit(process.readAll())};
+        }
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        if (process.exitStatus() != QProcess::NormalExit)
+            return {-2, output};
+        return {process.exitCode(), output};
+    }
+
+    // Damages the first data archive of the component in the repository (one byte in its middle):
+    // the fetch still passes, the download's checksum does not.
+    static bool corruptDataArchive(const QString &repository, const QString &component)
+    {
+        QStringList archives = QDir(repository + QLatin1Char('/') + component)
+                                   .entryList({QStringLiteral("*.7z")}, QDir::Files, QDir::Name);
+        archives.erase(
+            std::remove_if(archives.begin(), archives.end(),
+                           [](const QString &name) { return name.endsWith(QLatin1String("meta.7z")); }),
+            archives.end());
+        if (archives.isEmpty())
+            return false;
+        QFile file(repository + QLatin1Char('/') + component + QLatin1Char('/') + archives.first());
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        QByteArray bytes = file.readAll();
+        bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x5a);
+        return file.seek(0) && file.write(bytes) == bytes.size();
+    }
+
+    // Copies the tree below from into to (made first).
+    static bool copyTree(const QString &from, const QString &to)
+    {
+        if (!QDir().mkpath(to))
+            return false;
+        QProcess cp;
+        cp.start(QStringLiteral("cp"), {QStringLiteral("-R"), from + QLatin1String("/."), to});
+        return cp.waitForFinished() && cp.exitStatus() == QProcess::NormalExit && cp.exitCode() == 0;
+    }
+
+private:
+    QTemporaryDir m_work;
+    QString m_home;
+};
+
+#endif // OMBRIX_EXAMPLEPRODUCT_H
