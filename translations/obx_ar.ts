@@ -639,6 +639,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>YB</source>
         <translation>ي.بايت</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>تعذّرت قراءة العمليات المخزّنة من &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
     <message>
         <source>Component is not installed.</source>
         <translation>المكوّن غير مثبّت.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>تحديد المكوّنات</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>يجب تحديث المكوّنات الإلزامية أولًا قبل أن تتمكن من تحديد مكوّنات أخرى لتحديثها.</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>حدّد المكوّنات المراد تثبيتها. ألغِ تحديد المكوّنات المثبّتة لإزالتها. لن يتم تحديث أي مكوّنات مثبّتة مسبقًا.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>يرجى تحديد المكوّنات التي تريد إزالتها.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>يرجى تحديد المكوّنات التي تريد تثبيتها.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>يرجى تحديد المكوّنات التي تريد تحديثها.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>استعراض ملفات &amp;VAXO</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>حدّد ملف حزمة Vaxo لتثبيت محتوى إضافي غير متاح مباشرةً من المستودعات عبر الإنترنت.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>الافتراضي</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>تحديد المكوّنات الافتراضية في العرض الشجري.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>إعادة جميع المكوّنات في العرض الشجري إلى حالة تحديدها الأصلية.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>تحديد جميع المكوّنات في العرض الشجري.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>إلغاء تحديد جميع المكوّنات في العرض الشجري.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>سيشغل هذا المكوّن نحو %1 من القرص الصلب.</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>تصفية فئات المستودعات المفعّلة</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>ملفات VAXO أو 7z (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2164,6 +2263,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>انتهى المساعد ذو الصلاحيات الذي يشغّل البرنامج.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2214,6 +2320,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>انقطع الاتصال بالمساعد ذي الصلاحيات بينما كان %1 مفتوحًا.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2256,6 +2369,13 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>فشلت الكتابة بعد %1 بايت: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>جارٍ إكمال إعداد %1</translation>
     </message>
 </context>
 <context>
@@ -2421,17 +2541,17 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>المثبّت الرسومي غير متاح في هذا البناء. شغّل أمرًا بدلًا من ذلك، مثلًا &quot;%1 install&quot;؛ انظر &quot;%1 --help&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>رُفض استخدام ملف البيانات &quot;%1&quot; بصلاحيات المسؤول: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>تعذّر بدء تشغيل المثبّت</translation>
     </message>
 </context>
 <context>
@@ -2514,6 +2634,18 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>خطأ في الحصول على صلاحيات المسؤول</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
     </message>
 </context>
 <context>
@@ -2722,6 +2854,13 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>هل تريد تمكين المستودع؟</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>تم مسح ذاكرة التخزين المؤقت بنجاح!</translation>
     </message>
 </context>
 <context>

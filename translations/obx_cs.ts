@@ -639,6 +639,10 @@ Poznámka: URI musí začínat protokolem, tj. file:///, https://, http:// nebo 
         <source>YB</source>
         <translation>YB</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>Nelze načíst uložené operace z „%1“: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Poznámka: URI musí začínat protokolem, tj. file:///, https://, http:// nebo 
     <message>
         <source>Component is not installed.</source>
         <translation>Součást není nainstalována.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>Vybrat komponenty</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>Před výběrem dalších komponent k aktualizaci je nutné nejprve aktualizovat povinné komponenty.</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>Vyberte komponenty k instalaci. Zrušením výběru nainstalovaných komponent je odinstalujete. Již nainstalované komponenty nebudou aktualizovány.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>Vyberte komponenty, které chcete odinstalovat.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>Vyberte komponenty, které chcete nainstalovat.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>Vyberte komponenty, které chcete aktualizovat.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>Procházet soubory &amp;VAXO</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>Vyberte soubor balíčku Vaxo pro instalaci dalšího obsahu, který není přímo dostupný v online repozitářích.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vybrat</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>Vybrat výchozí komponenty ve stromovém zobrazení.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>Vrátit všechny komponenty ve stromovém zobrazení do původního stavu výběru.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vybrat vše</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>Vybrat všechny komponenty ve stromovém zobrazení.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Zrušit výběr</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>Zrušit výběr všech komponent ve stromovém zobrazení.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>Tato komponenta zabere na pevném disku přibližně %1.</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>Filtrovat povolené kategorie repozitářů</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>Soubory VAXO nebo 7z (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2137,6 +2236,13 @@ Zkopírujte prosím instalační program na místní disk</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>Privilegovaný pomocník, který spouští program, skončil.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2187,6 +2293,13 @@ Zkopírujte prosím instalační program na místní disk</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>Spojení s privilegovaným pomocníkem bylo ztraceno, zatímco byl otevřen %1.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2229,6 +2342,13 @@ Zkopírujte prosím instalační program na místní disk</translation>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>Zápis selhal po %1 bajtech: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>Dokončování instalace %1</translation>
     </message>
 </context>
 <context>
@@ -2394,17 +2514,17 @@ Zkopírujte prosím instalační program na místní disk</translation>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>Grafický instalační program není v tomto sestavení dostupný. Spusťte místo toho příkaz, například &quot;%1 install&quot;; viz &quot;%1 --help&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Odmítnuto použití datového souboru &quot;%1&quot; s právy správce: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>Instalační program nelze spustit</translation>
     </message>
 </context>
 <context>
@@ -2487,6 +2607,18 @@ Zkopírujte prosím instalační program na místní disk</translation>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>Chyba při získávání práv správce</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrovat</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informace</translation>
     </message>
 </context>
 <context>
@@ -2695,6 +2827,13 @@ jako uživatel s odpovídajícími právy a poté klepněte na OK.</translation>
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>Chcete repozitář povolit?</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>Mezipaměť byla úspěšně vymazána!</translation>
     </message>
 </context>
 <context>

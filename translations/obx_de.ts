@@ -639,6 +639,10 @@ Hinweis: Der URI muss mit dem Protokoll beginnen, also file:///, https://, http:
         <source>YB</source>
         <translation>YB</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>Die gespeicherten Vorgänge aus &quot;%1&quot; können nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Hinweis: Der URI muss mit dem Protokoll beginnen, also file:///, https://, http:
     <message>
         <source>Component is not installed.</source>
         <translation>Die Komponente ist nicht installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>Komponenten auswählen</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>Erforderliche Komponenten müssen zuerst aktualisiert werden, bevor Sie andere Komponenten zum Aktualisieren auswählen können.</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>Wählen Sie die zu installierenden Komponenten aus. Wählen Sie installierte Komponenten ab, um sie zu deinstallieren. Bereits installierte Komponenten werden nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>Bitte wählen Sie die Komponenten aus, die Sie deinstallieren möchten.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>Bitte wählen Sie die Komponenten aus, die Sie installieren möchten.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>Bitte wählen Sie die Komponenten aus, die Sie aktualisieren möchten.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>&amp;VAXO-Dateien durchsuchen</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>Wählen Sie eine Vaxo-Paketdatei aus, um zusätzliche Inhalte zu installieren, die nicht direkt in den Online-Repositorys verfügbar sind.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>Standardkomponenten in der Baumansicht auswählen.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>Alle Komponenten in der Baumansicht auf ihren ursprünglichen Auswahlzustand zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>Alle Komponenten in der Baumansicht auswählen.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>Alle Komponenten in der Baumansicht abwählen.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>Diese Komponente belegt ungefähr %1 auf Ihrer Festplatte.</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>Die aktivierten Repository-Kategorien filtern</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>VAXO- oder 7z-Dateien (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +2227,13 @@ Bitte kopieren Sie das Installationsprogramm auf ein lokales Laufwerk</translati
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>Der privilegierte Helfer, der das Programm ausführt, wurde beendet.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2178,6 +2284,13 @@ Bitte kopieren Sie das Installationsprogramm auf ein lokales Laufwerk</translati
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>Die Verbindung zum privilegierten Helfer ging verloren, während %1 geöffnet war.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2220,6 +2333,13 @@ Bitte kopieren Sie das Installationsprogramm auf ein lokales Laufwerk</translati
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>Schreiben nach %1 Bytes fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>Einrichtung von %1 wird abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -2385,17 +2505,17 @@ Bitte kopieren Sie das Installationsprogramm auf ein lokales Laufwerk</translati
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>Das grafische Installationsprogramm ist in dieser Version nicht verfügbar. Führen Sie stattdessen einen Befehl aus, zum Beispiel &quot;%1 install&quot;; siehe &quot;%1 --help&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Die Datendatei &quot;%1&quot; wird mit Administratorrechten nicht verwendet: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>Das Installationsprogramm kann nicht gestartet werden</translation>
     </message>
 </context>
 <context>
@@ -2478,6 +2598,18 @@ Bitte kopieren Sie das Installationsprogramm auf ein lokales Laufwerk</translati
     <message>
         <source>Error acquiring admin rights</source>
         <translation>Fehler beim Erlangen der Administratorrechte</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtern</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
     </message>
 </context>
 <context>
@@ -2686,6 +2818,13 @@ als Benutzer mit den nötigen Rechten ausführen und dann auf OK klicken.</trans
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>Möchten Sie das Repository aktivieren?</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>Der Zwischenspeicher wurde erfolgreich geleert!</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,10 @@ Nota: el URI debe empezar por el protocolo, es decir, file:///, https://, http:/
         <source>YB</source>
         <translation>YB</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>No se pueden leer las operaciones almacenadas de &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Nota: el URI debe empezar por el protocolo, es decir, file:///, https://, http:/
     <message>
         <source>Component is not installed.</source>
         <translation>El componente no está instalado.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>Seleccionar componentes</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>Primero deben actualizarse los componentes obligatorios antes de que pueda seleccionar otros componentes para actualizar.</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>Seleccione los componentes que desea instalar. Desmarque los componentes instalados para desinstalarlos. Los componentes ya instalados no se actualizarán.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>Seleccione los componentes que desea desinstalar.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>Seleccione los componentes que desea instalar.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>Seleccione los componentes que desea actualizar.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>Examinar archivos &amp;VAXO</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>Seleccione un archivo de paquete Vaxo para instalar contenido adicional que no está disponible directamente en los repositorios en línea.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>Seleccionar los componentes predeterminados en la vista de árbol.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>Restablecer todos los componentes a su estado de selección original en la vista de árbol.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>Seleccionar todos los componentes en la vista de árbol.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>Deseleccionar todos los componentes en la vista de árbol.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>Este componente ocupará aproximadamente %1 en su disco duro.</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>Filtrar las categorías de repositorios habilitadas</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>Archivos VAXO o 7z (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +2227,13 @@ Copie el instalador en una unidad local</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>El asistente con privilegios que ejecuta el programa ha desaparecido.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2178,6 +2284,13 @@ Copie el instalador en una unidad local</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>Se perdió la conexión con el asistente con privilegios mientras %1 estaba abierto.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2220,6 +2333,13 @@ Copie el instalador en una unidad local</translation>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>La escritura falló tras %1 bytes: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>Finalizando la instalación de %1</translation>
     </message>
 </context>
 <context>
@@ -2385,17 +2505,17 @@ Copie el instalador en una unidad local</translation>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>El instalador gráfico no está disponible en esta compilación. Ejecute un comando, por ejemplo &quot;%1 install&quot;; consulte &quot;%1 --help&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Se rechaza usar el archivo de datos &quot;%1&quot; con derechos de administrador: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>No se puede iniciar el instalador</translation>
     </message>
 </context>
 <context>
@@ -2478,6 +2598,18 @@ Copie el instalador en una unidad local</translation>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>Error al obtener derechos de administrador</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
@@ -2686,6 +2818,13 @@ como un usuario con los derechos adecuados y, a continuación, haga clic en Acep
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>¿Desea activar el repositorio?</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>¡La caché se vació correctamente!</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,10 @@ Remarque : l&apos;URI doit commencer par le protocole, c.-à-d. file:///, https:
         <source>YB</source>
         <translation>Yo</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire les opérations enregistrées depuis « %1 » : %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Remarque : l&apos;URI doit commencer par le protocole, c.-à-d. file:///, https:
     <message>
         <source>Component is not installed.</source>
         <translation>Le composant n&apos;est pas installé.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>Sélectionner les composants</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>Les composants obligatoires doivent d&apos;abord être mis à jour avant que vous puissiez sélectionner d&apos;autres composants à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>Sélectionnez les composants à installer. Désélectionnez les composants installés pour les désinstaller. Les composants déjà installés ne seront pas mis à jour.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>Veuillez sélectionner les composants que vous voulez désinstaller.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>Veuillez sélectionner les composants que vous voulez installer.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>Veuillez sélectionner les composants que vous voulez mettre à jour.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>Parcourir les fichiers &amp;VAXO</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>Sélectionnez un fichier de paquet Vaxo pour installer du contenu supplémentaire qui n&apos;est pas directement disponible dans les dépôts en ligne.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>Sélectionner les composants par défaut dans l&apos;arborescence.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>Rétablir la sélection d&apos;origine de tous les composants dans l&apos;arborescence.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>Sélectionner tous les composants dans l&apos;arborescence.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>Désélectionner tous les composants dans l&apos;arborescence.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>Ce composant occupera environ %1 sur votre disque dur.</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>Filtrer les catégories de dépôts activées</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>Fichiers VAXO ou 7z (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +2227,13 @@ Veuillez copier le programme d&apos;installation sur un disque local</translatio
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>L&apos;assistant privilégié qui exécute le programme a disparu.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2178,6 +2284,13 @@ Veuillez copier le programme d&apos;installation sur un disque local</translatio
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>La connexion à l&apos;assistant privilégié a été perdue alors que %1 était ouvert.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2220,6 +2333,13 @@ Veuillez copier le programme d&apos;installation sur un disque local</translatio
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>Échec de l&apos;écriture après %1 octets : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>Fin de l&apos;installation de %1</translation>
     </message>
 </context>
 <context>
@@ -2385,17 +2505,17 @@ Veuillez copier le programme d&apos;installation sur un disque local</translatio
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>Le programme d&apos;installation graphique n&apos;est pas disponible dans cette version. Lancez plutôt une commande, par exemple &quot;%1 install&quot; ; voir &quot;%1 --help&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Refus d&apos;utiliser le fichier de données &quot;%1&quot; avec les droits d&apos;administrateur : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>Impossible de démarrer le programme d&apos;installation</translation>
     </message>
 </context>
 <context>
@@ -2478,6 +2598,18 @@ Veuillez copier le programme d&apos;installation sur un disque local</translatio
     <message>
         <source>Error acquiring admin rights</source>
         <translation>Erreur lors de l&apos;obtention des droits d&apos;administrateur</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
     </message>
 </context>
 <context>
@@ -2686,6 +2818,13 @@ en tant qu&apos;utilisateur disposant des droits appropriés, puis cliquez sur O
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>Voulez-vous activer le dépôt ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>Cache vidé avec succès !</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,10 @@ Nota: l&apos;URI deve iniziare con il protocollo, cioè file:///, https://, http
         <source>YB</source>
         <translation>YB</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere le operazioni memorizzate da &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Nota: l&apos;URI deve iniziare con il protocollo, cioè file:///, https://, http
     <message>
         <source>Component is not installed.</source>
         <translation>Il componente non è installato.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>Seleziona componenti</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>I componenti obbligatori devono essere aggiornati prima di poter selezionare altri componenti da aggiornare.</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>Selezionare i componenti da installare. Deselezionare i componenti installati per disinstallarli. I componenti già installati non verranno aggiornati.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>Selezionare i componenti che si desidera disinstallare.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>Selezionare i componenti che si desidera installare.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>Selezionare i componenti che si desidera aggiornare.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>Sfoglia file &amp;VAXO</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>Selezionare un file di pacchetto Vaxo per installare contenuti aggiuntivi non disponibili direttamente nei repository online.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefiniti</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>Seleziona i componenti predefiniti nella vista ad albero.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>Riporta tutti i componenti allo stato di selezione originale nella vista ad albero.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>Seleziona tutti i componenti nella vista ad albero.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>Deseleziona tutti i componenti nella vista ad albero.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>Questo componente occuperà circa %1 sul disco rigido.</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>Filtra le categorie di repository abilitate</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>File VAXO o 7z (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +2227,13 @@ Copiare il programma di installazione su un&apos;unità locale</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>Il programma di supporto privilegiato che esegue il programma è terminato.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2178,6 +2284,13 @@ Copiare il programma di installazione su un&apos;unità locale</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>La connessione al programma di supporto privilegiato si è interrotta mentre %1 era aperto.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2220,6 +2333,13 @@ Copiare il programma di installazione su un&apos;unità locale</translation>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>Scrittura non riuscita dopo %1 byte: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>Completamento dell&apos;installazione di %1</translation>
     </message>
 </context>
 <context>
@@ -2385,17 +2505,17 @@ Copiare il programma di installazione su un&apos;unità locale</translation>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>Il programma di installazione grafico non è disponibile in questa build. Eseguire invece un comando, ad esempio &quot;%1 install&quot;; vedere &quot;%1 --help&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Rifiutato l&apos;uso del file di dati &quot;%1&quot; con diritti di amministratore: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>Impossibile avviare il programma di installazione</translation>
     </message>
 </context>
 <context>
@@ -2478,6 +2598,18 @@ Copiare il programma di installazione su un&apos;unità locale</translation>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>Errore durante l&apos;acquisizione dei diritti di amministratore</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtra</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
@@ -2686,6 +2818,13 @@ come utente con i diritti appropriati e quindi fare clic su OK.</translation>
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>Attivare il repository?</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>Cache svuotata correttamente!</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>YB</source>
         <translation>YB</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; から保存された操作を読み込めません: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
     <message>
         <source>Component is not installed.</source>
         <translation>コンポーネントはインストールされていません。</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>コンポーネントの選択</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>他の更新するコンポーネントを選択する前に、必須コンポーネントを先に更新する必要があります。</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>インストールするコンポーネントを選択してください。インストール済みのコンポーネントの選択を解除するとアンインストールされます。インストール済みのコンポーネントは更新されません。</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>アンインストールするコンポーネントを選択してください。</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>インストールするコンポーネントを選択してください。</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>更新するコンポーネントを選択してください。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>VAXO ファイルを参照(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>オンラインリポジトリから直接入手できない追加コンテンツをインストールするには、Vaxo パッケージファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>ツリービューでデフォルトのコンポーネントを選択します。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>ツリービューのすべてのコンポーネントを元の選択状態に戻します。</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>ツリービューのすべてのコンポーネントを選択します。</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>ツリービューのすべてのコンポーネントの選択を解除します。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>このコンポーネントはハードディスク上で約 %1 を使用します。</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>有効なリポジトリカテゴリで絞り込みます</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>VAXO または 7z ファイル (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2218,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>プログラムを実行している特権ヘルパーが終了しました。</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2169,6 +2275,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>%1 を開いている間に特権ヘルパーとの接続が失われました。</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2211,6 +2324,13 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>%1 バイトの後で書き込みに失敗しました: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>%1 のセットアップを完了しています</translation>
     </message>
 </context>
 <context>
@@ -2376,17 +2496,17 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>このビルドではグラフィカルインストーラーを使用できません。代わりにコマンドを実行してください (例: &quot;%1 install&quot;)。&quot;%1 --help&quot; を参照してください。</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>管理者権限でのデータファイル &quot;%1&quot; の使用を拒否しました: %2。</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>インストーラーを起動できません</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2589,18 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>管理者権限の取得エラー</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2809,13 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>リポジトリを有効にしますか?</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>キャッシュを正常に消去しました。</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>YB</source>
         <translation>YB</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;에서 저장된 작업을 읽을 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
     <message>
         <source>Component is not installed.</source>
         <translation>구성 요소가 설치되어 있지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>구성 요소 선택</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>업데이트할 다른 구성 요소를 선택하려면 먼저 필수 구성 요소를 업데이트해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>설치할 구성 요소를 선택하십시오. 설치된 구성 요소의 선택을 해제하면 제거됩니다. 이미 설치된 구성 요소는 업데이트되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>제거할 구성 요소를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>설치할 구성 요소를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>업데이트할 구성 요소를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>VAXO 파일 찾아보기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>온라인 저장소에서 직접 제공되지 않는 추가 콘텐츠를 설치하려면 Vaxo 패키지 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>트리 보기에서 기본 구성 요소를 선택합니다.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>트리 보기의 모든 구성 요소를 원래 선택 상태로 되돌립니다.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>트리 보기의 모든 구성 요소를 선택합니다.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>모두 선택 해제</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>트리 보기의 모든 구성 요소 선택을 해제합니다.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>이 구성 요소는 하드 디스크에서 약 %1을(를) 차지합니다.</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>활성화된 저장소 범주로 필터링</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>VAXO 또는 7z 파일 (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2218,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>프로그램을 실행하는 권한 있는 도우미가 종료되었습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2169,6 +2275,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>%1이(가) 열려 있는 동안 권한 있는 도우미와의 연결이 끊어졌습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2211,6 +2324,13 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>%1바이트 후 쓰기 실패: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>%1 설치 완료 중</translation>
     </message>
 </context>
 <context>
@@ -2376,17 +2496,17 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>이 빌드에서는 그래픽 설치 프로그램을 사용할 수 없습니다. 대신 명령을 실행하십시오(예: &quot;%1 install&quot;). &quot;%1 --help&quot;를 참조하십시오.</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>관리자 권한으로 데이터 파일 &quot;%1&quot;을(를) 사용하지 않습니다: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>설치 프로그램을 시작할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2589,18 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>관리자 권한 획득 오류</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>필터</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>정보</translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2809,13 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>저장소를 활성화하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>캐시를 성공적으로 지웠습니다!</translation>
     </message>
 </context>
 <context>

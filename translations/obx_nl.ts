@@ -639,6 +639,10 @@ Opmerking: de URI moet met het protocol beginnen, dus file:///, https://, http:/
         <source>YB</source>
         <translation>YB</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>Kan de opgeslagen bewerkingen uit &quot;%1&quot; niet lezen: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Opmerking: de URI moet met het protocol beginnen, dus file:///, https://, http:/
     <message>
         <source>Component is not installed.</source>
         <translation>Component is niet geïnstalleerd.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>Componenten selecteren</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>Verplichte componenten moeten eerst worden bijgewerkt voordat u andere componenten kunt selecteren om bij te werken.</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>Selecteer de componenten die u wilt installeren. Deselecteer geïnstalleerde componenten om ze te verwijderen. Reeds geïnstalleerde componenten worden niet bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>Selecteer de componenten die u wilt verwijderen.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>Selecteer de componenten die u wilt installeren.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>Selecteer de componenten die u wilt bijwerken.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>&amp;VAXO-bestanden zoeken</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>Selecteer een Vaxo-pakketbestand om extra inhoud te installeren die niet rechtstreeks beschikbaar is in de online opslagplaatsen.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>Standaardcomponenten selecteren in de boomweergave.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>Alle componenten in de boomweergave terugzetten naar hun oorspronkelijke selectiestatus.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>Alle componenten in de boomweergave selecteren.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Alles deselecteren</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>Alle componenten in de boomweergave deselecteren.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>Dit component neemt ongeveer %1 in beslag op uw harde schijf.</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>De ingeschakelde categorieën van opslagplaatsen filteren</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>VAXO- of 7z-bestanden (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +2227,13 @@ Kopieer het installatieprogramma naar een lokaal station</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>De bevoorrechte hulp die het programma uitvoert, is verdwenen.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2178,6 +2284,13 @@ Kopieer het installatieprogramma naar een lokaal station</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>De verbinding met de bevoorrechte hulp is verbroken terwijl %1 geopend was.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2220,6 +2333,13 @@ Kopieer het installatieprogramma naar een lokaal station</translation>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>Schrijven mislukt na %1 bytes: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>Installatie van %1 wordt voltooid</translation>
     </message>
 </context>
 <context>
@@ -2385,17 +2505,17 @@ Kopieer het installatieprogramma naar een lokaal station</translation>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>Het grafische installatieprogramma is niet beschikbaar in deze versie. Voer in plaats daarvan een opdracht uit, bijvoorbeeld &quot;%1 install&quot;; zie &quot;%1 --help&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Weigering om gegevensbestand &quot;%1&quot; met beheerdersrechten te gebruiken: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>Kan het installatieprogramma niet starten</translation>
     </message>
 </context>
 <context>
@@ -2478,6 +2598,18 @@ Kopieer het installatieprogramma naar een lokaal station</translation>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>Fout bij het verkrijgen van beheerdersrechten</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filteren</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
     </message>
 </context>
 <context>
@@ -2686,6 +2818,13 @@ uit te voeren als gebruiker met de juiste rechten en daarna op OK te klikken.</t
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>Wilt u de repository inschakelen?</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>De cache is gewist!</translation>
     </message>
 </context>
 <context>

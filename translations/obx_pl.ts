@@ -639,6 +639,10 @@ Uwaga: URI musi zaczynać się od protokołu, tj. file:///, https://, http:// lu
         <source>YB</source>
         <translation>YB</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>Nie można odczytać zapisanych operacji z „%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Uwaga: URI musi zaczynać się od protokołu, tj. file:///, https://, http:// lu
     <message>
         <source>Component is not installed.</source>
         <translation>Składnik nie jest zainstalowany.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>Wybierz komponenty</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>Najpierw należy zaktualizować komponenty obowiązkowe, zanim będzie można wybrać inne komponenty do aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>Wybierz komponenty do zainstalowania. Odznacz zainstalowane komponenty, aby je odinstalować. Komponenty już zainstalowane nie zostaną zaktualizowane.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>Wybierz komponenty, które chcesz odinstalować.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>Wybierz komponenty, które chcesz zainstalować.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>Wybierz komponenty, które chcesz zaktualizować.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>Przeglądaj pliki &amp;VAXO</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>Wybierz plik pakietu Vaxo, aby zainstalować dodatkową zawartość, która nie jest bezpośrednio dostępna w repozytoriach online.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>Zaznacz domyślne komponenty w widoku drzewa.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>Przywróć pierwotny stan zaznaczenia wszystkich komponentów w widoku drzewa.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>Zaznacz wszystkie komponenty w widoku drzewa.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>Odznacz wszystkie komponenty w widoku drzewa.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>Ten komponent zajmie około %1 na dysku twardym.</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>Filtruj włączone kategorie repozytoriów</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>Pliki VAXO lub 7z (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2137,6 +2236,13 @@ Skopiuj instalator na dysk lokalny</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>Uprzywilejowany pomocnik uruchamiający program przestał działać.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2187,6 +2293,13 @@ Skopiuj instalator na dysk lokalny</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>Utracono połączenie z uprzywilejowanym pomocnikiem, gdy %1 był otwarty.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2229,6 +2342,13 @@ Skopiuj instalator na dysk lokalny</translation>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>Zapis nie powiódł się po %1 bajtach: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>Kończenie instalacji %1</translation>
     </message>
 </context>
 <context>
@@ -2394,17 +2514,17 @@ Skopiuj instalator na dysk lokalny</translation>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>Graficzny instalator nie jest dostępny w tej wersji. Zamiast tego wykonaj polecenie, np. &quot;%1 install&quot;; zobacz &quot;%1 --help&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Odmowa użycia pliku danych &quot;%1&quot; z uprawnieniami administratora: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>Nie można uruchomić instalatora</translation>
     </message>
 </context>
 <context>
@@ -2487,6 +2607,18 @@ Skopiuj instalator na dysk lokalny</translation>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>Błąd uzyskiwania uprawnień administratora</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtruj</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacje</translation>
     </message>
 </context>
 <context>
@@ -2695,6 +2827,13 @@ jako użytkownik z odpowiednimi uprawnieniami, a następnie kliknij OK.</transla
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>Czy chcesz włączyć repozytorium?</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>Pamięć podręczna została wyczyszczona!</translation>
     </message>
 </context>
 <context>

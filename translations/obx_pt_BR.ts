@@ -639,6 +639,10 @@ Observação: o URI deve começar com o protocolo, ou seja, file:///, https://, 
         <source>YB</source>
         <translation>YB</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>Não é possível ler as operações armazenadas de &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Observação: o URI deve começar com o protocolo, ou seja, file:///, https://, 
     <message>
         <source>Component is not installed.</source>
         <translation>O componente não está instalado.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>Selecionar componentes</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>Os componentes obrigatórios precisam ser atualizados primeiro antes que você possa selecionar outros componentes para atualizar.</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>Selecione os componentes a instalar. Desmarque os componentes instalados para desinstalá-los. Os componentes já instalados não serão atualizados.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>Selecione os componentes que você deseja desinstalar.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>Selecione os componentes que você deseja instalar.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>Selecione os componentes que você deseja atualizar.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>Procurar arquivos &amp;VAXO</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>Selecione um arquivo de pacote Vaxo para instalar conteúdo adicional que não está disponível diretamente nos repositórios online.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>Selecionar os componentes padrão na visualização em árvore.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>Redefinir todos os componentes para o estado de seleção original na visualização em árvore.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>Selecionar todos os componentes na visualização em árvore.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>Desmarcar todos os componentes na visualização em árvore.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>Este componente ocupará aproximadamente %1 no seu disco rígido.</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>Filtrar as categorias de repositório habilitadas</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>Arquivos VAXO ou 7z (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +2227,13 @@ Copie o instalador para uma unidade local</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>O auxiliar privilegiado que executa o programa deixou de responder.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2178,6 +2284,13 @@ Copie o instalador para uma unidade local</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>A conexão com o auxiliar privilegiado foi perdida enquanto %1 estava aberto.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2220,6 +2333,13 @@ Copie o instalador para uma unidade local</translation>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>Falha na gravação após %1 bytes: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>Concluindo a instalação de %1</translation>
     </message>
 </context>
 <context>
@@ -2385,17 +2505,17 @@ Copie o instalador para uma unidade local</translation>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>O instalador gráfico não está disponível nesta compilação. Execute um comando, por exemplo &quot;%1 install&quot;; veja &quot;%1 --help&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Recusando usar o arquivo de dados &quot;%1&quot; com direitos de administrador: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>Não foi possível iniciar o instalador</translation>
     </message>
 </context>
 <context>
@@ -2478,6 +2598,18 @@ Copie o instalador para uma unidade local</translation>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>Erro ao obter direitos de administrador</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
     </message>
 </context>
 <context>
@@ -2686,6 +2818,13 @@ como um usuário com os direitos adequados e depois clique em OK.</translation>
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>Deseja ativar o repositório?</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>Cache limpo com sucesso!</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>YB</source>
         <translation>ИБ</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>Не удаётся прочитать сохранённые операции из «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
     <message>
         <source>Component is not installed.</source>
         <translation>Компонент не установлен.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>Выбор компонентов</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>Сначала необходимо обновить обязательные компоненты, после чего можно будет выбрать другие компоненты для обновления.</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>Выберите компоненты для установки. Снимите выбор с установленных компонентов, чтобы удалить их. Уже установленные компоненты не будут обновлены.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>Выберите компоненты, которые нужно удалить.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>Выберите компоненты, которые нужно установить.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>Выберите компоненты, которые нужно обновить.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>Обзор файлов &amp;VAXO</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>Выберите файл пакета Vaxo, чтобы установить дополнительное содержимое, недоступное напрямую в онлайн-репозиториях.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>Выбрать компоненты по умолчанию в дереве.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>Вернуть все компоненты в дереве к исходному состоянию выбора.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>Выбрать все компоненты в дереве.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>Снять выбор со всех компонентов в дереве.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>Этот компонент займёт примерно %1 на жёстком диске.</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>Отфильтровать включённые категории репозиториев</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>Файлы VAXO или 7z (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2137,6 +2236,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>Привилегированный помощник, выполняющий программу, завершил работу.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2187,6 +2293,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>Соединение с привилегированным помощником было потеряно, пока был открыт %1.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2229,6 +2342,13 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>Ошибка записи после %1 байт: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>Завершение установки %1</translation>
     </message>
 </context>
 <context>
@@ -2394,17 +2514,17 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>Графическая программа установки недоступна в этой сборке. Выполните команду, например &quot;%1 install&quot;; см. &quot;%1 --help&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Отказ от использования файла данных &quot;%1&quot; с правами администратора: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>Не удаётся запустить установщик</translation>
     </message>
 </context>
 <context>
@@ -2487,6 +2607,18 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>Ошибка получения прав администратора</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
     </message>
 </context>
 <context>
@@ -2695,6 +2827,13 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>Включить репозиторий?</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>Кэш успешно очищен!</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,10 @@ Not: URI protokolle başlamalıdır, yani file:///, https://, http:// veya ftp:/
         <source>YB</source>
         <translation>YB</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; dosyasından kayıtlı işlemler okunamıyor: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Not: URI protokolle başlamalıdır, yani file:///, https://, http:// veya ftp:/
     <message>
         <source>Component is not installed.</source>
         <translation>Bileşen kurulu değil.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>Bileşenleri Seçin</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>Güncellenecek diğer bileşenleri seçebilmeniz için önce zorunlu bileşenlerin güncellenmesi gerekir.</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>Kurulacak bileşenleri seçin. Kurulu bileşenleri kaldırmak için seçimlerini kaldırın. Zaten kurulu olan bileşenler güncellenmeyecektir.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>Lütfen kaldırmak istediğiniz bileşenleri seçin.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>Lütfen kurmak istediğiniz bileşenleri seçin.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>Lütfen güncellemek istediğiniz bileşenleri seçin.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>&amp;VAXO dosyalarına göz at</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>Çevrimiçi depolarda doğrudan bulunmayan ek içeriği kurmak için bir Vaxo paket dosyası seçin.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>Ağaç görünümünde varsayılan bileşenleri seç.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>Ağaç görünümündeki tüm bileşenleri özgün seçim durumlarına sıfırla.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>Ağaç görünümündeki tüm bileşenleri seç.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tüm seçimi kaldır</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>Ağaç görünümündeki tüm bileşenlerin seçimini kaldır.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>Bu bileşen sabit diskinizde yaklaşık %1 yer kaplayacak.</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>Etkin depo kategorilerini filtrele</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Dosya Aç</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>VAXO veya 7z Dosyaları (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2218,13 @@ Lütfen kurulum programını yerel bir sürücüye kopyalayın</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>Programı çalıştıran ayrıcalıklı yardımcı sonlandı.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2169,6 +2275,13 @@ Lütfen kurulum programını yerel bir sürücüye kopyalayın</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>%1 açıkken ayrıcalıklı yardımcıyla bağlantı kesildi.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2211,6 +2324,13 @@ Lütfen kurulum programını yerel bir sürücüye kopyalayın</translation>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>%1 bayttan sonra yazma başarısız: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>%1 Kurulumu tamamlanıyor</translation>
     </message>
 </context>
 <context>
@@ -2376,17 +2496,17 @@ Lütfen kurulum programını yerel bir sürücüye kopyalayın</translation>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>Grafik kurulum programı bu derlemede kullanılamıyor. Bunun yerine bir komut çalıştırın, örneğin &quot;%1 install&quot;; bkz. &quot;%1 --help&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>&quot;%1&quot; veri dosyası yönetici haklarıyla kullanılmıyor: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>Kurulum programı başlatılamıyor</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2589,18 @@ Lütfen kurulum programını yerel bir sürücüye kopyalayın</translation>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>Yönetici hakları alınırken hata</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrele</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2809,13 @@ komutunu uygun haklara sahip bir kullanıcı olarak çalıştırıp Tamam&apos;a
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>Depoyu etkinleştirmek istiyor musunuz?</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>Önbellek başarıyla temizlendi!</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>YB</source>
         <translation>ЙБ</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>Не вдається прочитати збережені операції з «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
     <message>
         <source>Component is not installed.</source>
         <translation>Компонент не встановлено.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>Вибір компонентів</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>Спочатку потрібно оновити обов’язкові компоненти, після чого можна буде вибрати інші компоненти для оновлення.</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>Виберіть компоненти для встановлення. Зніміть вибір зі встановлених компонентів, щоб видалити їх. Уже встановлені компоненти не буде оновлено.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>Виберіть компоненти, які потрібно видалити.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>Виберіть компоненти, які потрібно встановити.</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>Виберіть компоненти, які потрібно оновити.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>Огляд файлів &amp;VAXO</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>Виберіть файл пакета Vaxo, щоб встановити додатковий вміст, недоступний безпосередньо в онлайн-сховищах.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Вибрати</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Типово</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>Вибрати типові компоненти в дереві.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>Повернути всі компоненти в дереві до початкового стану вибору.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Вибрати все</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>Вибрати всі компоненти в дереві.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Зняти вибір</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>Зняти вибір з усіх компонентів у дереві.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>Цей компонент займе приблизно %1 на жорсткому диску.</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>Відфільтрувати увімкнені категорії сховищ</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Відкрити файл</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>Файли VAXO або 7z (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2137,6 +2236,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>Привілейований помічник, що виконує програму, завершив роботу.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2187,6 +2293,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>З’єднання з привілейованим помічником втрачено, поки було відкрито %1.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2229,6 +2342,13 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>Помилка запису після %1 байтів: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>Завершення встановлення %1</translation>
     </message>
 </context>
 <context>
@@ -2394,17 +2514,17 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>Графічний засіб встановлення недоступний у цій збірці. Виконайте команду, наприклад &quot;%1 install&quot;; див. &quot;%1 --help&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Відмова від використання файлу даних &quot;%1&quot; з правами адміністратора: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>Не вдається запустити інсталятор</translation>
     </message>
 </context>
 <context>
@@ -2487,6 +2607,18 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>Помилка отримання прав адміністратора</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фільтр</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Інформація</translation>
     </message>
 </context>
 <context>
@@ -2695,6 +2827,13 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>Увімкнути репозиторій?</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>Кеш успішно очищено!</translation>
     </message>
 </context>
 <context>

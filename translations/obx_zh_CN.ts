@@ -639,6 +639,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>YB</source>
         <translation>YB</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>无法从“%1”读取已存储的操作：%2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
     <message>
         <source>Component is not installed.</source>
         <translation>组件未安装。</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>选择组件</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>必须先更新必需组件，然后才能选择其他要更新的组件。</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>请选择要安装的组件。取消选择已安装的组件即可将其卸载。已安装的组件不会被更新。</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>请选择要卸载的组件。</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>请选择要安装的组件。</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>请选择要更新的组件。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>浏览 VAXO 文件(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>选择一个 Vaxo 软件包文件，以安装无法直接从在线存储库获取的附加内容。</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>在树视图中选择默认组件。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>将树视图中的所有组件重置为其原始选择状态。</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>在树视图中选择所有组件。</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>在树视图中取消选择所有组件。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>此组件将占用约 %1 的硬盘空间。</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>筛选已启用的存储库类别</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>VAXO 或 7z 文件 (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2218,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>运行该程序的特权辅助程序已退出。</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2169,6 +2275,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>打开 %1 时与特权辅助程序的连接已断开。</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2211,6 +2324,13 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>写入 %1 字节后失败：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>正在完成 %1 安装</translation>
     </message>
 </context>
 <context>
@@ -2376,17 +2496,17 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>此版本不提供图形安装程序。请改为运行命令，例如 &quot;%1 install&quot;；参见 &quot;%1 --help&quot;。</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>拒绝以管理员权限使用数据文件 &quot;%1&quot;：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>无法启动安装程序</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2589,18 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>获取管理员权限时出错</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2809,13 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>是否启用此存储库？</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>缓存已成功清除！</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>YB</source>
         <translation>YB</translation>
     </message>
+    <message>
+        <source>Cannot read the stored operations from &quot;%1&quot;: %2</source>
+        <translation>無法從「%1」讀取已儲存的操作：%2</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::Component</name>
@@ -712,6 +716,101 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
     <message>
         <source>Component is not installed.</source>
         <translation>元件未安裝。</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::ComponentSelectionPage</name>
+    <message>
+        <source>Select Components</source>
+        <translation>選擇元件</translation>
+    </message>
+    <message>
+        <source>Mandatory components need to be updated first before you can select other components to update.</source>
+        <translation>必須先更新必要元件，才能選擇其他要更新的元件。</translation>
+    </message>
+    <message>
+        <source>Select the components to install. Deselect installed components to uninstall them. Any components already installed will not be updated.</source>
+        <translation>請選擇要安裝的元件。取消選取已安裝的元件即可將其解除安裝。已安裝的元件不會被更新。</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to uninstall.</source>
+        <translation>請選擇要解除安裝的元件。</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to install.</source>
+        <translation>請選擇要安裝的元件。</translation>
+    </message>
+    <message>
+        <source>Please select the components you want to update.</source>
+        <translation>請選擇要更新的元件。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Browse &amp;VAXO files</source>
+        <translation>瀏覽 VAXO 檔案(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Select a Vaxo Package file to install additional content that is not directly available from the online repositories.</source>
+        <translation>選擇一個 Vaxo 套件檔案，以安裝無法直接從線上儲存庫取得的額外內容。</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Select default components in the tree view.</source>
+        <translation>在樹狀檢視中選取預設元件。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Reset all components to their original selection state in the tree view.</source>
+        <translation>將樹狀檢視中的所有元件重設為原始的選取狀態。</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Select all components in the tree view.</source>
+        <translation>在樹狀檢視中選取所有元件。</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>全部取消選取</translation>
+    </message>
+    <message>
+        <source>Deselect all components in the tree view.</source>
+        <translation>在樹狀檢視中取消選取所有元件。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>This component will occupy approximately %1 on your hard disk drive.</source>
+        <translation>此元件將佔用約 %1 的硬碟空間。</translation>
+    </message>
+    <message>
+        <source>Filter the enabled repository categories</source>
+        <translation>篩選已啟用的儲存庫類別</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>VAXO or 7z Files (*.vaxo *.7z)</source>
+        <translation>VAXO 或 7z 檔案 (*.vaxo *.7z)</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2218,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::QProcessWrapper</name>
+    <message>
+        <source>The privileged helper that runs the program went away.</source>
+        <translation>執行該程式的特權輔助程式已結束。</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::ReadyForInstallationPage</name>
     <message>
         <source>Ready to Install</source>
@@ -2169,6 +2275,13 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::RemoteFileEngine</name>
+    <message>
+        <source>The connection to the privileged helper was lost while %1 was open.</source>
+        <translation>開啟 %1 時與特權輔助程式的連線已中斷。</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::RemoteObject</name>
     <message>
         <source>Not connected.</source>
@@ -2211,6 +2324,13 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Write failed after %1 bytes: %2</source>
         <translation>寫入 %1 位元組後失敗：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::RestartPage</name>
+    <message>
+        <source>Completing the %1 Setup</source>
+        <translation>正在完成 %1 安裝</translation>
     </message>
 </context>
 <context>
@@ -2376,17 +2496,17 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
-    <name>OmbrixBase</name>
-    <message>
-        <source>The graphical installer is not available in this build. Run a command instead, for example &quot;%1 install&quot;; see &quot;%1 --help&quot;.</source>
-        <translation>此版本未提供圖形安裝程式。請改為執行命令，例如 &quot;%1 install&quot;；請參閱 &quot;%1 --help&quot;。</translation>
-    </message>
-</context>
-<context>
     <name>PayloadLocator</name>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>拒絕以系統管理員權限使用資料檔案 &quot;%1&quot;：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Unable to start installer</source>
+        <translation>無法啟動安裝程式</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2589,18 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Error acquiring admin rights</source>
         <translation>取得系統管理員權限時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>篩選</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2809,13 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Do you want to enable the repository?</source>
         <translation>是否啟用此存放庫？</translation>
+    </message>
+</context>
+<context>
+    <name>TabController</name>
+    <message>
+        <source>Cache cleared successfully!</source>
+        <translation>快取已成功清除！</translation>
     </message>
 </context>
 <context>

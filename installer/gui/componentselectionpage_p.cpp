@@ -512,7 +512,7 @@ void ComponentSelectionPagePrivate::vaxoButtonClicked()
     const QStringList fileNames
         = QFileDialog::getOpenFileNames(nullptr, ComponentSelectionPage::tr("Open File"),
                                         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
-                                        QStringLiteral("VAXO or 7z Files (*.vaxo *.7z)"));
+                                        ComponentSelectionPage::tr("VAXO or 7z Files (*.vaxo *.7z)"));
     QSet<Repository> repositories;
     for (const QString &fileName : fileNames) {
         Repository repository = Repository::fromUserInput(fileName, true);
