@@ -42,7 +42,8 @@ protected:
         const QString answer = m_answers.value(m_questions.size(), m_answers.value(m_answers.size() - 1));
         const bool proxy = qobject_cast<Ombrix::ProxyCredentialsDialog *>(dialog) != nullptr;
         m_questions.append(
-            dialog->findChild<QLabel *>(proxy ? QStringLiteral("infotext") : QStringLiteral("siteDescription"))
+            dialog
+                ->findChild<QLabel *>(proxy ? QStringLiteral("infotext") : QStringLiteral("siteDescription"))
                 ->text());
         auto *user = dialog->findChild<QLineEdit *>(proxy ? QStringLiteral("usernameLineEdit")
                                                           : QStringLiteral("userEdit"));
