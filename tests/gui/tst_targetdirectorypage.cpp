@@ -39,6 +39,18 @@ struct TargetFixture
     TargetDirectoryPage *page = nullptr;
 };
 
+// The message log holds the one box with the identifier, or none when it is empty.
+void verifyAskedBox(const QString &box)
+{
+    const QStringList boxes = MessageLog::boxes();
+    if (box.isEmpty()) {
+        QCOMPARE(boxes, QStringList());
+    } else {
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().startsWith(box + QLatin1String(" : ")), qPrintable(boxes.first()));
+    }
+}
+
 // Plays the user at the directory dialog: records its title, mode and starting directory, then
 // chooses the directory, or cancels when it is null.
 class DirectoryDialogAnswerer : public QObject
@@ -266,13 +278,7 @@ void tst_TargetDirectoryPage::existingTarget()
 
     MessageLog log;
     QCOMPARE(target.page->validatePage(), accepted);
-    const QStringList boxes = MessageLog::boxes();
-    if (box.isEmpty()) {
-        QCOMPARE(boxes, QStringList());
-    } else {
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.first().startsWith(box + QLatin1String(" : ")), qPrintable(boxes.first()));
-    }
+    verifyAskedBox(box);
 }
 
 void tst_TargetDirectoryPage::leavingStoresTargetDir()
@@ -323,8 +329,8 @@ void tst_TargetDirectoryPage::directoryDialog()
 
 void tst_TargetDirectoryPage::hiddenPage_data()
 {
-    QTest::addColumn<QString>(
-        "content"); // of the target: "installation", "files", "none" (not there), "home"
+    // The target holds "installation" or "files", is not there ("none"), or is the home directory.
+    QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("removeTargetDir");
     QTest::addColumn<QString>("box"); // empty: none asked
     QTest::addColumn<bool>("accepted");
@@ -392,13 +398,7 @@ void tst_TargetDirectoryPage::hiddenPage()
     QCOMPARE(
         target.wizard->currentId(),
         int(accepted ? PackageManagerCore::PerformInstallation : PackageManagerCore::ReadyForInstallation));
-    const QStringList boxes = MessageLog::boxes();
-    if (box.isEmpty()) {
-        QCOMPARE(boxes, QStringList());
-    } else {
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.first().startsWith(box + QLatin1String(" : ")), qPrintable(boxes.first()));
-    }
+    verifyAskedBox(box);
 }
 
 QTEST_MAIN(tst_TargetDirectoryPage)
