@@ -419,8 +419,9 @@ void tst_RoadSafety::signalCancels()
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     if (signalNumber == SIGINT) {
-        // The terminal's Ctrl-C reaches the whole foreground group: the program under script.
-        QStringList quoted;
+        // The terminal's Ctrl-C reaches the whole foreground group. The shell that script starts is
+        // replaced by the program (exec), so the group holds only the program whatever shell is set.
+        QStringList quoted {QStringLiteral("exec")};
         for (const QString &word : QStringList {program} + arguments)
             quoted.append(QLatin1Char('\'') + word + QLatin1Char('\''));
         process.start(QStringLiteral("script"),
@@ -453,7 +454,11 @@ void tst_RoadSafety::signalCancels()
     QVERIFY(process.waitForFinished(300000));
     const QString output = QString::fromLocal8Bit(seen + process.readAll());
     QVERIFY2(output.contains(QLatin1String("canceling")), qPrintable(output));
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 3, qPrintable(output));
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 3,
+             qPrintable(QStringLiteral("status %1, exit code %2, output ends:\n%3")
+                            .arg(int(process.exitStatus()))
+                            .arg(process.exitCode())
+                            .arg(output.right(1500))));
     const QString after = state(target);
     QVERIFY2(after == oldState,
              qPrintable(after + QLatin1String("\n-- old --\n") + oldState + QLatin1Char('\n') + output));
