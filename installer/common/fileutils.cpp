@@ -1,5 +1,6 @@
 #include "fileutils.h"
 
+#include "directoryhandle.h"
 #include "errors.h"
 #include "globals.h"
 
@@ -260,6 +261,16 @@ void removeDirectory(const QString &path, bool ignoreErrors)
 {
     if (path.isEmpty())
         return;
+    // Relative to the held directory first, which never follows a link planted below it; what it
+    // cannot remove is retried, and reported, by the walk by path below.
+    {
+        DirectoryHandle directory(path);
+        QString errorText;
+        if (directory.isOpen() && directory.removeContents(&errorText)
+            && ::rmdir(QFile::encodeName(path).constData()) == 0) {
+            return;
+        }
+    }
 
     QStringList dirs;
     QDirIterator it(path, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,

@@ -10,6 +10,8 @@
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
 
+#include <memory>
+
 namespace Ombrix {
 
 namespace {
@@ -45,38 +47,64 @@ downloadItems(const PackageManagerCore *core, const QList<Component *> &componen
 int PackageManagerCore::downloadNeededArchives(double partProgressSize)
 {
     Q_D(PackageManagerCore);
+    const std::unique_ptr<DownloadArchivesJob> job = d->startArchiveDownloads(partProgressSize);
+    return job ? d->finishArchiveDownloads(job.get()) : 0;
+}
+
+std::unique_ptr<DownloadArchivesJob> PackageManagerCorePrivate::startArchiveDownloads(double partProgressSize)
+{
     quint64 totalSize = 0;
-    const QList<DownloadItem> items = downloadItems(this, orderedComponentsToInstall(), &totalSize);
+    const QList<PackageManagerCore::DownloadItem> items
+        = downloadItems(q_ptr, q_ptr->orderedComponentsToInstall(), &totalSize);
     if (items.isEmpty())
-        return 0;
+        return nullptr;
 
     ProgressCoordinator *coordinator = ProgressCoordinator::instance();
     coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n') + tr("Downloading packages..."));
-    DownloadArchivesJob job(this);
-    job.setAutoDelete(false);
-    job.setArchivesToDownload(items);
-    job.setExpectedTotalSize(totalSize);
-    connect(this, &PackageManagerCore::installationInterrupted, &job, &Job::cancel);
-    connect(&job, &DownloadArchivesJob::outputTextChanged, coordinator,
+    auto job = std::make_unique<DownloadArchivesJob>(q_ptr);
+    job->setAutoDelete(false);
+    job->setArchivesToDownload(items);
+    job->setExpectedTotalSize(totalSize);
+    connect(q_ptr, &PackageManagerCore::installationInterrupted, job.get(), &Job::cancel);
+    connect(job.get(), &DownloadArchivesJob::outputTextChanged, coordinator,
             &ProgressCoordinator::emitLabelAndDetailTextChanged);
-    connect(&job, &DownloadArchivesJob::downloadStatusChanged, coordinator,
+    connect(job.get(), &DownloadArchivesJob::downloadStatusChanged, coordinator,
             &ProgressCoordinator::additionalProgressStatusChanged);
-    connect(&job, &DownloadArchivesJob::fileDownloadReady, d, &PackageManagerCorePrivate::addPathForDeletion);
-    connect(&job, &DownloadArchivesJob::hashDownloadReady, d, &PackageManagerCorePrivate::addPathForDeletion);
-    coordinator->registerPartProgress(&job, SIGNAL(progressChanged(double)), partProgressSize);
+    connect(job.get(), &DownloadArchivesJob::fileDownloadReady, this,
+            &PackageManagerCorePrivate::addPathForDeletion);
+    connect(job.get(), &DownloadArchivesJob::hashDownloadReady, this,
+            &PackageManagerCorePrivate::addPathForDeletion);
+    coordinator->registerPartProgress(job.get(), SIGNAL(progressChanged(double)), partProgressSize);
+    m_registeredArchives.clear();
+    m_downloadsFinished = false;
+    connect(job.get(), &DownloadArchivesJob::archiveRegistered, this, [this](const QString &resourceName) {
+        m_registeredArchives.insert(resourceName);
+        emit archiveArrived();
+    });
+    connect(job.get(), &Job::finished, this, [this] {
+        m_downloadsFinished = true;
+        emit archiveArrived();
+    });
+    job->start();
+    return job;
+}
 
-    job.start();
-    job.waitForFinished();
-
-    if (job.error() == Job::Canceled)
-        interrupt();
-    else if (job.error() != Job::NoError)
-        throw Error(job.errorString());
-    if (d->statusCanceledOrFailed())
+int PackageManagerCorePrivate::finishArchiveDownloads(DownloadArchivesJob *job)
+{
+    // A run that ended otherwise needs no more archives.
+    if (!m_downloadsFinished && statusCanceledOrFailed())
+        job->cancel();
+    if (!m_downloadsFinished)
+        job->waitForFinished();
+    if (job->error() == Job::Canceled)
+        q_ptr->interrupt();
+    else if (job->error() != Job::NoError)
+        throw Error(job->errorString());
+    if (statusCanceledOrFailed())
         throw Error(tr("Installation canceled by user."));
-    coordinator->emitAdditionalProgressStatus(tr("All downloads finished."));
-    emit downloadArchivesFinished();
-    return job.numberOfDownloads();
+    ProgressCoordinator::instance()->emitAdditionalProgressStatus(tr("All downloads finished."));
+    emit q_ptr->downloadArchivesFinished();
+    return job->numberOfDownloads();
 }
 
 } // namespace Ombrix

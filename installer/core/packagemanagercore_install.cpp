@@ -3,8 +3,10 @@
 
 #include "component.h"
 #include "componentkeys.h"
+#include "downloadarchivesjob.h"
 #include "errors.h"
 #include "globals.h"
+#include "installmark.h"
 #include "localpackagehub.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
@@ -12,6 +14,7 @@
 #include "roadcommit.h"
 #include "scopedadminrights.h"
 #include "settings.h"
+#include "updateoperationfactory.h"
 #include "writeaccess.h"
 
 #include <QCoreApplication>
@@ -19,6 +22,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <memory>
 
 #include <unistd.h>
 
@@ -47,6 +51,7 @@ bool PackageManagerCorePrivate::runInstaller()
             if (!statusCanceledOrFailed())
                 return;
             // The mark kept the directory from going with the rollback when this run created it.
+            m_installMark.clear();
             if (QFile::remove(RoadCommit::installMarkName(maintenanceToolName())) && m_createdTargetDirectory
                 && valueIsTrue(q_ptr->value(QStringLiteral("RemoveTargetDir")))) {
                 QDir().rmdir(targetDir());
@@ -76,7 +81,8 @@ void PackageManagerCorePrivate::installationBody()
         = startComponentInstallation(QT_TR_NOOP("It is not possible to install from network location"));
     authorizeAheadIf(componentsRequireRights(components));
 
-    const int downloaded = q_ptr->downloadNeededArchives(double(1) / 3);
+    // The components unpack while the later ones download.
+    const std::unique_ptr<DownloadArchivesJob> downloads = startArchiveDownloads(double(1) / 3);
 
     m_localPackageHub->setFileName(componentsXmlPath());
     m_localPackageHub->clearPackageInfos();
@@ -84,17 +90,20 @@ void PackageManagerCorePrivate::installationBody()
         q_ptr->value(QStringLiteral("ProductName"), q_ptr->settings().applicationName()));
     m_localPackageHub->setApplicationVersion(QStringLiteral("1.0.0"));
 
-    const int operationCount = countProgressOperations(components)
+    // Operations are created from the archives, so while downloading they are estimated: one
+    // unpacking and one more per component.
+    const int operationCount = (downloads ? 2 * components.count() : countProgressOperations(components))
         + (PackageManagerCore::createLocalRepositoryFromBinary() ? 1 : 0);
-    const double progressOperationSize = (downloaded > 0 ? double(2) / 3 : 1.0) / qMax(1, operationCount);
+    const double progressOperationSize = (downloads ? double(2) / 3 : 1.0) / qMax(1, operationCount);
 
-    unpackAndInstallComponents(components, progressOperationSize);
+    unpackAndInstallComponents(components, progressOperationSize, downloads.get());
 
     if (isOfflineOnly() && PackageManagerCore::createLocalRepositoryFromBinary())
         createLocalRepository(target, progressOperationSize);
 
     commitRoad();
 
+    m_installMark.clear();
     QFile::remove(RoadCommit::installMarkName(maintenanceToolName()));
     fillProgress();
     setStatus(PackageManagerCore::Success);
@@ -103,10 +112,40 @@ void PackageManagerCorePrivate::installationBody()
 // Everything in a target that was empty is this run's: the mark lets the next run take it back.
 void PackageManagerCorePrivate::markInstallationInProgress()
 {
-    QFile mark(RoadCommit::installMarkName(maintenanceToolName()));
-    if (!mark.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Error(tr("Cannot create \"%1\": %2").arg(mark.fileName(), mark.errorString()));
-    mark.close();
+    const QString mark = RoadCommit::installMarkName(maintenanceToolName());
+    QString errorText;
+    if (!InstallMark::create(mark, &errorText))
+        throw Error(tr("Cannot create \"%1\": %2").arg(mark, errorText));
+    m_installMark = mark;
+    m_journaledOperations.clear();
+}
+
+// Called once before an operation is performed and once after: what it writes outside the target
+// must be found by the next run even when this one is killed in between.
+void PackageManagerCorePrivate::journalOutsideEffects(Operation *operation)
+{
+    if (m_installMark.isEmpty() || !InstallMark::journals(operation->name()))
+        return;
+    int &number = m_journaledOperations[operation];
+    if (number == 0)
+        number = m_journaledOperations.count();
+    if (!InstallMark::append(m_installMark, number, operation->name(), operation->toXml().toString()))
+        qCWarning(lcInstallerInstallLog())
+            << "Cannot note the operation" << operation->name() << "in" << m_installMark;
+}
+
+// Last first, as a rollback would: the desktop entries, icons and shortcuts of a killed run.
+void PackageManagerCorePrivate::undoJournaledOperations(const QString &mark)
+{
+    const QList<QPair<QString, QString>> journaled = InstallMark::operations(mark);
+    ZelUpdater::UpdateOperationFactory &factory = ZelUpdater::UpdateOperationFactory::instance();
+    for (auto it = journaled.crbegin(); it != journaled.crend(); ++it) {
+        std::unique_ptr<Operation> operation(factory.create(it->first, q_ptr));
+        if (!operation || !operation->fromXml(it->second))
+            continue;
+        if (!operation->undoOperation())
+            qCWarning(lcInstallerInstallLog()).noquote() << operation->errorString();
+    }
 }
 
 void PackageManagerCorePrivate::settleInterruptedInstallation(const QDir &target)
@@ -119,8 +158,9 @@ void PackageManagerCorePrivate::settleInterruptedInstallation(const QDir &target
         || isProtectedDirectory(target.absolutePath())) {
         return;
     }
-    // The run never reported success, even when it got as far as its commit: everything goes, and
-    // this run installs afresh.
+    // The run never reported success, even when it got as far as its commit: everything goes, also
+    // what it wrote into the user's directories, and this run installs afresh.
+    undoJournaledOperations(mark);
     removeDirectoryEntries(target, {mark});
     QFile::remove(mark);
     qCWarning(lcInstallerInstallLog()).noquote()

@@ -335,12 +335,13 @@ void PackageManagerCorePrivate::writeMaintenanceToolFiles(QList<Operation *> ope
     commit.addFile(m_localPackageHub->fileName());
     if (newBinaryWritten)
         commit.addFile(toolPath);
-    commit.commit();
-    // A tool that carries its data itself replaces the data file only once it is in place.
+    // A data file beside a tool that carries its data itself would be read first at the next start:
+    // it goes with the commit, so that a kill never leaves it beside the new tool.
     if (!dataFileWritten)
-        QFile::remove(dataFile);
+        commit.removeFile(dataFile);
     else if (QFileInfo(datFileName()).absoluteFilePath() != QFileInfo(dataFile).absoluteFilePath())
-        QFile::remove(datFileName());
+        commit.removeFile(datFileName());
+    commit.commit();
 
     const bool restart = statusCanceledOrFailed() ? false : m_needsHardRestart;
     qCDebug(lcInstallerInstallLog()) << "Maintenance tool hard restart:" << (restart ? "true." : "false.");

@@ -35,6 +35,7 @@ class UpdateFinder;
 namespace Ombrix {
 
 class CalculatorBase;
+class DownloadArchivesJob;
 class Error;
 class OfflineGenerator;
 class ScopedAdminRights;
@@ -195,6 +196,11 @@ public:
     // Installation road (packagemanagercore_install.cpp)
     void installationBody();
     void markInstallationInProgress();
+    void journalOutsideEffects(Operation *operation);
+    void undoJournaledOperations(const QString &mark);
+    // The mark of this first installation while it runs; empty otherwise.
+    QString m_installMark;
+    QHash<Operation *, int> m_journaledOperations;
     bool m_createdTargetDirectory = false;
     // A target marked by an interrupted first installation: everything in it is the installer's own
     // leftovers and is removed, without asking.
@@ -206,8 +212,21 @@ public:
     void stopProcessesForUpdates(const QList<Component *> &components);
 
     // Unpacking and component installation (packagemanagercore_unpack.cpp)
-    void unpackAndInstallComponents(const QList<Component *> &components, double progressOperationSize);
+    // With downloads running, each component unpacks as soon as its archives are in, while the
+    // next ones download.
+    void unpackAndInstallComponents(const QList<Component *> &components, double progressOperationSize,
+                                    DownloadArchivesJob *downloads = nullptr);
     void unpackComponents(const QList<Component *> &components, double progressOperationSize);
+    void unpackComponentsWhileDownloading(const QList<Component *> &components, double progressOperationSize,
+                                          DownloadArchivesJob *downloads);
+    Component *nextComponentWithArchives(QList<Component *> *pending);
+    QString settleUnpackResults(const QHash<Operation *, bool> &results, const QSet<Operation *> &started);
+    // Starts downloading the archives of the components to install; null when there are none.
+    std::unique_ptr<DownloadArchivesJob> startArchiveDownloads(double partProgressSize);
+    // Waits for the downloads to end; throws on a failure or cancel. The number of archives.
+    int finishArchiveDownloads(DownloadArchivesJob *job);
+    QSet<QString> m_registeredArchives;
+    bool m_downloadsFinished = true;
     void installComponent(Component *component, double progressOperationSize);
     enum class FailedOperation { Succeeded, Ignored, Canceled };
     FailedOperation settleFailedOperation(Operation *operation, const QString &componentName,
@@ -365,6 +384,8 @@ public:
     std::unique_ptr<MetadataJob> m_metadataJob;
 
 signals:
+    // An archive was registered, or the downloads ended.
+    void archiveArrived();
     void installationStarted();
     void installationFinished();
     void uninstallationStarted();

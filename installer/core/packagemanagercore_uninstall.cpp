@@ -194,8 +194,10 @@ void PackageManagerCorePrivate::deleteMaintenanceTool()
     QFile::remove(QFileInfo(maintenanceToolName()).absoluteDir().filePath(QStringLiteral("installer.dat")));
     QFile::remove(target.filePath(m_data.settings().maintenanceToolName() + QLatin1String(".dat")));
     interruptionPoint("tool-data-removed");
-    QFile::remove(binary);
+    // The lock goes before the tool (the descriptor that holds it stays valid), so a run killed in
+    // between leaves no lock file behind in an otherwise empty directory.
     QFile::remove(RoadCommit::lockName(binary));
+    QFile::remove(binary);
 }
 
 bool PackageManagerCorePrivate::componentUninstallableFromCommandLine(const QString &componentName) const

@@ -3,6 +3,7 @@
 #include "component.h"
 #include "componentkeys.h"
 #include "concurrentoperationrunner.h"
+#include "downloadarchivesjob.h"
 #include "errors.h"
 #include "globals.h"
 #include "localpackagehub.h"
@@ -11,6 +12,7 @@
 #include "scopedadminrights.h"
 #include "updateoperationfactory.h"
 
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QSet>
 
@@ -34,10 +36,14 @@ bool isRecordable(const Operation *operation)
 } // namespace
 
 void PackageManagerCorePrivate::unpackAndInstallComponents(const QList<Component *> &components,
-                                                           double progressOperationSize)
+                                                           double progressOperationSize,
+                                                           DownloadArchivesJob *downloads)
 {
     m_componentsInRun = components;
-    unpackComponents(components, progressOperationSize);
+    if (downloads)
+        unpackComponentsWhileDownloading(components, progressOperationSize, downloads);
+    else
+        unpackComponents(components, progressOperationSize);
     int installed = 0;
     for (Component *component : components) {
         installComponent(component, progressOperationSize);
@@ -120,7 +126,18 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
     QSet<Operation *> started;
     connect(&runner, &ConcurrentOperationRunner::operationStarted, this,
             [&started](Operation *operation) { started.insert(operation); });
-    const QHash<Operation *, bool> results = runner.run();
+    const QString error = settleUnpackResults(runner.run(), started);
+    rights.release();
+    if (!error.isEmpty())
+        throw Error(error);
+    coordinator->emitDetailTextChanged(tr("Done"));
+}
+
+// Performed operations join the run's; failed ones are asked about. The error of the first one
+// that ends the run, if any.
+QString PackageManagerCorePrivate::settleUnpackResults(const QHash<Operation *, bool> &results,
+                                                       const QSet<Operation *> &started)
+{
     QString error;
     for (auto it = results.cbegin(); it != results.cend(); ++it) {
         Operation *operation = it.key();
@@ -134,11 +151,89 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
             error = operation->errorString();
         }
     }
+    return error;
+}
 
+// The pipeline of an online installation: while the archives of the next components download, the
+// components whose archives are in are unpacked on the pool, each operation backed up right before
+// it is performed. Operations are created only once their component's archives are in, as their
+// creation reads them. A failed download or a cancel stops new unpacking; what started runs to its
+// end and joins the run's operations, so that the rollback sees it.
+void PackageManagerCorePrivate::unpackComponentsWhileDownloading(const QList<Component *> &components,
+                                                                 double progressOperationSize,
+                                                                 DownloadArchivesJob *downloads)
+{
+    ProgressCoordinator *coordinator = ProgressCoordinator::instance();
+    coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n') + tr("Unpacking components..."));
+    ScopedAdminRights rights(q_ptr);
+    const bool roadRightsHeld = roadHoldsRights();
+
+    ConcurrentOperationRunner runner;
+    runner.setType(Operation::Perform);
+    runner.setBackupFirst(true);
+    runner.setMaxThreadCount(PackageManagerCore::maxConcurrentOperations());
+    connect(q_ptr, &PackageManagerCore::installationInterrupted, &runner, &ConcurrentOperationRunner::cancel);
+    QSet<Operation *> started;
+    connect(&runner, &ConcurrentOperationRunner::operationStarted, this,
+            [&started](Operation *operation) { started.insert(operation); });
+
+    // In the order the archives come in: the unpacking runs concurrently in any order.
+    QList<Component *> pending = components;
+    while (!pending.isEmpty() && !statusCanceledOrFailed()) {
+        Component *component = nextComponentWithArchives(&pending);
+        if (!component)
+            break;
+        const QList<Operation *> operations = component->operations(Operation::Unpack);
+        if (!component->operationsCreatedSuccessfully()) {
+            q_ptr->setCanceled();
+            break;
+        }
+        for (Operation *operation : operations) {
+            if (!roadRightsHeld && operation->value(QStringLiteral("admin")).toBool())
+                rights.gain();
+            connectOperationToInstaller(operation, progressOperationSize);
+            connectOperationCallMethodRequest(operation);
+            runner.add(operation);
+        }
+    }
+
+    QString error = settleUnpackResults(runner.waitForAll(), started);
     rights.release();
     if (!error.isEmpty())
         throw Error(error);
+    finishArchiveDownloads(downloads);
+    if (statusCanceledOrFailed())
+        throw Error(tr("Installation canceled by user"));
     coordinator->emitDetailTextChanged(tr("Done"));
+}
+
+// Runs the event loop, and so the downloads, until every archive of one of the pending components is
+// in, and takes that component from the list; null when the downloads ended first (failed or
+// canceled).
+Component *PackageManagerCorePrivate::nextComponentWithArchives(QList<Component *> *pending)
+{
+    const auto allIn = [this](Component *component) {
+        const QStringList archives = component->downloadableArchives();
+        return std::all_of(archives.cbegin(), archives.cend(), [&](const QString &archive) {
+            return m_registeredArchives.contains(
+                QStringLiteral("installer://%1/%2").arg(component->name(), archive));
+        });
+    };
+    forever {
+        const auto ready = std::find_if(pending->begin(), pending->end(), allIn);
+        if (ready != pending->end()) {
+            Component *component = *ready;
+            pending->erase(ready);
+            return component;
+        }
+        if (m_downloadsFinished)
+            return nullptr;
+        QEventLoop loop;
+        const QMetaObject::Connection arrived
+            = connect(this, &PackageManagerCorePrivate::archiveArrived, &loop, &QEventLoop::quit);
+        loop.exec();
+        disconnect(arrived);
+    }
 }
 
 // Asks the user about a failed operation until a retry succeeds, it is ignored or the run is canceled.
@@ -201,11 +296,13 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
         connectOperationCallMethodRequest(operation);
 
         performOperationThreaded(operation, Operation::Backup);
+        journalOutsideEffects(operation);
         FailedOperation outcome = FailedOperation::Succeeded;
         if (performOperationThreaded(operation))
             m_performedOperationsCurrentSession.append(operation);
         else
             outcome = settleFailedOperation(operation, component->name(), nullptr);
+        journalOutsideEffects(operation);
         rights.release();
         if (outcome == FailedOperation::Canceled)
             throw Error(operation->errorString());

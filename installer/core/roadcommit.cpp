@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -68,6 +69,30 @@ void writeJournal(const QString &journal, const QStringList &files)
     syncDirectory(journal);
 }
 
+// A journal line names a file to rename into place, or with this mark in front one to remove.
+const QLatin1Char RemoveMark('-');
+
+QStringList journalLines(const QStringList &files, const QStringList &removed)
+{
+    QStringList lines = files;
+    for (const QString &file : removed)
+        lines.append(RemoveMark + file);
+    return lines;
+}
+
+// Renames what is staged and removes what goes; a step already done is skipped.
+void applyJournal(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (line.startsWith(RemoveMark)) {
+            QFile::remove(line.mid(1));
+            continue;
+        }
+        if (QFileInfo::exists(newName(line)))
+            ::rename(QFile::encodeName(newName(line)).constData(), QFile::encodeName(line).constData());
+    }
+}
+
 QStringList readJournal(const QString &journal)
 {
     QFile file(journal);
@@ -94,6 +119,12 @@ void RoadCommit::addFile(const QString &fileName)
         m_files.append(fileName);
 }
 
+void RoadCommit::removeFile(const QString &fileName)
+{
+    if (!m_removed.contains(fileName))
+        m_removed.append(fileName);
+}
+
 void RoadCommit::commit()
 {
     if (m_files.isEmpty()) {
@@ -101,10 +132,12 @@ void RoadCommit::commit()
         return;
     }
     const QString journal = journalName(m_toolPath);
-    writeJournal(journal, m_files);
+    writeJournal(journal, journalLines(m_files, m_removed));
     interruptionPoint("commit");
     for (const QString &file : qAsConst(m_files))
         renameOrThrow(newName(file), file);
+    for (const QString &file : qAsConst(m_removed))
+        QFile::remove(file);
     syncDirectory(journal);
     UndoTrash::discard(UndoTrash::directoryFor(m_toolPath));
     QFile::remove(journal);
@@ -116,14 +149,13 @@ QString RoadCommit::recover(const QString &toolPath, const QStringList &candidat
     QFile::remove(newName(journal));
     if (QFileInfo::exists(journal)) {
         const QStringList files = readJournal(journal);
-        for (const QString &file : files) {
-            if (QFileInfo::exists(newName(file)))
-                ::rename(QFile::encodeName(newName(file)).constData(), QFile::encodeName(file).constData());
-        }
+        applyJournal(files);
         syncDirectory(journal);
         UndoTrash::discard(UndoTrash::directoryFor(toolPath));
         QFile::remove(journal);
-        return QStringLiteral("Completed the interrupted commit of %1 files.").arg(files.count());
+        const auto renamed = std::count_if(files.cbegin(), files.cend(),
+                                           [](const QString &line) { return !line.startsWith(RemoveMark); });
+        return QStringLiteral("Completed the interrupted commit of %1 files.").arg(renamed);
     }
     int removed = 0;
     for (const QString &file : candidates) {

@@ -7,7 +7,8 @@ namespace Ombrix {
 
 // The one commit point of a road: the maintenance tool, its data file and the record of installed
 // components, each written completely as "<name>.new", replace their old versions together. Before
-// the first rename a journal "<tool>.commit" lists them; after the last the road's undo trash and
+// the first rename a journal "<tool>.commit" lists them, and the files the commit removes (a data
+// file the new tool carries itself); after the last rename and removal the road's undo trash and
 // then the journal go. A start that finds the journal completes the renames; one that finds ".new"
 // files without it removes them and puts the trash's files back, so the installation is the state
 // before the road or the state after it. Paths are absolute. Not
@@ -20,6 +21,8 @@ public:
     // The files whose "<name>.new" this commit renames; a file without one is left alone.
     void addFile(const QString &fileName);
     QStringList files() const { return m_files; }
+    // A file that goes when the others are in place, as part of the commit.
+    void removeFile(const QString &fileName);
     void commit();
 
     // Finishes or rolls back a commit that a killed run left half done. The files named are those
@@ -37,6 +40,7 @@ public:
 private:
     QString m_toolPath;
     QStringList m_files;
+    QStringList m_removed;
 };
 
 } // namespace Ombrix

@@ -66,6 +66,11 @@ void ConcurrentOperationRunner::setMaxThreadCount(int count)
     m_threadPool->setMaxThreadCount(count == 0 ? QThread::idealThreadCount() : count);
 }
 
+void ConcurrentOperationRunner::setBackupFirst(bool backupFirst)
+{
+    m_backupFirst = backupFirst;
+}
+
 QHash<Operation *, bool> ConcurrentOperationRunner::run()
 {
     deleteWatchers();
@@ -73,36 +78,51 @@ QHash<Operation *, bool> ConcurrentOperationRunner::run()
     m_completedOperations = 0;
     if (!m_operations)
         return m_results;
+    m_totalOperations = 0;
+    for (Operation *operation : qAsConst(*m_operations))
+        add(operation);
+    return waitForAll();
+}
 
+void ConcurrentOperationRunner::add(Operation *operation)
+{
+    // The same operation must never run twice at once.
+    if (m_operationWatchers.contains(operation))
+        return;
+    ++m_totalOperations;
     const Operation::OperationType type = m_type;
-    for (Operation *operation : qAsConst(*m_operations)) {
-        // The same operation must never run twice at once.
-        if (m_operationWatchers.contains(operation))
-            continue;
-        auto *watcher = new QFutureWatcher<StepOutcome>;
-        connect(watcher, &QFutureWatcherBase::finished, this,
-                &ConcurrentOperationRunner::onOperationfinished);
-        m_operationWatchers.insert(operation, watcher);
-        watcher->setFuture(QtConcurrent::run(m_threadPool, [this, operation, type]() {
-            StepOutcome outcome;
-            try {
-                outcome.result = runOperation(operation, type);
-            } catch (const Ombrix::Error &error) {
-                outcome.exception = StepOutcome::Library;
-                outcome.message = error.messageText();
-            } catch (...) {
-                outcome.exception = StepOutcome::Unhandled;
-            }
-            return outcome;
-        }));
-    }
+    const bool backupFirst = m_backupFirst && type == Operation::Perform;
+    auto *watcher = new QFutureWatcher<StepOutcome>;
+    connect(watcher, &QFutureWatcherBase::finished, this, &ConcurrentOperationRunner::onOperationfinished);
+    m_operationWatchers.insert(operation, watcher);
+    watcher->setFuture(QtConcurrent::run(m_threadPool, [this, operation, type, backupFirst]() {
+        StepOutcome outcome;
+        try {
+            if (backupFirst)
+                operation->backup();
+            outcome.result = runOperation(operation, type);
+        } catch (const Ombrix::Error &error) {
+            outcome.exception = StepOutcome::Library;
+            outcome.message = error.messageText();
+        } catch (...) {
+            outcome.exception = StepOutcome::Unhandled;
+        }
+        return outcome;
+    }));
+}
 
+QHash<Operation *, bool> ConcurrentOperationRunner::waitForAll()
+{
     if (!m_operationWatchers.isEmpty()) {
         QEventLoop loop;
         connect(this, &ConcurrentOperationRunner::finished, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    return m_results;
+    QHash<Operation *, bool> results;
+    results.swap(m_results);
+    m_completedOperations = 0;
+    m_totalOperations = 0;
+    return results;
 }
 
 void ConcurrentOperationRunner::cancel()

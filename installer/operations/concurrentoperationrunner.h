@@ -12,8 +12,10 @@ class QThreadPool;
 namespace Ombrix {
 
 // Applies one action (backup, perform or undo) to every operation of a list at once, on a thread pool
-// of its own, while the calling thread waits in a local event loop. Neither copies nor owns the list
-// or the operations. run() does not throw: a step that throws counts as failed and is logged.
+// of its own, while the calling thread waits in a local event loop. Operations can also be handed
+// over one by one with add() while the caller does other work, and awaited with waitForAll(). Neither
+// copies nor owns the list or the operations. run() does not throw: a step that throws counts as
+// failed and is logged.
 class ConcurrentOperationRunner : public QObject
 {
     Q_OBJECT
@@ -28,9 +30,15 @@ public:
     void setType(Operation::OperationType type);
     // 0 means one thread per processor core.
     void setMaxThreadCount(int count);
+    // In a perform run, each operation is backed up by its worker right before it is performed.
+    void setBackupFirst(bool backupFirst);
 
     // Returns when every step has finished; the result of each operation of this run.
     QHash<Operation *, bool> run();
+    // Starts the step of one more operation at once; the caller's thread goes on.
+    void add(Operation *operation);
+    // Returns when every step added has finished; the result of each, and forgets them.
+    QHash<Operation *, bool> waitForAll();
 
 signals:
     void operationStarted(Ombrix::Operation *operation);
@@ -67,6 +75,7 @@ private:
     QHash<Operation *, bool> m_results;
     QList<Operation *> *m_operations = nullptr;
     Operation::OperationType m_type = Operation::Perform;
+    bool m_backupFirst = false;
     QThreadPool *const m_threadPool;
 };
 

@@ -1,5 +1,6 @@
 #include "copydirectoryoperation.h"
 
+#include "errors.h"
 #include "fileutils.h"
 #include "installeroperationutils.h"
 
@@ -16,6 +17,17 @@ namespace {
 QString forceOverwrite()
 {
     return QStringLiteral("forceOverwrite");
+}
+
+QString filesKey()
+{
+    return QStringLiteral("files");
+}
+
+// Pairs of a replaced file and the backup it was moved to, kept for the rollback of this run only.
+QString replacedKey()
+{
+    return QStringLiteral("replaced");
 }
 
 QString absolute(const QString &path)
@@ -42,7 +54,7 @@ public:
     explicit AutoPush(ZelUpdater::UpdateOperation *operation)
         : m_operation(operation)
     { }
-    ~AutoPush() { m_operation->setValue(QStringLiteral("files"), m_files); }
+    ~AutoPush() { m_operation->setValue(filesKey(), m_files); }
     AutoPush(const AutoPush &) = delete;
     AutoPush &operator=(const AutoPush &) = delete;
 
@@ -61,7 +73,13 @@ CopyDirectoryOperation::CopyDirectoryOperation(PackageManagerCore *core)
     setName(QStringLiteral("CopyDirectory"));
 }
 
-CopyDirectoryOperation::~CopyDirectoryOperation() = default;
+// The files this run replaced are gone with it; the stored operation never names them.
+CopyDirectoryOperation::~CopyDirectoryOperation()
+{
+    const QStringList replaced = value(replacedKey()).toStringList();
+    for (int i = 1; i < replaced.count(); i += 2)
+        deleteFileNowOrLater(replaced.at(i));
+}
 
 void CopyDirectoryOperation::backup() { }
 
@@ -135,7 +153,7 @@ bool CopyDirectoryOperation::copyEntries(const QString &sourceBase, const QStrin
 
 bool CopyDirectoryOperation::copyFile(const QString &source, const QString &destination, bool overwrite)
 {
-    if (overwrite && pathExists(destination) && !deleteFileNowOrLater(destination)) {
+    if (overwrite && pathExists(destination) && !moveAside(destination)) {
         setError(OperationError,
                  tr("Failed to overwrite \"%1\".").arg(QDir::toNativeSeparators(destination)));
         return false;
@@ -155,6 +173,24 @@ bool CopyDirectoryOperation::copyFile(const QString &source, const QString &dest
     return true;
 }
 
+// The replaced file (or link) keeps its place in a backup beside it until the run is over, so that
+// a rollback puts it back.
+bool CopyDirectoryOperation::moveAside(const QString &destination)
+{
+    QString backup;
+    try {
+        backup = generateTemporaryFileName(destination);
+    } catch (const Ombrix::Error &) {
+        return false;
+    }
+    QString errorText;
+    if (!renamePath(destination, backup, &errorText))
+        return false;
+    setValue(replacedKey(), value(replacedKey()).toStringList() << destination << backup);
+    return true;
+}
+
+// Runs any number of times: a file an earlier undo removed is skipped, a backup it restored is gone.
 bool CopyDirectoryOperation::undoOperation()
 {
     if (!parseUndoOperationArguments().isEmpty())
@@ -162,22 +198,57 @@ bool CopyDirectoryOperation::undoOperation()
     if (!checkArgumentCount(2, 3, tr("<source> <target> [\"forceOverwrite\"]")))
         return false;
 
-    const QStringList files = value(QStringLiteral("files")).toStringList();
+    const QStringList files = value(filesKey()).toStringList();
     for (const QString &file : files) {
-        if (!QFile::remove(file)) {
+        QString errorText;
+        if (pathExists(file) && !deleteFileNowOrLater(file, &errorText)) {
             setErrorString(tr("Cannot remove file \"%1\".").arg(QDir::toNativeSeparators(file)));
             return false;
         }
         QDir().rmdir(QFileInfo(file).absolutePath());
         emit outputTextChanged(file);
     }
-    setValue(QStringLiteral("files"), QStringList());
+    if (!restoreReplaced())
+        return false;
+    setValue(filesKey(), QStringList());
+    clearValue(replacedKey());
+    return true;
+}
+
+bool CopyDirectoryOperation::restoreReplaced()
+{
+    const QStringList replaced = value(replacedKey()).toStringList();
+    // Last first: a file replaced twice gets its oldest version back.
+    for (int i = replaced.count() - 1; i > 0; i -= 2) {
+        const QString &destination = replaced.at(i - 1);
+        const QString &backup = replaced.at(i);
+        if (!pathExists(backup))
+            continue;
+        QDir().mkpath(QFileInfo(destination).absolutePath());
+        QString errorText;
+        if (!renamePath(backup, destination, &errorText)) {
+            setErrorString(tr("Cannot restore backup file into \"%1\": %2")
+                               .arg(QDir::toNativeSeparators(destination), errorText));
+            return false;
+        }
+    }
     return true;
 }
 
 bool CopyDirectoryOperation::testOperation()
 {
     return true;
+}
+
+QDomDocument CopyDirectoryOperation::toXml()
+{
+    if (!hasValue(replacedKey()))
+        return UpdateOperation::toXml();
+    const QVariant replaced = value(replacedKey());
+    clearValue(replacedKey());
+    const QDomDocument document = UpdateOperation::toXml();
+    setValue(replacedKey(), replaced);
+    return document;
 }
 
 } // namespace Ombrix

@@ -11,9 +11,11 @@ namespace Ombrix {
 // directory, below the target's base as the source lies below its own (a path ending in "/" is its
 // own base, any other path has its parent as base). Symbolic links are recreated, pointing into the
 // copy when they pointed into the copied area. Existing files are only replaced with
-// "forceOverwrite", and never written through a link. Every file and link created is recorded in
-// "files" (most recent first, stored even when perform fails), and undo removes them with the
-// directories they leave empty. Reports through the error fields.
+// "forceOverwrite", and never written through a link; a replaced file is moved aside to a backup
+// beside it, which undo puts back and which goes when the operation is destroyed (the stored
+// operation never names it). Every file and link created is recorded in "files" (most recent first,
+// stored even when perform fails), and undo removes them, through the road's undo trash while one is
+// open, with the directories they leave empty. Undo can run twice. Reports through the error fields.
 class CopyDirectoryOperation
     : public QObject
     , public ZelUpdater::UpdateOperation
@@ -29,6 +31,7 @@ public:
     bool performOperation() override;
     bool undoOperation() override;
     bool testOperation() override;
+    QDomDocument toXml() override;
 
 signals:
     void outputTextChanged(const QString &progress);
@@ -38,6 +41,8 @@ private:
     bool copyEntries(const QString &sourceBase, const QString &targetBase, bool overwrite,
                      QStringList *created);
     bool copyFile(const QString &source, const QString &destination, bool overwrite);
+    bool moveAside(const QString &destination);
+    bool restoreReplaced();
 };
 
 } // namespace Ombrix

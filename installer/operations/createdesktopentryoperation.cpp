@@ -135,6 +135,13 @@ bool CreateDesktopEntryOperation::undoOperation()
             QFile::remove(value(backupKey()).toString());
         return true;
     }
+    // Without a stamp (a perform cut short before it) a used-up backup tells that an undo before this
+    // one put the original back: the entry at the path is that original.
+    if (written.isEmpty() && hasValue(backupKey()) && !pathExists(value(backupKey()).toString())
+        && pathExists(path)) {
+        qCDebug(lcInstallerInstallLog) << "Desktop entry" << path << "was restored already.";
+        return true;
+    }
     QString errorText;
     if (pathExists(path) && !deleteFileNowOrLater(path, &errorText)) {
         qCWarning(lcInstallerInstallLog) << "Cannot delete file" << path << ":" << errorText;

@@ -1,12 +1,15 @@
 #include "extractarchiveoperation.h"
 
 #include "archivefactory.h"
+#include "directoryhandle.h"
+#include "errors.h"
 #include "extractarchiveoperation_p.h"
 #include "fileguard.h"
 #include "fileutils.h"
 #include "globals.h"
 #include "interruptionpoint.h"
 #include "loggingutils.h"
+#include "undotrash.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -123,6 +126,18 @@ ExtractArchiveWorker::~ExtractArchiveWorker() = default;
 void ExtractArchiveWorker::run()
 {
     const char *context = "Ombrix::ExtractArchiveOperation::Worker";
+    // Through the privileged helper, a connection that breaks throws from any archive call.
+    try {
+        extract(context);
+    } catch (const Error &error) {
+        emit finished(false,
+                      QCoreApplication::translate(context, "Error while extracting archive \"%1\": %2")
+                          .arg(m_archivePath, error.messageText()));
+    }
+}
+
+void ExtractArchiveWorker::extract(const char *context)
+{
     m_archive.reset(ArchiveFactory::instance().create(m_archivePath));
     if (!m_archive) {
         emit finished(false,
@@ -155,8 +170,13 @@ void ExtractArchiveWorker::run()
 
 void ExtractArchiveWorker::onStatusChanged(PackageManagerCore::Status status)
 {
-    if (m_archive && (status == PackageManagerCore::Failure || status == PackageManagerCore::Canceled))
+    if (!m_archive || (status != PackageManagerCore::Failure && status != PackageManagerCore::Canceled))
+        return;
+    try {
         m_archive->cancel();
+    } catch (const Error &) {
+        // The helper is gone: its extraction ends with the broken connection.
+    }
 }
 
 // -- ExtractArchiveReceiver
@@ -184,6 +204,8 @@ void WorkerThread::run()
 {
     const bool detailed = LoggingHandler::instance().verboseLevel() == LoggingHandler::Detailed;
     QStringList directories;
+    // While the road keeps what undo removes, files go to its trash by path instead.
+    DirectoryHandle target(UndoTrash::instance()->isOpen() ? QString() : m_targetDir);
     // Progress crosses to the performing thread as a queued call: one per thousandth of the list,
     // finer than any percentage shown, instead of one per file.
     const int count = m_files.count();
@@ -200,6 +222,8 @@ void WorkerThread::run()
 
         const QString path = QDir::cleanPath(QDir::fromNativeSeparators(file));
         if (QDir::isRelativePath(path))
+            continue;
+        if (removeRelative(&target, path, &directories))
             continue;
         const mode_t type = fileType(path);
         if (type == 0)
@@ -230,6 +254,31 @@ void WorkerThread::run()
         removeSystemGeneratedFiles(directory);
         QDir().rmdir(directory);
     }
+}
+
+// Removes a path below the target relative to the held target directory: the directories on the
+// way are opened without following links, and each name is resolved in its parent. True when the
+// path is settled (removed, missing, behind a link, or a directory now listed for later); false
+// leaves it to the removal by path.
+bool WorkerThread::removeRelative(DirectoryHandle *target, const QString &path, QStringList *directories)
+{
+    if (!target->isOpen() || !isInsideDirectory(path, m_targetDir))
+        return false;
+    switch (
+        target->removeFile(path.mid(m_targetDir.size() + (m_targetDir.endsWith(QLatin1Char('/')) ? 0 : 1)))) {
+    case DirectoryHandle::Removal::Removed:
+    case DirectoryHandle::Removal::Missing:
+        return true;
+    case DirectoryHandle::Removal::IsDirectory:
+        directories->append(path);
+        return true;
+    case DirectoryHandle::Removal::BehindLink:
+        qCWarning(lcInstallerInstallLog()) << "Not removing" << path << "which lies behind a link.";
+        return true;
+    case DirectoryHandle::Removal::Failed:
+        break;
+    }
+    return false;
 }
 
 // Whether a directory between the target directory and the path is a link.

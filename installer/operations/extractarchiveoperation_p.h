@@ -14,6 +14,7 @@
 
 namespace Ombrix {
 
+class DirectoryHandle;
 class ExtractArchiveOperation;
 
 // The entry count handed to the extraction when the archive was not listed beforehand.
@@ -62,6 +63,8 @@ signals:
     void finished(bool success, const QString &errorString);
 
 private:
+    void extract(const char *context);
+
     const QString m_archivePath;
     const QString m_targetDir;
     const quint64 m_totalEntries;
@@ -104,6 +107,7 @@ protected:
     void run() override;
 
 private:
+    bool removeRelative(DirectoryHandle *target, const QString &path, QStringList *directories);
     bool hasLinkBelowTarget(const QString &path);
 
     const QStringList m_files;

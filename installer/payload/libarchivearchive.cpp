@@ -751,11 +751,16 @@ void LibArchiveArchive::openReader(archive *reader)
 qint64 LibArchiveArchive::readData()
 {
     m_buffer.resize(ReadBufferSize);
+    return readData(m_buffer.data(), m_buffer.size());
+}
+
+qint64 LibArchiveArchive::readData(char *data, qint64 maxSize)
+{
     if (!m_file.isOpen() || m_file.isSequential())
         return ARCHIVE_FATAL;
     if (m_file.atEnd() && m_file.seek(0))
         return 0;
-    const qint64 read = m_file.read(m_buffer.data(), m_buffer.size());
+    const qint64 read = m_file.read(data, maxSize);
     return read < 0 ? qint64(ARCHIVE_FATAL) : read;
 }
 

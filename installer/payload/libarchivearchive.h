@@ -137,6 +137,8 @@ private:
     // One read from the QFile into the read buffer: the byte count, 0 at the end (the QFile is then
     // rewound), or ARCHIVE_FATAL.
     qint64 readData();
+    // The same into data, at most maxSize bytes.
+    qint64 readData(char *data, qint64 maxSize);
     // Moves the QFile as libarchive's seek asks: the new position, or ARCHIVE_FATAL.
     qint64 seekData(qint64 offset, int whence);
     void configureWriter(archive *writer);

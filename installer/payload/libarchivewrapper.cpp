@@ -3,11 +3,15 @@
 #include "errors.h"
 #include "globals.h"
 #include "libarchivewrapper_p.h"
+#include "remotearchiveconnection.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 #include <QVariantList>
+#include <QtEndian>
 
 namespace Ombrix {
 
@@ -30,6 +34,8 @@ const QString CompletedChangedSignal = QStringLiteral("AbstractArchive::complete
 const QString DataBlockRequestedSignal = QStringLiteral("AbstractArchive::dataBlockRequested");
 const QString SeekRequestedSignal = QStringLiteral("AbstractArchive::seekRequested");
 const QString WorkerFinishedSignal = QStringLiteral("AbstractArchive::workerFinished");
+
+const qint64 DataBlockSize = 1024 * 1024;
 
 template<typename... Args>
 QByteArray streamed(const Args &...args)
@@ -80,7 +86,11 @@ bool LibArchiveWrapperPrivate::isConnectedToServer() const
 template<typename... Args>
 QByteArray LibArchiveWrapperPrivate::callRemoteMethod(const QString &command, const Args &...args)
 {
-    const QByteArray arguments = streamed(args...);
+    return sendCommand(command, streamed(args...));
+}
+
+QByteArray LibArchiveWrapperPrivate::sendCommand(const QString &command, const QByteArray &arguments)
+{
     QWriteLocker locker(&m_lock);
     return m_connection->sendCommand(command, arguments);
 }
@@ -131,14 +141,18 @@ bool LibArchiveWrapperPrivate::extract(const QString &dirPath, quint64 totalFile
 
     QEventLoop loop;
     connect(this, &LibArchiveWrapperPrivate::remoteWorkerFinished, &loop, &QEventLoop::quit);
-    // Poll whenever the event loop is idle.
+    // Poll whenever the event loop is idle. This does not spin: while the extraction runs and has
+    // nothing to report, the helper holds each poll for a while before it answers.
     QTimer timer;
     timer.setInterval(0);
     connect(&timer, &QTimer::timeout, this, &LibArchiveWrapperPrivate::processSignals);
 
     m_extracting = true;
     try {
-        callRemoteMethod(Extract, dirPath, quint64(totalFiles));
+        // The helper's working directory is not ours.
+        const QString target
+            = QDir::isRelativePath(dirPath) ? QFileInfo(dirPath).absoluteFilePath() : dirPath;
+        callRemoteMethod(Extract, target, quint64(totalFiles));
         timer.start();
         loop.exec();
     } catch (const Error &error) {
@@ -204,11 +218,9 @@ ExtractWorker::Status LibArchiveWrapperPrivate::workerStatus()
 
 void LibArchiveWrapperPrivate::processSignals()
 {
-    if (!isConnectedToServer()) {
-        if (m_extracting)
-            failRemoteExtraction(tr("The connection to the privileged helper was lost."));
+    // While an extraction runs, a lost connection is reported by the poll itself, with its error.
+    if (!m_extracting && !isConnectedToServer())
         return;
-    }
     // Never wait behind another request: the next idle pass polls again.
     if (!m_lock.tryLockForRead())
         return;
@@ -251,10 +263,16 @@ void LibArchiveWrapperPrivate::processSignals()
 void LibArchiveWrapperPrivate::onDataBlockRequested()
 {
     try {
-        const qint64 read = m_archive.readData();
+        // The block is read straight into its streamed form, a byte array's length and bytes, in
+        // a buffer kept from block to block: copying and allocating a block again for each step
+        // would cost this side more than the helper's whole extraction.
+        const int lengthSize = int(sizeof(quint32));
+        m_blockArgument.resize(lengthSize + int(DataBlockSize));
+        const qint64 read = m_archive.readData(m_blockArgument.data() + lengthSize, DataBlockSize);
         if (read > 0) {
-            callRemoteMethod(AddDataBlock,
-                             QByteArray::fromRawData(m_archive.m_buffer.constData(), int(read)));
+            qToBigEndian(quint32(read), m_blockArgument.data());
+            m_blockArgument.resize(lengthSize + int(read));
+            sendCommand(AddDataBlock, m_blockArgument);
             return;
         }
         if (read < 0) {
@@ -287,14 +305,14 @@ void LibArchiveWrapperPrivate::onSeekRequested(qlonglong offset, int whence)
 
 LibArchiveWrapper::LibArchiveWrapper(QObject *parent)
     : AbstractArchive(parent)
-    , d(new LibArchiveWrapperPrivate)
+    , d(new LibArchiveWrapperPrivate(new RemoteArchiveConnection))
 {
     connectSignals();
 }
 
 LibArchiveWrapper::LibArchiveWrapper(const QString &filename, QObject *parent)
     : AbstractArchive(parent)
-    , d(new LibArchiveWrapperPrivate(filename))
+    , d(new LibArchiveWrapperPrivate(filename, new RemoteArchiveConnection))
 {
     connectSignals();
 }

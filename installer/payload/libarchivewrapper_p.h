@@ -72,6 +72,8 @@ private:
 
     template<typename... Args>
     QByteArray callRemoteMethod(const QString &command, const Args &...args);
+    // Sends one request with its streamed arguments under the lock; returns the reply's data.
+    QByteArray sendCommand(const QString &command, const QByteArray &arguments);
     template<typename T, typename... Args>
     T callRemoteMethodWithReply(const QString &command, const Args &...args);
     // Ends a running remote extraction as failed.
@@ -81,6 +83,8 @@ private:
     LibArchiveArchive m_archive;
     const std::unique_ptr<ArchiveHelperConnection> m_connection;
     bool m_extracting = false;
+    // The streamed form of the data block being sent; its buffer is kept for the next.
+    QByteArray m_blockArgument;
     // A failure on this side of a remote extraction; the helper knows nothing of it.
     QString m_clientError;
 };

@@ -16,22 +16,34 @@ QString socketPathName(const QString &socketName)
     return QDir::tempPath() + QLatin1Char('/') + socketName;
 }
 
+namespace {
+
+// False when the device reports an error.
+bool writeAll(QIODevice *device, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = device->write(data, size);
+        if (written < 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+} // namespace
+
 void sendPacket(QIODevice *device, const QByteArray &command, const QByteArray &data)
 {
     const qint32 length = qint32(command.size() + 1 + data.size());
-    QByteArray packet;
-    packet.reserve(int(sizeof(length)) + length);
-    packet.append(reinterpret_cast<const char *>(&length), sizeof(length));
-    packet.append(command);
-    packet.append('\0');
-    packet.append(data);
-
-    while (!packet.isEmpty()) {
-        const qint64 written = device->write(packet);
-        if (written < 0)
-            return;
-        packet.remove(0, int(written));
-    }
+    QByteArray header;
+    header.reserve(int(sizeof(length)) + command.size() + 1);
+    header.append(reinterpret_cast<const char *>(&length), sizeof(length));
+    header.append(command);
+    header.append('\0');
+    // The payload goes as it is: a data block is not copied into a packet of its own first.
+    if (writeAll(device, header.constData(), header.size()))
+        writeAll(device, data.constData(), data.size());
 }
 
 PacketStatus receivePacket(QIODevice *device, QByteArray *command, QByteArray *data, qint32 maxLength)

@@ -82,9 +82,10 @@ protected:
     void sendRequest(const QString &command, const QByteArray &payload) const;
 
     QLocalSocket *socket() const { return m_socket; }
+    // The payload of the reply to the request just sent; throws like readData().
+    QByteArray receiveReply(const QString &command) const;
 
 private:
-    QByteArray receiveReply(const QString &command) const;
     [[noreturn]] void throwReadError(const QString &command, const QString &reason) const;
     void releaseSocket();
 

@@ -109,9 +109,10 @@ void RemoteServerConnection::handleRequest(RemoteServerReply &reply, const QStri
         return;
     if (command == QLatin1String(Protocol::Create)) {
         handleCreate(stream);
-    } else if (command == QLatin1String(Protocol::GetQProcessSignals)
-               || command == QLatin1String(Protocol::GetAbstractArchiveSignals)) {
+    } else if (command == QLatin1String(Protocol::GetQProcessSignals)) {
         // Without a signal queue of the served object the default reply answers.
+    } else if (command == QLatin1String(Protocol::GetAbstractArchiveSignals)) {
+        sendArchiveSignals(reply);
     } else if (command.startsWith(QLatin1String(Protocol::QProcess))) {
         if (m_process)
             handleQProcess(reply, command, stream);
@@ -149,7 +150,7 @@ void RemoteServerConnection::handleCreate(QDataStream &stream)
     } else if (type == QLatin1String(Protocol::QAbstractFileEngine)) {
         m_engine = std::make_unique<QFSFileEngine>();
     } else if (type == QLatin1String(Protocol::AbstractArchive)) {
-        m_archive = std::make_unique<LibArchiveArchive>();
+        createArchive();
     } else {
         qCDebug(lcServer) << "Unknown type for Create command:" << type;
     }
@@ -157,6 +158,7 @@ void RemoteServerConnection::handleCreate(QDataStream &stream)
 
 void RemoteServerConnection::releaseServedObjects()
 {
+    m_archiveSignals = nullptr;
     m_archive.reset();
     m_engine.reset();
     m_process.reset();

@@ -13,6 +13,7 @@ class QSettings;
 
 namespace Ombrix {
 
+class AbstractArchiveSignalReceiver;
 class LibArchiveArchive;
 class RemoteServerReply;
 
@@ -53,6 +54,8 @@ private:
                          QSettings *settings);
     void handleQFSFileEngine(RemoteServerReply &reply, const QString &command, QDataStream &stream);
     void handleArchive(RemoteServerReply &reply, const QString &command, QDataStream &stream);
+    void createArchive();
+    void sendArchiveSignals(RemoteServerReply &reply);
 
     const qint64 m_socketDescriptor;
     const QString m_key;
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<QFSFileEngine> m_engine;
     std::unique_ptr<LibArchiveArchive> m_archive;
+    AbstractArchiveSignalReceiver *m_archiveSignals = nullptr; // a child of m_archive
 };
 
 } // namespace Ombrix

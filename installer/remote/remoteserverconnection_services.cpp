@@ -33,12 +33,4 @@ void RemoteServerConnection::handleQFSFileEngine(RemoteServerReply &reply, const
     qCDebug(lcServer) << "Unknown QAbstractFileEngine command:" << command;
 }
 
-void RemoteServerConnection::handleArchive(RemoteServerReply &reply, const QString &command,
-                                           QDataStream &stream)
-{
-    Q_UNUSED(reply)
-    Q_UNUSED(stream)
-    qCDebug(lcServer) << "Unknown AbstractArchive command:" << command;
-}
-
 } // namespace Ombrix

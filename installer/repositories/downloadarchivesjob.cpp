@@ -258,6 +258,7 @@ void DownloadArchivesJob::registerFile()
     const PackageManagerCore::DownloadItem registered = m_archivesToDownload.takeFirst();
     BinaryFormatEngineHandler::instance()->registerResource(registered.resourceName, fileName);
     emit fileDownloadReady(fileName);
+    emit archiveRegistered(registered.resourceName);
     fetchNextArchiveHash();
 }
 

@@ -40,6 +40,8 @@ signals:
     void downloadStatusChanged(const QString &status);
     void hashDownloadReady(const QString &file);
     void fileDownloadReady(const QString &file);
+    // The archive is downloaded, checked and readable under its "installer://" name.
+    void archiveRegistered(const QString &resourceName);
 
 public slots:
     void onDownloadStatusChanged(const QString &status);

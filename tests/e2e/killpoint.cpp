@@ -1,13 +1,15 @@
 // Preloaded into a child under test: counts the calls that change files (creating or writing opens,
 // renames, removals, new directories) of the whole process and kills it with SIGKILL just before the
 // call numbered OMBRIX_KILL_AT (1 is the first). With OMBRIX_KILL_COUNT naming a file, the number of
-// calls made is written there when the process ends normally. Children started by the process do not
-// inherit it.
+// calls made is written there when the process ends normally. With OMBRIX_KILL_AFTER_PATH set
+// instead, it kills the process just before the first call after a writing open of a path ending
+// in that text. Children started by the process do not inherit it.
 
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -19,12 +21,15 @@ namespace {
 std::atomic<long> calls {0};
 long killAt = 0;
 const char *countFile = nullptr;
+const char *killAfterPath = nullptr;
+std::atomic<bool> armed {false};
 
 __attribute__((constructor)) void setUp()
 {
     if (const char *at = std::getenv("OMBRIX_KILL_AT"))
         killAt = std::atol(at);
     countFile = std::getenv("OMBRIX_KILL_COUNT");
+    killAfterPath = std::getenv("OMBRIX_KILL_AFTER_PATH");
     ::unsetenv("LD_PRELOAD");
 }
 
@@ -41,8 +46,18 @@ __attribute__((destructor)) void tearDown()
 void count()
 {
     const long number = ++calls;
-    if (killAt > 0 && number == killAt)
+    if ((killAt > 0 && number == killAt) || armed)
         ::kill(::getpid(), SIGKILL);
+}
+
+void armFor(const char *path)
+{
+    if (!killAfterPath || !*killAfterPath || !path)
+        return;
+    const size_t length = std::strlen(path);
+    const size_t suffix = std::strlen(killAfterPath);
+    if (length >= suffix && std::strcmp(path + length - suffix, killAfterPath) == 0)
+        armed = true;
 }
 
 bool changes(int flags)
@@ -69,8 +84,10 @@ extern "C" {
             mode = va_arg(arguments, mode_t);                                                                \
             va_end(arguments);                                                                               \
         }                                                                                                    \
-        if (changes(flags))                                                                                  \
+        if (changes(flags)) {                                                                                \
             count();                                                                                         \
+            armFor(path);                                                                                    \
+        }                                                                                                    \
         return next<decltype(&NAME)>(#NAME)(__VA_ARGS__, mode);                                              \
     }
 

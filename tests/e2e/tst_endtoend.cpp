@@ -19,6 +19,7 @@ private slots:
     void initTestCase();
     void offlineInstallUpdateExtendRemove();
     void onlineInstall();
+    void onlineInstallUnpacksWhileDownloading();
     void corruptedArchiveRollsBack();
     void compressedRepository();
     void fullDiskRollsBack();
@@ -229,6 +230,39 @@ void tst_EndToEnd::onlineInstall()
                                            QStringLiteral("--set-temp-repository"), server.url()}
                                   + answers());
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    const QString packages = QStringLiteral(OMBRIX_EXAMPLES_DIR "/product/packages");
+    verifyInstalledFrom(target, packages, QStringLiteral("com.example.app"));
+    verifyInstalledFrom(target, packages, QStringLiteral("com.example.tools"));
+}
+
+// The first component unpacks while the second one's archive downloads: the server holds that
+// archive back until a file of the first component is in the target, and says whether it came.
+void tst_EndToEnd::onlineInstallUnpacksWhileDownloading()
+{
+    const QString target = m_work.filePath(QStringLiteral("overlap/ExampleNotes"));
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral("python3"),
+                 {QStringLiteral(OMBRIX_HOLDING_SERVER), QStringLiteral("--directory"), m_repository10,
+                  QStringLiteral("--target"), target, QStringLiteral("--watch"),
+                  QStringLiteral("com.example.app=bin/example-notes"), QStringLiteral("--watch"),
+                  QStringLiteral("com.example.tools=bin/example-notes-export")});
+    QByteArray said;
+    while (!said.contains('\n') && server.waitForReadyRead(60000))
+        said += server.readAll();
+    const QByteArray port = said.trimmed().mid(5);
+    QVERIFY2(said.startsWith("port ") && port.toInt() > 0, said.constData());
+
+    const Result result = run(m_onlineInstaller,
+                              QStringList {QStringLiteral("install"), QStringLiteral("--root"), target,
+                                           QStringLiteral("--set-temp-repository"),
+                                           QStringLiteral("http://127.0.0.1:") + QString::fromLatin1(port)}
+                                  + answers());
+    server.kill();
+    server.waitForFinished();
+    said = server.readAll();
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    QVERIFY2(said.contains("until unpacked"), said.constData());
     const QString packages = QStringLiteral(OMBRIX_EXAMPLES_DIR "/product/packages");
     verifyInstalledFrom(target, packages, QStringLiteral("com.example.app"));
     verifyInstalledFrom(target, packages, QStringLiteral("com.example.tools"));

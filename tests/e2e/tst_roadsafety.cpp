@@ -29,6 +29,7 @@ private slots:
     void signalCancels();
     void fullDiskDuringUpdate();
     void secondMaintenanceToolRefused();
+    void interruptedInstallTakesBackDesktopEntry();
 
 private:
     struct Result
@@ -345,6 +346,18 @@ void tst_RoadSafety::killSweep()
         killing.remove(QStringLiteral("OMBRIX_KILL_COUNT"));
         killing.insert(QStringLiteral("OMBRIX_KILL_AT"), QString::number(point));
         runRoad(target, command, killing);
+        // A full sweep runs long: each point says how it ended as it goes.
+        if (qEnvironmentVariableIsSet("OMBRIX_FULL_SWEEP")) {
+            qInfo().noquote() << QStringLiteral(
+                                     "sweep road=%1 point=%2/%3 so far old=%4 new=%5 repaired=%6 other=%7")
+                                     .arg(name)
+                                     .arg(point)
+                                     .arg(total)
+                                     .arg(old)
+                                     .arg(now)
+                                     .arg(repaired)
+                                     .arg(other.size());
+        }
         const QString after = state(target);
         if (after == oldState) {
             ++old;
@@ -356,14 +369,16 @@ void tst_RoadSafety::killSweep()
         }
         result = runRoad(target, command);
         const QString again = state(target);
-        if (result.exitCode == 0 && again == newState)
+        if (result.exitCode == 0 && again == newState) {
             ++repaired;
-        else
-            other.append(
-                QStringLiteral("%1 point %2:\n%3\n-- old --\n%4\n-- new --\n%5\n-- run again --\n%6\n%7")
-                    .arg(name)
-                    .arg(point)
-                    .arg(after, oldState, newState, again, result.output));
+            continue;
+        }
+        other.append(QStringLiteral("%1 point %2:\n%3\n-- old --\n%4\n-- new --\n%5\n-- run again --\n%6\n%7")
+                         .arg(name)
+                         .arg(point)
+                         .arg(after, oldState, newState, again, result.output));
+        if (qEnvironmentVariableIsSet("OMBRIX_FULL_SWEEP"))
+            qWarning().noquote() << other.last();
     }
     qInfo().noquote() << QStringLiteral("sweep road=%1 calls=%2 points=%3 old=%4 new=%5 repaired=%6 other=%7")
                              .arg(name)
@@ -539,6 +554,59 @@ void tst_RoadSafety::secondMaintenanceToolRefused()
     QCOMPARE(first.exitCode(), 0);
     QVERIFY2(refused.exitCode != 0 && refused.output.contains(QLatin1String("already running")),
              qPrintable(refused.output));
+}
+
+// A first installation killed just after it wrote its desktop entry over one the user had: the next
+// run takes the entry back and puts the user's one in place before it installs afresh, so that no
+// backup stays and a purge brings back the user's entry, not the killed run's.
+void tst_RoadSafety::interruptedInstallTakesBackDesktopEntry()
+{
+    const QString product = m_work.filePath(QStringLiteral("desktop-product"));
+    QVERIFY(copyTree(QStringLiteral(OMBRIX_EXAMPLES_DIR "/product"), product));
+    const QString packages = product + QLatin1String("/packages");
+    QVERIFY(writeFixture(
+        packages + QLatin1String("/com.example.app/meta/installscript.qs"),
+        "function Component() {}\n"
+        "Component.prototype.createOperations = function() {\n"
+        "    component.createOperations();\n"
+        "    component.addOperation(\"CreateDesktopEntry\",\n"
+        "        \"@HomeDir@/entries/example-notes.desktop\",\n"
+        "        \"Type=Application\\nName=Example Notes\\nExec=@TargetDir@/bin/example-notes\");\n"
+        "}\n"));
+    const QString installer = m_work.filePath(QStringLiteral("DesktopInstaller"));
+    Result result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
+                        {QStringLiteral("installer"), product + QLatin1String("/config/config.xml"), packages,
+                         QStringLiteral(OMBRIX_BASE_BINARY), installer});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+
+    const QString entries = m_home + QLatin1String("/entries");
+    const QString entry = entries + QLatin1String("/example-notes.desktop");
+    QVERIFY(QDir().mkpath(entries));
+    const QByteArray users = "[Desktop Entry]\nType=Application\nName=Users Own\n";
+    QVERIFY(writeFixture(entry, users));
+    const QString target = m_work.filePath(QStringLiteral("desktop/ExampleNotes"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    const Road command {installer, road(QStringLiteral("install")).arguments, QString()};
+
+    QProcessEnvironment killing;
+    killing.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(OMBRIX_KILLPOINT_LIBRARY));
+    killing.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+    killing.insert(QStringLiteral("OMBRIX_KILL_AFTER_PATH"),
+                   QStringLiteral("/entries/example-notes.desktop"));
+    result = runRoad(target, command, killing);
+    QVERIFY2(result.crashed, qPrintable(result.output));
+    QVERIFY(readAll(entry).contains("Name=Example Notes"));
+
+    result = runRoad(target, command);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    QVERIFY(readAll(entry).contains("Name=Example Notes"));
+    QCOMPARE(QDir(entries).entryList(QDir::Files | QDir::Hidden).count(), 2); // the entry and its backup
+
+    result = run(toolPath(target), QStringList {QStringLiteral("purge")} + answers());
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    QCOMPARE(readAll(entry), users);
+    QCOMPARE(QDir(entries).entryList(QDir::Files | QDir::Hidden),
+             QStringList {QStringLiteral("example-notes.desktop")});
 }
 
 QTEST_GUILESS_MAIN(tst_RoadSafety)

@@ -2,8 +2,11 @@
 #include "fixturetree.h"
 #include "simplemovefileoperation.h"
 #include "testhelpers.h"
+#include "undotrash.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace Ombrix;
 using ZelUpdater::UpdateOperation;
@@ -36,7 +39,8 @@ private slots:
     void copyOverwrite();
     void copyInvalidArguments_data();
     void copyInvalidArguments();
-    void copyUndoStopsAtMissingFile();
+    void copyUndoSkipsMissingFile();
+    void copyUndoThroughTrash();
     void copyUndoWithUndoArguments();
 
     void moveReplacesTarget();
@@ -176,6 +180,7 @@ void tst_CopyAndMoveOperations::copyOverwrite()
                                     << "b/data/keep=k",
                            dir.path()));
     const QStringList outside = entryTree(dir.path()).filter(QRegularExpression("^victim"));
+    const QStringList before = entryTree(dir.filePath("b"));
     after.replace("@", dir.path());
 
     CopyDirectoryOperation operation;
@@ -190,14 +195,25 @@ void tst_CopyAndMoveOperations::copyOverwrite()
                      .arg(dir.filePath("a/data/f"), dir.filePath("b/data/f")));
     }
     const QStringList expected = sorted({"data/", after, "data/keep=k"});
-    QCOMPARE(entryTree(dir.filePath("b")), expected);
+    // The replaced entry waits beside the copy, for a rollback, while the operation lives.
+    const QRegularExpression backup("^data/f\\.tmp\\.");
+    QStringList tree = entryTree(dir.filePath("b"));
+    QCOMPARE(tree.filter(backup).count(), force ? 1 : 0);
+    tree.erase(std::remove_if(tree.begin(), tree.end(),
+                              [&](const QString &entry) { return entry.contains(backup); }),
+               tree.end());
+    QCOMPARE(tree, expected);
     // Nothing was written where a link pointed.
     QCOMPARE(entryTree(dir.path()).filter(QRegularExpression("^victim")), outside);
 
-    // A replaced file is not restored.
-    QVERIFY2(operation.undoOperation(), qPrintable(operation.errorString()));
-    const QStringList afterUndo = force ? QStringList {"data/", "data/keep=k"} : expected;
-    QCOMPARE(entryTree(dir.filePath("b")), afterUndo);
+    // What was replaced comes back, also from an undo run twice, and no backup stays behind.
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY2(operation.undoOperation(), qPrintable(operation.errorString()));
+        QCOMPARE(entryTree(dir.filePath("b")), before);
+    }
+    QCOMPARE(entryTree(dir.path()).filter(QRegularExpression("^victim")), outside);
+    // The stored operation never names a backup.
+    QVERIFY(!operation.toXml().toString().contains(".tmp."));
 }
 
 void tst_CopyAndMoveOperations::copyInvalidArguments_data()
@@ -234,7 +250,8 @@ void tst_CopyAndMoveOperations::copyInvalidArguments()
     QCOMPARE(entryTree(dir.filePath("b")), QStringList());
 }
 
-void tst_CopyAndMoveOperations::copyUndoStopsAtMissingFile()
+// An undo cut short and run again: what the first run removed is skipped, the rest goes.
+void tst_CopyAndMoveOperations::copyUndoSkipsMissingFile()
 {
     QTemporaryDir dir;
     createEntries(dir.path(), {"a/data/f1=1", "a/data/f2=2", "a/data/f3=3", "b/data/"});
@@ -245,11 +262,31 @@ void tst_CopyAndMoveOperations::copyUndoStopsAtMissingFile()
     QCOMPARE(files.count(), 3);
 
     QVERIFY(QFile::remove(files.at(1)));
-    QVERIFY(!operation.undoOperation());
-    QCOMPARE(operation.errorString(), QString("Cannot remove file \"%1\".").arg(files.at(1)));
-    QVERIFY(!QFileInfo::exists(files.at(0)));
-    QVERIFY(QFileInfo::exists(files.at(2)));
-    QCOMPARE(operation.value("files").toStringList(), files);
+    QVERIFY2(operation.undoOperation(), qPrintable(operation.errorString()));
+    QCOMPARE(entryTree(dir.filePath("b")).filter("="), QStringList());
+    QVERIFY2(operation.undoOperation(), qPrintable(operation.errorString()));
+}
+
+// While a road keeps what its undo steps remove, the copied files go to its trash and come back
+// with it.
+void tst_CopyAndMoveOperations::copyUndoThroughTrash()
+{
+    QTemporaryDir dir;
+    createEntries(dir.path(), {"a/data/f=1", "a/data/sub/g=2", "b/data/"});
+    CopyDirectoryOperation operation;
+    operation.setArguments({dir.filePath("a/data"), dir.filePath("b/data")});
+    QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
+    const QStringList copied = entryTree(dir.filePath("b"));
+
+    const QString trash = dir.filePath("trash");
+    QVERIFY(UndoTrash::instance()->open(trash));
+    QVERIFY2(operation.undoOperation(), qPrintable(operation.errorString()));
+    UndoTrash::instance()->close();
+    QCOMPARE(entryTree(dir.filePath("b")).filter("="), QStringList());
+
+    QCOMPARE(UndoTrash::restore(trash), 2);
+    QCOMPARE(entryTree(dir.filePath("b")), copied);
+    QVERIFY(!QFileInfo::exists(trash));
 }
 
 void tst_CopyAndMoveOperations::copyUndoWithUndoArguments()

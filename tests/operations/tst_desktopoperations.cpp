@@ -65,6 +65,8 @@ private slots:
     void entryContents();
     void entryAcceptedByValidator();
     void replacedEntryRestored();
+    void undoTwiceKeepsOriginal_data();
+    void undoTwiceKeepsOriginal();
     void missingBackupOnlyWarns();
     void failedBackupKeepsEntry();
     void savedDirectoryReused();
@@ -276,6 +278,36 @@ void tst_DesktopOperations::replacedEntryRestored()
     QCOMPARE(readAll(path), QByteArray("[Desktop Entry]\nName=Old\n"));
     QCOMPARE(QFileInfo(path).permissions() & 0x0fff, QFileDevice::Permissions(0x0600));
     QCOMPARE(listing(directory), QStringList {"acme-editor.desktop"});
+}
+
+void tst_DesktopOperations::undoTwiceKeepsOriginal_data()
+{
+    QTest::addColumn<bool>("stamped"); // false: a perform cut short before it stamped its entry
+    QTest::newRow("stamped") << true;
+    QTest::newRow("unstamped") << false;
+}
+
+// An undo cut short and run again by a repair leaves the original that the first run restored.
+void tst_DesktopOperations::undoTwiceKeepsOriginal()
+{
+    QFETCH(bool, stamped);
+    const QString directory = m_sandbox->path("applications");
+    const QString path = directory + "/acme-editor.desktop";
+    createFile(path, "[Desktop Entry]\nName=Old\n");
+
+    CreateDesktopEntryOperation operation;
+    operation.setValue("directory", directory);
+    operation.setArguments({"acme-editor.desktop", Contents});
+    operation.backup();
+    QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
+    if (!stamped)
+        operation.clearValue("writtenDesktopEntry");
+
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(operation.undoOperation());
+        QCOMPARE(readAll(path), QByteArray("[Desktop Entry]\nName=Old\n"));
+        QCOMPARE(listing(directory), QStringList {"acme-editor.desktop"});
+    }
 }
 
 void tst_DesktopOperations::missingBackupOnlyWarns()

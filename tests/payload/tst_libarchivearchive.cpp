@@ -14,54 +14,6 @@ using namespace ArchiveTest;
 
 namespace {
 
-// Hostile archives, one fault each. argv: output directory, absolute path of the outside directory.
-const char HostileArchivesScript[] = R"(
-import io, os, sys, tarfile, zipfile
-out, outside = sys.argv[1], sys.argv[2]
-
-def tar(name, members):
-    with tarfile.open(os.path.join(out, name), 'w', format=tarfile.PAX_FORMAT) as t:
-        for kind, path, arg in members:
-            info = tarfile.TarInfo(path)
-            info.mtime = 1500000000
-            if kind == 'file':
-                data = arg.encode()
-                info.size = len(data)
-                t.addfile(info, io.BytesIO(data))
-            elif kind == 'dir':
-                info.type = tarfile.DIRTYPE
-                t.addfile(info)
-            else:
-                info.type = tarfile.SYMTYPE if kind == 'sym' else tarfile.LNKTYPE
-                info.linkname = arg
-                t.addfile(info)
-
-def zip(name, path, text):
-    with zipfile.ZipFile(os.path.join(out, name), 'w') as z:
-        z.writestr(zipfile.ZipInfo(path), text)
-
-tar('dotdot.tar', [('file', '../outside.txt', 'evil')])
-tar('nested-dotdot.tar', [('file', 'a/../../x', 'evil')])
-tar('file-then-dotdot.tar', [('file', 'ok.txt', 'ok'), ('file', '../late.txt', 'evil')])
-tar('absolute.tar', [('file', '/abs/x.txt', 'abs')])
-tar('symlink-escape.tar', [('sym', 'lnk', outside), ('file', 'lnk/evil.txt', 'evil')])
-tar('symlink-replaced.tar', [('sym', 'x', outside + '/keep.txt'), ('file', 'x', 'new')])
-tar('hardlink-absolute.tar', [('hard', 'h', outside + '/keep.txt')])
-tar('hardlink-dotdot.tar', [('hard', 'h', '../outside/keep.txt')])
-tar('hardlink-through-symlink.tar', [('sym', 'lnk', outside), ('hard', 'h', 'lnk/keep.txt'), ('file', 'h', 'evil')])
-tar('dot-symlink.tar', [('sym', '.', outside)])
-tar('dot-file.tar', [('file', '.', 'evil')])
-tar('dot-directory.tar', [('dir', './', None), ('file', './in.txt', 'in')])
-tar('non-ascii.tar', [('file', 'plain.txt', 'p'), ('file', 'd\u00e4/\u00f6 \u20ac.txt', 'x')])
-tar('slash-symlink.tar', [('sym', './', outside)])
-tar('root-symlink.tar', [('sym', '/', outside)])
-tar('root-dot-file.tar', [('file', '//.', 'evil')])
-tar('file-then-dot.tar', [('file', 'ok.txt', 'ok'), ('sym', '.', outside)])
-zip('dotdot.zip', '../zipout.txt', 'evil')
-zip('empty-name.zip', '', 'evil')
-zip('absolute.zip', '/zipabs.txt', 'abs')
-)";
-
 // Two small members in plain ustar; the first ends at byte 1024.
 const char TwoMemberTarScript[] = R"(
 import io, sys, tarfile

@@ -1,0 +1,45 @@
+#ifndef OMBRIX_DIRECTORYHANDLE_H
+#define OMBRIX_DIRECTORYHANDLE_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Ombrix {
+
+// A directory held open by its descriptor, below which entries are removed relative to it: every
+// directory on the way down is opened with O_NOFOLLOW, so a link planted anywhere below the held
+// directory is never followed, and a name is resolved from its held parent rather than from "/".
+// The directories of the last path walked stay open for the next call, as removals come grouped by
+// directory. Paths are relative, '/'-separated and clean. Owns its descriptors; not thread-safe;
+// never throws.
+class DirectoryHandle
+{
+public:
+    explicit DirectoryHandle(const QString &path);
+    ~DirectoryHandle();
+    DirectoryHandle(const DirectoryHandle &) = delete;
+    DirectoryHandle &operator=(const DirectoryHandle &) = delete;
+
+    bool isOpen() const { return m_descriptor >= 0; }
+
+    enum class Removal { Removed, Missing, IsDirectory, BehindLink, Failed };
+    // Removes a file, link or other non-directory at the relative path.
+    Removal removeFile(const QString &relativePath, int *error = nullptr);
+    // Empties the held directory, links removed and never followed. False when anything stayed;
+    // errorText then names the first entry that could not be removed and why.
+    bool removeContents(QString *errorText);
+
+private:
+    int parentOf(const QStringList &parts, Removal *failure);
+    void closeWalked();
+
+    int m_descriptor = -1;
+    // The directories opened below the held one for the last path, outermost first.
+    QStringList m_walkedNames;
+    QList<int> m_walked;
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_DIRECTORYHANDLE_H

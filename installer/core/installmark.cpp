@@ -1,0 +1,59 @@
+#include "installmark.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QMap>
+
+namespace Ombrix {
+
+bool InstallMark::create(const QString &markPath, QString *errorText)
+{
+    QFile mark(markPath);
+    if (!mark.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *errorText = mark.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool InstallMark::journals(const QString &operationName)
+{
+    static const QStringList names = {QStringLiteral("CreateDesktopEntry"), QStringLiteral("InstallIcons"),
+                                      QStringLiteral("CreateShortcut")};
+    return names.contains(operationName);
+}
+
+bool InstallMark::append(const QString &markPath, int index, const QString &name, const QString &xml)
+{
+    QFile mark(markPath);
+    if (!mark.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QByteArray line
+        = QByteArray::number(index) + ' ' + name.toUtf8() + ' ' + xml.toUtf8().toBase64() + '\n';
+    return mark.write(line) == line.size() && mark.flush();
+}
+
+QList<QPair<QString, QString>> InstallMark::operations(const QString &markPath)
+{
+    QFile mark(markPath);
+    if (!mark.open(QIODevice::ReadOnly))
+        return {};
+    QMap<int, QPair<QString, QString>> latest;
+    const QList<QByteArray> lines = mark.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        bool isNumber = false;
+        const int index = fields.value(0).toInt(&isNumber);
+        // A line cut short by a kill has no third field, or one that ends early: it is skipped.
+        if (fields.count() != 3 || !isNumber || !journals(QString::fromUtf8(fields.at(1))))
+            continue;
+        const QByteArray::FromBase64Result xml
+            = QByteArray::fromBase64Encoding(fields.at(2), QByteArray::AbortOnBase64DecodingErrors);
+        QDomDocument document;
+        if (xml && document.setContent(*xml))
+            latest.insert(index, {QString::fromUtf8(fields.at(1)), QString::fromUtf8(*xml)});
+    }
+    return latest.values();
+}
+
+} // namespace Ombrix
