@@ -115,6 +115,15 @@ bool detach(int *readyFd)
     return true;
 }
 
+void closeStandardError()
+{
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+        ::dup2(null, STDERR_FILENO);
+        ::close(null);
+    }
+}
+
 } // namespace
 
 int StartServerRoad::run(int argc, char *argv[], const CommandLineParser &parser)
@@ -148,6 +157,9 @@ int StartServerRoad::run(int argc, char *argv[], const CommandLineParser &parser
         delete server;
         return 1;
     }
+    // The detached helper's reasons not to serve went out above; nobody reads later ones.
+    if (arguments.production)
+        closeStandardError();
     if (readyFd >= 0) {
         const char listening = '1';
         if (::write(readyFd, &listening, 1) != 1)

@@ -101,6 +101,7 @@ private slots:
     void currentPageChanged(int newId);
 
 protected:
+    bool validateCurrentPage() override;
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

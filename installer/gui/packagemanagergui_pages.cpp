@@ -9,6 +9,7 @@
 #include "pagelistwidget.h"
 #include "scriptengine.h"
 #include "settings.h"
+#include "targetdirectorypage.h"
 
 #include <QBoxLayout>
 #include <QVBoxLayout>
@@ -156,6 +157,19 @@ void PackageManagerGui::wizardPageVisibilityChangeRequested(bool visible, int pa
             setPage(page, hidden);
     }
     updatePageListWidget();
+}
+
+bool PackageManagerGui::validateCurrentPage()
+{
+    if (!QWizard::validateCurrentPage())
+        return false;
+    // A control script may hide the target directory page and set the directory itself: it is still
+    // checked before anything is installed, as the page and the headless road check it.
+    if (nextId() != PackageManagerCore::PerformInstallation || !m_core->isInstaller()
+        || page(PackageManagerCore::TargetDirectory)) {
+        return true;
+    }
+    return TargetDirectoryPage::acceptTargetDirectory(m_core, m_core->value(QStringLiteral("TargetDir")));
 }
 
 void PackageManagerGui::setValidatorForCustomPageRequested(Component *component, const QString &name,

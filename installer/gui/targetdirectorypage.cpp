@@ -1,9 +1,12 @@
 #include "targetdirectorypage.h"
 
+#include "errors.h"
+#include "messageboxhandler.h"
 #include "packagemanagercore.h"
 #include "settings.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -22,6 +25,19 @@ bool isTrue(const QString &value)
 {
     return !value.isEmpty() && value != QLatin1String("0")
         && value.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+}
+
+// An existing directory that an uninstallation would remove with the product is the core's to allow.
+bool installationAllowed(PackageManagerCore *core, const QString &targetDir)
+{
+    if (!isTrue(core->value(QStringLiteral("RemoveTargetDir"))))
+        return true;
+    try {
+        return core->installationAllowedToDirectory(targetDir);
+    } catch (const Error &error) {
+        qCritical().noquote() << error.messageText();
+    }
+    return false;
 }
 
 } // namespace
@@ -109,9 +125,19 @@ bool TargetDirectoryPage::validatePage()
         return false;
     // Also when the page is not shown (a silent or script-driven run): the core refuses a directory
     // that holds another installation, which an uninstallation would wipe with this one.
-    if (isTrue(packageManagerCore()->value(QStringLiteral("RemoveTargetDir"))))
-        return packageManagerCore()->installationAllowedToDirectory(targetDir());
-    return true;
+    return installationAllowed(packageManagerCore(), targetDir());
+}
+
+bool TargetDirectoryPage::acceptTargetDirectory(PackageManagerCore *core, const QString &targetDir)
+{
+    const QString warning = core->targetDirWarning(targetDir);
+    if (!warning.isEmpty()) {
+        MessageBoxHandler::critical(MessageBoxHandler::currentBestSuitParent(),
+                                    QStringLiteral("WrongTargetDirectory"), tr("Error"), warning,
+                                    QMessageBox::Ok);
+        return false;
+    }
+    return installationAllowed(core, targetDir);
 }
 
 void TargetDirectoryPage::entering()

@@ -30,6 +30,11 @@ public:
     void entering() override;
     void leaving() override;
 
+    // The checks of Next on this page for a directory chosen without it (a control script hid the page
+    // and set "TargetDir"): the core's warning is shown in the critical box "WrongTargetDirectory",
+    // then the core decides as on the page. True when the directory may be installed into.
+    static bool acceptTargetDirectory(PackageManagerCore *core, const QString &targetDir);
+
 private slots:
     void dirRequested();
 

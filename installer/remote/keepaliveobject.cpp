@@ -10,16 +10,17 @@ namespace Ombrix {
 
 namespace {
 
-const int KeepAliveInterval = 5000;
 // Short waits: the thread must quit promptly when the client ends.
 const int PingTimeout = 2000;
 
 } // namespace
 
-KeepAliveObject::KeepAliveObject(const QString &socketPath, const QString &key, qint64 expectedServerUserId)
+KeepAliveObject::KeepAliveObject(const QString &socketPath, const QString &key, qint64 expectedServerUserId,
+                                 int interval)
     : m_socketPath(socketPath)
     , m_key(key)
     , m_expectedServerUserId(expectedServerUserId)
+    , m_interval(interval)
 { }
 
 void KeepAliveObject::start()
@@ -27,7 +28,7 @@ void KeepAliveObject::start()
     delete m_timer;
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &KeepAliveObject::ping);
-    m_timer->setInterval(KeepAliveInterval);
+    m_timer->setInterval(m_interval);
     m_timer->start();
 }
 
@@ -46,10 +47,13 @@ void KeepAliveObject::ping()
     socket.flush();
     QByteArray command;
     QByteArray reply;
-    while (receivePacket(&socket, &command, &reply, Protocol::MaxUnauthorizedPacketLength)
+    PacketStatus status = PacketStatus::Incomplete;
+    while ((status = receivePacket(&socket, &command, &reply, Protocol::MaxUnauthorizedPacketLength))
                == PacketStatus::Incomplete
            && socket.waitForReadyRead(PingTimeout)) { }
     socket.disconnectFromServer();
+    if (status == PacketStatus::Complete)
+        emit answered();
 }
 
 } // namespace Ombrix

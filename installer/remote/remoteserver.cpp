@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,15 +23,6 @@ qint64 pkexecUserId()
     bool ok = false;
     const qint64 user = qEnvironmentVariable("PKEXEC_UID").toLongLong(&ok);
     return ok && user >= 0 ? user : -1;
-}
-
-void closeStandardError()
-{
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) {
-        ::dup2(null, STDERR_FILENO);
-        ::close(null);
-    }
 }
 
 } // namespace
@@ -60,6 +50,11 @@ RemoteServer::~RemoteServer()
     }
 }
 
+void RemoteServer::setWatchdogInterval(int msec)
+{
+    m_watchdog.setInterval(msec);
+}
+
 void RemoteServer::init(const QString &socketName, const QString &key, Protocol::Mode mode)
 {
     m_socketPath = socketPathName(socketName);
@@ -83,8 +78,6 @@ bool RemoteServer::start()
     qint64 invokingUserId = -1;
     if (!checkSocketDirectory(&invokingUserId) || !listen(invokingUserId))
         return false;
-    if (m_mode == Protocol::Mode::Production)
-        closeStandardError();
 
     m_localServer->moveToThread(m_serverThread);
     connect(m_serverThread, &QThread::finished, m_localServer, &QObject::deleteLater);

@@ -30,6 +30,9 @@ public:
     ~RemoteServer() override;
 
     void init(const QString &socketName, const QString &key, Protocol::Mode mode);
+    // How long a production helper waits for an authorized connection before it ends;
+    // WatchdogInterval unless set otherwise (tests take a shorter one).
+    void setWatchdogInterval(int msec);
     bool start();
 
     QString socketName() const { return m_socketPath; }

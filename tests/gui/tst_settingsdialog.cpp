@@ -1,3 +1,7 @@
+#include "../repositories/testservers.h"
+#include "credentialanswerer.h"
+#include "errors.h"
+#include "installerfixture.h"
 #include "networksettingsfile.h"
 #include "packagemanagercore.h"
 #include "passworddelegate.h"
@@ -38,6 +42,9 @@ private slots:
     void repositoryTest_data();
     void repositoryTest();
     void repositoriesTabHidden();
+    void servedRepositoryTest_data();
+    void servedRepositoryTest();
+    void appliedSettingsKeepNetworkFilePrivate();
 
 private:
     template<typename T>
@@ -57,7 +64,12 @@ private:
         child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
     }
 
+    // Clicks Test on the item, lets the answerer meet the credential questions and returns the text
+    // and details of the report box, closed with its default button.
+    static QStringList runTest(SettingsDialog &dialog, QTreeWidgetItem *item);
+
     QTemporaryDir m_dir;
+    FixtureServer m_server;
 };
 
 void tst_SettingsDialog::initTestCase()
@@ -68,6 +80,24 @@ void tst_SettingsDialog::initTestCase()
     QVERIFY(index.open(QIODevice::WriteOnly));
     index.write(
         "<Updates><ApplicationName>A</ApplicationName><ApplicationVersion>1</ApplicationVersion></Updates>");
+    index.close();
+    // Served below /files/good and, with basic authentication user:secret, below /private/good.
+    QVERIFY(m_server.start({QStringLiteral("--root"), m_dir.path()}));
+}
+
+QStringList tst_SettingsDialog::runTest(SettingsDialog &dialog, QTreeWidgetItem *item)
+{
+    child<QTreeWidget>(dialog, "m_repositoriesView")->setCurrentItem(item);
+    child<QPushButton>(dialog, "m_testRepository")->click();
+    QMessageBox *box = nullptr;
+    if (!QTest::qWaitFor([&] { return (box = dialog.findChild<QMessageBox *>()) && box->isVisible(); },
+                         60000))
+        return {};
+    const QStringList report {box->text(), box->detailedText()};
+    box->defaultButton()->click();
+    if (!QTest::qWaitFor([&] { return child<QTabWidget>(dialog, "tabWidget")->isEnabled(); }))
+        return {};
+    return report;
 }
 
 void tst_SettingsDialog::emission_data()
@@ -408,6 +438,154 @@ void tst_SettingsDialog::repositoriesTabHidden()
         dialog.reject();
         QVERIFY(!dialog.isVisible());
     }
+}
+
+void tst_SettingsDialog::servedRepositoryTest_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("proxy");
+    QTest::addColumn<QStringList>("answers"); // to the credential dialogs; empty: Cancel
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("details"); // the start of the box's detailed text
+    QTest::addColumn<QString>("user"); // what the item holds afterwards
+    QTest::addColumn<QString>("password");
+
+    const QString failed = QStringLiteral("Authentication failed.");
+    QTest::newRow("credentials answered")
+        << "/private/good" << false << QStringList {"user:secret"} << 1 << true << ""
+        << "user"
+        << "secret";
+    QTest::newRow("wrong credentials, three questions")
+        << "/private/good" << false << QStringList {"user:wrong"} << 3 << false << failed << "user"
+        << "wrong";
+    QTest::newRow("credentials refused")
+        << "/private/good" << false << QStringList {""} << 1 << false << "Download canceled."
+        << ""
+        << "";
+    QTest::newRow("proxy credentials answered")
+        << "/files/good" << true << QStringList {"proxy:pass"} << 1 << true << ""
+        << ""
+        << "";
+    QTest::newRow("proxy credentials wrong, three questions")
+        << "/files/good" << true << QStringList {"proxy:wrong"} << 3 << false << failed << ""
+        << "";
+    QTest::newRow("proxy credentials refused")
+        << "/files/good" << true << QStringList {""} << 1 << false << "Download canceled."
+        << ""
+        << "";
+}
+
+// Testing a repository on a real server: credential questions come up from inside the test, bounded
+// as the fetch's are, and the answers stay in the tested item (which goes to the core only on OK).
+void tst_SettingsDialog::servedRepositoryTest()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, proxy);
+    QFETCH(QStringList, answers);
+    QFETCH(int, asked);
+    QFETCH(bool, success);
+    QFETCH(QString, details);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+
+    PackageManagerCore core;
+    core.settings().setUserRepositories({Repository(m_server.url(path), false)});
+    if (proxy) {
+        // The fixture server is its own proxy and wants proxy:pass.
+        core.settings().setProxyType(Settings::UserDefinedProxy);
+        core.settings().setHttpProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), quint16(m_server.port())));
+        core.networkSettingsChanged();
+    }
+    SettingsDialog dialog(&core);
+    dialog.show();
+    auto *item = static_cast<RepositoryItem *>(group(dialog, 2)->child(0));
+
+    CredentialAnswerer answerer(answers);
+    const QStringList report = runTest(dialog, item);
+    QCOMPARE(report.size(), 2);
+    QCOMPARE(answerer.asked(), asked);
+    QCOMPARE(report.first(),
+             success ? QStringLiteral("The repository was tested successfully.")
+                     : QStringLiteral("An error occurred while testing this repository."));
+    if (!details.isEmpty())
+        QVERIFY2(report.last().startsWith(details), qPrintable(report.last()));
+    QCOMPARE(item->repository().username(), user);
+    QCOMPARE(item->repository().password(), password);
+    QCOMPARE(core.settings().userRepositories().values().first().password(), QString());
+    if (!proxy)
+        QCOMPARE(answerer.questions().first(), QStringLiteral("Fixture at 127.0.0.1"));
+
+    // A second test takes the stored answer without asking again.
+    if (success && !proxy) {
+        CredentialAnswerer again({QString()});
+        QCOMPARE(runTest(dialog, item).value(0), QStringLiteral("The repository was tested successfully."));
+        QCOMPARE(again.asked(), 0);
+    }
+}
+
+// The settings a maintenance tool takes from the dialog rewrite its network file: private to its
+// owner, whatever the older file allowed, and without the password typed into the dialog.
+void tst_SettingsDialog::appliedSettingsKeepNetworkFilePrivate()
+{
+    QTemporaryDir target;
+    PackageManagerCore core;
+    const QString config = m_dir.filePath(QStringLiteral("config/config.xml"));
+    QVERIFY(QDir().mkpath(QFileInfo(config).absolutePath()));
+    QVERIFY(writeFixture(config, InstallerFixture::config()));
+    core.settings()
+        = Settings::fromFileAndPrefix(config, QFileInfo(config).absolutePath(), Settings::Relaxed);
+    core.setPackageManager();
+    core.setValue(QStringLiteral("TargetDir"), target.path());
+    core.settings().setUserRepositories(
+        {Repository(QUrl(QStringLiteral("https://example.org/user")), false)});
+    const QString network = target.filePath(QStringLiteral("network.xml"));
+    QVERIFY(writeFixture(network, "<Network/>"));
+    QVERIFY(QFile::setPermissions(network, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+
+    SettingsDialog dialog(&core);
+    QSignalSpy changed(&dialog, &SettingsDialog::networkSettingsChanged);
+    QTreeWidgetItem *item = group(dialog, 2)->child(0);
+    item->setData(2, Qt::EditRole, QStringLiteral("alice"));
+    item->setData(3, Qt::EditRole, QStringLiteral("typed-pa55word"));
+    clickOk(dialog);
+    QCOMPARE(changed.count(), 1);
+
+    // What the tab controller does with the emitted value.
+    const Settings settings = changed.first().first().value<Settings>();
+    core.settings().setUserRepositories(settings.userRepositories());
+    QStringList log;
+    {
+        static QStringList *lines = nullptr;
+        lines = &log;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { lines->append(message); });
+        QString failure;
+        try {
+            core.networkSettingsChanged();
+        } catch (const Error &error) {
+            failure = error.messageText();
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    QCOMPARE(QFile::permissions(network)
+                 & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+             QFile::Permissions());
+    const QStringList files = QDir(target.path()).entryList(QDir::Files);
+    QVERIFY(files.size() >= 2); // the maintenance tool's settings and the network file
+    for (const QString &name : files) {
+        QFile file(target.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().contains("typed-pa55word"), qPrintable(name));
+    }
+    QFile file(network);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("alice"));
+    for (const QString &line : qAsConst(log))
+        QVERIFY2(!line.contains(QLatin1String("typed-pa55word")), qPrintable(line));
 }
 
 QTEST_MAIN(tst_SettingsDialog)

@@ -1,8 +1,10 @@
 #include "targetdirectorypage.h"
 #include "wizardfixture.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace Ombrix;
@@ -37,6 +39,69 @@ struct TargetFixture
     TargetDirectoryPage *page = nullptr;
 };
 
+// The message log holds the one box with the identifier, or none when it is empty.
+void verifyAskedBox(const QString &box)
+{
+    const QStringList boxes = MessageLog::boxes();
+    if (box.isEmpty()) {
+        QCOMPARE(boxes, QStringList());
+    } else {
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().startsWith(box + QLatin1String(" : ")), qPrintable(boxes.first()));
+    }
+}
+
+// Plays the user at the directory dialog: records its title, mode and starting directory, then
+// chooses the directory, or cancels when it is null.
+class DirectoryDialogAnswerer : public QObject
+{
+public:
+    explicit DirectoryDialogAnswerer(const QString &choice)
+        : m_choice(choice)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~DirectoryDialogAnswerer() override { qApp->removeEventFilter(this); }
+
+    QString title;
+    QString start;
+    bool directoriesOnly = false;
+    int asked = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(watched);
+        if (!dialog || event->type() != QEvent::Show)
+            return false;
+        ++asked;
+        title = dialog->windowTitle();
+        start = dialog->directory().absolutePath();
+        directoriesOnly
+            = dialog->fileMode() == QFileDialog::Directory || dialog->testOption(QFileDialog::ShowDirsOnly);
+        const QPointer<QFileDialog> guard(dialog);
+        const QString choice = m_choice;
+        QMetaObject::invokeMethod(
+            this,
+            [guard, choice] {
+                if (!guard)
+                    return;
+                if (choice.isNull()) {
+                    guard->reject();
+                    return;
+                }
+                guard->setDirectory(choice);
+                guard->selectFile(choice);
+                QMetaObject::invokeMethod(guard, "accept");
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    const QString m_choice;
+};
+
 } // namespace
 
 class tst_TargetDirectoryPage : public QObject
@@ -53,6 +118,10 @@ private slots:
     void existingTarget_data();
     void existingTarget();
     void leavingStoresTargetDir();
+    void directoryDialog_data();
+    void directoryDialog();
+    void hiddenPage_data();
+    void hiddenPage();
 
 private:
     QByteArray m_home = qgetenv("HOME");
@@ -209,13 +278,7 @@ void tst_TargetDirectoryPage::existingTarget()
 
     MessageLog log;
     QCOMPARE(target.page->validatePage(), accepted);
-    const QStringList boxes = MessageLog::boxes();
-    if (box.isEmpty()) {
-        QCOMPARE(boxes, QStringList());
-    } else {
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.first().startsWith(box + QLatin1String(" : ")), qPrintable(boxes.first()));
-    }
+    verifyAskedBox(box);
 }
 
 void tst_TargetDirectoryPage::leavingStoresTargetDir()
@@ -228,6 +291,114 @@ void tst_TargetDirectoryPage::leavingStoresTargetDir()
     QCOMPARE(target.page->targetDir(), chosen);
     target.wizard->next();
     QCOMPARE(target.fixture.core.value(QStringLiteral("TargetDir")), chosen);
+}
+
+void tst_TargetDirectoryPage::directoryDialog_data()
+{
+    QTest::addColumn<QString>("choice"); // below the fixture's directory; null: Cancel
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("another directory") << "other dir" << true;
+    QTest::newRow("canceled") << QString() << false;
+    QTest::newRow("the same directory") << "start" << false;
+}
+
+void tst_TargetDirectoryPage::directoryDialog()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, changed);
+    TargetFixture target;
+    const QString start = target.fixture.dir.filePath(QStringLiteral("start"));
+    QVERIFY(QDir().mkpath(start));
+    QVERIFY(QDir().mkpath(target.fixture.dir.filePath(QStringLiteral("other dir"))));
+    target.createPage();
+    target.wizard->show();
+    QVERIFY(target.wizard->goTo(PackageManagerCore::TargetDirectory));
+    target.page->setTargetDir(start);
+    QSignalSpy edited(target.field(), &QLineEdit::textChanged);
+
+    DirectoryDialogAnswerer answerer(choice.isNull() ? QString() : target.fixture.dir.filePath(choice));
+    target.page->findChild<QPushButton *>(QStringLiteral("BrowseDirectoryButton"))->click();
+    QCOMPARE(answerer.asked, 1);
+    QCOMPARE(answerer.title, QStringLiteral("Select Installation Folder"));
+    QCOMPARE(answerer.start, start);
+    QVERIFY(answerer.directoriesOnly);
+    QCOMPARE(edited.count(), changed ? 1 : 0);
+    QCOMPARE(target.page->targetDir(),
+             changed ? QDir::toNativeSeparators(target.fixture.dir.filePath(choice)) : start);
+}
+
+void tst_TargetDirectoryPage::hiddenPage_data()
+{
+    // The target holds "installation" or "files", is not there ("none"), or is the home directory.
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("removeTargetDir");
+    QTest::addColumn<QString>("box"); // empty: none asked
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("another installation") << "installation"
+                                          << "true"
+                                          << "TargetDirectoryInUse" << false;
+    QTest::newRow("files, the question answered No") << "files"
+                                                     << "true"
+                                                     << "OverwriteTargetDirectory" << false;
+    QTest::newRow("home directory") << "home"
+                                    << "true"
+                                    << "WrongTargetDirectory" << false;
+    QTest::newRow("home directory, not removed") << "home"
+                                                 << "false"
+                                                 << "WrongTargetDirectory" << false;
+    QTest::newRow("fresh directory") << "none"
+                                     << "true"
+                                     << "" << true;
+    QTest::newRow("another installation, not removed") << "installation"
+                                                       << "false"
+                                                       << "" << true;
+}
+
+// A control script that hides the page and sets the directory itself gets the same checks before the
+// installation starts, on the ready page's Next.
+void tst_TargetDirectoryPage::hiddenPage()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, removeTargetDir);
+    QFETCH(QString, box);
+    QFETCH(bool, accepted);
+    TargetFixture target;
+    QString dir = target.fixture.dir.filePath(QStringLiteral("existing"));
+    if (content == QLatin1String("home")) {
+        dir = QDir::homePath();
+    } else if (content != QLatin1String("none")) {
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(writeFixture(dir + QLatin1String("/readme.txt"), "data"));
+        if (content == QLatin1String("installation"))
+            QVERIFY(writeFixture(
+                dir + QLatin1Char('/') + target.fixture.core.settings().maintenanceToolName(), "x"));
+    }
+    WizardFixture::answer(QStringLiteral("OverwriteTargetDirectory"), QMessageBox::No);
+    WizardFixture::answer(QStringLiteral("TargetDirectoryInUse"), QMessageBox::Ok);
+    WizardFixture::answer(QStringLiteral("WrongTargetDirectory"), QMessageBox::Ok);
+    target.createPage();
+    const QByteArray script = "function Controller() {\n"
+                              "    installer.setDefaultPageVisible(Ombrix.TargetDirectory, false);\n"
+                              "    installer.setValue(\"TargetDir\", \""
+        + dir.toUtf8()
+        + "\");\n"
+          "    installer.setValue(\"RemoveTargetDir\", \""
+        + removeTargetDir.toUtf8() + "\");\n}\n";
+    try {
+        target.fixture.loadControlScript(script);
+    } catch (const Error &error) {
+        QFAIL(qPrintable(error.messageText()));
+    }
+    QTRY_VERIFY(!target.wizard->page(PackageManagerCore::TargetDirectory));
+    QVERIFY(target.wizard->goTo(PackageManagerCore::ReadyForInstallation));
+
+    MessageLog log;
+    target.wizard->next();
+    QCOMPARE(
+        target.wizard->currentId(),
+        int(accepted ? PackageManagerCore::PerformInstallation : PackageManagerCore::ReadyForInstallation));
+    verifyAskedBox(box);
 }
 
 QTEST_MAIN(tst_TargetDirectoryPage)

@@ -3,7 +3,7 @@
 // and reports each step on standard output. The helper's key comes as the first line of standard
 // input, so that it shows nowhere else.
 //
-//   helperdriver gain|refused|refused-retry [socket-name]
+//   helperdriver gain|refused|refused-fallback|refused-retry [socket-name]
 //   helperdriver debug-client <socket-path>
 #include "adminrightsprovider.h"
 #include "binarycontent.h"
@@ -88,14 +88,17 @@ int main(int argc, char *argv[])
     const QString key = readLine();
     if (scenario == QLatin1String("gain"))
         return gain(arguments.value(2), key);
-    if (scenario == QLatin1String("refused") || scenario == QLatin1String("refused-fallback")) {
+    if (scenario == QLatin1String("refused") || scenario == QLatin1String("refused-fallback")
+        || scenario == QLatin1String("refused-retry")) {
+        // Retry asks pkexec again, as often as the message-box handler lets an automatic answer retry.
+        const bool retry = scenario == QLatin1String("refused-retry");
         MessageBoxHandler::instance()->setAutomaticAnswer(QStringLiteral("AuthorizationError"),
-                                                          QMessageBox::Abort);
+                                                          retry ? QMessageBox::Retry : QMessageBox::Abort);
         auto core = std::make_unique<PackageManagerCore>(InstallerMarker, QList<OperationBlob>(), QString(),
                                                          arguments.value(2), key, Protocol::Mode::Production,
                                                          QHash<QString, QString>(), false);
-        AdminRightsProvider::instance()->setAuthorizationFallbackDisabled(scenario
-                                                                          == QLatin1String("refused"));
+        AdminRightsProvider::instance()->setAuthorizationFallbackDisabled(
+            scenario != QLatin1String("refused-fallback"));
         try {
             core->gainAdminRights();
             report(QStringLiteral("gained"));

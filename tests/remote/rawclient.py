@@ -72,8 +72,55 @@ def wait_closed(sock, timeout):
         return True, extra
 
 
+def authorized_connection(path, authorize):
+    """A connection that the helper authorized, or None when it closed it instead."""
+    sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    sock.connect(path)
+    try:
+        sock.sendall(authorize)
+    except (BrokenPipeError, ConnectionResetError):
+        sock.close()
+        return None
+    replies, _ = read_replies(sock, 1, 30)
+    if not replies:
+        sock.close()
+        return None
+    return sock
+
+
+def crowd(path, authorize):
+    """Holds as many connections as the helper serves, then tries one more, then one after another
+    connection has ended."""
+    held = []
+    refusals = 0
+    # Connections of earlier clients may still be winding down: a refusal counts once it persists.
+    while len(held) < 64 and refusals < 200:
+        sock = authorized_connection(path, authorize)
+        if sock is None:
+            refusals += 1
+            continue
+        refusals = 0
+        held.append(sock)
+    print("served", len(held))
+    held.pop().close()
+    # The helper counts the ended connection once its thread has finished.
+    for _ in range(1000):
+        sock = authorized_connection(path, authorize)
+        if sock is not None:
+            print("served after one ended")
+            held.append(sock)
+            break
+    else:
+        print("not served after one ended")
+    for sock in held:
+        sock.close()
+    return 0
+
+
 def main():
     path, key, scenario = sys.argv[1:4]
+    if scenario == "crowd":
+        return crowd(path, packet("Authorize", qstring(key)))
     sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     try:
         sock.connect(path)

@@ -149,17 +149,21 @@ void tst_RemoteClient::refused_data()
 {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("attempts"); // of pkexec
 
-    QTest::newRow("fallback disabled")
-        << "refused"
-        << "Cannot get authorization that is needed for continuing the installation.\n\nPlease start the "
-           "setup program as a user with the appropriate rights,\nor accept the elevation of access rights "
-           "if being asked.";
+    const QString disabled
+        = "Cannot get authorization that is needed for continuing the installation.\n\nPlease start the "
+          "setup program as a user with the appropriate rights,\nor accept the elevation of access rights "
+          "if being asked.";
+    QTest::newRow("fallback disabled") << "refused" << disabled << 1;
     QTest::newRow("fallback allowed")
         << "refused-fallback"
         << "Cannot get authorization that is needed for continuing the "
            "installation.\n Either abort the installation or use the fallback solution by "
-           "running\n\n" OMBRIX_HELPER_DRIVER " --start-server PRODUCTION,/";
+           "running\n\n" OMBRIX_HELPER_DRIVER " --start-server PRODUCTION,/"
+        << 1;
+    // Retry asks pkexec again; automatic answers retry five times, then the box's default, Abort.
+    QTest::newRow("fallback disabled, Retry") << "refused-retry" << disabled << 6;
 }
 
 // pkexec says no: its output is shown, then the box; after Abort the rights are not had.
@@ -167,6 +171,7 @@ void tst_RemoteClient::refused()
 {
     QFETCH(QString, scenario);
     QFETCH(QString, box);
+    QFETCH(int, attempts);
     if (!QFile::exists(withPolkit()))
         QSKIP("No pkexec environment on this machine.");
     QProcess run;
@@ -179,8 +184,8 @@ void tst_RemoteClient::refused()
     run.closeWriteChannel();
     QVERIFY(run.waitForFinished(120000));
     const QString log = QString::fromUtf8(run.readAll());
-    QVERIFY2(log.contains("Not authorized"), qPrintable(log));
-    QVERIFY2(log.contains("AuthorizationError : Cannot get authorization. : " + box), qPrintable(log));
+    QCOMPARE(log.count(QLatin1String("Not authorized")), attempts);
+    QCOMPARE(log.count("AuthorizationError : Cannot get authorization. : " + box), attempts);
     QVERIFY2(log.contains("error Error while elevating access rights."), qPrintable(log));
     QVERIFY2(!log.contains(Key), qPrintable(log));
 }

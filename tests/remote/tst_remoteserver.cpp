@@ -25,6 +25,7 @@ private slots:
     void cleanupTestCase();
     void rawPackets_data();
     void rawPackets();
+    void connectionCap();
     void shutdown();
     void cannotServe_data();
     void cannotServe();
@@ -111,6 +112,15 @@ void tst_RemoteServer::rawPackets()
 
     QCOMPARE(rawClient(user, scenario).split(QLatin1Char('\n')), output);
     // The helper goes on serving others.
+    QCOMPARE(rawClient(Nobody, QStringLiteral("authorize")), QStringLiteral("reply Reply 01\nopen"));
+    QCOMPARE(m_server.state(), QProcess::Running);
+}
+
+// At most 32 connections at once; the next one is closed unserved, and served again once one ended.
+void tst_RemoteServer::connectionCap()
+{
+    QCOMPARE(rawClient(Nobody, QStringLiteral("crowd")).split(QLatin1Char('\n')),
+             QStringList({QStringLiteral("served 32"), QStringLiteral("served after one ended")}));
     QCOMPARE(rawClient(Nobody, QStringLiteral("authorize")), QStringLiteral("reply Reply 01\nopen"));
     QCOMPARE(m_server.state(), QProcess::Running);
 }

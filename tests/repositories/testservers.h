@@ -14,6 +14,11 @@
 // Servers for the download tests, each on 127.0.0.1 only, started by the test and stopped by its
 // process id when the object goes away.
 
+// Tests of other folders name the fixture server's script themselves.
+#ifndef OMBRIX_FIXTURE_SERVER_SCRIPT
+#define OMBRIX_FIXTURE_SERVER_SCRIPT OMBRIX_TEST_SOURCE_DIR "/data/fixtureserver.py"
+#endif
+
 // The bytes that the fixture server sends for /data/<size>.
 inline QByteArray patternBytes(int size)
 {
@@ -33,8 +38,7 @@ public:
         m_tls = tls;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("python3"),
-                        QStringList {QStringLiteral(OMBRIX_TEST_SOURCE_DIR "/data/fixtureserver.py")}
-                            + arguments);
+                        QStringList {QStringLiteral(OMBRIX_FIXTURE_SERVER_SCRIPT)} + arguments);
         if (!m_process.waitForStarted(30000))
             return false;
         while (!m_process.canReadLine()) {
