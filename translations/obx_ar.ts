@@ -2504,6 +2504,10 @@ Please copy the installer to a local drive</source>
         <source>Select Installation Folder</source>
         <translation>اختر مجلد التثبيت</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

@@ -2477,6 +2477,10 @@ Zkopírujte prosím instalační program na místní disk</translation>
         <source>Select Installation Folder</source>
         <translation>Vyberte instalační složku</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

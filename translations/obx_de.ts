@@ -2468,6 +2468,10 @@ Bitte kopieren Sie das Installationsprogramm auf ein lokales Laufwerk</translati
         <source>Select Installation Folder</source>
         <translation>Installationsordner wählen</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

@@ -2468,6 +2468,10 @@ Copie el instalador en una unidad local</translation>
         <source>Select Installation Folder</source>
         <translation>Seleccionar la carpeta de instalación</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

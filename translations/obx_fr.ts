@@ -2468,6 +2468,10 @@ Veuillez copier le programme d&apos;installation sur un disque local</translatio
         <source>Select Installation Folder</source>
         <translation>Choisir le dossier d&apos;installation</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

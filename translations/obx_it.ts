@@ -2468,6 +2468,10 @@ Copiare il programma di installazione su un&apos;unità locale</translation>
         <source>Select Installation Folder</source>
         <translation>Seleziona la cartella di installazione</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

@@ -2459,6 +2459,10 @@ Please copy the installer to a local drive</source>
         <source>Select Installation Folder</source>
         <translation>インストールフォルダーの選択</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

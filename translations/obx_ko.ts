@@ -2459,6 +2459,10 @@ Please copy the installer to a local drive</source>
         <source>Select Installation Folder</source>
         <translation>설치 폴더 선택</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

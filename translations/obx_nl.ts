@@ -2468,6 +2468,10 @@ Kopieer het installatieprogramma naar een lokaal station</translation>
         <source>Select Installation Folder</source>
         <translation>Installatiemap kiezen</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

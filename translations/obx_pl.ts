@@ -2477,6 +2477,10 @@ Skopiuj instalator na dysk lokalny</translation>
         <source>Select Installation Folder</source>
         <translation>Wybierz folder instalacji</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

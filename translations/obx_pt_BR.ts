@@ -2468,6 +2468,10 @@ Copie o instalador para uma unidade local</translation>
         <source>Select Installation Folder</source>
         <translation>Selecionar a pasta de instalação</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

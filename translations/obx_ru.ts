@@ -2477,6 +2477,10 @@ Please copy the installer to a local drive</source>
         <source>Select Installation Folder</source>
         <translation>Выбор папки установки</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

@@ -2459,6 +2459,10 @@ Lütfen kurulum programını yerel bir sürücüye kopyalayın</translation>
         <source>Select Installation Folder</source>
         <translation>Kurulum Klasörünü Seçin</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

@@ -2477,6 +2477,10 @@ Please copy the installer to a local drive</source>
         <source>Select Installation Folder</source>
         <translation>Вибір теки встановлення</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

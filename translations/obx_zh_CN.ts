@@ -2459,6 +2459,10 @@ Please copy the installer to a local drive</source>
         <source>Select Installation Folder</source>
         <translation>选择安装文件夹</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>

@@ -2459,6 +2459,10 @@ Please copy the installer to a local drive</source>
         <source>Select Installation Folder</source>
         <translation>選取安裝資料夾</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::TestRepository</name>
