@@ -25,8 +25,7 @@ RemoteObject::~RemoteObject()
 
 bool RemoteObject::isConnectedToServer() const
 {
-    return m_socket && RemoteClient::instance()->isActive()
-        && m_socket->state() == QLocalSocket::ConnectedState;
+    return m_socket && RemoteClient::isHelperActive() && m_socket->state() == QLocalSocket::ConnectedState;
 }
 
 bool RemoteObject::authorize()
@@ -71,7 +70,9 @@ bool RemoteObject::authorize()
 
 bool RemoteObject::connectToServer(const QVariantList &arguments)
 {
-    if (!RemoteClient::instance()->isActive())
+    // Never creates the client: a remote object may be made on any thread, and without an active
+    // helper there is nothing to connect to.
+    if (!RemoteClient::isHelperActive())
         return false;
     if (m_socket && m_socket->state() == QLocalSocket::ConnectedState)
         return true;
