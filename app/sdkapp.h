@@ -8,6 +8,7 @@
 #include "errors.h"
 #include "fileio.h"
 #include "globals.h"
+#include "offlineinstallerbuilder.h"
 #include "packagemanagercore.h"
 #include "payloadlocator.h"
 #include "roadcommit.h"
@@ -191,6 +192,7 @@ private:
             mode = Ombrix::Protocol::Mode::Debug;
         }
         const QHash<QString, QString> arguments = StartUp::userArguments(m_parser);
+        OmbrixTools::OfflineInstallerBuilder::registerWithCore();
         if (readNow) {
             m_core = new Ombrix::PackageManagerCore(marker, operations(), dataFile, socketName, key, mode,
                                                     arguments, headless);

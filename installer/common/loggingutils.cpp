@@ -1,10 +1,9 @@
 #include "loggingutils.h"
 
-#include "component.h"
 #include "componentkeys.h"
 #include "fileutils.h"
 #include "localpackagehub.h"
-#include "update.h"
+#include "loggingutils_p.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -161,7 +160,7 @@ QString LoggingHandler::loggingRules(bool headless, const QString &optionRules, 
     return rules;
 }
 
-namespace {
+namespace Listing {
 
 QString boolText(bool value)
 {
@@ -183,13 +182,6 @@ void printListing(QXmlStreamWriter &writer, QString &text)
     std::fputs(text.toLocal8Bit().constData(), stdout);
 }
 
-// The text form of a package value; values without one (tables) give an empty text.
-QString packageText(const ZelUpdater::Update *package, const QString &key)
-{
-    const QVariant value = package->data(key);
-    return value.canConvert<QString>() ? value.toString() : QString();
-}
-
 void writeTreeName(QXmlStreamWriter &writer, const QVariant &value)
 {
     const QPair<QString, bool> treeName = value.canConvert<QPair<QString, bool>>()
@@ -199,73 +191,34 @@ void writeTreeName(QXmlStreamWriter &writer, const QVariant &value)
     writer.writeAttribute(QStringLiteral("moveChildren"), boolText(treeName.second));
 }
 
+} // namespace Listing
+
+namespace {
+
 void writeDetailedLocalPackage(QXmlStreamWriter &writer, const ZelUpdater::LocalPackage &package)
 {
     writer.writeAttribute(QStringLiteral("description"), package.description);
     writer.writeAttribute(QStringLiteral("sortingPriority"), QString::number(package.sortingPriority));
     writer.writeAttribute(QStringLiteral("treeName"), package.treeName.first);
-    writer.writeAttribute(QStringLiteral("moveChildren"), boolText(package.treeName.second));
+    writer.writeAttribute(QStringLiteral("moveChildren"), Listing::boolText(package.treeName.second));
     writer.writeAttribute(QStringLiteral("dependencies"), package.dependencies.join(QLatin1Char(',')));
     writer.writeAttribute(QStringLiteral("autoDependencies"), package.autoDependOn.join(QLatin1Char(',')));
-    writer.writeAttribute(QStringLiteral("virtual"), boolText(package.isVirtual));
-    writer.writeAttribute(QStringLiteral("forcedInstallation"), boolText(package.forcedInstallation));
-    writer.writeAttribute(QStringLiteral("checkable"), boolText(package.checkable));
+    writer.writeAttribute(QStringLiteral("virtual"), Listing::boolText(package.isVirtual));
+    writer.writeAttribute(QStringLiteral("forcedInstallation"),
+                          Listing::boolText(package.forcedInstallation));
+    writer.writeAttribute(QStringLiteral("checkable"), Listing::boolText(package.checkable));
     writer.writeAttribute(QStringLiteral("uncompressedSize"), QString::number(package.uncompressedSize));
     writer.writeAttribute(QStringLiteral("installDate"), package.installDate.toString(Qt::TextDate));
     writer.writeAttribute(QStringLiteral("lastUpdateDate"), package.lastUpdateDate.toString(Qt::TextDate));
 }
 
-void writeDetailedPackage(QXmlStreamWriter &writer, const ZelUpdater::Update *package)
-{
-    writer.writeAttribute(QStringLiteral("description"), packageText(package, ComponentKey::Description));
-    writeTreeName(writer, package->data(ComponentKey::TreeName));
-    static const QList<QPair<const char *, const char *>> attributes
-        = {{"dependencies", "Dependencies"},
-           {"autoDependencies", "AutoDependOn"},
-           {"virtual", "Virtual"},
-           {"forcedInstallation", "ForcedInstallation"},
-           {"checkable", "Checkable"},
-           {"default", "Default"},
-           {"essential", "Essential"},
-           {"forcedUpdate", "ForcedUpdate"},
-           {"compressedsize", "CompressedSize"},
-           {"uncompressedsize", "UncompressedSize"},
-           {"releaseDate", "ReleaseDate"},
-           {"downloadableArchives", "DownloadableArchives"},
-           {"licenses", "Licenses"},
-           {"script", "script"},
-           {"sortingPriority", "SortingPriority"},
-           {"replaces", "Replaces"},
-           {"requiresAdminRights", "RequiresAdminRights"}};
-    for (const auto &attribute : attributes) {
-        writer.writeAttribute(QLatin1String(attribute.first),
-                              packageText(package, QLatin1String(attribute.second)));
-    }
-}
-
 } // namespace
-
-void LoggingHandler::printUpdateInformation(const QList<Component *> &components) const
-{
-    QString text;
-    QXmlStreamWriter writer(&text);
-    startListing(writer, QStringLiteral("updates"));
-    for (const Component *component : components) {
-        writer.writeStartElement(QStringLiteral("update"));
-        writer.writeAttribute(QStringLiteral("name"), component->value(ComponentKey::DisplayName));
-        writer.writeAttribute(QStringLiteral("version"), component->value(ComponentKey::Version));
-        writer.writeAttribute(QStringLiteral("size"), component->value(ComponentKey::UncompressedSize));
-        writer.writeAttribute(QStringLiteral("id"), component->value(ComponentKey::Name));
-        writer.writeEndElement();
-    }
-    printListing(writer, text);
-}
 
 void LoggingHandler::printLocalPackageInformation(const QList<ZelUpdater::LocalPackage> &packages) const
 {
     QString text;
     QXmlStreamWriter writer(&text);
-    startListing(writer, QStringLiteral("localpackages"));
+    Listing::startListing(writer, QStringLiteral("localpackages"));
     for (const ZelUpdater::LocalPackage &package : packages) {
         writer.writeStartElement(QStringLiteral("package"));
         writer.writeAttribute(QStringLiteral("name"), package.name);
@@ -275,28 +228,7 @@ void LoggingHandler::printLocalPackageInformation(const QList<ZelUpdater::LocalP
             writeDetailedLocalPackage(writer, package);
         writer.writeEndElement();
     }
-    printListing(writer, text);
-}
-
-void LoggingHandler::printPackageInformation(const QList<ZelUpdater::Update *> &packages,
-                                             const QMap<QString, ZelUpdater::LocalPackage> &installed) const
-{
-    QString text;
-    QXmlStreamWriter writer(&text);
-    startListing(writer, QStringLiteral("availablepackages"));
-    for (const ZelUpdater::Update *package : packages) {
-        const QString name = packageText(package, ComponentKey::Name);
-        writer.writeStartElement(QStringLiteral("package"));
-        writer.writeAttribute(QStringLiteral("name"), name);
-        writer.writeAttribute(QStringLiteral("displayname"), packageText(package, ComponentKey::DisplayName));
-        writer.writeAttribute(QStringLiteral("version"), packageText(package, ComponentKey::Version));
-        if (installed.contains(name))
-            writer.writeAttribute(QStringLiteral("installedVersion"), installed.value(name).version);
-        if (verboseLevel() == Detailed)
-            writeDetailedPackage(writer, package);
-        writer.writeEndElement();
-    }
-    printListing(writer, text);
+    Listing::printListing(writer, text);
 }
 
 LoggingHandler::VerbosityLevel &operator++(LoggingHandler::VerbosityLevel &level, int)

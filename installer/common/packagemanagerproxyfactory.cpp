@@ -1,13 +1,12 @@
 #include "packagemanagerproxyfactory.h"
 
-#include "packagemanagercore.h"
 #include "settings.h"
 
 #include <QNetworkProxy>
 
 namespace Ombrix {
 
-PackageManagerProxyFactory::PackageManagerProxyFactory(const PackageManagerCore *core)
+PackageManagerProxyFactory::PackageManagerProxyFactory(const SettingsSource *core)
     : m_core(core)
 { }
 

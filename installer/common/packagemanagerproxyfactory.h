@@ -2,13 +2,12 @@
 #define OMBRIX_PACKAGEMANAGERPROXYFACTORY_H
 
 #include "filedownloaderproxyfactory.h"
+#include "settingssource.h"
 
 #include <QList>
 #include <QString>
 
 namespace Ombrix {
-
-class PackageManagerCore;
 
 // User name and password remembered for one proxy host and port; kept in memory only.
 struct ProxyCredential
@@ -21,11 +20,12 @@ struct ProxyCredential
 
 // The proxies of every download, from the proxy mode of the core's configuration (none, the
 // system's, or the user's FTP and HTTP proxies), with the credentials remembered for the proxy's
-// host and port. Does not own the core. One thread at a time; never throws.
+// host and port. The core is seen as the source of its settings; not owned. One thread at a time;
+// never throws.
 class PackageManagerProxyFactory : public ZelUpdater::FileDownloaderProxyFactory
 {
 public:
-    explicit PackageManagerProxyFactory(const PackageManagerCore *core);
+    explicit PackageManagerProxyFactory(const SettingsSource *core);
 
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query = QNetworkProxyQuery()) override;
     PackageManagerProxyFactory *clone() const override;
@@ -38,7 +38,7 @@ private:
     void applyCredentials(QNetworkProxy *proxy) const;
 
     QList<ProxyCredential> m_proxyCredentials;
-    const PackageManagerCore *const m_core;
+    const SettingsSource *const m_core;
 };
 
 } // namespace Ombrix

@@ -1,7 +1,5 @@
 #include "repository.h"
 
-#include "filedownloaderfactory.h"
-
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +8,12 @@
 namespace Ombrix {
 
 namespace {
+
+QStringList &supportedSchemes()
+{
+    static QStringList schemes;
+    return schemes;
+}
 
 void writeBase64(QDataStream &stream, const QByteArray &data)
 {
@@ -42,11 +46,15 @@ Repository::Repository(const QUrl &url, bool isDefault, bool compressed)
     , m_compressed(compressed)
 { }
 
+void Repository::registerSupportedSchemes(const QStringList &schemes)
+{
+    supportedSchemes() = schemes;
+}
+
 Repository Repository::fromUserInput(const QString &repositoryUrl, bool compressed)
 {
     QUrl url = QUrl::fromUserInput(repositoryUrl, QDir::currentPath());
-    const QStringList supportedSchemes = ZelUpdater::FileDownloaderFactory::supportedSchemes();
-    if (!supportedSchemes.contains(url.scheme()) && QFileInfo::exists(url.toString()))
+    if (!supportedSchemes().contains(url.scheme()) && QFileInfo::exists(url.toString()))
         url = QUrl(QLatin1String("file:///") + url.toString());
 
     const QString username = url.userName(QUrl::FullyDecoded);

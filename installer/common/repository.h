@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QDataStream;
@@ -22,6 +23,8 @@ public:
     // Builds a repository from a location typed by the user. Credentials in the URL move into the
     // repository's user name and password; the result is never a default repository.
     static Repository fromUserInput(const QString &repositoryUrl, bool compressed = false);
+    // The URL schemes that have a downloader; the downloader registry names them when it is made.
+    static void registerSupportedSchemes(const QStringList &schemes);
 
     // Registers the type under the alias "Repository" together with its stream operators, so that
     // variants holding repositories can be saved and loaded.

@@ -1,7 +1,6 @@
 #include "trimmedcopyconfigdata.h"
 
 #include "errors.h"
-#include "fileio.h"
 #include "fileutils.h"
 #include "globals.h"
 #include "settings.h"
@@ -21,6 +20,18 @@ namespace {
 // Source file (absolute path) and the suffix the element implies, to the flat name the file was
 // copied under.
 using CopiedFiles = QHash<QPair<QString, QString>, QString>;
+
+// Opens the copy with the payload file functions' messages ("reading" or "writing").
+void openCopy(QFile *file, QIODevice::OpenMode mode)
+{
+    if (file->open(mode))
+        return;
+    const char *text = mode == QIODevice::ReadOnly
+        ? QT_TRANSLATE_NOOP("Ombrix", "Cannot open file \"%1\" for reading: %2")
+        : QT_TRANSLATE_NOOP("Ombrix", "Cannot open file \"%1\" for writing: %2");
+    throw Error(QCoreApplication::translate("Ombrix", text)
+                    .arg(QDir::toNativeSeparators(file->fileName()), file->errorString()));
+}
 
 // The file suffix the configuration implies for the element's value, or a null text when the element
 // holds no file. Only these elements are file names; any other text that happens to name an existing
@@ -122,7 +133,7 @@ void trimmedCopyConfigData(const QString &source, const QString &target,
     setDefaultFilePermissions(target, NonExecutable);
 
     QFile targetFile(target);
-    openForRead(&targetFile);
+    openCopy(&targetFile, QIODevice::ReadOnly);
     const QByteArray content = targetFile.readAll();
     QDomDocument document;
     if (checkXmlNesting(content))
@@ -142,7 +153,7 @@ void trimmedCopyConfigData(const QString &source, const QString &target,
     copyConfigChildElements(document, document.documentElement().childNodes(),
                             QFileInfo(source).absolutePath(), targetDir);
 
-    openForWrite(&targetFile);
+    openCopy(&targetFile, QIODevice::WriteOnly);
     QTextStream stream(&targetFile);
     document.save(stream, 4); // in the encoding the document's declaration names, else UTF-8
     stream.flush();

@@ -160,26 +160,19 @@ QString OfflineGenerator::payloadRepository(const QString &installerBinary)
     return m_payloadRepository;
 }
 
-OmbrixTools::BinaryCreatorArgs OfflineGenerator::creatorArguments(const QStringList &repositories,
-                                                                  const QList<Component *> &components,
-                                                                  const QStringList &resourceFiles) const
+OfflineInstallerRequest OfflineGenerator::installerRequest(const QStringList &repositories,
+                                                           const QList<Component *> &components,
+                                                           const QStringList &resourceFiles) const
 {
-    OmbrixTools::BinaryCreatorArgs args;
-    args.outputPath = m_outputPath;
-    args.configFile = configurationPath();
-    args.baseExecutable = baseBinaryPath();
-    args.repositoryDirectories = repositories;
-    args.archiveSuffix = QStringLiteral("7z");
-    args.compressionLevel = AbstractArchive::Normal;
-    args.onlineOnly = false;
-    args.offlineOnly = true;
-    args.resourceFiles = resourceFiles;
+    OfflineInstallerRequest request;
+    request.outputPath = m_outputPath;
+    request.configFile = configurationPath();
+    request.baseExecutable = baseBinaryPath();
+    request.repositoryDirectories = repositories;
+    request.resourceFiles = resourceFiles;
     for (const Component *component : components)
-        args.packageFilter.append(component->name());
-    args.filterType = OmbrixTools::Include;
-    args.compileResourceOnly = false;
-    args.createMaintenanceTool = false;
-    return args;
+        request.componentNames.append(component->name());
+    return request;
 }
 
 bool OfflineGenerator::remove()

@@ -1,7 +1,7 @@
 #ifndef OMBRIX_OFFLINEGENERATOR_H
 #define OMBRIX_OFFLINEGENERATOR_H
 
-#include "buildrecords.h"
+#include "offlineinstallerwriter.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -42,9 +42,9 @@ public:
     // The local repository directory of each component, once each, in component order. Components of
     // the installer's payload share one local repository made from installerBinary.
     QStringList repositoryDirectories(const QList<Component *> &components, const QString &installerBinary);
-    OmbrixTools::BinaryCreatorArgs creatorArguments(const QStringList &repositories,
-                                                    const QList<Component *> &components,
-                                                    const QStringList &resourceFiles) const;
+    OfflineInstallerRequest installerRequest(const QStringList &repositories,
+                                             const QList<Component *> &components,
+                                             const QStringList &resourceFiles) const;
     // Removes the work directory; a failure is only logged, and false.
     bool remove();
 

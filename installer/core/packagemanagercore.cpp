@@ -6,9 +6,11 @@
 #include "globals.h"
 #include "localpackagehub.h"
 #include "loggingutils.h"
+#include "messageboxhandler.h"
 #include "packagemanagercore_p.h"
 #include "packagemanagerproxyfactory.h"
 #include "progresscoordinator.h"
+#include "remoteclient.h"
 #include "repository.h"
 #include "scopedadminrights.h"
 #include "settings.h"
@@ -68,6 +70,12 @@ void PackageManagerCore::setUpCore(const QHash<QString, QString> &params, const 
     Q_D(PackageManagerCore);
     d->initialize(params);
 
+    RemoteClient::setAuthorizationQuestion(
+        [](const QString &title, const QString &text, int buttons, int defaultButton) {
+            return int(MessageBoxHandler::critical(
+                MessageBoxHandler::currentBestSuitParent(), QStringLiteral("AuthorizationError"), title, text,
+                QMessageBox::StandardButtons(buttons), QMessageBox::StandardButton(defaultButton)));
+        });
     if (!isUpdater()) {
         AdminRightsProvider *rights = AdminRightsProvider::instance();
         rights->init(socketName, key, mode, Protocol::StartAs::SuperUser);

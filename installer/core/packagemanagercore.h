@@ -2,6 +2,7 @@
 #define OMBRIX_PACKAGEMANAGERCORE_H
 
 #include "protocol.h"
+#include "settingssource.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -44,7 +45,9 @@ using StoredOperationsReader = std::function<QList<OperationBlob>()>;
 // (with the engine's components, models and script engines). Lives on the application thread;
 // scripts see it as "installer". The full constructor throws Ombrix::Error when the configuration
 // cannot be read; roads report through status() and error().
-class PackageManagerCore : public QObject
+class PackageManagerCore
+    : public QObject
+    , public SettingsSource
 {
     Q_OBJECT
     Q_DECLARE_PRIVATE(PackageManagerCore)
@@ -154,7 +157,7 @@ public:
     QByteArray replaceVariables(const QByteArray &str) const;
     QStringList replaceVariables(const QStringList &str) const;
 
-    const Settings &settings() const;
+    const Settings &settings() const override;
     Settings &settings();
 
     // Script services

@@ -2,11 +2,11 @@
 // and assembles a stand-alone offline installer of them from its own executable; and the headless
 // command that starts it.
 
-#include "binarycreator.h"
 #include "component.h"
 #include "errors.h"
 #include "globals.h"
 #include "offlinegenerator.h"
+#include "offlineinstallerwriter.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
 #include "scopedadminrights.h"
@@ -56,10 +56,10 @@ void assembleOfflineInstaller(OfflineGenerator &generator, const QList<Component
 
     coordinator->emitLabelAndDetailTextChanged(PackageManagerCorePrivate::tr("Creating the installer..."));
     const QStringList repositories = generator.repositoryDirectories(components, installerBinary);
-    const OmbrixTools::BinaryCreatorArgs args
-        = generator.creatorArguments(repositories, components, resourceFiles);
+    const OfflineInstallerRequest request
+        = generator.installerRequest(repositories, components, resourceFiles);
     QString errorText;
-    if (OmbrixTools::createBinary(args, errorText) != 0)
+    if (!OfflineInstallerWriter::writeInstaller(request, &errorText))
         throw Error(PackageManagerCorePrivate::tr("Failed to create offline installer. %1").arg(errorText));
 }
 

@@ -3,7 +3,6 @@
 #include "errors.h"
 #include "globals.h"
 #include "libarchivewrapper_p.h"
-#include "remotearchiveconnection.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,6 +11,8 @@
 #include <QTimer>
 #include <QVariantList>
 #include <QtEndian>
+
+#include <atomic>
 
 namespace Ombrix {
 
@@ -49,6 +50,23 @@ QByteArray streamed(const Args &...args)
 }
 
 } // namespace
+
+// -- ArchiveHelperConnection
+
+namespace {
+std::atomic<ArchiveHelperConnection::Factory> s_connectionFactory {nullptr};
+}
+
+void ArchiveHelperConnection::setFactory(Factory factory)
+{
+    s_connectionFactory = factory;
+}
+
+ArchiveHelperConnection *ArchiveHelperConnection::create()
+{
+    const Factory factory = s_connectionFactory;
+    return factory ? factory() : nullptr;
+}
 
 // -- LibArchiveWrapperPrivate
 
@@ -305,14 +323,14 @@ void LibArchiveWrapperPrivate::onSeekRequested(qlonglong offset, int whence)
 
 LibArchiveWrapper::LibArchiveWrapper(QObject *parent)
     : AbstractArchive(parent)
-    , d(new LibArchiveWrapperPrivate(new RemoteArchiveConnection))
+    , d(new LibArchiveWrapperPrivate(ArchiveHelperConnection::create()))
 {
     connectSignals();
 }
 
 LibArchiveWrapper::LibArchiveWrapper(const QString &filename, QObject *parent)
     : AbstractArchive(parent)
-    , d(new LibArchiveWrapperPrivate(filename, new RemoteArchiveConnection))
+    , d(new LibArchiveWrapperPrivate(filename, ArchiveHelperConnection::create()))
 {
     connectSignals();
 }

@@ -12,11 +12,17 @@ namespace Ombrix {
 
 // One archive object's connection to the privileged helper: each request is one packet out and one
 // reply packet back, and the helper serves one archive per connection. The helper client supplies
-// it; without one, or while helper mode is off, every call takes the local road.
+// it (it registers how connections are made when it is created); without one, or while helper mode
+// is off, every call takes the local road.
 class ArchiveHelperConnection
 {
 public:
     virtual ~ArchiveHelperConnection() = default;
+
+    using Factory = ArchiveHelperConnection *(*)();
+    static void setFactory(Factory factory);
+    // A new connection owned by the caller, or null when no helper client registered a factory.
+    static ArchiveHelperConnection *create();
 
     // Connects and authorizes when helper mode is on; false while it is off.
     virtual bool connectToServer() = 0;

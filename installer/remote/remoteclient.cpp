@@ -3,7 +3,7 @@
 #include "adminauthorization.h"
 #include "globals.h"
 #include "keepaliveobject.h"
-#include "messageboxhandler.h"
+#include "remotearchiveconnection.h"
 #include "remoteclient_p.h"
 
 #include <QCoreApplication>
@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTimer>
@@ -52,6 +53,19 @@ std::unique_ptr<QTemporaryDir> makeSocketDirectory()
 QString keyLine(const QString &key)
 {
     return key + QLatin1Char('\n');
+}
+
+RemoteClient::AuthorizationQuestion &authorizationQuestion()
+{
+    static RemoteClient::AuthorizationQuestion question;
+    return question;
+}
+
+int askAuthorization(const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+                     QMessageBox::StandardButton defaultButton)
+{
+    const RemoteClient::AuthorizationQuestion &question = authorizationQuestion();
+    return question ? question(title, text, int(buttons), int(defaultButton)) : int(QMessageBox::Abort);
 }
 
 } // namespace
@@ -162,8 +176,7 @@ bool RemoteClientPrivate::startServer()
         return offerFallback();
 
     for (;;) {
-        const QMessageBox::StandardButton answer = MessageBoxHandler::critical(
-            MessageBoxHandler::currentBestSuitParent(), QStringLiteral("AuthorizationError"),
+        const int answer = askAuthorization(
             QCoreApplication::translate("RemoteClient", "Cannot get authorization."),
             QCoreApplication::translate(
                 "RemoteClient",
@@ -211,16 +224,15 @@ bool RemoteClientPrivate::offerFallback()
 
     const QString command = m_serverCommand + QLatin1Char(' ') + m_serverArguments.join(QLatin1Char(' '))
         + QLatin1String(" < ") + keyFile;
-    const QMessageBox::StandardButton answer = MessageBoxHandler::critical(
-        MessageBoxHandler::currentBestSuitParent(), QStringLiteral("AuthorizationError"),
-        QCoreApplication::translate("RemoteClient", "Cannot get authorization."),
-        QCoreApplication::translate(
-            "RemoteClient",
-            "Cannot get authorization that is needed for continuing the installation.\n "
-            "Either abort the installation or use the fallback solution by running\n\n"
-            "%1\n\nas a user with the appropriate rights and then clicking OK.")
-            .arg(command),
-        QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Ok);
+    const int answer
+        = askAuthorization(QCoreApplication::translate("RemoteClient", "Cannot get authorization."),
+                           QCoreApplication::translate(
+                               "RemoteClient",
+                               "Cannot get authorization that is needed for continuing the installation.\n "
+                               "Either abort the installation or use the fallback solution by running\n\n"
+                               "%1\n\nas a user with the appropriate rights and then clicking OK.")
+                               .arg(command),
+                           QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Ok);
     if (answer != QMessageBox::Ok)
         return false;
     waitForServer();
@@ -272,11 +284,19 @@ void RemoteClientPrivate::sendShutdown()
 
 RemoteClient::RemoteClient()
     : d_ptr(new RemoteClientPrivate(this))
-{ }
+{
+    ArchiveHelperConnection::setFactory(
+        []() -> ArchiveHelperConnection * { return new RemoteArchiveConnection; });
+}
 
 RemoteClient::~RemoteClient()
 {
     delete d_ptr;
+}
+
+void RemoteClient::setAuthorizationQuestion(const AuthorizationQuestion &question)
+{
+    authorizationQuestion() = question;
 }
 
 RemoteClient *RemoteClient::instance()

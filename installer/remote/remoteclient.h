@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace Ombrix {
 
 class RemoteClientPrivate;
@@ -24,6 +26,14 @@ public:
     static void destroy();
     // Whether an instance exists and is active; makes no instance. Cheap enough for every file call.
     static bool isHelperActive();
+
+    // Shows the box "AuthorizationError" (title, text, QMessageBox::StandardButtons, the default
+    // button) when the helper cannot be started, and returns the button the user chose. The layer that
+    // can show boxes sets it (the package manager core does); without one every such box is answered
+    // Abort.
+    using AuthorizationQuestion
+        = std::function<int(const QString &title, const QString &text, int buttons, int defaultButton)>;
+    static void setAuthorizationQuestion(const AuthorizationQuestion &question);
 
     // In production mode the socket lives in a fresh directory of mode 0700 that only this user may
     // enter; socketName then names the socket inside it.

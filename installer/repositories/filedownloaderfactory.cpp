@@ -4,6 +4,7 @@
 #include "globals.h"
 #include "httpdownloader.h"
 #include "localfiledownloader.h"
+#include "repository.h"
 #include "resourcefiledownloader.h"
 
 #include <QSslSocket>
@@ -29,6 +30,7 @@ FileDownloaderFactory::FileDownloaderFactory()
             << "Cannot register file downloader for https protocol: QSslSocket::supportsSsl() returns false";
     }
     m_followRedirects = false;
+    Ombrix::Repository::registerSupportedSchemes(m_supportedSchemes);
 }
 
 FileDownloaderFactory::~FileDownloaderFactory() = default;

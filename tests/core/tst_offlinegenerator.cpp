@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "installerfixture.h"
 #include "offlinegenerator.h"
+#include "offlineinstallerbuilder.h"
 #include "packagemanagercore.h"
 #include "progresscoordinator.h"
 #include "testhelpers.h"
@@ -50,8 +51,8 @@ void tst_OfflineGenerator::creatorArguments()
     QCOMPARE(repositories, (QStringList {QStringLiteral("/cache/one"), QStringLiteral("/cache/two")}));
 
     const QStringList resources {QStringLiteral("/extra/a.rcc")};
-    const OmbrixTools::BinaryCreatorArgs args
-        = generator.creatorArguments(repositories, components, resources);
+    const OmbrixTools::BinaryCreatorArgs args = OmbrixTools::OfflineInstallerBuilder::creatorArguments(
+        generator.installerRequest(repositories, components, resources));
     QCOMPARE(args.outputPath, QStringLiteral("/out/Product_offline"));
     QCOMPARE(args.configFile, generator.configurationPath());
     QCOMPARE(args.baseExecutable, generator.baseBinaryPath());
