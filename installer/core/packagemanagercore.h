@@ -1,6 +1,7 @@
 #ifndef OMBRIX_PACKAGEMANAGERCORE_H
 #define OMBRIX_PACKAGEMANAGERCORE_H
 
+#include "operationhost.h"
 #include "protocol.h"
 #include "settingssource.h"
 
@@ -48,6 +49,7 @@ using StoredOperationsReader = std::function<QList<OperationBlob>()>;
 class PackageManagerCore
     : public QObject
     , public SettingsSource
+    , public OperationHost
 {
     Q_OBJECT
     Q_DECLARE_PRIVATE(PackageManagerCore)
@@ -133,8 +135,8 @@ public:
     Q_INVOKABLE bool isUserSetBinaryMarker() const;
     Q_INVOKABLE bool isCommandLineInstance() const;
     Q_INVOKABLE bool isCommandLineDefaultInstall() const;
-    bool isMaintainer() const;
-    Q_INVOKABLE bool isOfflineOnly() const;
+    bool isMaintainer() const override;
+    Q_INVOKABLE bool isOfflineOnly() const override;
 
     // Status
     Status status() const;
@@ -144,16 +146,16 @@ public:
 
     // Values and variables
     Q_INVOKABLE QString value(const QString &key, const QString &defaultValue = QString(),
-                              int format = 0) const;
+                              int format = 0) const override;
     Q_INVOKABLE QStringList values(const QString &key, const QStringList &defaultValue = QStringList()) const;
-    Q_INVOKABLE QString key(const QString &value) const;
-    Q_INVOKABLE bool containsValue(const QString &key) const;
+    Q_INVOKABLE QString key(const QString &value) const override;
+    Q_INVOKABLE bool containsValue(const QString &key) const override;
     // Stores value with its placeholders replaced; emits valueChanged only on a change.
-    Q_INVOKABLE void setValue(const QString &key, const QString &value);
+    Q_INVOKABLE void setValue(const QString &key, const QString &value) override;
     // The names of the run's variables (configuration keys not included).
-    QStringList variableKeys() const;
+    QStringList variableKeys() const override;
 
-    QString replaceVariables(const QString &str) const;
+    QString replaceVariables(const QString &str) const override;
     QByteArray replaceVariables(const QByteArray &str) const;
     QStringList replaceVariables(const QStringList &str) const;
 
@@ -167,7 +169,7 @@ public:
     Q_INVOKABLE static QString findPath(const QString &name, const QStringList &paths = QStringList());
     Q_INVOKABLE bool executeDetached(const QString &program, const QStringList &arguments = QStringList(),
                                      const QString &workingDirectory = QString()) const;
-    Q_INVOKABLE bool isProcessRunning(const QString &name) const;
+    Q_INVOKABLE bool isProcessRunning(const QString &name) const override;
     Q_INVOKABLE bool fileExists(const QString &filePath) const;
     Q_INVOKABLE bool directoryWritable(const QString &path) const;
     Q_INVOKABLE QString toNativeSeparators(const QString &path) const;
@@ -223,7 +225,7 @@ public:
 
     // Paths and lists of the run
     Q_INVOKABLE void setOmbrixBaseBinary(const QString &path);
-    QString ombrixBaseBinary() const;
+    QString ombrixBaseBinary() const override;
     void setOfflineBaseBinary(const QString &path);
     QString installerBinaryPath() const;
     QString maintenanceToolName() const;
@@ -232,7 +234,7 @@ public:
     QMap<QString, ZelUpdater::LocalPackage> localInstalledPackages();
     QList<ZelUpdater::Update *> remotePackages();
     // Files to delete when the maintenance tool next starts.
-    void addFilesForDelayedDeletion(const QStringList &files);
+    void addFilesForDelayedDeletion(const QStringList &files) override;
     QStringList filesForDelayedDeletion() const;
     Q_INVOKABLE void setAllowedRunningProcesses(const QStringList &processes);
     Q_INVOKABLE QStringList allowedRunningProcesses() const;
@@ -345,8 +347,8 @@ public:
     Q_INVOKABLE void addUserRepositories(const QStringList &repositories);
 
     // Access rights and target directory
-    Q_INVOKABLE bool gainAdminRights();
-    Q_INVOKABLE void dropAdminRights();
+    Q_INVOKABLE bool gainAdminRights() override;
+    Q_INVOKABLE void dropAdminRights() override;
     QString targetDirWarning(const QString &targetDirectory) const;
     bool installationAllowedToDirectory(const QString &targetDirectory);
 
@@ -354,6 +356,10 @@ public:
     // Backs up, performs and, when performing fails, undoes one operation at once; nothing recorded.
     Q_INVOKABLE bool performOperation(const QString &name, const QStringList &arguments);
     Q_INVOKABLE bool operationExists(const QString &name);
+    // The run as its operations see it (see OperationHost).
+    bool isFailedOrCanceled() const override;
+    QMetaObject::Connection connectFailedOrCanceled(QObject *context, std::function<void()> stopped) override;
+    QVariant installerValue() const override;
     // Undoes this run's operations, last first, whatever each undo returns; never throws.
     void rollBackInstallation();
     // Fetches the archives that are not in the payload; the number fetched. Throws Ombrix::Error.

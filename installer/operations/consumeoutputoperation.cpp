@@ -2,7 +2,6 @@
 
 #include "globals.h"
 #include "operationtracer.h"
-#include "packagemanagercore.h"
 #include "utils.h"
 
 #include <QDir>
@@ -18,7 +17,7 @@ const int AttemptPause = 500; // ms
 const int MaxEmptyAttempts = 3;
 } // namespace
 
-ConsumeOutputOperation::ConsumeOutputOperation(PackageManagerCore *core)
+ConsumeOutputOperation::ConsumeOutputOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("ConsumeOutput"));
@@ -33,7 +32,7 @@ bool ConsumeOutputOperation::performOperation()
             tr("<to be saved installer key name> <executable> [argument1] [argument2] [...]"))) {
         return false;
     }
-    PackageManagerCore *const core = packageManager();
+    OperationHost *const core = packageManager();
     if (!core) {
         setError(OperationError, tr("Needed installer object in %1 operation is empty.").arg(name()));
         return false;

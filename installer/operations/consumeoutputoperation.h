@@ -16,7 +16,7 @@ class ConsumeOutputOperation : public Operation
     Q_DECLARE_TR_FUNCTIONS(Ombrix::ConsumeOutputOperation)
 
 public:
-    explicit ConsumeOutputOperation(PackageManagerCore *core = nullptr);
+    explicit ConsumeOutputOperation(OperationHost *core = nullptr);
 
     void backup() override;
     bool performOperation() override;

@@ -67,7 +67,7 @@ private:
 
 } // namespace
 
-CopyDirectoryOperation::CopyDirectoryOperation(PackageManagerCore *core)
+CopyDirectoryOperation::CopyDirectoryOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("CopyDirectory"));

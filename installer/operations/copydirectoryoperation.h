@@ -24,7 +24,7 @@ class CopyDirectoryOperation
     Q_DISABLE_COPY(CopyDirectoryOperation)
 
 public:
-    explicit CopyDirectoryOperation(PackageManagerCore *core = nullptr);
+    explicit CopyDirectoryOperation(OperationHost *core = nullptr);
     ~CopyDirectoryOperation() override;
 
     void backup() override;

@@ -40,7 +40,7 @@ QByteArray entryContents(const QString &lines)
 
 } // namespace
 
-CreateDesktopEntryOperation::CreateDesktopEntryOperation(PackageManagerCore *core)
+CreateDesktopEntryOperation::CreateDesktopEntryOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("CreateDesktopEntry"));

@@ -17,7 +17,7 @@ class CreateDesktopEntryOperation : public ZelUpdater::UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(Ombrix::CreateDesktopEntryOperation)
 
 public:
-    explicit CreateDesktopEntryOperation(PackageManagerCore *core = nullptr);
+    explicit CreateDesktopEntryOperation(OperationHost *core = nullptr);
     ~CreateDesktopEntryOperation() override;
 
     void backup() override;

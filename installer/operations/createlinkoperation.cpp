@@ -8,7 +8,7 @@
 
 namespace Ombrix {
 
-CreateLinkOperation::CreateLinkOperation(PackageManagerCore *core)
+CreateLinkOperation::CreateLinkOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("CreateLink"));

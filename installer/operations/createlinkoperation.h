@@ -15,7 +15,7 @@ class CreateLinkOperation : public ZelUpdater::UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(Ombrix::CreateLinkOperation)
 
 public:
-    explicit CreateLinkOperation(PackageManagerCore *core = nullptr);
+    explicit CreateLinkOperation(OperationHost *core = nullptr);
     ~CreateLinkOperation() override;
 
     void backup() override;

@@ -9,7 +9,6 @@
 #include "fileio.h"
 #include "fileutils.h"
 #include "globals.h"
-#include "packagemanagercore.h"
 #include "updateoperations.h"
 #include "updatesinfo.h"
 
@@ -104,7 +103,7 @@ private:
 
 } // namespace
 
-CreateLocalRepositoryOperation::CreateLocalRepositoryOperation(PackageManagerCore *core)
+CreateLocalRepositoryOperation::CreateLocalRepositoryOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("CreateLocalRepository"));
@@ -128,7 +127,7 @@ bool CreateLocalRepositoryOperation::performOperation()
         const QStringList args = arguments();
         const QString installer = QFileInfo(args.at(0)).absoluteFilePath();
         const QString repository = QFileInfo(args.at(1)).absoluteFilePath() + QLatin1Char('/');
-        PackageManagerCore *const core = packageManager();
+        OperationHost *const core = packageManager();
         if (core && !core->isOfflineOnly())
             throw Ombrix::Error(
                 Texts::tr("Installer at \"%1\" needs to be an offline one.").arg(native(installer)));
@@ -202,7 +201,7 @@ bool CreateLocalRepositoryOperation::copyMetadata(const QString &repository, QSt
 {
     QString source = MetadataSource;
     std::unique_ptr<QTemporaryDir> temporary;
-    PackageManagerCore *const core = packageManager();
+    OperationHost *const core = packageManager();
     if (core && AdminRightsProvider::instance()->isActive()) {
         core->dropAdminRights();
         temporary.reset(new QTemporaryDir);

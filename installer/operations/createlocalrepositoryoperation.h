@@ -20,7 +20,7 @@ class CreateLocalRepositoryOperation
     Q_OBJECT
 
 public:
-    explicit CreateLocalRepositoryOperation(PackageManagerCore *core = nullptr);
+    explicit CreateLocalRepositoryOperation(OperationHost *core = nullptr);
 
     void backup() override;
     bool performOperation() override;

@@ -44,7 +44,7 @@ QString usage()
 
 } // namespace
 
-CreateShortcutOperation::CreateShortcutOperation(PackageManagerCore *core)
+CreateShortcutOperation::CreateShortcutOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("CreateShortcut"));

@@ -18,7 +18,7 @@ class CreateShortcutOperation : public ZelUpdater::UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(Ombrix::CreateShortcutOperation)
 
 public:
-    explicit CreateShortcutOperation(PackageManagerCore *core = nullptr);
+    explicit CreateShortcutOperation(OperationHost *core = nullptr);
     ~CreateShortcutOperation() override;
 
     void backup() override;

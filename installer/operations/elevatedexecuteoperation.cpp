@@ -6,7 +6,6 @@
 #include "errors.h"
 #include "globals.h"
 #include "operationtracer.h"
-#include "packagemanagercore.h"
 #include "qprocesswrapper.h"
 
 #include <QCoreApplication>
@@ -78,7 +77,7 @@ bool takeExitCodes(QStringList *arguments, QList<int> *codes)
     return true;
 }
 
-Command parseCommand(QStringList arguments, const PackageManagerCore *core)
+Command parseCommand(QStringList arguments, const OperationHost *core)
 {
     const auto replace = [core](const QString &text) { return core ? core->replaceVariables(text) : text; };
 
@@ -314,7 +313,7 @@ RunResult ElevatedExecuteOperation::Private::finish(QProcessWrapper *child, Comm
 bool ElevatedExecuteOperation::Private::needsRerunWithReplacedVariables(Command *command,
                                                                         Operation::OperationType action) const
 {
-    const PackageManagerCore *const core = q->packageManager();
+    const OperationHost *const core = q->packageManager();
     if (action != Operation::Undo || !core)
         return false;
     bool changed = false;
@@ -335,7 +334,7 @@ bool ElevatedExecuteOperation::Private::needsRerunWithReplacedVariables(Command 
 
 // -- ElevatedExecuteOperation
 
-ElevatedExecuteOperation::ElevatedExecuteOperation(PackageManagerCore *core)
+ElevatedExecuteOperation::ElevatedExecuteOperation(OperationHost *core)
     : UpdateOperation(core)
     , d(new Private(this))
 {

@@ -23,7 +23,7 @@ class ElevatedExecuteOperation
     Q_OBJECT
 
 public:
-    explicit ElevatedExecuteOperation(PackageManagerCore *core = nullptr);
+    explicit ElevatedExecuteOperation(OperationHost *core = nullptr);
     ~ElevatedExecuteOperation() override;
 
     void backup() override;

@@ -8,7 +8,7 @@ namespace {
 const QString OldValue = QStringLiteral("oldvalue");
 }
 
-EnvironmentVariableOperation::EnvironmentVariableOperation(PackageManagerCore *core)
+EnvironmentVariableOperation::EnvironmentVariableOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("EnvironmentVariable"));

@@ -12,7 +12,7 @@ namespace Ombrix {
 class EnvironmentVariableOperation : public Operation
 {
 public:
-    explicit EnvironmentVariableOperation(PackageManagerCore *core = nullptr);
+    explicit EnvironmentVariableOperation(OperationHost *core = nullptr);
 
     void backup() override;
     bool performOperation() override;

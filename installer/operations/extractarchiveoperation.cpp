@@ -170,9 +170,9 @@ void ExtractArchiveWorker::extract(const char *context)
     emit finished(true, QString());
 }
 
-void ExtractArchiveWorker::onStatusChanged(PackageManagerCore::Status status)
+void ExtractArchiveWorker::cancel()
 {
-    if (!m_archive || (status != PackageManagerCore::Failure && status != PackageManagerCore::Canceled))
+    if (!m_archive)
         return;
     try {
         m_archive->cancel();
@@ -301,7 +301,7 @@ bool WorkerThread::hasLinkBelowTarget(const QString &path)
 
 // -- ExtractArchiveOperation
 
-ExtractArchiveOperation::ExtractArchiveOperation(PackageManagerCore *core)
+ExtractArchiveOperation::ExtractArchiveOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("Extract"));
@@ -446,8 +446,8 @@ bool ExtractArchiveOperation::performOperation()
                                             m_totalEntries ? m_totalEntries : UnknownEntryCount, &callback);
     connect(worker, &ExtractArchiveWorker::finished, &receiver, &ExtractArchiveReceiver::workerFinished,
             Qt::QueuedConnection);
-    if (PackageManagerCore *core = packageManager())
-        connect(core, &PackageManagerCore::statusChanged, worker, &ExtractArchiveWorker::onStatusChanged);
+    if (OperationHost *core = packageManager())
+        core->connectFailedOrCanceled(worker, [worker] { worker->cancel(); });
 
     emit outputTextChanged(tr("Extracting \"%1\"").arg(QFileInfo(archivePath).fileName()));
 
@@ -513,7 +513,7 @@ bool ExtractArchiveOperation::writeDataFile(const QStringList &entries)
 
     // An archive that brings the maintenance tool's new base binary leaves nothing for undo.
     QString baseBinary;
-    if (const PackageManagerCore *core = packageManager())
+    if (const OperationHost *core = packageManager())
         baseBinary = native(core->replaceVariables(core->ombrixBaseBinary()));
     const bool bringsBaseBinary = !baseBinary.isEmpty()
         && std::any_of(entries.cbegin(), entries.cend(),
@@ -545,7 +545,7 @@ bool ExtractArchiveOperation::undoOperation()
     const QStringList args = arguments();
     const QVariant files = value(Files);
     QString target = args.value(1);
-    if (PackageManagerCore *core = packageManager())
+    if (OperationHost *core = packageManager())
         target = core->value(QStringLiteral("TargetDir"));
 
     QStringList list;

@@ -26,7 +26,7 @@ class ExtractArchiveOperation
     Q_OBJECT
 
 public:
-    explicit ExtractArchiveOperation(PackageManagerCore *core = nullptr);
+    explicit ExtractArchiveOperation(OperationHost *core = nullptr);
     ~ExtractArchiveOperation() override;
 
     void backup() override;

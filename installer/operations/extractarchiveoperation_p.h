@@ -2,8 +2,8 @@
 #define OMBRIX_EXTRACTARCHIVEOPERATION_P_H
 
 #include "abstractarchive.h"
-#include "packagemanagercore.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -16,7 +16,6 @@ namespace Ombrix {
 
 class DirectoryHandle;
 class ExtractArchiveOperation;
-
 // The entry count handed to the extraction when the archive was not listed beforehand.
 constexpr quint64 UnknownEntryCount = std::numeric_limits<quint64>::max();
 
@@ -54,10 +53,10 @@ public:
     ExtractArchiveWorker(const QString &archivePath, const QString &targetDir, quint64 totalEntries,
                          ExtractArchiveCallback *callback);
     ~ExtractArchiveWorker() override;
-
 public slots:
     void run();
-    void onStatusChanged(Ombrix::PackageManagerCore::Status status);
+    // Cancels the running extraction; the run failed or was canceled.
+    void cancel();
 
 signals:
     void finished(bool success, const QString &errorString);
@@ -71,7 +70,6 @@ private:
     std::unique_ptr<AbstractArchive> m_archive;
     ExtractArchiveCallback *const m_callback;
 };
-
 // Receives the worker's outcome on the performing thread.
 class ExtractArchiveReceiver : public QObject
 {
@@ -83,11 +81,9 @@ public:
 
 public slots:
     void workerFinished(bool ok, const QString &msg);
-
 signals:
     void finished();
 };
-
 // Removes the paths an extraction recorded: files and links at once, then the directories that are
 // empty, deepest first. Only paths inside the extraction directory are touched, none below a link;
 // a directory above it is only removed when empty.
@@ -109,13 +105,10 @@ protected:
 private:
     bool removeRelative(DirectoryHandle *target, const QString &path, QStringList *directories);
     bool hasLinkBelowTarget(const QString &path);
-
     const QStringList m_files;
     const QString m_targetDir;
     ExtractArchiveOperation *const m_operation;
     QHash<QString, bool> m_linkedDirectories;
 };
-
 } // namespace Ombrix
-
 #endif // OMBRIX_EXTRACTARCHIVEOPERATION_P_H

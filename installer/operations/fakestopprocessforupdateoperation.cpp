@@ -1,10 +1,8 @@
 #include "fakestopprocessforupdateoperation.h"
 
-#include "packagemanagercore.h"
-
 namespace Ombrix {
 
-FakeStopProcessForUpdateOperation::FakeStopProcessForUpdateOperation(PackageManagerCore *core)
+FakeStopProcessForUpdateOperation::FakeStopProcessForUpdateOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("FakeStopProcessForUpdate"));
@@ -22,7 +20,7 @@ bool FakeStopProcessForUpdateOperation::undoOperation()
     setError(NoError, QString(QLatin1String("")));
     if (!checkArgumentCount(1))
         return false;
-    const PackageManagerCore *const core = packageManager();
+    const OperationHost *const core = packageManager();
     if (!core) {
         setError(OperationError, tr("Cannot get package manager core."));
         return false;

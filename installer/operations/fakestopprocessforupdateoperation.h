@@ -17,7 +17,7 @@ class FakeStopProcessForUpdateOperation
     Q_OBJECT
 
 public:
-    explicit FakeStopProcessForUpdateOperation(PackageManagerCore *core = nullptr);
+    explicit FakeStopProcessForUpdateOperation(OperationHost *core = nullptr);
 
     void backup() override;
     bool performOperation() override;

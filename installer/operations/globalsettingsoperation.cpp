@@ -13,7 +13,7 @@ QString oldValueKey()
 
 } // namespace
 
-GlobalSettingsOperation::GlobalSettingsOperation(PackageManagerCore *core)
+GlobalSettingsOperation::GlobalSettingsOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("GlobalConfig"));

@@ -21,7 +21,7 @@ class GlobalSettingsOperation : public ZelUpdater::UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(Ombrix::GlobalSettingsOperation)
 
 public:
-    explicit GlobalSettingsOperation(PackageManagerCore *core = nullptr);
+    explicit GlobalSettingsOperation(OperationHost *core = nullptr);
     ~GlobalSettingsOperation() override;
 
     void backup() override;

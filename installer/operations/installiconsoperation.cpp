@@ -4,7 +4,6 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "installeroperationutils.h"
-#include "packagemanagercore.h"
 #include "writtenfilestamp.h"
 
 #include <QDir>
@@ -55,7 +54,7 @@ QString prefixedPath(const QString &path, const QString &vendorPrefix)
 
 } // namespace
 
-InstallIconsOperation::InstallIconsOperation(PackageManagerCore *core)
+InstallIconsOperation::InstallIconsOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("InstallIcons"));
@@ -119,9 +118,8 @@ bool InstallIconsOperation::performOperation()
 
 bool InstallIconsOperation::isRunAborted() const
 {
-    const PackageManagerCore *core = packageManager();
-    return core
-        && (core->status() == PackageManagerCore::Failure || core->status() == PackageManagerCore::Canceled);
+    const OperationHost *core = packageManager();
+    return core && core->isFailedOrCanceled();
 }
 
 bool InstallIconsOperation::installDirectory(const QString &destination)

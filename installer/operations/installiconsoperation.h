@@ -22,7 +22,7 @@ class InstallIconsOperation
     Q_DISABLE_COPY(InstallIconsOperation)
 
 public:
-    explicit InstallIconsOperation(PackageManagerCore *core = nullptr);
+    explicit InstallIconsOperation(OperationHost *core = nullptr);
     ~InstallIconsOperation() override;
 
     void backup() override;

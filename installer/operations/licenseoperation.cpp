@@ -2,7 +2,6 @@
 
 #include "fileutils.h"
 #include "globals.h"
-#include "packagemanagercore.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +10,7 @@
 
 namespace Ombrix {
 
-LicenseOperation::LicenseOperation(PackageManagerCore *core)
+LicenseOperation::LicenseOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("License"));
@@ -28,7 +27,7 @@ bool LicenseOperation::performOperation()
         setError(OperationError, tr("No license files found to copy."));
         return false;
     }
-    PackageManagerCore *const core = packageManager();
+    OperationHost *const core = packageManager();
     if (!core) {
         setError(OperationError, tr("Needed installer object in %1 operation is empty.").arg(name()));
         return false;

@@ -15,7 +15,7 @@ class LicenseOperation : public Operation
     Q_DECLARE_TR_FUNCTIONS(Ombrix::LicenseOperation)
 
 public:
-    explicit LicenseOperation(PackageManagerCore *core = nullptr);
+    explicit LicenseOperation(OperationHost *core = nullptr);
     ~LicenseOperation() override;
 
     void backup() override;

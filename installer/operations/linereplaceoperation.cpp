@@ -8,7 +8,7 @@
 
 namespace Ombrix {
 
-LineReplaceOperation::LineReplaceOperation(PackageManagerCore *core)
+LineReplaceOperation::LineReplaceOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("LineReplace"));

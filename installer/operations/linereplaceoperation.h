@@ -15,7 +15,7 @@ class LineReplaceOperation : public ZelUpdater::UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(Ombrix::LineReplaceOperation)
 
 public:
-    explicit LineReplaceOperation(PackageManagerCore *core = nullptr);
+    explicit LineReplaceOperation(OperationHost *core = nullptr);
     ~LineReplaceOperation() override;
 
     void backup() override;

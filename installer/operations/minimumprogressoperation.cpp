@@ -2,7 +2,7 @@
 
 namespace Ombrix {
 
-MinimumProgressOperation::MinimumProgressOperation(PackageManagerCore *core)
+MinimumProgressOperation::MinimumProgressOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("MinimumProgress"));

@@ -17,7 +17,7 @@ class MinimumProgressOperation
     Q_OBJECT
 
 public:
-    explicit MinimumProgressOperation(PackageManagerCore *core = nullptr);
+    explicit MinimumProgressOperation(OperationHost *core = nullptr);
 
     void backup() override;
     bool performOperation() override;

@@ -1,7 +1,6 @@
 #include "operationtracer.h"
 
 #include "globals.h"
-#include "packagemanagercore.h"
 #include "urlcredentials.h"
 
 #include <QDebug>
@@ -19,7 +18,7 @@ QString mask()
 
 } // namespace
 
-QString maskSecrets(const QString &text, const PackageManagerCore *core)
+QString maskSecrets(const QString &text, const OperationHost *core)
 {
     QString result = text;
     if (core) {
@@ -55,10 +54,12 @@ void AbstractOperationTracer::writeStartLines(const QString &format, const QStri
     qCDebug(lcInstallerInstallLog).noquote()
         << format.arg(state, m_operation->value(QStringLiteral("component")).toString(), m_operation->name());
 
-    PackageManagerCore *core = m_operation->packageManager();
+    OperationHost *core = m_operation->packageManager();
     QStringList args = m_operation->arguments();
-    if (m_operation->requiresUnreplacedVariables() && core)
-        args = core->replaceVariables(args);
+    if (m_operation->requiresUnreplacedVariables() && core) {
+        for (QString &argument : args)
+            argument = core->replaceVariables(argument);
+    }
     qCDebug(lcInstallerInstallLog).noquote()
         << QStringLiteral("\t- arguments: %1").arg(maskSecrets(args.join(QLatin1String(", ")), core));
 }

@@ -44,10 +44,10 @@ public:
     void trace(const QString &state) override;
 };
 
-// The text with "****" in place of the value of every variable of the core whose name contains
+// The text with "****" in place of the value of every variable of the host whose name contains
 // "password" (any letter case), and the credentials of every URL masked (maskUrlCredentials). The
-// core may be null.
-QString maskSecrets(const QString &text, const PackageManagerCore *core);
+// host (the core) may be null.
+QString maskSecrets(const QString &text, const OperationHost *core);
 
 } // namespace Ombrix
 

@@ -2,7 +2,7 @@
 
 namespace Ombrix {
 
-RegisterFileTypeOperation::RegisterFileTypeOperation(PackageManagerCore *core)
+RegisterFileTypeOperation::RegisterFileTypeOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("RegisterFileType"));

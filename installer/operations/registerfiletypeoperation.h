@@ -17,7 +17,7 @@ class RegisterFileTypeOperation
     Q_DISABLE_COPY(RegisterFileTypeOperation)
 
 public:
-    explicit RegisterFileTypeOperation(PackageManagerCore *core = nullptr);
+    explicit RegisterFileTypeOperation(OperationHost *core = nullptr);
     ~RegisterFileTypeOperation() override;
 
     void backup() override;

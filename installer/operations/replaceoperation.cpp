@@ -29,7 +29,7 @@ QString replaced(QString text, const QString &search, const QString &replacement
 
 } // namespace
 
-ReplaceOperation::ReplaceOperation(PackageManagerCore *core)
+ReplaceOperation::ReplaceOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("Replace"));

@@ -16,7 +16,7 @@ class ReplaceOperation : public ZelUpdater::UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(Ombrix::ReplaceOperation)
 
 public:
-    explicit ReplaceOperation(PackageManagerCore *core = nullptr);
+    explicit ReplaceOperation(OperationHost *core = nullptr);
     ~ReplaceOperation() override;
 
     void backup() override;

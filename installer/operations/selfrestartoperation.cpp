@@ -1,6 +1,5 @@
 #include "selfrestartoperation.h"
 
-#include "packagemanagercore.h"
 #include "selfrestarter.h"
 
 namespace Ombrix {
@@ -9,7 +8,7 @@ namespace {
 const QString PreviousSelfRestart = QStringLiteral("PreviousSelfRestart");
 }
 
-SelfRestartOperation::SelfRestartOperation(PackageManagerCore *core)
+SelfRestartOperation::SelfRestartOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("SelfRestart"));

@@ -15,7 +15,7 @@ class SelfRestartOperation : public Operation
     Q_DECLARE_TR_FUNCTIONS(Ombrix::SelfRestartOperation)
 
 public:
-    explicit SelfRestartOperation(PackageManagerCore *core = nullptr);
+    explicit SelfRestartOperation(OperationHost *core = nullptr);
 
     void backup() override;
     bool performOperation() override;

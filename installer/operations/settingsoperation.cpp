@@ -1,7 +1,6 @@
 #include "settingsoperation.h"
 
 #include "globals.h"
-#include "packagemanagercore.h"
 #include "qsettingswrapper.h"
 #include "updateoperations.h"
 
@@ -35,7 +34,7 @@ bool readList(const QSettingsWrapper &settings, const QString &key, QStringList 
 
 } // namespace
 
-SettingsOperation::SettingsOperation(PackageManagerCore *core)
+SettingsOperation::SettingsOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("Settings"));
@@ -84,7 +83,7 @@ bool SettingsOperation::checkArguments()
 
 QString SettingsOperation::replaced(const QString &text) const
 {
-    const PackageManagerCore *core = packageManager();
+    const OperationHost *core = packageManager();
     return core ? core->replaceVariables(text) : text;
 }
 

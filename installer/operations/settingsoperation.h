@@ -17,7 +17,7 @@ class SettingsOperation : public ZelUpdater::UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(Ombrix::SettingsOperation)
 
 public:
-    explicit SettingsOperation(PackageManagerCore *core = nullptr);
+    explicit SettingsOperation(OperationHost *core = nullptr);
     ~SettingsOperation() override;
 
     void backup() override;

@@ -17,7 +17,7 @@ QString native(const QString &path)
 
 } // namespace
 
-SimpleMoveFileOperation::SimpleMoveFileOperation(PackageManagerCore *core)
+SimpleMoveFileOperation::SimpleMoveFileOperation(OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("SimpleMoveFile"));

@@ -18,7 +18,7 @@ class SimpleMoveFileOperation
     Q_DISABLE_COPY(SimpleMoveFileOperation)
 
 public:
-    explicit SimpleMoveFileOperation(PackageManagerCore *core = nullptr);
+    explicit SimpleMoveFileOperation(OperationHost *core = nullptr);
     ~SimpleMoveFileOperation() override;
 
     void backup() override;

@@ -2,7 +2,6 @@
 
 #include "fileutils.h"
 #include "globals.h"
-#include "packagemanagercore.h"
 #include "savedvalue.h"
 #include "undotrash.h"
 #include "xmlnesting.h"
@@ -139,14 +138,13 @@ void writeElement(const QDomElement &element, int level, QString *out)
 
 } // namespace
 
-UpdateOperation::UpdateOperation(Ombrix::PackageManagerCore *core)
+UpdateOperation::UpdateOperation(Ombrix::OperationHost *core)
     : m_core(core)
 {
     // Registered here because the first operation is made before anything queues one in a signal.
-    qRegisterMetaType<Ombrix::PackageManagerCore *>("Ombrix::PackageManagerCore*");
     qRegisterMetaType<ZelUpdater::UpdateOperation *>("ZelUpdater::UpdateOperation*");
     qRegisterMetaType<ZelUpdater::UpdateOperation *>("Ombrix::Operation*");
-    m_values.insert(installerValueName(), QVariant::fromValue(core));
+    m_values.insert(installerValueName(), core ? core->installerValue() : QVariant());
 }
 
 UpdateOperation::~UpdateOperation()
@@ -242,7 +240,7 @@ void UpdateOperation::setErrorString(const QString &errorString)
     m_errorString = errorString;
 }
 
-Ombrix::PackageManagerCore *UpdateOperation::packageManager() const
+Ombrix::OperationHost *UpdateOperation::packageManager() const
 {
     return m_core;
 }
@@ -303,9 +301,7 @@ QStringList UpdateOperation::parsePerformOperationArguments() const
 
 QStringList UpdateOperation::parseUndoOperationArguments() const
 {
-    if (m_core
-        && (m_core->status() == Ombrix::PackageManagerCore::Failure
-            || m_core->status() == Ombrix::PackageManagerCore::Canceled)) {
+    if (m_core && m_core->isFailedOrCanceled()) {
         return QStringList();
     }
     const int index = m_arguments.indexOf(undoMarker());

@@ -1,6 +1,8 @@
 #ifndef OMBRIX_UPDATEOPERATION_H
 #define OMBRIX_UPDATEOPERATION_H
 
+#include "operationhost.h"
+
 #include <QDomDocument>
 #include <QMap>
 #include <QMetaType>
@@ -9,8 +11,6 @@
 #include <QVariant>
 
 namespace Ombrix {
-class PackageManagerCore;
-
 // Stands for the target directory in saved operations, so that they follow a moved installation.
 extern const QString scRelocatable;
 } // namespace Ombrix
@@ -19,8 +19,9 @@ namespace ZelUpdater {
 
 // One reversible installation step: a name, string arguments (perform arguments, optionally followed
 // by "UNDOOPERATION" and undo arguments) and named values that record what undo needs. Operations
-// never throw: failures return false with an error code and text. The core is not owned and may be
-// null; the destructor hands the files left for delayed deletion to it.
+// never throw: failures return false with an error code and text. The host (the core that made the
+// operation) is not owned and may be null; the destructor hands the files left for delayed deletion to
+// it.
 class UpdateOperation
 {
 public:
@@ -30,14 +31,14 @@ public:
     Q_DECLARE_FLAGS(OperationGroups, OperationGroup)
     enum Error { NoError = 0, InvalidArguments = 1, OperationError = 128 };
 
-    explicit UpdateOperation(Ombrix::PackageManagerCore *core);
+    explicit UpdateOperation(Ombrix::OperationHost *core);
     virtual ~UpdateOperation();
 
     virtual void backup() = 0;
     virtual bool performOperation() = 0;
     virtual bool undoOperation() = 0;
     virtual bool testOperation() = 0;
-    // The saved form; relocates paths below the core's TargetDir.
+    // The saved form; relocates paths below the host's TargetDir.
     virtual QDomDocument toXml();
     // Replaces arguments and values; false (and nothing changed) for text that is not well-formed XML.
     virtual bool fromXml(const QString &xml);
@@ -67,7 +68,8 @@ public:
     void setError(int error, const QString &errorString = QString());
     void setErrorString(const QString &errorString);
 
-    Ombrix::PackageManagerCore *packageManager() const;
+    // The host the operation was made with (the core), null for none.
+    Ombrix::OperationHost *packageManager() const;
 
     bool requiresUnreplacedVariables() const;
     void setRequiresUnreplacedVariables(bool isRequired);
@@ -79,7 +81,7 @@ public:
     bool deleteFileNowOrLater(const QString &path, QString *errorString = nullptr);
 
     QStringList parsePerformOperationArguments() const;
-    // Empty while the core's status is Failure or Canceled: a rolled-back operation undoes itself fully.
+    // Empty while the host's status is Failure or Canceled: a rolled-back operation undoes itself fully.
     QStringList parseUndoOperationArguments() const;
     bool checkArgumentCount(int minArgCount, int maxArgCount, const QString &argDescription = QString());
     bool checkArgumentCount(int argCount);
@@ -96,7 +98,7 @@ private:
     QString m_errorString;
     QMap<QString, QVariant> m_values;
     QStringList m_delayedDeletionFiles;
-    Ombrix::PackageManagerCore *const m_core;
+    Ombrix::OperationHost *const m_core;
     bool m_requiresUnreplacedVariables = false;
 };
 

@@ -8,7 +8,7 @@ namespace ZelUpdater {
 
 // The process-wide registry of operations by name. Knows the seven file operations from the start;
 // the installer registers its own at start-up, on the application thread, before any lookup.
-class UpdateOperationFactory : public GenericFactory<UpdateOperation, QString, Ombrix::PackageManagerCore *>
+class UpdateOperationFactory : public GenericFactory<UpdateOperation, QString, Ombrix::OperationHost *>
 {
 public:
     static UpdateOperationFactory &instance();

@@ -1,7 +1,6 @@
 #include "updateoperations.h"
 
 #include "fileutils.h"
-#include "packagemanagercore.h"
 #include "systemcalls.h"
 #include "utils.h"
 
@@ -321,7 +320,7 @@ bool undoContent(UpdateOperation *operation, const char *context, const QString 
 
 // -- CopyOperation
 
-CopyOperation::CopyOperation(Ombrix::PackageManagerCore *core)
+CopyOperation::CopyOperation(Ombrix::OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("Copy"));
@@ -410,7 +409,7 @@ QDomDocument CopyOperation::toXml()
 
 // -- MoveOperation
 
-MoveOperation::MoveOperation(Ombrix::PackageManagerCore *core)
+MoveOperation::MoveOperation(Ombrix::OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("Move"));
@@ -486,7 +485,7 @@ bool MoveOperation::testOperation()
 
 // -- DeleteOperation
 
-DeleteOperation::DeleteOperation(Ombrix::PackageManagerCore *core)
+DeleteOperation::DeleteOperation(Ombrix::OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("Delete"));
@@ -554,7 +553,7 @@ QDomDocument DeleteOperation::toXml()
 
 // -- MkdirOperation
 
-MkdirOperation::MkdirOperation(Ombrix::PackageManagerCore *core)
+MkdirOperation::MkdirOperation(Ombrix::OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("Mkdir"));
@@ -607,7 +606,7 @@ bool MkdirOperation::undoOperation()
 {
     const QStringList args = parsePerformOperationArguments();
     QString directory = value(key(CreatedDir)).toString();
-    if (Ombrix::PackageManagerCore *core = packageManager()) {
+    if (Ombrix::OperationHost *core = packageManager()) {
         directory = Ombrix::replacePath(directory, Ombrix::scRelocatable,
                                         core->value(QStringLiteral("TargetDir")), true);
     }
@@ -638,7 +637,7 @@ bool MkdirOperation::testOperation()
 
 // -- RmdirOperation
 
-RmdirOperation::RmdirOperation(Ombrix::PackageManagerCore *core)
+RmdirOperation::RmdirOperation(Ombrix::OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("Rmdir"));
@@ -694,7 +693,7 @@ bool RmdirOperation::testOperation()
 
 // -- AppendFileOperation
 
-AppendFileOperation::AppendFileOperation(Ombrix::PackageManagerCore *core)
+AppendFileOperation::AppendFileOperation(Ombrix::OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("AppendFile"));
@@ -724,7 +723,7 @@ bool AppendFileOperation::testOperation()
 
 // -- PrependFileOperation
 
-PrependFileOperation::PrependFileOperation(Ombrix::PackageManagerCore *core)
+PrependFileOperation::PrependFileOperation(Ombrix::OperationHost *core)
     : UpdateOperation(core)
 {
     setName(QStringLiteral("PrependFile"));

@@ -17,7 +17,7 @@ class CopyOperation : public UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(ZelUpdater::CopyOperation)
 
 public:
-    explicit CopyOperation(Ombrix::PackageManagerCore *core = nullptr);
+    explicit CopyOperation(Ombrix::OperationHost *core = nullptr);
     ~CopyOperation() override;
 
     void backup() override;
@@ -41,7 +41,7 @@ class MoveOperation : public UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(ZelUpdater::MoveOperation)
 
 public:
-    explicit MoveOperation(Ombrix::PackageManagerCore *core = nullptr);
+    explicit MoveOperation(Ombrix::OperationHost *core = nullptr);
     ~MoveOperation() override;
 
     void backup() override;
@@ -59,7 +59,7 @@ class DeleteOperation : public UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(ZelUpdater::DeleteOperation)
 
 public:
-    explicit DeleteOperation(Ombrix::PackageManagerCore *core = nullptr);
+    explicit DeleteOperation(Ombrix::OperationHost *core = nullptr);
     ~DeleteOperation() override;
 
     void backup() override;
@@ -78,7 +78,7 @@ class MkdirOperation : public UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(ZelUpdater::MkdirOperation)
 
 public:
-    explicit MkdirOperation(Ombrix::PackageManagerCore *core = nullptr);
+    explicit MkdirOperation(Ombrix::OperationHost *core = nullptr);
     ~MkdirOperation() override;
 
     void backup() override;
@@ -93,7 +93,7 @@ class RmdirOperation : public UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(ZelUpdater::RmdirOperation)
 
 public:
-    explicit RmdirOperation(Ombrix::PackageManagerCore *core = nullptr);
+    explicit RmdirOperation(Ombrix::OperationHost *core = nullptr);
     ~RmdirOperation() override;
 
     void backup() override;
@@ -109,7 +109,7 @@ class AppendFileOperation : public UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(ZelUpdater::AppendFileOperation)
 
 public:
-    explicit AppendFileOperation(Ombrix::PackageManagerCore *core = nullptr);
+    explicit AppendFileOperation(Ombrix::OperationHost *core = nullptr);
     ~AppendFileOperation() override;
 
     void backup() override;
@@ -127,7 +127,7 @@ class PrependFileOperation : public UpdateOperation
     Q_DECLARE_TR_FUNCTIONS(ZelUpdater::PrependFileOperation)
 
 public:
-    explicit PrependFileOperation(Ombrix::PackageManagerCore *core = nullptr);
+    explicit PrependFileOperation(Ombrix::OperationHost *core = nullptr);
     ~PrependFileOperation() override;
 
     void backup() override;

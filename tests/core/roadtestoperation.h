@@ -10,7 +10,7 @@
 class TraceOperation : public Ombrix::Operation
 {
 public:
-    explicit TraceOperation(Ombrix::PackageManagerCore *core)
+    explicit TraceOperation(Ombrix::OperationHost *core)
         : Ombrix::Operation(core)
     {
         setName(QStringLiteral("Trace"));

@@ -30,7 +30,7 @@ namespace {
 class RoadTestOperation : public TraceOperation
 {
 public:
-    explicit RoadTestOperation(PackageManagerCore *core)
+    explicit RoadTestOperation(OperationHost *core)
         : TraceOperation(core)
     {
         setName(QStringLiteral("RoadTest"));

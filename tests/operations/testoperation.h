@@ -12,7 +12,7 @@
 class TestOperation : public ZelUpdater::UpdateOperation
 {
 public:
-    explicit TestOperation(Ombrix::PackageManagerCore *core = nullptr, const QString &name = "Fake")
+    explicit TestOperation(Ombrix::OperationHost *core = nullptr, const QString &name = "Fake")
         : UpdateOperation(core)
     {
         setName(name);

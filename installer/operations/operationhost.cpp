@@ -1,0 +1,7 @@
+#include "operationhost.h"
+
+namespace Ombrix {
+
+OperationHost::~OperationHost() = default;
+
+} // namespace Ombrix
