@@ -1,6 +1,7 @@
 #ifndef OMBRIX_PACKAGEMANAGERCORE_H
 #define OMBRIX_PACKAGEMANAGERCORE_H
 
+#include "componenthost.h"
 #include "protocol.h"
 
 #include <QByteArray>
@@ -44,7 +45,9 @@ using StoredOperationsReader = std::function<QList<OperationBlob>()>;
 // (with the engine's components, models and script engines). Lives on the application thread;
 // scripts see it as "installer". The full constructor throws Ombrix::Error when the configuration
 // cannot be read; roads report through status() and error().
-class PackageManagerCore : public QObject
+class PackageManagerCore
+    : public QObject
+    , public ComponentHost
 {
     Q_OBJECT
     Q_DECLARE_PRIVATE(PackageManagerCore)
@@ -121,14 +124,14 @@ public:
     void setOfflineGenerator(bool offlineGenerator = true);
     void setPackageViewer();
     void setCommandLineInstance(bool commandLineInstance);
-    Q_INVOKABLE bool isInstaller() const;
+    Q_INVOKABLE bool isInstaller() const override;
     Q_INVOKABLE bool isUninstaller() const;
-    Q_INVOKABLE bool isUpdater() const;
+    Q_INVOKABLE bool isUpdater() const override;
     Q_INVOKABLE bool isPackageManager() const;
     Q_INVOKABLE bool isOfflineGenerator() const;
-    Q_INVOKABLE bool isPackageViewer() const;
+    Q_INVOKABLE bool isPackageViewer() const override;
     Q_INVOKABLE bool isUserSetBinaryMarker() const;
-    Q_INVOKABLE bool isCommandLineInstance() const;
+    Q_INVOKABLE bool isCommandLineInstance() const override;
     Q_INVOKABLE bool isCommandLineDefaultInstall() const;
     bool isMaintainer() const;
     Q_INVOKABLE bool isOfflineOnly() const;
@@ -150,11 +153,11 @@ public:
     // The names of the run's variables (configuration keys not included).
     QStringList variableKeys() const;
 
-    QString replaceVariables(const QString &str) const;
+    QString replaceVariables(const QString &str) const override;
     QByteArray replaceVariables(const QByteArray &str) const;
-    QStringList replaceVariables(const QStringList &str) const;
+    QStringList replaceVariables(const QStringList &str) const override;
 
-    const Settings &settings() const;
+    const Settings &settings() const override;
     Settings &settings();
 
     // Script services
@@ -189,7 +192,7 @@ public:
     Q_INVOKABLE void setFileDialogAutomaticAnswer(const QString &identifier, const QString &value);
     Q_INVOKABLE void removeFileDialogAutomaticAnswer(const QString &identifier);
     Q_INVOKABLE bool containsFileDialogAutomaticAnswer(const QString &identifier) const;
-    QHash<QString, QString> fileDialogAutomaticAnswers() const;
+    QHash<QString, QString> fileDialogAutomaticAnswers() const override;
     Q_INVOKABLE void setAutoAcceptLicenses();
     void setAutoConfirmCommand();
 
@@ -211,7 +214,7 @@ public:
     void setCheckAvailableSpace(bool check);
     bool needsHardRestart() const;
     void setNeedsHardRestart(bool needsHardRestart = true);
-    bool foundEssentialUpdate() const;
+    bool foundEssentialUpdate() const override;
     void setFoundEssentialUpdate(bool foundEssentialUpdate = true);
     Q_INVOKABLE void setDependsOnLocalInstallerBinary();
     Q_INVOKABLE bool localInstallerBinaryUsed();
@@ -226,7 +229,7 @@ public:
     QString maintenanceToolName() const;
     void setOfflineBinaryName(const QString &name);
     QString offlineBinaryName() const;
-    QMap<QString, ZelUpdater::LocalPackage> localInstalledPackages();
+    QMap<QString, ZelUpdater::LocalPackage> localInstalledPackages() override;
     QList<ZelUpdater::Update *> remotePackages();
     // Files to delete when the maintenance tool next starts.
     void addFilesForDelayedDeletion(const QStringList &files);
@@ -241,23 +244,23 @@ public:
 
     // Component queries
     QList<Component *> components(ComponentTypes mask, const QString &regexp = QString()) const;
-    Component *componentByName(const QString &identifier) const;
+    Component *componentByName(const QString &identifier) const override;
     static Component *componentByName(const QString &identifier, const QList<Component *> &components);
     static void parseNameAndVersion(const QString &requirement, QString *name, QString *version);
     static QStringList parseNames(const QStringList &requirements);
     static QString checkableName(const QString &name);
     void appendRootComponent(Component *component);
     void appendUpdaterComponent(Component *component);
-    QList<Component *> dependees(const Component *component) const;
-    QStringList localDependenciesToComponent(const Component *component) const;
-    bool isDependencyForRequestedComponent(const Component *component) const;
+    QList<Component *> dependees(const Component *component) const override;
+    QStringList localDependenciesToComponent(const Component *component) const override;
+    bool isDependencyForRequestedComponent(const Component *component) const override;
     QList<Component *> componentsMarkedForInstallation() const;
 
     // Calculation
     Q_INVOKABLE bool calculateComponentsToInstall() const;
     Q_INVOKABLE bool calculateComponentsToUninstall() const;
     Q_INVOKABLE bool recalculateAllComponents();
-    QList<Component *> orderedComponentsToInstall() const;
+    QList<Component *> orderedComponentsToInstall() const override;
     QList<Component *> componentsToUninstall() const;
     QString componentsToInstallError() const;
     QString componentsToUninstallError() const;
@@ -267,9 +270,9 @@ public:
     Q_INVOKABLE void selectComponent(const QString &id);
     Q_INVOKABLE void deselectComponent(const QString &id);
     void restoreCheckState();
-    void createLocalDependencyHash(const QString &component, const QString &dependencies) const;
+    void createLocalDependencyHash(const QString &component, const QString &dependencies) const override;
     void createAutoDependencyHash(const QString &component, const QString &oldDependencies,
-                                  const QString &newDependencies) const;
+                                  const QString &newDependencies) const override;
     ComponentModel *componentModel(PackageManagerCore *core, const QString &objectName) const;
     ComponentModel *defaultComponentModel() const;
     ComponentModel *updaterComponentModel() const;
@@ -328,10 +331,10 @@ public:
 
     // Page requests
     Q_INVOKABLE bool addWizardPage(Ombrix::Component *component, const QString &name, int page);
-    Q_INVOKABLE bool removeWizardPage(Ombrix::Component *component, const QString &name);
+    Q_INVOKABLE bool removeWizardPage(Ombrix::Component *component, const QString &name) override;
     Q_INVOKABLE bool addWizardPageItem(Ombrix::Component *component, const QString &name, int page,
                                        int position = 100);
-    Q_INVOKABLE bool removeWizardPageItem(Ombrix::Component *component, const QString &name);
+    Q_INVOKABLE bool removeWizardPageItem(Ombrix::Component *component, const QString &name) override;
     Q_INVOKABLE bool setDefaultPageVisible(int page, bool visible);
     Q_INVOKABLE void setValidatorForCustomPage(Ombrix::Component *component, const QString &name,
                                                const QString &callbackName);
@@ -363,14 +366,24 @@ public:
     void commitSessionOperations();
 
     // Script engines, GUI object and proxies
-    ScriptEngine *componentScriptEngine() const;
+    ScriptEngine *componentScriptEngine() const override;
     ScriptEngine *controlScriptEngine() const;
     void setGuiObject(QObject *gui);
-    QObject *guiObject() const;
+    QObject *guiObject() const override;
     PackageManagerProxyFactory *proxyFactory() const;
     void setProxyFactory(PackageManagerProxyFactory *factory);
     bool clearLocalCache(QString *error = nullptr);
     bool resetLocalCache(bool init = false);
+
+    // What the components ask of their run beyond the calls above (see ComponentHost).
+    PackageManagerCore *packageManagerCore() override;
+    QObject *hostObject() override;
+    QList<Component *> rootComponents() const override;
+    QList<Component *> allComponents(const QString &regexp) const override;
+    void announceUnstableComponent(const QString &type, const QString &errorMessage,
+                                   const QString &component) override;
+    QMetaObject::Connection connectGuiObjectChanged(QObject *context,
+                                                    const std::function<void(QObject *)> &slot) override;
 
 public slots:
     bool runInstaller();
