@@ -4,8 +4,8 @@
 
 namespace Ombrix {
 
-CalculatorBase::CalculatorBase(PackageManagerCore *core)
-    : m_core(core)
+CalculatorBase::CalculatorBase(ComponentHost *host)
+    : m_host(host)
 { }
 
 CalculatorBase::~CalculatorBase() = default;

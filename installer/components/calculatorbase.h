@@ -10,9 +10,9 @@
 namespace Ombrix {
 
 class Component;
-class PackageManagerCore;
+class ComponentHost;
 
-// What the install and uninstall calculators share: the core whose components they resolve (not
+// What the install and uninstall calculators share: the host whose components they resolve (not
 // owned), the ordered result, the reason each added component is there (the first reason recorded
 // wins) and the error text. A calculator is made for one calculation; it reports failures through
 // solve()'s result and error(), never by throwing. Application thread.
@@ -28,7 +28,7 @@ public:
         DependenciesResolved = 5
     };
 
-    explicit CalculatorBase(PackageManagerCore *core);
+    explicit CalculatorBase(ComponentHost *host);
     virtual ~CalculatorBase();
 
     virtual bool solve(const QList<Component *> &components) = 0;
@@ -50,7 +50,7 @@ protected:
     void appendResolved(Component *component);
     bool isResolved(Component *component) const;
 
-    PackageManagerCore *const m_core;
+    ComponentHost *const m_host;
     QString m_errorMessage;
     QList<Component *> m_resolvedComponents;
     QHash<QString, QPair<Resolution, QString>> m_componentNameResolutionHash;

@@ -1,11 +1,13 @@
 #include "component.h"
 
 #include "component_p.h"
+#include "componenthost.h"
 #include "componentkeys.h"
+#include "componentoptions.h"
+#include "componentrequirement.h"
 #include "errors.h"
 #include "globals.h"
 #include "localpackagehub.h"
-#include "packagemanagercore.h"
 
 #include <QDebug>
 #include <QMetaEnum>
@@ -44,17 +46,17 @@ bool isSortKey(const QString &key)
 
 // ComponentPrivate
 
-ComponentPrivate::ComponentPrivate(PackageManagerCore *core, Component *qq)
+ComponentPrivate::ComponentPrivate(ComponentHost *host, Component *qq)
     : q(qq)
-    , m_core(core)
+    , m_host(host)
 { }
 
 ComponentPrivate::~ComponentPrivate()
 {
-    const QStringList names = m_core ? m_userInterfaces.keys() : QStringList();
+    const QStringList names = m_host ? m_userInterfaces.keys() : QStringList();
     for (const QString &name : names) {
-        m_core->removeWizardPage(q, name);
-        m_core->removeWizardPageItem(q, name);
+        m_host->removeWizardPage(q, name);
+        m_host->removeWizardPageItem(q, name);
     }
     for (const QPointer<QWidget> &widget : qAsConst(m_userInterfaces))
         delete widget.data();
@@ -90,8 +92,8 @@ bool Component::SortingPriorityGreaterThan::operator()(const Component *lhs, con
     return lhs->displayName() < rhs->displayName();
 }
 
-Component::Component(PackageManagerCore *core)
-    : d(std::make_unique<ComponentPrivate>(core, this))
+Component::Component(ComponentHost *host)
+    : d(std::make_unique<ComponentPrivate>(host, this))
     , m_defaultArchiveTarget(QStringLiteral("@TargetDir@"))
 {
     setPrivate(d.get());
@@ -111,7 +113,12 @@ Component::~Component()
 
 PackageManagerCore *Component::packageManagerCore() const
 {
-    return d->m_core;
+    return d->m_host ? d->m_host->packageManagerCore() : nullptr;
+}
+
+ComponentHost *Component::componentHost() const
+{
+    return d->m_host;
 }
 
 void Component::markAsPerformedInstallation()
@@ -169,30 +176,30 @@ bool Component::isDefault() const
 
 void Component::setValue(const QString &key, const QString &value)
 {
-    QString normalizedValue = d->m_core->replaceVariables(value);
+    QString normalizedValue = d->m_host->replaceVariables(value);
     const QString previousValue = d->m_vars.value(key);
     if (previousValue == normalizedValue)
         return;
 
     if (key == ComponentKey::Default) {
-        if (PackageManagerCore::noDefaultInstallation())
+        if (ComponentOptions::noDefaultInstallation())
             normalizedValue = scFalse;
     } else if (key == ComponentKey::Name) {
         d->m_componentName = normalizedValue;
     } else if (key == ComponentKey::Checkable) {
-        setCheckable(isTrueInAnyCase(normalizedValue) || d->m_core->isUpdater());
+        setCheckable(isTrueInAnyCase(normalizedValue) || d->m_host->isUpdater());
     } else if (key == ComponentKey::ExpandedByDefault) {
         setExpandedByDefault(isTrueInAnyCase(normalizedValue));
     } else if (key == ComponentKey::ForcedInstallation) {
         // Only the exact text locks the item; "True" is stored but leaves it selectable.
-        if (value == scTrue && !d->m_core->isUpdater() && !PackageManagerCore::noForceInstallation()) {
+        if (value == scTrue && !d->m_host->isUpdater() && !ComponentOptions::noForceInstallation()) {
             setCheckable(false);
             setCheckState(Qt::Checked);
         }
     } else if (key == ComponentKey::AutoDependOn) {
-        d->m_core->createAutoDependencyHash(name(), previousValue, normalizedValue);
+        d->m_host->createAutoDependencyHash(name(), previousValue, normalizedValue);
     } else if (key == ComponentKey::LocalDependencies) {
-        d->m_core->createLocalDependencyHash(name(), normalizedValue);
+        d->m_host->createLocalDependencyHash(name(), normalizedValue);
     }
 
     d->m_vars.insert(key, normalizedValue);
@@ -226,7 +233,7 @@ QHash<QString, QString> Component::variables() const
 
 void Component::appendComponent(Component *component)
 {
-    if (d->m_core->isUpdater())
+    if (d->m_host->isUpdater())
         throw Error(tr("Components cannot have children in updater mode."));
     // Appending to the current parent again would take the child out of both lists below.
     if (component->d->m_parentComponent == this)
@@ -260,7 +267,7 @@ Component *Component::parentComponent() const
 
 QList<Component *> Component::descendantComponents() const
 {
-    if (d->m_core->isUpdater())
+    if (d->m_host->isUpdater())
         return QList<Component *>();
     QList<Component *> result = d->m_allChildComponents;
     for (const Component *child : qAsConst(d->m_allChildComponents))
@@ -310,14 +317,15 @@ bool Component::isAutoDependOn(const QSet<QString> &componentsToInstall) const
     if (autoDependOnList.isEmpty())
         return false;
 
-    if (d->m_core->foundEssentialUpdate()) {
+    if (d->m_host->foundEssentialUpdate()) {
         for (const QString &name : autoDependOnList) {
             if (!componentsToInstall.contains(name))
                 return false;
         }
         const QSet<QString> names(autoDependOnList.cbegin(), autoDependOnList.cend());
         for (const QString &name : names) {
-            const Component *component = d->m_core->componentByName(PackageManagerCore::checkableName(name));
+            const Component *component
+                = d->m_host->componentByName(ComponentRequirement::checkableName(name));
             if (component && (component->isEssential() || component->isForcedUpdate()))
                 return true;
         }
@@ -325,7 +333,7 @@ bool Component::isAutoDependOn(const QSet<QString> &componentsToInstall) const
     }
 
     // Looked up per name rather than merged into one set: the installed record may be large.
-    const QMap<QString, ZelUpdater::LocalPackage> installed = d->m_core->localInstalledPackages();
+    const QMap<QString, ZelUpdater::LocalPackage> installed = d->m_host->localInstalledPackages();
     for (const QString &name : autoDependOnList) {
         if (!componentsToInstall.contains(name) && !installed.contains(name))
             return false;
@@ -362,7 +370,7 @@ bool Component::isUninstalled() const
 
 bool Component::uninstallationRequested() const
 {
-    if (d->m_core->isUpdater())
+    if (d->m_host->isUpdater())
         return false;
     return isInstalled() && !isSelected();
 }
@@ -409,7 +417,7 @@ bool Component::isUnstable() const
 
 void Component::setUnstable(Component::UnstableError error, const QString &errorMessage)
 {
-    const QList<Component *> dependants = d->m_core->dependees(this);
+    const QList<Component *> dependants = d->m_host->dependees(this);
     markComponentUnstable(error, errorMessage);
     const QString dependantMessage = QStringLiteral("Dependent on unstable component");
     const QString descendantMessage = QStringLiteral("Descendant of unstable component");
@@ -424,13 +432,13 @@ void Component::setUnstable(Component::UnstableError error, const QString &error
 
 void Component::markComponentUnstable(Component::UnstableError error, const QString &errorMessage)
 {
-    PackageManagerCore *core = d->m_core;
+    ComponentHost *core = d->m_host;
     setValue(ComponentKey::Default, scFalse);
     // An installed component keeps its selection where unchecking it would mean removing it.
     if (core->isInstaller() || !isInstalled() || core->isUpdater())
         setCheckState(Qt::Unchecked);
     setValue(ComponentKey::Unstable, scTrue);
-    emit core->unstableComponentFound(
+    core->announceUnstableComponent(
         QString::fromLatin1(QMetaEnum::fromType<UnstableError>().valueToKey(error)), errorMessage, name());
     updateModelData(ComponentKey::Description, QString());
 }

@@ -29,6 +29,7 @@ struct LocalPackage;
 
 namespace Ombrix {
 
+class ComponentHost;
 class PackageManagerCore;
 
 // One installable package of a run and one node of the component tree. Everything it knows about
@@ -78,11 +79,13 @@ public:
         bool operator()(const Component *lhs, const Component *rhs) const;
     };
 
-    explicit Component(PackageManagerCore *core);
+    explicit Component(ComponentHost *host);
     ~Component() override;
 
     // Identity and values.
+    // The run the component belongs to (null for a component made without one).
     PackageManagerCore *packageManagerCore() const;
+    ComponentHost *componentHost() const;
     void markAsPerformedInstallation();
 
     QString name() const;

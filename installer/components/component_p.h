@@ -16,7 +16,7 @@
 
 namespace Ombrix {
 
-class PackageManagerCore;
+class ComponentHost;
 class ScriptEngine;
 
 // The private data of a Component: its value table, tree links, flags and everything loaded from its
@@ -25,14 +25,14 @@ class ScriptEngine;
 class ComponentPrivate
 {
 public:
-    ComponentPrivate(PackageManagerCore *core, Component *qq);
+    ComponentPrivate(ComponentHost *host, Component *qq);
     ~ComponentPrivate();
 
     // The core's engine for component scripts (a component holds no engine of its own).
     ScriptEngine *scriptEngine() const;
 
     Component *const q;
-    PackageManagerCore *const m_core;
+    ComponentHost *const m_host;
     Component *m_parentComponent = nullptr;
 
     QList<Operation *> m_operations;

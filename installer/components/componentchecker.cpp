@@ -1,15 +1,16 @@
 #include "componentchecker.h"
 
 #include "component.h"
+#include "componenthost.h"
 #include "componentkeys.h"
-#include "packagemanagercore.h"
+#include "componentrequirement.h"
 
 namespace Ombrix {
 
 QStringList ComponentChecker::checkComponent(Component *component)
 {
     QStringList warnings;
-    PackageManagerCore *core = component ? component->packageManagerCore() : nullptr;
+    ComponentHost *core = component ? component->componentHost() : nullptr;
     if (!core)
         return warnings;
 
@@ -70,7 +71,7 @@ QStringList ComponentChecker::checkComponent(Component *component)
          "work properly.");
 
     for (const QString &autoDependency : autoDependencies) {
-        const Component *target = core->componentByName(PackageManagerCore::checkableName(autoDependency));
+        const Component *target = core->componentByName(ComponentRequirement::checkableName(autoDependency));
         if (target && target->childCount() > 0) {
             warnings.append(QStringLiteral("Component %1 auto depends on component %2 which has "
                                            "children components. This will not work properly.")

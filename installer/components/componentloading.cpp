@@ -2,7 +2,9 @@
 
 #include "component.h"
 #include "component_p.h"
+#include "componenthost.h"
 #include "componentkeys.h"
+#include "componentoptions.h"
 
 #include "adminrightsprovider.h"
 #include "archivefactory.h"
@@ -11,7 +13,6 @@
 #include "globals.h"
 #include "localpackagehub.h"
 #include "messageboxhandler.h"
-#include "packagemanagercore.h"
 #include "scriptengine.h"
 #include "settings.h"
 #include "update.h"
@@ -83,7 +84,7 @@ void Component::loadDataFromPackage(const ZelUpdater::Update &update)
     d->m_scripts = update.data(ComponentKey::Script).toHash();
 
     QString forced = update.data(ComponentKey::ForcedInstallation, scFalse).toString().toLower();
-    if (PackageManagerCore::noForceInstallation())
+    if (ComponentOptions::noForceInstallation())
         forced = scFalse;
     setValue(ComponentKey::ForcedInstallation, forced);
     setValue(ComponentKey::ContentSha1, update.data(ComponentKey::ContentSha1).toString());
@@ -100,7 +101,7 @@ void Component::loadDataFromPackage(const ZelUpdater::Update &update)
     setValue(ComponentKey::TreeName, treeNamePair.first);
     d->m_treeNameMoveChildren = treeNamePair.second;
 
-    if (d->m_core->isPackageViewer())
+    if (d->m_host->isPackageViewer())
         return;
 
     setLocalTempPath(pathFromUrl(update.packageSource().url));
@@ -180,7 +181,7 @@ void Component::loadUserInterfaces(const QDir &directory, const QStringList &pat
                     .arg(
                         it.fileName(), file.errorString(),
                         tr("This may be solved by restarting the application after clearing the cache from:"),
-                        d->m_core->settings().localCachePath()));
+                        d->m_host->settings().localCachePath()));
         }
         QWidget *widget = uiLoader()->load(&file, nullptr);
         if (!widget) {
@@ -189,7 +190,7 @@ void Component::loadUserInterfaces(const QDir &directory, const QStringList &pat
                     .arg(
                         it.fileName(), uiLoader()->errorString(),
                         tr("This may be solved by restarting the application after clearing the cache from:"),
-                        d->m_core->settings().localCachePath()));
+                        d->m_host->settings().localCachePath()));
         }
         if (ScriptEngine *engine = d->scriptEngine())
             engine->newQObject(widget, true);
@@ -200,7 +201,7 @@ void Component::loadUserInterfaces(const QDir &directory, const QStringList &pat
 
 void Component::loadTranslations(const QDir &directory, const QStringList &patterns)
 {
-    const QStringList configured = d->m_core->settings().translations();
+    const QStringList configured = d->m_host->settings().translations();
     const QStringList uiLanguages = QLocale().uiLanguages();
     const QString uiLanguage = uiLanguages.value(0, QStringLiteral("en"));
 
@@ -235,14 +236,14 @@ void Component::loadLicenses(const QString &directory, const QHash<QString, QVar
         if (!isPlainPathSegment(fileName)) {
             throw Error(tr("Cannot open the requested license file \"%1\": %2.\n\n%3 \"%4\"")
                             .arg(defaultPath, tr("The license file name is not a plain file name"), hint,
-                                 d->m_core->settings().localCachePath()));
+                                 d->m_host->settings().localCachePath()));
         }
 
         QFile file(d->translatedLicenseFile(directory, fileName));
         if (!file.open(QIODevice::ReadOnly)) {
             throw Error(
                 tr("Cannot open the requested license file \"%1\": %2.\n\n%3 \"%4\"")
-                    .arg(file.fileName(), file.errorString(), hint, d->m_core->settings().localCachePath()));
+                    .arg(file.fileName(), file.errorString(), hint, d->m_host->settings().localCachePath()));
         }
         license.insert(QStringLiteral("content"), QString::fromUtf8(file.readAll()));
         d->m_licenses.insert(it.key(), license);
@@ -284,7 +285,7 @@ QHash<QString, QVariantMap> Component::licenses() const
 void Component::updateModelData(const QString &key, const QString &value)
 {
     if (key == ComponentKey::Virtual) {
-        setData(value.toLower() == scTrue ? PackageManagerCore::virtualComponentsFont() : QFont(),
+        setData(value.toLower() == scTrue ? ComponentOptions::virtualComponentsFont() : QFont(),
                 Qt::FontRole);
         if (Component *parent = d->m_parentComponent) {
             parent->removeComponent(this);
@@ -310,7 +311,7 @@ QString ComponentPrivate::toolTip() const
 {
     QString tip;
     const QString updateText = m_vars.value(ComponentKey::UpdateText);
-    if (m_core->isUpdater() && !updateText.isEmpty()) {
+    if (m_host->isUpdater() && !updateText.isEmpty()) {
         tip = m_vars.value(ComponentKey::Description) + QLatin1String("<br><br>")
             + Component::tr("Update Info: ") + updateText;
     } else {
@@ -409,7 +410,7 @@ void Component::setLocalTempPath(const QString &tempPath)
 
 ScriptEngine *ComponentPrivate::scriptEngine() const
 {
-    return m_core->componentScriptEngine();
+    return m_host->componentScriptEngine();
 }
 
 void Component::loadComponentScript(bool postLoad)
@@ -435,7 +436,7 @@ void Component::evaluateComponentScript(const QString &fileName, bool postLoad)
     } catch (const Error &error) {
         qCWarning(lcDeveloperBuild).noquote() << error.messageText();
         setUnstable(ScriptLoadingFailed, error.messageText());
-        if (!d->m_core->settings().allowUnstableComponents() || postLoad)
+        if (!d->m_host->settings().allowUnstableComponents() || postLoad)
             throw Error(error.messageText());
     }
     emit loaded();
@@ -534,7 +535,8 @@ QList<Operation *> Component::operations(Operation::OperationGroups groups)
 
 Operation *ComponentPrivate::createAutomaticOperation(const QString &name)
 {
-    Operation *operation = ZelUpdater::UpdateOperationFactory::instance().create(name, m_core);
+    Operation *operation
+        = ZelUpdater::UpdateOperationFactory::instance().create(name, q->packageManagerCore());
     if (!operation) {
         qCWarning(lcInstallerInstallLog).noquote() << "Operation" << name << "is not registered.";
         return nullptr;
@@ -613,7 +615,8 @@ void Component::createOperationsForPath(const QString &path)
 
 Operation *Component::createOperation(const QString &operationName, const QStringList &parameters)
 {
-    Operation *operation = ZelUpdater::UpdateOperationFactory::instance().create(operationName, d->m_core);
+    Operation *operation
+        = ZelUpdater::UpdateOperationFactory::instance().create(operationName, packageManagerCore());
     if (!operation) {
         const QMessageBox::StandardButton answer = MessageBoxHandler::critical(
             MessageBoxHandler::currentBestSuitParent(), QStringLiteral("OperationDoesNotExistError"),
@@ -626,7 +629,7 @@ Operation *Component::createOperation(const QString &operationName, const QStrin
     if (operation->name() == QLatin1String("Delete"))
         operation->setValue(QStringLiteral("performUndo"), false);
     operation->setArguments(
-        operation->requiresUnreplacedVariables() ? parameters : d->m_core->replaceVariables(parameters));
+        operation->requiresUnreplacedVariables() ? parameters : d->m_host->replaceVariables(parameters));
     operation->setValue(scComponent, name());
     return operation;
 }

@@ -1,8 +1,9 @@
 #include "componentmodel.h"
 
 #include "component.h"
+#include "componenthost.h"
 #include "componentkeys.h"
-#include "packagemanagercore.h"
+#include "componentoptions.h"
 
 #include <QColor>
 #include <QIcon>
@@ -36,9 +37,9 @@ constexpr Qt::ItemFlags defaultItemFlags = Qt::ItemIsSelectable | Qt::ItemIsUser
 
 } // namespace
 
-ComponentModel::ComponentModel(int columns, PackageManagerCore *core)
-    : QAbstractItemModel(core)
-    , m_core(core)
+ComponentModel::ComponentModel(int columns, ComponentHost *host)
+    : QAbstractItemModel(host ? host->hostObject() : nullptr)
+    , m_host(host)
     , m_modelState(DefaultChecked)
     , m_headerData(columns)
 {
@@ -138,7 +139,7 @@ QVariant ComponentModel::data(const QModelIndex &index, int role) const
     if (role == Qt::CheckStateRole) {
         if (!component->isCheckable() || component->isUnstable())
             return QVariant();
-        if (!m_core->isUpdater() && !component->autoDependencies().isEmpty())
+        if (!m_host->isUpdater() && !component->autoDependencies().isEmpty())
             return QVariant();
     }
     if (role == ComponentModelHelper::ExpandedByDefaultRole)
@@ -220,7 +221,7 @@ QSet<Component *> ComponentModel::uncheckable() const
 
 PackageManagerCore *ComponentModel::core() const
 {
-    return m_core;
+    return m_host ? m_host->packageManagerCore() : nullptr;
 }
 
 ComponentModel::ModelState ComponentModel::checkedState() const
@@ -268,7 +269,7 @@ void ComponentModel::reset(const QList<Component *> &rootComponents)
     m_initialCheckedState.insert(Qt::PartiallyChecked, ComponentSet());
     m_currentCheckedState = m_initialCheckedState;
 
-    const bool showVirtual = m_core->isUpdater() || PackageManagerCore::virtualComponentsVisible();
+    const bool showVirtual = m_host->isUpdater() || ComponentOptions::virtualComponentsVisible();
     for (Component *component : rootComponents) {
         connect(component, &Component::virtualStateChanged, this, &ComponentModel::onVirtualStateChanged,
                 Qt::UniqueConnection);
@@ -301,13 +302,13 @@ void ComponentModel::setCheckedState(ModelStateFlag state)
 
 void ComponentModel::onVirtualStateChanged()
 {
-    reset(m_core->components(PackageManagerCore::Root));
+    reset(m_host->rootComponents());
 }
 
 void ComponentModel::postModelReset()
 {
     QList<Component *> components = m_rootComponentList;
-    if (!m_core->isUpdater()) {
+    if (!m_host->isUpdater()) {
         for (const Component *root : qAsConst(m_rootComponentList))
             components.append(root->childItems());
     }
@@ -403,7 +404,7 @@ bool ComponentModel::followsCheckRules(Component *component) const
     }
     if (!component->isEnabled() || component->isUnstable())
         return false;
-    return m_core->isUpdater() || component->autoDependencies().isEmpty();
+    return m_host->isUpdater() || component->autoDependencies().isEmpty();
 }
 
 Qt::CheckState ComponentModel::stateFromChildren(Component *component) const

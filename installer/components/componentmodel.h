@@ -12,6 +12,7 @@
 namespace Ombrix {
 
 class Component;
+class ComponentHost;
 class PackageManagerCore;
 
 // The item model over the component tree: root components and their children as rows, six columns
@@ -32,7 +33,7 @@ public:
     };
     Q_DECLARE_FLAGS(ModelState, ModelStateFlag)
 
-    ComponentModel(int columns, PackageManagerCore *core);
+    ComponentModel(int columns, ComponentHost *host);
     ~ComponentModel() override;
 
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -55,6 +56,7 @@ public:
     QSet<Component *> unchecked() const;
     QSet<Component *> uncheckable() const;
 
+    // The run whose components the model shows.
     PackageManagerCore *core() const;
     ModelState checkedState() const;
 
@@ -83,7 +85,7 @@ private:
     bool followsCheckRules(Component *component) const;
     Qt::CheckState stateFromChildren(Component *component) const;
 
-    PackageManagerCore *const m_core;
+    ComponentHost *const m_host;
     ModelState m_modelState;
     ComponentSet m_uncheckable;
     QVector<QVariant> m_headerData;

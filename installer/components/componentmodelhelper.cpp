@@ -2,7 +2,7 @@
 
 #include "component.h"
 #include "component_p.h"
-#include "packagemanagercore.h"
+#include "componentoptions.h"
 
 namespace Ombrix {
 
@@ -176,8 +176,8 @@ const QList<Component *> &ComponentModelHelper::visibleChildren() const
     static const QList<Component *> none;
     if (!m_componentPrivate)
         return none;
-    return PackageManagerCore::virtualComponentsVisible() ? m_componentPrivate->m_allChildComponents
-                                                          : m_componentPrivate->m_childComponents;
+    return ComponentOptions::virtualComponentsVisible() ? m_componentPrivate->m_allChildComponents
+                                                        : m_componentPrivate->m_childComponents;
 }
 
 } // namespace Ombrix

@@ -2,9 +2,10 @@
 
 #include "compareversion.h"
 #include "component.h"
+#include "componenthost.h"
 #include "componentkeys.h"
+#include "componentrequirement.h"
 #include "globals.h"
-#include "packagemanagercore.h"
 #include "settings.h"
 
 #include <QCoreApplication>
@@ -30,9 +31,9 @@ QString strippedVersion(const QString &requirement)
 
 } // namespace
 
-InstallerCalculator::InstallerCalculator(PackageManagerCore *core,
+InstallerCalculator::InstallerCalculator(ComponentHost *host,
                                          const QHash<QString, QStringList> &autoDependencyHash)
-    : CalculatorBase(core)
+    : CalculatorBase(host)
     , m_autoDependencyComponentHash(autoDependencyHash)
 { }
 
@@ -89,12 +90,12 @@ bool InstallerCalculator::solveComponent(Component *component, const QString &ve
     QString requiredVersion = version;
     const QStringList dependencies = component->currentDependencies();
     for (const QString &dependencyText : dependencies) {
-        Component *dependency = m_core->componentByName(dependencyText);
+        Component *dependency = m_host->componentByName(dependencyText);
         if (!dependency) {
             const QString message = Texts::tr("Cannot find missing dependency \"%1\" for \"%2\".")
                                         .arg(dependencyText, component->name());
             fail(message, false);
-            if (!m_core->settings().allowUnstableComponents())
+            if (!m_host->settings().allowUnstableComponents())
                 return false;
             component->setUnstable(Component::MissingDependency, message);
             continue;
@@ -102,7 +103,7 @@ bool InstallerCalculator::solveComponent(Component *component, const QString &ve
 
         QString name;
         QString requirement;
-        PackageManagerCore::parseNameAndVersion(dependencyText, &name, &requirement);
+        ComponentRequirement::parseNameAndVersion(dependencyText, &name, &requirement);
         const QString installedVersion = dependency->value(ComponentKey::InstalledVersion);
         bool needsNewerVersion = false;
         if (!requirement.isEmpty() && !installedVersion.isEmpty()) {
@@ -149,7 +150,7 @@ void InstallerCalculator::addComponentForInstall(Component *component, const QSt
         m_allComponents.append(component);
         m_allComponentsSet.insert(component);
     }
-    if (!component->isInstalled(version) || (m_core->isUpdater() && component->isUpdateAvailable())) {
+    if (!component->isInstalled(version) || (m_host->isUpdater() && component->isUpdateAvailable())) {
         appendResolved(component);
         m_toInstallComponentIds.insert(component->name());
     }
@@ -157,7 +158,7 @@ void InstallerCalculator::addComponentForInstall(Component *component, const QSt
 
 QList<Component *> InstallerCalculator::autodependencyComponents()
 {
-    const bool updater = m_core->isUpdater();
+    const bool updater = m_host->isUpdater();
     QList<Component *> found;
     QSet<Component *> foundSet;
     for (Component *candidate : qAsConst(m_allComponents)) {
@@ -169,7 +170,7 @@ QList<Component *> InstallerCalculator::autodependencyComponents()
         for (const QString &name : it.value()) {
             if (m_toInstallComponentIds.contains(name))
                 continue;
-            Component *component = m_core->componentByName(PackageManagerCore::checkableName(name));
+            Component *component = m_host->componentByName(ComponentRequirement::checkableName(name));
             if (!component)
                 continue;
             if (component->isInstalled() && (!updater || !component->isUpdateAvailable()))

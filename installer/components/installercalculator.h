@@ -18,7 +18,7 @@ class InstallerCalculator : public CalculatorBase
 {
 public:
     // autoDependencyHash: from a name to the names of the components that automatically depend on it.
-    InstallerCalculator(PackageManagerCore *core, const QHash<QString, QStringList> &autoDependencyHash);
+    InstallerCalculator(ComponentHost *host, const QHash<QString, QStringList> &autoDependencyHash);
     ~InstallerCalculator() override;
 
     bool solve(const QList<Component *> &components) override;

@@ -7,17 +7,17 @@
 
 namespace Ombrix {
 
-class PackageManagerCore;
+class ComponentHost;
 class ScriptEngine;
 
 // Gives scripts the core's components: the engine copies these two functions onto "installer".
-// Owned by the script engine; the core may be null (an engine that only checks scripts).
+// Owned by the script engine; the host may be null (an engine that only checks scripts).
 class InstallerProxy : public QObject
 {
     Q_OBJECT
 
 public:
-    InstallerProxy(ScriptEngine *engine, PackageManagerCore *core);
+    InstallerProxy(ScriptEngine *engine, ComponentHost *host);
 
 public slots:
     // Every component of the run (all kinds) whose name matches regexp; an empty array without core.
@@ -27,7 +27,7 @@ public slots:
 
 private:
     ScriptEngine *const m_engine;
-    PackageManagerCore *const m_core;
+    ComponentHost *const m_host;
 };
 
 } // namespace Ombrix

@@ -1,10 +1,10 @@
 #include "qfiledialogproxy.h"
 
+#include "componenthost.h"
 #include "consoleproxy.h"
 #include "errors.h"
 #include "globals.h"
 #include "loggingutils.h"
-#include "packagemanagercore.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,14 +22,14 @@ bool exists(const QString &path, bool directory)
 
 } // namespace
 
-QFileDialogProxy::QFileDialogProxy(PackageManagerCore *core)
-    : m_core(core)
+QFileDialogProxy::QFileDialogProxy(ComponentHost *host)
+    : m_host(host)
 { }
 
 QString QFileDialogProxy::getExistingDirectory(const QString &caption, const QString &dir,
                                                const QString &identifier)
 {
-    if (m_core && !m_core->isCommandLineInstance())
+    if (m_host && !m_host->isCommandLineInstance())
         return QFileDialog::getExistingDirectory(nullptr, caption, dir, QFileDialog::ShowDirsOnly);
     return answerOrScriptError(Kind::Directory, caption, identifier);
 }
@@ -42,7 +42,7 @@ QString QFileDialogProxy::getExistingDirectory(const QString &caption, const QSt
 QString QFileDialogProxy::getOpenFileName(const QString &caption, const QString &dir, const QString &filter,
                                           const QString &identifier)
 {
-    if (m_core && !m_core->isCommandLineInstance())
+    if (m_host && !m_host->isCommandLineInstance())
         return QFileDialog::getOpenFileName(nullptr, caption, dir, filter);
     return answerOrScriptError(Kind::File, caption, identifier);
 }
@@ -71,7 +71,7 @@ QString QFileDialogProxy::commandLineAnswer(Kind kind, const QString &caption,
 {
     const bool directory = kind == Kind::Directory;
     const QHash<QString, QString> answers
-        = m_core ? m_core->fileDialogAutomaticAnswers() : QHash<QString, QString>();
+        = m_host ? m_host->fileDialogAutomaticAnswers() : QHash<QString, QString>();
     QString result;
     QString errorText;
     if (answers.contains(identifier)) {

@@ -7,7 +7,7 @@
 
 namespace Ombrix {
 
-class PackageManagerCore;
+class ComponentHost;
 
 // The script object "QFileDialog": asks for a directory or a file with the standard dialogs, or on
 // the command line from the core's automatic answers by identifier, else from standard input.
@@ -18,7 +18,7 @@ class QFileDialogProxy : public QObject
     Q_OBJECT
 
 public:
-    explicit QFileDialogProxy(PackageManagerCore *core);
+    explicit QFileDialogProxy(ComponentHost *host);
 
 public slots:
     QString getExistingDirectory(const QString &caption, const QString &dir, const QString &identifier);
@@ -33,7 +33,7 @@ private:
     QString commandLineAnswer(Kind kind, const QString &caption, const QString &identifier) const;
     QString answerOrScriptError(Kind kind, const QString &caption, const QString &identifier);
 
-    PackageManagerCore *const m_core;
+    ComponentHost *const m_host;
 };
 
 } // namespace Ombrix

@@ -1,11 +1,11 @@
 #include "scriptengine.h"
 
+#include "componenthost.h"
 #include "consoleproxy.h"
 #include "errors.h"
 #include "guiproxy.h"
 #include "installerproxy.h"
 #include "messageboxhandler.h"
-#include "packagemanagercore.h"
 #include "qdesktopservicesproxy.h"
 #include "qfiledialogproxy.h"
 #include "settings.h"
@@ -126,10 +126,10 @@ QString thrownText(const QJSValue &thrown)
 
 } // namespace
 
-ScriptEngine::ScriptEngine(PackageManagerCore *core)
-    : QObject(core)
+ScriptEngine::ScriptEngine(ComponentHost *host)
+    : QObject(host ? host->hostObject() : nullptr)
     , m_guiProxy(new GuiProxy(this, this))
-    , m_core(core)
+    , m_host(host)
 {
     m_engine.installExtensions(QJSEngine::TranslationExtension);
     m_guard = m_engine.evaluate(QLatin1String(GuardProgram));
@@ -146,8 +146,8 @@ void ScriptEngine::installGlobals()
 {
     QJSValue global = m_engine.globalObject();
     global.setProperty(QStringLiteral("console"), m_engine.newQObject(new ConsoleProxy));
-    global.setProperty(QStringLiteral("QFileDialog"), m_engine.newQObject(new QFileDialogProxy(m_core)));
-    const QJSValue installerProxy = m_engine.newQObject(new InstallerProxy(this, m_core));
+    global.setProperty(QStringLiteral("QFileDialog"), m_engine.newQObject(new QFileDialogProxy(m_host)));
+    const QJSValue installerProxy = m_engine.newQObject(new InstallerProxy(this, m_host));
     global.setProperty(QStringLiteral("InstallerProxy"), installerProxy);
     global.setProperty(QStringLiteral("print"),
                        m_engine.newQObject(new ConsoleProxy).property(QStringLiteral("log")));
@@ -173,11 +173,12 @@ void ScriptEngine::installGlobals()
     global.setProperty(QStringLiteral("QDesktopServices"), desktopServices);
 
     QJSValue installer;
-    if (m_core) {
-        setGuiQObject(m_core->guiObject());
-        QQmlEngine::setObjectOwnership(m_core, QQmlEngine::CppOwnership);
-        installer = m_engine.newQObject(m_core);
-        connect(m_core, &PackageManagerCore::guiObjectChanged, this, &ScriptEngine::setGuiQObject);
+    if (m_host) {
+        setGuiQObject(m_host->guiObject());
+        QObject *host = m_host->hostObject();
+        QQmlEngine::setObjectOwnership(host, QQmlEngine::CppOwnership);
+        installer = m_engine.newQObject(host);
+        m_host->connectGuiObjectChanged(this, [this](QObject *gui) { setGuiQObject(gui); });
     } else {
         installer = m_engine.newQObject(new QObject);
     }
@@ -380,7 +381,7 @@ QJSValue ScriptEngine::guardedCall(const QJSValue &function, const QJSValueList 
 QString ScriptEngine::cacheHint() const
 {
     return tr("This may be solved by restarting the application after clearing the cache from:")
-        + QLatin1String(" \"") + (m_core ? m_core->settings().localCachePath() : QString())
+        + QLatin1String(" \"") + (m_host ? m_host->settings().localCachePath() : QString())
         + QLatin1Char('"');
 }
 

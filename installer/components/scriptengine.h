@@ -12,21 +12,21 @@ namespace Ombrix {
 
 class Error;
 class GuiProxy;
-class PackageManagerCore;
+class ComponentHost;
 
 // Runs the control script and the component scripts: one JavaScript engine with the program's
 // globals ("installer", "gui", "QMessageBox" ...), script files loaded into contexts (the object
 // their constructor builds) and calls of a context's functions. Script text comes from
 // repositories: it enters the loader's wrapper function only once it compiled as one function body
 // on its own, and whatever a script throws (an Error or any other value) fails the load or the call
-// with Ombrix::Error. Its QObject parent is the core it serves (null for an engine that only checks
+// with Ombrix::Error. Its QObject parent is the host it serves (null for an engine that only checks
 // scripts); used only on the thread that made it.
 class ScriptEngine : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ScriptEngine(PackageManagerCore *core = nullptr);
+    explicit ScriptEngine(ComponentHost *host = nullptr);
     ~ScriptEngine() override;
 
     // Wraps a program object for scripts (null for a null object); with createProperties its named
@@ -90,7 +90,7 @@ private:
     QJSEngine m_engine;
     QHash<QString, QStringList> m_callstack;
     GuiProxy *const m_guiProxy;
-    PackageManagerCore *const m_core;
+    ComponentHost *const m_host;
     QJSValue m_guard;
     QJSValue m_functionBodyCheck;
     QJSValue m_syntaxError;

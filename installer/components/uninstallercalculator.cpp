@@ -1,8 +1,9 @@
 #include "uninstallercalculator.h"
 
 #include "component.h"
+#include "componenthost.h"
+#include "componentrequirement.h"
 #include "globals.h"
-#include "packagemanagercore.h"
 
 #include <QCoreApplication>
 
@@ -18,11 +19,11 @@ struct Texts
 
 } // namespace
 
-UninstallerCalculator::UninstallerCalculator(PackageManagerCore *core,
+UninstallerCalculator::UninstallerCalculator(ComponentHost *host,
                                              const QHash<QString, QStringList> &autoDependencyHash,
                                              const QHash<QString, QStringList> &localDependencyHash,
                                              const QStringList &localVirtualComponents)
-    : CalculatorBase(core)
+    : CalculatorBase(host)
     , m_autoDependencyComponentHash(autoDependencyHash)
     , m_localDependencyComponentHash(localDependencyHash)
     , m_localVirtualComponents(localVirtualComponents)
@@ -45,8 +46,8 @@ bool UninstallerCalculator::solve(const QList<Component *> &components)
         const auto it = m_autoDependencyComponentHash.constFind(component->name());
         if (it == m_autoDependencyComponentHash.constEnd())
             continue;
-        for (const QString &name : PackageManagerCore::parseNames(it.value())) {
-            Component *dependant = m_core->componentByName(PackageManagerCore::checkableName(name));
+        for (const QString &name : ComponentRequirement::parseNames(it.value())) {
+            Component *dependant = m_host->componentByName(ComponentRequirement::checkableName(name));
             // Collected once even when it automatically depends on several removed components.
             if (!dependant || !dependant->isInstalled() || isResolved(dependant)
                 || collected.contains(dependant)) {
@@ -85,13 +86,13 @@ QString UninstallerCalculator::resolutionText(Component *component) const
 
 bool UninstallerCalculator::isRequiredVirtualPackage(Component *component) const
 {
-    const QStringList dependants = m_core->localDependenciesToComponent(component);
+    const QStringList dependants = m_host->localDependenciesToComponent(component);
     for (const QString &name : dependants) {
-        Component *dependant = m_core->componentByName(PackageManagerCore::checkableName(name));
+        Component *dependant = m_host->componentByName(ComponentRequirement::checkableName(name));
         if (!dependant || !isResolved(dependant))
             return true;
     }
-    return m_core->isDependencyForRequestedComponent(component);
+    return m_host->isDependencyForRequestedComponent(component);
 }
 
 void UninstallerCalculator::appendVirtualComponentsToUninstall()
@@ -120,8 +121,8 @@ bool UninstallerCalculator::solveComponent(Component *component, const QString &
 
     const auto it = m_localDependencyComponentHash.constFind(component->name());
     if (it != m_localDependencyComponentHash.constEnd()) {
-        for (const QString &name : PackageManagerCore::parseNames(it.value())) {
-            Component *dependant = m_core->componentByName(PackageManagerCore::checkableName(name));
+        for (const QString &name : ComponentRequirement::parseNames(it.value())) {
+            Component *dependant = m_host->componentByName(ComponentRequirement::checkableName(name));
             if (!dependant || !dependant->isInstalled() || isResolved(dependant)
                 || isBeingInstalled(dependant)) {
                 continue;
@@ -151,7 +152,7 @@ Component *UninstallerCalculator::componentOfRun(const QString &name)
 {
     // The components do not change during a calculation: one pass over them serves every lookup.
     if (!m_componentsByNameFilled) {
-        const QList<Component *> all = m_core->components(PackageManagerCore::All);
+        const QList<Component *> all = m_host->allComponents(QString());
         for (Component *component : all) {
             if (!m_componentsByName.contains(component->name()))
                 m_componentsByName.insert(component->name(), component);
@@ -164,7 +165,7 @@ Component *UninstallerCalculator::componentOfRun(const QString &name)
 bool UninstallerCalculator::isBeingInstalled(Component *component)
 {
     if (!m_componentsToInstallFilled) {
-        const QList<Component *> toInstall = m_core->orderedComponentsToInstall();
+        const QList<Component *> toInstall = m_host->orderedComponentsToInstall();
         m_componentsToInstall = QSet<Component *>(toInstall.cbegin(), toInstall.cend());
         m_componentsToInstallFilled = true;
     }

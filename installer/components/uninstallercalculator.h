@@ -18,7 +18,7 @@ class UninstallerCalculator : public CalculatorBase
 public:
     // autoDependencyHash: name to the names that automatically depend on it; localDependencyHash: name
     // to the installed names that depend on it; localVirtualComponents: the installed virtual names.
-    UninstallerCalculator(PackageManagerCore *core, const QHash<QString, QStringList> &autoDependencyHash,
+    UninstallerCalculator(ComponentHost *host, const QHash<QString, QStringList> &autoDependencyHash,
                           const QHash<QString, QStringList> &localDependencyHash,
                           const QStringList &localVirtualComponents);
     ~UninstallerCalculator() override;

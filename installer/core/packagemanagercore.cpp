@@ -452,6 +452,22 @@ QObject *PackageManagerCore::guiObject() const
     return d_func()->m_guiObject;
 }
 
+QMetaObject::Connection
+PackageManagerCore::connectGuiObjectChanged(QObject *context, const std::function<void(QObject *)> &slot)
+{
+    return connect(this, &PackageManagerCore::guiObjectChanged, context, slot);
+}
+
+PackageManagerCore *PackageManagerCore::packageManagerCore()
+{
+    return this;
+}
+
+QObject *PackageManagerCore::hostObject()
+{
+    return this;
+}
+
 PackageManagerProxyFactory *PackageManagerCore::proxyFactory() const
 {
     Q_D(const PackageManagerCore);

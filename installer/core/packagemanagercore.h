@@ -1,6 +1,7 @@
 #ifndef OMBRIX_PACKAGEMANAGERCORE_H
 #define OMBRIX_PACKAGEMANAGERCORE_H
 
+#include "componenthost.h"
 #include "operationhost.h"
 #include "protocol.h"
 #include "settingssource.h"
@@ -50,6 +51,7 @@ class PackageManagerCore
     : public QObject
     , public SettingsSource
     , public OperationHost
+    , public ComponentHost
 {
     Q_OBJECT
     Q_DECLARE_PRIVATE(PackageManagerCore)
@@ -126,14 +128,14 @@ public:
     void setOfflineGenerator(bool offlineGenerator = true);
     void setPackageViewer();
     void setCommandLineInstance(bool commandLineInstance);
-    Q_INVOKABLE bool isInstaller() const;
+    Q_INVOKABLE bool isInstaller() const override;
     Q_INVOKABLE bool isUninstaller() const;
-    Q_INVOKABLE bool isUpdater() const;
+    Q_INVOKABLE bool isUpdater() const override;
     Q_INVOKABLE bool isPackageManager() const;
     Q_INVOKABLE bool isOfflineGenerator() const;
-    Q_INVOKABLE bool isPackageViewer() const;
+    Q_INVOKABLE bool isPackageViewer() const override;
     Q_INVOKABLE bool isUserSetBinaryMarker() const;
-    Q_INVOKABLE bool isCommandLineInstance() const;
+    Q_INVOKABLE bool isCommandLineInstance() const override;
     Q_INVOKABLE bool isCommandLineDefaultInstall() const;
     bool isMaintainer() const override;
     Q_INVOKABLE bool isOfflineOnly() const override;
@@ -157,7 +159,7 @@ public:
 
     QString replaceVariables(const QString &str) const override;
     QByteArray replaceVariables(const QByteArray &str) const;
-    QStringList replaceVariables(const QStringList &str) const;
+    QStringList replaceVariables(const QStringList &str) const override;
 
     const Settings &settings() const override;
     Settings &settings();
@@ -194,7 +196,7 @@ public:
     Q_INVOKABLE void setFileDialogAutomaticAnswer(const QString &identifier, const QString &value);
     Q_INVOKABLE void removeFileDialogAutomaticAnswer(const QString &identifier);
     Q_INVOKABLE bool containsFileDialogAutomaticAnswer(const QString &identifier) const;
-    QHash<QString, QString> fileDialogAutomaticAnswers() const;
+    QHash<QString, QString> fileDialogAutomaticAnswers() const override;
     Q_INVOKABLE void setAutoAcceptLicenses();
     void setAutoConfirmCommand();
 
@@ -216,7 +218,7 @@ public:
     void setCheckAvailableSpace(bool check);
     bool needsHardRestart() const;
     void setNeedsHardRestart(bool needsHardRestart = true);
-    bool foundEssentialUpdate() const;
+    bool foundEssentialUpdate() const override;
     void setFoundEssentialUpdate(bool foundEssentialUpdate = true);
     Q_INVOKABLE void setDependsOnLocalInstallerBinary();
     Q_INVOKABLE bool localInstallerBinaryUsed();
@@ -231,7 +233,7 @@ public:
     QString maintenanceToolName() const;
     void setOfflineBinaryName(const QString &name);
     QString offlineBinaryName() const;
-    QMap<QString, ZelUpdater::LocalPackage> localInstalledPackages();
+    QMap<QString, ZelUpdater::LocalPackage> localInstalledPackages() override;
     QList<ZelUpdater::Update *> remotePackages();
     // Files to delete when the maintenance tool next starts.
     void addFilesForDelayedDeletion(const QStringList &files) override;
@@ -246,23 +248,23 @@ public:
 
     // Component queries
     QList<Component *> components(ComponentTypes mask, const QString &regexp = QString()) const;
-    Component *componentByName(const QString &identifier) const;
+    Component *componentByName(const QString &identifier) const override;
     static Component *componentByName(const QString &identifier, const QList<Component *> &components);
     static void parseNameAndVersion(const QString &requirement, QString *name, QString *version);
     static QStringList parseNames(const QStringList &requirements);
     static QString checkableName(const QString &name);
     void appendRootComponent(Component *component);
     void appendUpdaterComponent(Component *component);
-    QList<Component *> dependees(const Component *component) const;
-    QStringList localDependenciesToComponent(const Component *component) const;
-    bool isDependencyForRequestedComponent(const Component *component) const;
+    QList<Component *> dependees(const Component *component) const override;
+    QStringList localDependenciesToComponent(const Component *component) const override;
+    bool isDependencyForRequestedComponent(const Component *component) const override;
     QList<Component *> componentsMarkedForInstallation() const;
 
     // Calculation
     Q_INVOKABLE bool calculateComponentsToInstall() const;
     Q_INVOKABLE bool calculateComponentsToUninstall() const;
     Q_INVOKABLE bool recalculateAllComponents();
-    QList<Component *> orderedComponentsToInstall() const;
+    QList<Component *> orderedComponentsToInstall() const override;
     QList<Component *> componentsToUninstall() const;
     QString componentsToInstallError() const;
     QString componentsToUninstallError() const;
@@ -272,9 +274,9 @@ public:
     Q_INVOKABLE void selectComponent(const QString &id);
     Q_INVOKABLE void deselectComponent(const QString &id);
     void restoreCheckState();
-    void createLocalDependencyHash(const QString &component, const QString &dependencies) const;
+    void createLocalDependencyHash(const QString &component, const QString &dependencies) const override;
     void createAutoDependencyHash(const QString &component, const QString &oldDependencies,
-                                  const QString &newDependencies) const;
+                                  const QString &newDependencies) const override;
     ComponentModel *componentModel(PackageManagerCore *core, const QString &objectName) const;
     ComponentModel *defaultComponentModel() const;
     ComponentModel *updaterComponentModel() const;
@@ -333,10 +335,10 @@ public:
 
     // Page requests
     Q_INVOKABLE bool addWizardPage(Ombrix::Component *component, const QString &name, int page);
-    Q_INVOKABLE bool removeWizardPage(Ombrix::Component *component, const QString &name);
+    Q_INVOKABLE bool removeWizardPage(Ombrix::Component *component, const QString &name) override;
     Q_INVOKABLE bool addWizardPageItem(Ombrix::Component *component, const QString &name, int page,
                                        int position = 100);
-    Q_INVOKABLE bool removeWizardPageItem(Ombrix::Component *component, const QString &name);
+    Q_INVOKABLE bool removeWizardPageItem(Ombrix::Component *component, const QString &name) override;
     Q_INVOKABLE bool setDefaultPageVisible(int page, bool visible);
     Q_INVOKABLE void setValidatorForCustomPage(Ombrix::Component *component, const QString &name,
                                                const QString &callbackName);
@@ -372,14 +374,24 @@ public:
     void commitSessionOperations();
 
     // Script engines, GUI object and proxies
-    ScriptEngine *componentScriptEngine() const;
+    ScriptEngine *componentScriptEngine() const override;
     ScriptEngine *controlScriptEngine() const;
     void setGuiObject(QObject *gui);
-    QObject *guiObject() const;
+    QObject *guiObject() const override;
     PackageManagerProxyFactory *proxyFactory() const;
     void setProxyFactory(PackageManagerProxyFactory *factory);
     bool clearLocalCache(QString *error = nullptr);
     bool resetLocalCache(bool init = false);
+
+    // What the components ask of their run beyond the calls above (see ComponentHost).
+    PackageManagerCore *packageManagerCore() override;
+    QObject *hostObject() override;
+    QList<Component *> rootComponents() const override;
+    QList<Component *> allComponents(const QString &regexp) const override;
+    void announceUnstableComponent(const QString &type, const QString &errorMessage,
+                                   const QString &component) override;
+    QMetaObject::Connection connectGuiObjectChanged(QObject *context,
+                                                    const std::function<void(QObject *)> &slot) override;
 
 public slots:
     bool runInstaller();

@@ -4,6 +4,7 @@
 
 #include "component.h"
 #include "componentkeys.h"
+#include "componentrequirement.h"
 #include "globals.h"
 #include "localpackagehub.h"
 #include "messageboxhandler.h"
@@ -55,6 +56,22 @@ QList<Component *> PackageManagerCore::components(ComponentTypes mask, const QSt
     return result;
 }
 
+QList<Component *> PackageManagerCore::rootComponents() const
+{
+    return components(Root);
+}
+
+QList<Component *> PackageManagerCore::allComponents(const QString &regexp) const
+{
+    return components(All, regexp);
+}
+
+void PackageManagerCore::announceUnstableComponent(const QString &type, const QString &errorMessage,
+                                                   const QString &component)
+{
+    emit unstableComponentFound(type, errorMessage, component);
+}
+
 Component *PackageManagerCore::componentByName(const QString &identifier) const
 {
     Q_D(const PackageManagerCore);
@@ -89,46 +106,17 @@ Component *PackageManagerCore::componentByName(const QString &identifier,
 
 void PackageManagerCore::parseNameAndVersion(const QString &requirement, QString *name, QString *version)
 {
-    if (requirement.isEmpty()) {
-        if (name)
-            name->clear();
-        if (version)
-            version->clear();
-        return;
-    }
-    int pos = requirement.indexOf(QLatin1Char(':'));
-    if (pos < 0)
-        pos = requirement.indexOf(QLatin1Char('-'));
-    if (pos < 0) {
-        if (name)
-            *name = requirement;
-        if (version)
-            version->clear();
-        return;
-    }
-    if (name)
-        *name = requirement.left(pos);
-    if (version)
-        *version = requirement.mid(pos + 1);
+    ComponentRequirement::parseNameAndVersion(requirement, name, version);
 }
 
 QStringList PackageManagerCore::parseNames(const QStringList &requirements)
 {
-    QStringList names;
-    names.reserve(requirements.size());
-    for (const QString &requirement : requirements) {
-        QString name;
-        parseNameAndVersion(requirement, &name, nullptr);
-        names.append(name);
-    }
-    return names;
+    return ComponentRequirement::parseNames(requirements);
 }
 
 QString PackageManagerCore::checkableName(const QString &name)
 {
-    if (name.contains(QLatin1Char('-')) && !name.contains(QLatin1Char(':')))
-        return name + QLatin1Char(':');
-    return name;
+    return ComponentRequirement::checkableName(name);
 }
 
 void PackageManagerCore::appendRootComponent(Component *component)

@@ -3,6 +3,7 @@
 #include "packagemanagercore.h"
 
 #include "compareversion.h"
+#include "componentoptions.h"
 #include "globals.h"
 #include "localpackagehub.h"
 #include "loggingutils.h"
@@ -14,21 +15,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QRegularExpression>
 
 namespace Ombrix {
 
 namespace {
 
-bool sVirtualComponentsVisible = false;
-bool sNoForceInstallation = false;
-bool sNoDefaultInstallation = false;
 bool sCreateLocalRepositoryFromBinary = false;
 int sMaxConcurrentOperations = 0;
-QFont *sVirtualComponentsFont = nullptr;
-QMutex globalVirtualComponentsFontMutex;
 
 } // namespace
 
@@ -230,54 +224,47 @@ void PackageManagerCore::setAutoConfirmCommand()
 
 bool PackageManagerCore::virtualComponentsVisible()
 {
-    return sVirtualComponentsVisible;
+    return ComponentOptions::virtualComponentsVisible();
 }
 
 void PackageManagerCore::setVirtualComponentsVisible(bool visible)
 {
-    sVirtualComponentsVisible = visible;
+    ComponentOptions::setVirtualComponentsVisible(visible);
 }
 
 QFont PackageManagerCore::virtualComponentsFont()
 {
-    QMutexLocker locker(&globalVirtualComponentsFontMutex);
-    if (!sVirtualComponentsFont)
-        sVirtualComponentsFont = new QFont;
-    return *sVirtualComponentsFont;
+    return ComponentOptions::virtualComponentsFont();
 }
 
 void PackageManagerCore::setVirtualComponentsFont(const QFont &font)
 {
-    QMutexLocker locker(&globalVirtualComponentsFontMutex);
-    delete sVirtualComponentsFont;
-    sVirtualComponentsFont = new QFont(font);
+    ComponentOptions::setVirtualComponentsFont(font);
 }
 
 void PackageManagerCore::resetVirtualComponentsFont()
 {
-    QMutexLocker locker(&globalVirtualComponentsFontMutex);
-    delete sVirtualComponentsFont;
-    sVirtualComponentsFont = nullptr;
+    ComponentOptions::resetVirtualComponentsFont();
 }
 
 bool PackageManagerCore::noForceInstallation()
 {
-    return sNoForceInstallation;
+    return ComponentOptions::noForceInstallation();
 }
 
 void PackageManagerCore::setNoForceInstallation(bool value)
 {
-    sNoForceInstallation = value;
+    ComponentOptions::setNoForceInstallation(value);
 }
 
 bool PackageManagerCore::noDefaultInstallation()
 {
-    return sNoDefaultInstallation;
+    return ComponentOptions::noDefaultInstallation();
 }
 
 void PackageManagerCore::setNoDefaultInstallation(bool value)
 {
-    sNoDefaultInstallation = value;
+    ComponentOptions::setNoDefaultInstallation(value);
 }
 
 bool PackageManagerCore::createLocalRepositoryFromBinary()

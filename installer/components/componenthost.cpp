@@ -1,0 +1,7 @@
+#include "componenthost.h"
+
+namespace Ombrix {
+
+ComponentHost::~ComponentHost() = default;
+
+} // namespace Ombrix
