@@ -1,7 +1,9 @@
 #ifndef OMBRIX_PACKAGEMANAGERCORE_H
 #define OMBRIX_PACKAGEMANAGERCORE_H
 
+#include "archivedownload.h"
 #include "protocol.h"
+#include "repositoryhost.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -44,7 +46,9 @@ using StoredOperationsReader = std::function<QList<OperationBlob>()>;
 // (with the engine's components, models and script engines). Lives on the application thread;
 // scripts see it as "installer". The full constructor throws Ombrix::Error when the configuration
 // cannot be read; roads report through status() and error().
-class PackageManagerCore : public QObject
+class PackageManagerCore
+    : public QObject
+    , public RepositoryHost
 {
     Q_OBJECT
     Q_DECLARE_PRIVATE(PackageManagerCore)
@@ -86,17 +90,8 @@ public:
     Q_DECLARE_FLAGS(ComponentTypes, ComponentType)
     Q_FLAG(ComponentTypes)
 
-    // One component archive to download: its "installer://" resource name, its source and whether its
-    // ".sha1" checksum is checked. The credentials come from the core's download table, never from
-    // component values that scripts can read.
-    struct DownloadItem
-    {
-        QString resourceName;
-        QUrl sourceUrl;
-        bool checkSha1 = false;
-        QString userName;
-        QString password;
-    };
+    // One component archive to download (see ArchiveDownload).
+    using DownloadItem = ArchiveDownload;
 
     // An empty engine: no configuration read, no variables, no privileged-helper client.
     PackageManagerCore();
@@ -155,7 +150,7 @@ public:
     QStringList replaceVariables(const QStringList &str) const;
 
     const Settings &settings() const;
-    Settings &settings();
+    Settings &settings() override;
 
     // Script services
     Q_INVOKABLE QString environmentVariable(const QString &name) const;
@@ -367,10 +362,16 @@ public:
     ScriptEngine *controlScriptEngine() const;
     void setGuiObject(QObject *gui);
     QObject *guiObject() const;
-    PackageManagerProxyFactory *proxyFactory() const;
-    void setProxyFactory(PackageManagerProxyFactory *factory);
+    PackageManagerProxyFactory *proxyFactory() const override;
+    void setProxyFactory(PackageManagerProxyFactory *factory) override;
     bool clearLocalCache(QString *error = nullptr);
     bool resetLocalCache(bool init = false);
+
+    // What the repository jobs ask of the run (RepositoryHost)
+    RepositorySettings repositorySettings() const override;
+    void storeChangedRepositories(bool mayGainAdminRights) override;
+    DownloadComponent downloadComponent(const QString &name) const override;
+    bool askToRetryDownload(const QString &identifier, const QString &title, const QString &text) override;
 
 public slots:
     bool runInstaller();

@@ -1,3 +1,4 @@
+#include "dialogcredentialprompter.h"
 #include "packagemanagercore.h"
 #include "packagemanagerproxyfactory.h"
 #include "proxycredentialsdialog.h"
@@ -53,6 +54,7 @@ void tst_TestRepository::initTestCase()
     QVERIFY(writeFixture(m_dir.filePath(QStringLiteral("broken/Updates.xml")), "abc"));
     QVERIFY(writeFixture(m_dir.filePath(QStringLiteral("empty/Updates.xml")), ""));
     m_core = new PackageManagerCore;
+    DialogCredentialPrompter::install();
 }
 
 Repository tst_TestRepository::repository(const QString &path)
