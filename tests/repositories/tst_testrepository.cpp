@@ -34,6 +34,7 @@ private slots:
     void timeout();
     void credentialsAsked_data();
     void credentialsAsked();
+    void credentialsWithoutPrompter();
 
 private:
     Repository repository(const QString &path);
@@ -196,6 +197,18 @@ void tst_TestRepository::credentialsAsked()
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().user, QStringLiteral("proxy"));
     }
+}
+
+void tst_TestRepository::credentialsWithoutPrompter()
+{
+    // A widget application without a registered prompter is headless: nobody is asked.
+    CredentialPrompter::setInstance(nullptr);
+    TestRepository job(m_core);
+    job.setRepository(repository(QStringLiteral("/private/good")));
+    const QPair<int, QString> result = test(job);
+    DialogCredentialPrompter::install();
+    QCOMPARE(result.first, int(DownloadFailed));
+    QCOMPARE(result.second, QStringLiteral("Fixture at 127.0.0.1"));
 }
 
 QTEST_MAIN(tst_TestRepository)
