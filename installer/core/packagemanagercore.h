@@ -1,9 +1,11 @@
 #ifndef OMBRIX_PACKAGEMANAGERCORE_H
 #define OMBRIX_PACKAGEMANAGERCORE_H
 
+#include "archivedownload.h"
 #include "componenthost.h"
 #include "operationhost.h"
 #include "protocol.h"
+#include "repositoryhost.h"
 #include "settingssource.h"
 
 #include <QByteArray>
@@ -52,6 +54,7 @@ class PackageManagerCore
     , public SettingsSource
     , public OperationHost
     , public ComponentHost
+    , public RepositoryHost
 {
     Q_OBJECT
     Q_DECLARE_PRIVATE(PackageManagerCore)
@@ -93,17 +96,8 @@ public:
     Q_DECLARE_FLAGS(ComponentTypes, ComponentType)
     Q_FLAG(ComponentTypes)
 
-    // One component archive to download: its "installer://" resource name, its source and whether its
-    // ".sha1" checksum is checked. The credentials come from the core's download table, never from
-    // component values that scripts can read.
-    struct DownloadItem
-    {
-        QString resourceName;
-        QUrl sourceUrl;
-        bool checkSha1 = false;
-        QString userName;
-        QString password;
-    };
+    // One component archive to download (see ArchiveDownload).
+    using DownloadItem = ArchiveDownload;
 
     // An empty engine: no configuration read, no variables, no privileged-helper client.
     PackageManagerCore();
@@ -162,7 +156,7 @@ public:
     QStringList replaceVariables(const QStringList &str) const override;
 
     const Settings &settings() const override;
-    Settings &settings();
+    Settings &settings() override;
 
     // Script services
     Q_INVOKABLE QString environmentVariable(const QString &name) const;
@@ -378,8 +372,8 @@ public:
     ScriptEngine *controlScriptEngine() const;
     void setGuiObject(QObject *gui);
     QObject *guiObject() const override;
-    PackageManagerProxyFactory *proxyFactory() const;
-    void setProxyFactory(PackageManagerProxyFactory *factory);
+    PackageManagerProxyFactory *proxyFactory() const override;
+    void setProxyFactory(PackageManagerProxyFactory *factory) override;
     bool clearLocalCache(QString *error = nullptr);
     bool resetLocalCache(bool init = false);
 
@@ -392,6 +386,12 @@ public:
                                    const QString &component) override;
     QMetaObject::Connection connectGuiObjectChanged(QObject *context,
                                                     const std::function<void(QObject *)> &slot) override;
+
+    // What the repository jobs ask of the run (RepositoryHost)
+    RepositorySettings repositorySettings() const override;
+    void storeChangedRepositories(bool mayGainAdminRights) override;
+    DownloadComponent downloadComponent(const QString &name) const override;
+    bool askToRetryDownload(const QString &identifier, const QString &title, const QString &text) override;
 
 public slots:
     bool runInstaller();

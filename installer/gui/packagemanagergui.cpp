@@ -1,6 +1,7 @@
 #include "packagemanagergui.h"
 
 #include "component.h"
+#include "dialogcredentialprompter.h"
 #include "fileutils.h"
 #include "globals.h"
 #include "messageboxhandler.h"
@@ -26,6 +27,7 @@ PackageManagerGui::PackageManagerGui(PackageManagerCore *core, QWidget *parent)
     , m_core(core)
     , d(new Private(core))
 {
+    DialogCredentialPrompter::install(); // fetches and repository tests may ask for credentials
     const Settings &settings = m_core->settings();
     const QString title = m_core->value(QStringLiteral("Title"));
     setWindowTitle(m_core->isInstaller() ? tr("%1 Setup").arg(title) : tr("Maintain %1").arg(title));

@@ -1,5 +1,6 @@
 #include "settingsdialog.h"
 
+#include "dialogcredentialprompter.h"
 #include "packagemanagercore.h"
 #include "passworddelegate.h"
 #include "repositoryitem.h"
@@ -33,6 +34,7 @@ SettingsDialog::SettingsDialog(Ombrix::PackageManagerCore *core, QWidget *parent
     , m_delegate(nullptr)
     , m_core(core)
 {
+    Ombrix::DialogCredentialPrompter::install(); // a repository test may ask for credentials
     m_ui->setupUi(this);
     setupRepositoriesTreeWidget();
 

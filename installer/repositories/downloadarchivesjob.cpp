@@ -1,12 +1,11 @@
 #include "downloadarchivesjob.h"
 
 #include "binaryformatenginehandler.h"
-#include "component.h"
 #include "filedownloader.h"
 #include "filedownloaderfactory.h"
 #include "fileutils.h"
 #include "globals.h"
-#include "messageboxhandler.h"
+#include "repositoryhost.h"
 #include "repositoryjobs.h"
 #include "transferstatus.h"
 
@@ -38,9 +37,9 @@ QPair<QString, QString> componentAndArchive(const QString &resourceName)
 
 } // namespace
 
-DownloadArchivesJob::DownloadArchivesJob(PackageManagerCore *core)
-    : Job(core)
-    , m_core(core)
+DownloadArchivesJob::DownloadArchivesJob(RepositoryHost *host, QObject *parent)
+    : Job(parent)
+    , m_host(host)
 {
     setCapabilities(Cancelable);
 }
@@ -51,7 +50,7 @@ DownloadArchivesJob::~DownloadArchivesJob()
         m_downloader->deleteLater();
 }
 
-void DownloadArchivesJob::setArchivesToDownload(const QList<PackageManagerCore::DownloadItem> &archives)
+void DownloadArchivesJob::setArchivesToDownload(const QList<ArchiveDownload> &archives)
 {
     m_archivesToDownload = archives;
     m_archivesToDownloadCount = archives.count();
@@ -64,6 +63,7 @@ void DownloadArchivesJob::setExpectedTotalSize(quint64 total)
 
 void DownloadArchivesJob::doStart()
 {
+    m_settings = m_host->repositorySettings();
     m_totalDownloadSpeedTimer.start();
     m_archivesDownloaded = 0;
     m_finished = false;
@@ -103,7 +103,7 @@ void DownloadArchivesJob::fetchNextArchiveHash()
     }
     m_currentHash.clear();
     m_hashKnown = false;
-    const PackageManagerCore::DownloadItem &item = m_archivesToDownload.first();
+    const ArchiveDownload &item = m_archivesToDownload.first();
     FileDownloader *downloader = setupDownloader(QStringLiteral(".sha1"));
     if (!downloader)
         return;
@@ -159,7 +159,7 @@ void DownloadArchivesJob::fetchNextArchive()
         finishJob(NoError, QString());
         return;
     }
-    FileDownloader *downloader = setupDownloader(QString(), m_core->value(QStringLiteral("UrlQueryString")));
+    FileDownloader *downloader = setupDownloader(QString(), m_settings.urlQueryString);
     if (!downloader)
         return;
     replaceDownloader(downloader);
@@ -173,15 +173,15 @@ void DownloadArchivesJob::fetchNextArchive()
 
 FileDownloader *DownloadArchivesJob::setupDownloader(const QString &suffix, const QString &queryString)
 {
-    const PackageManagerCore::DownloadItem &item = m_archivesToDownload.first();
+    const ArchiveDownload &item = m_archivesToDownload.first();
     const QPair<QString, QString> names = componentAndArchive(item.resourceName);
     const QString &componentName = names.first;
     const QString &archive = names.second;
 
-    Component *component = isPlainPathSegment(componentName)
-        ? m_core->componentByName(PackageManagerCore::checkableName(componentName))
-        : nullptr;
-    if (!component || !isPlainPathSegment(archive)) {
+    const RepositoryHost::DownloadComponent component = isPlainPathSegment(componentName)
+        ? m_host->downloadComponent(componentName)
+        : RepositoryHost::DownloadComponent();
+    if (!component.found || !isPlainPathSegment(archive)) {
         const QString text = tr("Cannot find component for %1.").arg(componentName);
         emit outputTextChanged(text);
         finishJob(DownloadFailed, text);
@@ -213,11 +213,11 @@ FileDownloader *DownloadArchivesJob::setupDownloader(const QString &suffix, cons
     connect(downloader, &FileDownloader::downloadStatus, this, &DownloadArchivesJob::onDownloadStatusChanged);
 
     if (FileDownloaderFactory::isSupportedScheme(scheme)) {
-        downloader->setDownloadedFileName(component->localTempPath() + QLatin1Char('/') + componentName
+        downloader->setDownloadedFileName(component.localTempPath + QLatin1Char('/') + componentName
                                           + QLatin1Char('/') + archive + suffix);
     }
     emit outputTextChanged(
-        tr("Downloading archive \"%1\" for component %2.").arg(archive + suffix, component->displayName()));
+        tr("Downloading archive \"%1\" for component %2.").arg(archive + suffix, component.displayName));
     return downloader;
 }
 
@@ -232,13 +232,12 @@ void DownloadArchivesJob::registerFile()
 {
     if (isOver() || !m_downloader)
         return;
-    const PackageManagerCore::DownloadItem &item = m_archivesToDownload.first();
+    const ArchiveDownload &item = m_archivesToDownload.first();
     if ((item.checkSha1 || m_hashKnown) && m_currentHash != m_downloader->sha1Sum().toHex()) {
-        const QMessageBox::StandardButton answer = MessageBoxHandler::critical(
-            MessageBoxHandler::currentBestSuitParent(), QStringLiteral("DownloadError"), tr("Download Error"),
-            tr("Hash verification while downloading failed. This is a temporary error, please retry."),
-            QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
-        if (answer == QMessageBox::Cancel) {
+        const bool retry = m_host->askToRetryDownload(
+            QStringLiteral("DownloadError"), tr("Download Error"),
+            tr("Hash verification while downloading failed. This is a temporary error, please retry."));
+        if (!retry) {
             finishWithError(tr("Cannot verify Hash"));
             return;
         }
@@ -255,7 +254,7 @@ void DownloadArchivesJob::registerFile()
         m_progressChangedTimerId = 0;
         emit progressChanged(double(m_archivesDownloaded) / m_archivesToDownloadCount);
     }
-    const PackageManagerCore::DownloadItem registered = m_archivesToDownload.takeFirst();
+    const ArchiveDownload registered = m_archivesToDownload.takeFirst();
     BinaryFormatEngineHandler::instance()->registerResource(registered.resourceName, fileName);
     emit fileDownloadReady(fileName);
     emit archiveRegistered(registered.resourceName);
@@ -266,12 +265,10 @@ void DownloadArchivesJob::downloadFailed(const QString &error)
 {
     if (isOver())
         return;
-    const QMessageBox::StandardButton answer = MessageBoxHandler::critical(
-        MessageBoxHandler::currentBestSuitParent(), QStringLiteral("archiveDownloadError"),
-        tr("Download Error"),
-        tr("Cannot download archive %1: %2").arg(m_archivesToDownload.first().sourceUrl.toString(), error),
-        QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
-    if (answer != QMessageBox::Retry) {
+    const bool retry = m_host->askToRetryDownload(
+        QStringLiteral("archiveDownloadError"), tr("Download Error"),
+        tr("Cannot download archive %1: %2").arg(m_archivesToDownload.first().sourceUrl.toString(), error));
+    if (!retry) {
         downloadCanceled();
         return;
     }
@@ -280,7 +277,7 @@ void DownloadArchivesJob::downloadFailed(const QString &error)
 
 bool DownloadArchivesJob::retryAllowed()
 {
-    if (!m_core->isCommandLineInstance())
+    if (!m_settings.commandLineInstance)
         return true;
     --m_retryCount;
     return m_retryCount > 0;

@@ -1,8 +1,9 @@
 #ifndef OMBRIX_DOWNLOADARCHIVESJOB_H
 #define OMBRIX_DOWNLOADARCHIVESJOB_H
 
+#include "archivedownload.h"
 #include "job.h"
-#include "packagemanagercore.h"
+#include "repositorysettings.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -13,12 +14,15 @@ class FileDownloader;
 
 namespace Ombrix {
 
+class RepositoryHost;
+
 // Downloads the data archives of the components to install, one after the other in the caller's
 // thread: the ".sha1" checksum file, then the archive, then the digest check and the registration of
 // the file under its "installer://" name. A digest the server offers is always checked; an index that
 // switches checks off only makes a missing checksum file acceptable, with a warning on the
-// installation log. Failed downloads and checksums are asked about through the message-box handler
-// (at most five attempts per archive in a command-line run). Finishes with 0, Canceled (1) or
+// installation log. Failed downloads and checksums are asked about through the host (at most five
+// attempts per archive in a command-line run); the host also names each archive's component and its
+// download directory, and its settings are read once when the job starts. Finishes with 0, Canceled (1) or
 // DownloadFailed; owns its downloaders; never throws.
 class DownloadArchivesJob : public Job
 {
@@ -26,10 +30,11 @@ class DownloadArchivesJob : public Job
     Q_DISABLE_COPY(DownloadArchivesJob)
 
 public:
-    explicit DownloadArchivesJob(PackageManagerCore *core);
+    // host is not owned and outlives the job.
+    explicit DownloadArchivesJob(RepositoryHost *host, QObject *parent = nullptr);
     ~DownloadArchivesJob() override;
 
-    void setArchivesToDownload(const QList<PackageManagerCore::DownloadItem> &archives);
+    void setArchivesToDownload(const QList<ArchiveDownload> &archives);
     void setExpectedTotalSize(quint64 total);
     // The number of archives downloaded so far; read after the job has finished.
     int numberOfDownloads() const { return m_archivesDownloaded; }
@@ -73,11 +78,12 @@ private:
     void finishJob(int error, const QString &text);
     bool isOver() const { return m_canceled || m_finished; }
 
-    PackageManagerCore *m_core;
+    RepositoryHost *m_host;
+    RepositorySettings m_settings; // taken at the start
     QPointer<ZelUpdater::FileDownloader> m_downloader;
     int m_archivesDownloaded = 0;
     int m_archivesToDownloadCount = 0;
-    QList<PackageManagerCore::DownloadItem> m_archivesToDownload;
+    QList<ArchiveDownload> m_archivesToDownload;
     bool m_canceled = false;
     bool m_finished = false;
     QByteArray m_currentHash;

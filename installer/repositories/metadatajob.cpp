@@ -4,9 +4,9 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "metadatatasks.h"
-#include "packagemanagercore.h"
 #include "packagemanagerproxyfactory.h"
 #include "repositorycategory.h"
+#include "repositoryhost.h"
 #include "taskexception.h"
 
 #include <QAuthenticator>
@@ -95,18 +95,19 @@ MetadataJob::~MetadataJob()
     resetCompressedFetch();
     reset();
     qDeleteAll(m_runningTasks); // every future has finished by now
-    if (m_core && m_cache.isValid() && !m_core->settings().persistentLocalCache())
+    if (m_host && m_cache.isValid() && !m_host->repositorySettings().persistentLocalCache)
         m_cache.clear();
 }
 
 QList<Metadata *> MetadataJob::metadata() const
 {
-    if (!m_core)
+    if (!m_host)
         return QList<Metadata *>();
+    const RepositorySettings settings = m_host->repositorySettings();
     QHash<RepositoryCategory, QSet<Repository>> categories;
-    for (const RepositoryCategory &category : m_core->settings().repositoryCategories())
+    for (const RepositoryCategory &category : settings.repositoryCategories)
         categories.insert(category, category.repositories());
-    const bool updater = m_core->isUpdater();
+    const bool updater = settings.updater;
     return QtConcurrent::blockingFiltered(m_cache.items(), [categories, updater](Metadata *item) {
         if (!item->isActive())
             return false;
@@ -159,14 +160,15 @@ void MetadataJob::reset()
 
 bool MetadataJob::resetCache(bool init)
 {
-    if (!m_core) {
+    if (!m_host) {
         qCWarning(lcInstallerInstallLog)
             << "Cannot reset metadata cache: missing package manager core engine.";
         return false;
     }
-    if (m_cache.isValid() && !m_core->settings().persistentLocalCache())
+    const RepositorySettings settings = m_host->repositorySettings();
+    if (m_cache.isValid() && !settings.persistentLocalCache)
         m_cache.clear();
-    m_cache.setPath(m_core->settings().localCachePath());
+    m_cache.setPath(settings.localCachePath);
     if (!init)
         return true;
     const bool success = m_cache.initialize();
@@ -276,10 +278,11 @@ void MetadataJob::doStart()
     m_failedRepositories.clear();
     m_usableIndexes = 0;
     setTotalAmount(100);
-    if (!m_core) {
+    if (!m_host) {
         finishWithError(Canceled, tr("Missing package manager core engine."));
         return;
     }
+    m_settings = m_host->repositorySettings();
     if (!m_cache.isValid() && !resetCache(true)) {
         finishWithError(CacheFailed, m_cache.errorString());
         return;
@@ -305,7 +308,7 @@ void MetadataJob::doStart()
         authenticator.setUser(repository.username());
         authenticator.setPassword(repository.password());
         QString url = repository.url().toString() + updateFilePath();
-        const QString query = m_core->value(QStringLiteral("UrlQueryString"));
+        const QString &query = m_settings.urlQueryString;
         if (!query.isEmpty())
             url += query + QLatin1Char('&');
         url += randomQueryString();
@@ -345,11 +348,11 @@ QSet<Repository> MetadataJob::repositories()
 {
     QSet<Repository> set;
     if (!m_repositoriesFetched) {
-        set = m_core->settings().repositories();
+        set = m_settings.repositories;
         m_repositoriesFetched = true;
     }
-    for (const RepositoryCategory &category : m_core->settings().repositoryCategories()) {
-        if (!category.isEnabled() && !m_core->isUpdater())
+    for (const RepositoryCategory &category : qAsConst(m_settings.repositoryCategories)) {
+        if (!category.isEnabled() && !m_settings.updater)
             continue;
         for (const Repository &repository : category.repositories()) {
             if (!m_fetchedCategoryRepositories.contains(repository))
@@ -416,7 +419,7 @@ MetadataJob::UpdatesXmlStatus MetadataJob::refreshCacheItem(const FileTaskResult
 void MetadataJob::startXMLTask(const QList<FileTaskItem> &items)
 {
     auto *task = new DownloadFileTask(items);
-    task->setProxyFactory(m_core->proxyFactory());
+    task->setProxyFactory(m_host->proxyFactory());
     connect(&m_xmlTask, &QFutureWatcherBase::progressValueChanged, this, &MetadataJob::progressChanged,
             Qt::UniqueConnection);
     const QFuture<FileTaskResult> future = QtConcurrent::run(&DownloadFileTask::doTask, task);
@@ -611,7 +614,7 @@ bool MetadataJob::fetchMetaDataPackages()
     setProcessedAmount(0);
 
     auto *task = new DownloadFileTask(batch);
-    task->setProxyFactory(m_core->proxyFactory());
+    task->setProxyFactory(m_host->proxyFactory());
     const QFuture<FileTaskResult> future = QtConcurrent::run(&DownloadFileTask::doTask, task);
     deleteWhenFinished(task, future);
     m_metadataTask.setFuture(future);
@@ -640,7 +643,7 @@ void MetadataJob::metadataTaskFinished()
             const FileTaskItem item = result.value(TaskItem).value<FileTaskItem>();
             const QString message
                 = tr("Checksum mismatch detected for \"%1\".").arg(item.value(SourceFile).toString());
-            if (!m_core->settings().allowUnstableComponents())
+            if (!m_settings.allowUnstableComponents)
                 throw TaskException(message);
             m_shaMismatchPackages.append(item.value(MetadataRole).toString());
             qCWarning(lcInstallerInstallLog).noquote() << message;

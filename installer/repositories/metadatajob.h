@@ -6,6 +6,7 @@
 #include "job.h"
 #include "metadatacache.h"
 #include "repositoryjobs.h"
+#include "repositorysettings.h"
 #include "settings.h"
 #include "updatesinfo.h"
 
@@ -16,16 +17,18 @@
 namespace Ombrix {
 
 class AuthenticationRequiredException;
-class PackageManagerCore;
+class CredentialPrompter;
+class RepositoryHost;
 class UnzipArchiveTask;
 
 // Brings the component metadata of every repository onto the local disk: fetches each index,
 // reuses the cached set of an unchanged index, downloads the packages' metadata archives in batches
 // of OBX_METADATA_SIZE (default 1000), unpacks them below each package's own directory and moves the
 // new sets into the metadata cache. Repository actions in an index change the settings and restart
-// the fetch (at most ten times). A proxy or server that asks for credentials is answered through a
-// dialog in a graphical run (at most three times per fetch) and the fetch starts over with the new
-// credentials; a console run fails instead. A Compressed fetch unpacks the compressed temporary
+// the fetch (at most ten times). A proxy or server that asks for credentials is answered through the
+// registered CredentialPrompter (at most three times per fetch) and the fetch starts over with the
+// new credentials; without one (a console run) the fetch fails instead. The job reads its host's
+// settings as a snapshot taken at each start. A Compressed fetch unpacks the compressed temporary
 // repositories (archive files) into temporary directories, tests each one as a repository and
 // fetches the good ones like any other. Runs on its owner's thread; downloads, unpacking and the
 // cache update run on the global pool. Owns its fetched sets, tasks and temporary directories; the
@@ -42,7 +45,8 @@ public:
     explicit MetadataJob(QObject *parent = nullptr);
     ~MetadataJob() override;
 
-    void setPackageManagerCore(PackageManagerCore *core) { m_core = core; }
+    // The core the job fetches for; not owned.
+    void setPackageManagerCore(RepositoryHost *core) { m_host = core; }
     void setDownloadType(DownloadType type) { m_downloadType = type; }
     QStringList shaMismatchPackages() const { return m_shaMismatchPackages; }
     int chunkSize() const { return m_chunkSize; }
@@ -98,10 +102,9 @@ private:
     void abandonRepositoryTests();
     void resetCompressedFetch();
     void handleAuthenticationRequired(const AuthenticationRequiredException &error);
-    bool askForProxyCredentials(const AuthenticationRequiredException &error);
-    bool askForServerCredentials(const AuthenticationRequiredException &error);
+    bool askForProxyCredentials(CredentialPrompter *prompter, const AuthenticationRequiredException &error);
+    bool askForServerCredentials(CredentialPrompter *prompter, const AuthenticationRequiredException &error);
     void storeServerCredentials(const Repository &repository, const Repository &changed);
-    void writeChangedRepositories(bool mayGainAdminRights);
     void restart();
     void finishWithError(int error, const QString &text);
     QString createTemporaryDirectory();
@@ -110,7 +113,8 @@ private:
     template<typename T>
     void deleteWhenFinished(QObject *task, const QFuture<T> &future);
 
-    PackageManagerCore *m_core = nullptr;
+    RepositoryHost *m_host = nullptr;
+    RepositorySettings m_settings; // taken at each start
     QList<FileTaskItem> m_packages;
     TempPathDeleter m_tempDirDeleter;
     QFutureWatcher<FileTaskResult> m_xmlTask;

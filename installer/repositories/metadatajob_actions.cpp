@@ -1,7 +1,7 @@
 #include "metadatajob.h"
 
 #include "globals.h"
-#include "packagemanagercore.h"
+#include "repositoryhost.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,11 +102,11 @@ MetadataJob::UpdatesXmlStatus
 MetadataJob::setAdditionalRepositories(const Settings::RepositoryUpdates &actions,
                                        const FileTaskResult &result, Metadata *metadata)
 {
-    Settings &settings = m_core->settings();
+    Settings &settings = m_host->settings();
     if (!settings.temporaryRepositories().contains(metadata->repository())) {
         if (settings.updateDefaultRepositories(actions) == Settings::NoChangesApplied)
             return Done;
-        writeChangedRepositories(false);
+        m_host->storeChangedRepositories(false);
     } else {
         QSet<Repository> added;
         for (auto it = actions.cbegin(); it != actions.cend(); ++it) {

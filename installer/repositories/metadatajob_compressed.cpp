@@ -2,7 +2,7 @@
 
 #include "globals.h"
 #include "metadatatasks.h"
-#include "packagemanagercore.h"
+#include "repositoryhost.h"
 #include "testrepository.h"
 
 #include <QDir>
@@ -28,7 +28,7 @@ void cancelAndWait(QFutureWatcherBase &watcher)
 void MetadataJob::startCompressedFetch()
 {
     resetCompressedFetch();
-    Settings &settings = m_core->settings();
+    Settings &settings = m_host->settings();
     int qualified = 0;
     for (const Repository &repository : settings.temporaryRepositories()) {
         if (!repository.isCompressed() || !repository.isEnabled())
@@ -106,7 +106,7 @@ void MetadataJob::unzipRepositoryTaskFinished()
 // meanwhile are handled one after the other, never inside a nested event loop.
 void MetadataJob::startRepositoryTest(const QString &archive, const QString &directory)
 {
-    auto *test = new TestRepository(m_core);
+    auto *test = new TestRepository(m_host, this);
     test->setRepository(Repository(QUrl::fromLocalFile(directory), false, true));
     m_repositoryTests.insert(test, RepositoryTest {archive, directory});
     connect(test, &Job::finished, this, &MetadataJob::repositoryTestFinished);
@@ -130,14 +130,14 @@ void MetadataJob::repositoryTestFinished(Job *test)
         qCWarning(lcInstallerInstallLog).noquote()
             << QStringLiteral("Compressed repository \"%1\" is not usable: %2")
                    .arg(QDir::toNativeSeparators(entry.archive), testError);
-        QSet<Repository> repositories = m_core->settings().temporaryRepositories();
+        QSet<Repository> repositories = m_host->settings().temporaryRepositories();
         for (auto repository = repositories.begin(); repository != repositories.end();) {
             if (QDir::cleanPath(repository->url().toLocalFile()) == QDir::cleanPath(entry.archive))
                 repository = repositories.erase(repository);
             else
                 ++repository;
         }
-        m_core->settings().setTemporaryRepositories(repositories, false);
+        m_host->settings().setTemporaryRepositories(repositories, false);
     } else {
         const QString directory = createTemporaryDirectory();
         if (!directory.isEmpty()) {

@@ -1,15 +1,13 @@
 #include "metadatajob.h"
 
-#include "downloadprompts.h"
+#include "credentialprompter.h"
 #include "errors.h"
 #include "globals.h"
-#include "packagemanagercore.h"
 #include "packagemanagerproxyfactory.h"
-#include "proxycredentialsdialog.h"
-#include "serverauthenticationdialog.h"
+#include "repositoryhost.h"
 #include "taskexception.h"
 
-#include <QFileInfo>
+#include <QAuthenticator>
 
 // A proxy or a server asks for credentials while indexes download: the user is asked, the answer is
 // stored and the fetch starts over.
@@ -29,8 +27,9 @@ void MetadataJob::handleAuthenticationRequired(const AuthenticationRequiredExcep
     qCWarning(lcInstallerInstallLog).noquote() << exception.message();
     const bool proxy = exception.type() == AuthenticationRequiredException::Type::Proxy;
     const QString declined = proxy ? tr("Missing proxy credentials.") : tr("Authentication failed.");
-    // Nobody can answer a dialog in a console run, and a fetch asks a bounded number of times.
-    if (!ZelUpdater::isWidgetRun()) {
+    // Nobody can answer without a prompter (a console run), and a fetch asks a bounded number of times.
+    CredentialPrompter *prompter = CredentialPrompter::instance();
+    if (!prompter) {
         reset();
         if (proxy) {
             finishWithError(DownloadFailed,
@@ -53,7 +52,8 @@ void MetadataJob::handleAuthenticationRequired(const AuthenticationRequiredExcep
     }
     bool accepted = false;
     try {
-        accepted = proxy ? askForProxyCredentials(exception) : askForServerCredentials(exception);
+        accepted = proxy ? askForProxyCredentials(prompter, exception)
+                         : askForServerCredentials(prompter, exception);
     } catch (const Ombrix::Error &failure) {
         // Storing the answer may need administrator rights; the answer still holds for this run.
         qCWarning(lcInstallerInstallLog).noquote() << failure.messageText();
@@ -73,33 +73,35 @@ void MetadataJob::handleAuthenticationRequired(const AuthenticationRequiredExcep
     QMetaObject::invokeMethod(this, "doStart", Qt::QueuedConnection);
 }
 
-bool MetadataJob::askForProxyCredentials(const AuthenticationRequiredException &exception)
+bool MetadataJob::askForProxyCredentials(CredentialPrompter *prompter,
+                                         const AuthenticationRequiredException &exception)
 {
-    ProxyCredentialsDialog dialog(exception.proxy());
-    if (dialog.exec() != QDialog::Accepted)
+    QAuthenticator answer;
+    if (!prompter->askForProxyCredentials(exception.proxy(), &answer))
         return false;
-    PackageManagerProxyFactory *factory = m_core->proxyFactory();
-    factory->setProxyCredentials(exception.proxy(), dialog.userName(), dialog.password());
-    m_core->setProxyFactory(factory);
+    PackageManagerProxyFactory *factory = m_host->proxyFactory();
+    factory->setProxyCredentials(exception.proxy(), answer.user(), answer.password());
+    m_host->setProxyFactory(factory);
     return true;
 }
 
-bool MetadataJob::askForServerCredentials(const AuthenticationRequiredException &exception)
+bool MetadataJob::askForServerCredentials(CredentialPrompter *prompter,
+                                          const AuthenticationRequiredException &exception)
 {
-    ServerAuthenticationDialog dialog(exception.message(), exception.taskItem());
-    if (dialog.exec() != QDialog::Accepted)
+    QAuthenticator answer;
+    if (!prompter->askForServerCredentials(exception.message(), exception.taskItem(), &answer))
         return false;
     const Repository repository = exception.taskItem().value(RepositoryRole).value<Repository>();
     Repository changed(repository);
-    changed.setUsername(dialog.user());
-    changed.setPassword(dialog.password());
+    changed.setUsername(answer.user());
+    changed.setPassword(answer.password());
     storeServerCredentials(repository, changed);
     return true;
 }
 
 void MetadataJob::storeServerCredentials(const Repository &repository, const Repository &changed)
 {
-    Settings &settings = m_core->settings();
+    Settings &settings = m_host->settings();
     QSet<Repository> temporary = settings.temporaryRepositories();
     if (temporary.remove(repository)) {
         // Replaced, not added: the old entry would otherwise be fetched again without credentials.
@@ -115,29 +117,7 @@ void MetadataJob::storeServerCredentials(const Repository &repository, const Rep
     if (!changedRepositories)
         changedRepositories = settings.updateUserRepositories(actions) == Settings::ChangesApplied;
     if (changedRepositories)
-        writeChangedRepositories(true);
-}
-
-// A maintenance tool keeps changed repositories in its configuration files (passwords go to the
-// secret store). Only a question the user answered may ask for administrator rights; without them
-// the change holds for this run.
-void MetadataJob::writeChangedRepositories(bool mayGainAdminRights)
-{
-    if (!m_core->isMaintainer())
-        return;
-    const QString targetDir = m_core->value(QStringLiteral("TargetDir"));
-    if (QFileInfo(targetDir).isDir() && m_core->directoryWritable(targetDir)) {
-        m_core->writeMaintenanceConfigFiles();
-        return;
-    }
-    if (!mayGainAdminRights) {
-        qCWarning(lcInstallerInstallLog) << "Cannot store the changed repositories: the target "
-                                            "directory is not writable. The change holds for this run only.";
-        return;
-    }
-    m_core->gainAdminRights(); // throws when the rights cannot be had
-    m_core->writeMaintenanceConfigFiles();
-    m_core->dropAdminRights();
+        m_host->storeChangedRepositories(true);
 }
 
 } // namespace Ombrix

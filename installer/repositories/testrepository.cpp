@@ -1,12 +1,10 @@
 #include "testrepository.h"
 
+#include "credentialprompter.h"
 #include "downloadfiletask.h"
-#include "downloadprompts.h"
-#include "packagemanagercore.h"
 #include "packagemanagerproxyfactory.h"
-#include "proxycredentialsdialog.h"
+#include "repositoryhost.h"
 #include "repositoryjobs.h"
-#include "serverauthenticationdialog.h"
 #include "taskexception.h"
 #include "xmlnesting.h"
 
@@ -24,9 +22,9 @@ int s_attemptTimeout = 10000;
 
 } // namespace
 
-TestRepository::TestRepository(PackageManagerCore *parent)
+TestRepository::TestRepository(RepositoryHost *host, QObject *parent)
     : Job(parent)
-    , m_core(parent)
+    , m_host(host)
 {
     setAutoDelete(false);
     setCapabilities(Cancelable);
@@ -83,7 +81,7 @@ void TestRepository::doStart()
 void TestRepository::startAttempt()
 {
     reset();
-    if (!m_core) {
+    if (!m_host) {
         emitFinishedWithError(Canceled, tr("Missing package manager core engine."));
         return;
     }
@@ -102,7 +100,7 @@ void TestRepository::startAttempt()
 
     m_timer.start(s_attemptTimeout);
     m_task = std::make_unique<DownloadFileTask>(item);
-    m_task->setProxyFactory(m_core->proxyFactory());
+    m_task->setProxyFactory(m_host->proxyFactory());
     m_xmlTask.setFuture(QtConcurrent::run(&DownloadFileTask::doTask, m_task.get()));
 }
 
@@ -176,7 +174,7 @@ void TestRepository::downloadCompleted()
 // keep the user in a loop of questions either.
 bool TestRepository::mayAskForCredentials(const AuthenticationRequiredException &exception)
 {
-    if (!ZelUpdater::isWidgetRun()) {
+    if (!CredentialPrompter::instance()) {
         emitFinishedWithError(DownloadFailed, exception.message());
         return false;
     }
@@ -191,10 +189,11 @@ void TestRepository::askForServerCredentials(const AuthenticationRequiredExcepti
 {
     if (!mayAskForCredentials(exception))
         return;
-    ServerAuthenticationDialog dialog(exception.message(), exception.taskItem());
-    if (dialog.exec() == QDialog::Accepted) {
-        m_repository.setUsername(dialog.user());
-        m_repository.setPassword(dialog.password());
+    QAuthenticator answer;
+    if (CredentialPrompter::instance()->askForServerCredentials(exception.message(), exception.taskItem(),
+                                                                &answer)) {
+        m_repository.setUsername(answer.user());
+        m_repository.setPassword(answer.password());
         QMetaObject::invokeMethod(this, &TestRepository::restart, Qt::QueuedConnection);
     } else {
         QMetaObject::invokeMethod(this, &TestRepository::cancelAfterRefusal, Qt::QueuedConnection);
@@ -205,15 +204,15 @@ void TestRepository::askForProxyCredentials(const AuthenticationRequiredExceptio
 {
     if (!mayAskForCredentials(exception))
         return;
-    ProxyCredentialsDialog dialog(exception.proxy());
-    if (dialog.exec() != QDialog::Accepted) {
+    QAuthenticator answer;
+    if (!CredentialPrompter::instance()->askForProxyCredentials(exception.proxy(), &answer)) {
         // Trying again without new credentials would only ask the same question again.
         QMetaObject::invokeMethod(this, &TestRepository::cancelAfterRefusal, Qt::QueuedConnection);
         return;
     }
-    PackageManagerProxyFactory *factory = m_core->proxyFactory();
-    factory->setProxyCredentials(exception.proxy(), dialog.userName(), dialog.password());
-    m_core->setProxyFactory(factory);
+    PackageManagerProxyFactory *factory = m_host->proxyFactory();
+    factory->setProxyCredentials(exception.proxy(), answer.user(), answer.password());
+    m_host->setProxyFactory(factory);
     QMetaObject::invokeMethod(this, &TestRepository::restart, Qt::QueuedConnection);
 }
 

@@ -13,11 +13,12 @@
 namespace Ombrix {
 
 class DownloadFileTask;
-class PackageManagerCore;
+class RepositoryHost;
 
 // Checks that a repository can be reached and serves a well-formed Updates.xml, with the repository's
-// credentials and the core's proxies. Credentials a server or proxy asks for are asked from the user
-// (widget runs only) and the test starts again with them; repository() then holds what the user typed.
+// credentials and its host's proxies. Credentials a server or proxy asks for are asked from the user
+// through the registered CredentialPrompter (none: the test fails with the question) and the test
+// starts again with them; repository() then holds what the user typed.
 // One test asks at most MaxCredentialPrompts times; refusing a question cancels the test. An attempt
 // gives up after timeout() milliseconds. Finishes with 0, Canceled (1), EmptyUrl,
 // DownloadFailed or InvalidUpdatesFile. Lives in the caller's thread; never throws.
@@ -27,7 +28,8 @@ class TestRepository : public Job
     Q_DISABLE_COPY(TestRepository)
 
 public:
-    explicit TestRepository(PackageManagerCore *parent = nullptr);
+    // host (not owned) gives the proxies and keeps the proxy credentials the user gives.
+    explicit TestRepository(RepositoryHost *host = nullptr, QObject *parent = nullptr);
     ~TestRepository() override;
 
     Repository repository() const;
@@ -55,7 +57,7 @@ private:
     void askForServerCredentials(const class AuthenticationRequiredException &exception);
     void askForProxyCredentials(const class AuthenticationRequiredException &exception);
 
-    PackageManagerCore *m_core;
+    RepositoryHost *m_host;
     QTimer m_timer;
     Repository m_repository;
     int m_credentialPrompts = 0;

@@ -1,3 +1,4 @@
+#include "dialogcredentialprompter.h"
 #include "metadatafixtures.h"
 #include "metadatajobfixture.h"
 #include "proxycredentialsdialog.h"
@@ -47,6 +48,7 @@ void tst_MetadataJobCredentials::initTestCase()
     Fixtures::writeRepository(m_www.path() + QLatin1String("/repo"),
                               {QStringLiteral("A"), QStringLiteral("B")});
     QVERIFY(m_server.start({QStringLiteral("--root"), m_www.path()}));
+    DialogCredentialPrompter::install();
 }
 
 void tst_MetadataJobCredentials::init()

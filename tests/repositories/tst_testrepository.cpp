@@ -1,3 +1,4 @@
+#include "dialogcredentialprompter.h"
 #include "packagemanagercore.h"
 #include "packagemanagerproxyfactory.h"
 #include "proxycredentialsdialog.h"
@@ -33,6 +34,7 @@ private slots:
     void timeout();
     void credentialsAsked_data();
     void credentialsAsked();
+    void credentialsWithoutPrompter();
 
 private:
     Repository repository(const QString &path);
@@ -53,6 +55,7 @@ void tst_TestRepository::initTestCase()
     QVERIFY(writeFixture(m_dir.filePath(QStringLiteral("broken/Updates.xml")), "abc"));
     QVERIFY(writeFixture(m_dir.filePath(QStringLiteral("empty/Updates.xml")), ""));
     m_core = new PackageManagerCore;
+    DialogCredentialPrompter::install();
 }
 
 Repository tst_TestRepository::repository(const QString &path)
@@ -194,6 +197,18 @@ void tst_TestRepository::credentialsAsked()
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().user, QStringLiteral("proxy"));
     }
+}
+
+void tst_TestRepository::credentialsWithoutPrompter()
+{
+    // A widget application without a registered prompter is headless: nobody is asked.
+    CredentialPrompter::setInstance(nullptr);
+    TestRepository job(m_core);
+    job.setRepository(repository(QStringLiteral("/private/good")));
+    const QPair<int, QString> result = test(job);
+    DialogCredentialPrompter::install();
+    QCOMPARE(result.first, int(DownloadFailed));
+    QCOMPARE(result.second, QStringLiteral("Fixture at 127.0.0.1"));
 }
 
 QTEST_MAIN(tst_TestRepository)
