@@ -76,11 +76,25 @@ QString plainSection(const QString &archivePath, int index)
     return isPlainPathSegment(section) ? section : QStringLiteral("_");
 }
 
-// Whether an existing file could be in the way of an entry: only in a directory with content.
+// The mark a first installation keeps beside its maintenance tool while it runs: a file of the
+// run itself, which the run removes, not a file a member could need moved aside.
+bool isInstallMark(const QFileInfo &info)
+{
+    return !info.isSymLink() && info.isFile() && info.fileName().endsWith(QLatin1String(".installing"));
+}
+
+// Whether an existing file could be in the way of an entry: only in a directory with content. A
+// first installation's target holds the run's mark from the start; listing an archive for it alone
+// would decompress the archive a second time.
 bool mayHoldFiles(const QString &directory)
 {
     QDirIterator it(directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    return it.hasNext();
+    while (it.hasNext()) {
+        it.next();
+        if (!isInstallMark(it.fileInfo()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace

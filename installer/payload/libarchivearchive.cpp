@@ -340,7 +340,7 @@ ExtractWorker::ExtractWorker(QObject *parent)
     : QObject(parent)
     , m_timeout(DefaultWorkerTimeout)
 {
-    connect(this, &ExtractWorker::dataAtEnd, this, [this] { m_answered = true; });
+    connect(this, &ExtractWorker::dataAtEnd, this, &ExtractWorker::onDataAtEnd);
 }
 
 ExtractWorker::Status ExtractWorker::status() const
@@ -368,6 +368,10 @@ void ExtractWorker::extract(const QString &dirPath, qulonglong totalFiles)
     }
 
     m_running = true;
+    m_buffer.clear();
+    m_next.clear();
+    m_nextArrived = m_requested = m_atEnd = false;
+    m_position = 0;
     ExtractionHooks hooks;
     hooks.context = "QObject";
     hooks.openReader
@@ -394,15 +398,22 @@ void ExtractWorker::extract(const QString &dirPath, qulonglong totalFiles)
 
 void ExtractWorker::addDataBlock(const QByteArray &buffer)
 {
-    m_buffer.append(buffer);
-    m_answered = true;
+    m_next.append(buffer);
+    m_nextArrived = true;
+    m_requested = false;
     emit dataReadyForRead();
+}
+
+void ExtractWorker::onDataAtEnd()
+{
+    m_atEnd = true;
+    m_requested = false;
 }
 
 void ExtractWorker::onFilePositionChanged(qlonglong pos)
 {
     m_lastPos = pos;
-    m_answered = true;
+    m_seekAnswered = true;
     emit seekReady();
 }
 
@@ -411,21 +422,31 @@ void ExtractWorker::cancel()
     m_status = Canceled;
 }
 
-bool ExtractWorker::waitForAnswer()
+void ExtractWorker::requestBlock()
 {
-    if (!m_answered) {
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::CoarseTimer);
-        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(this, &ExtractWorker::dataReadyForRead, &loop, &QEventLoop::quit);
-        connect(this, &ExtractWorker::dataAtEnd, &loop, &QEventLoop::quit);
-        connect(this, &ExtractWorker::seekReady, &loop, &QEventLoop::quit);
-        timer.start(m_timeout.load());
-        loop.exec();
+    m_requested = true;
+    emit dataBlockRequested();
+}
+
+bool ExtractWorker::waitFor(const std::function<bool()> &answered)
+{
+    if (answered())
+        return true;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::CoarseTimer);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &ExtractWorker::dataReadyForRead, &loop, &QEventLoop::quit);
+    connect(this, &ExtractWorker::dataAtEnd, &loop, &QEventLoop::quit);
+    connect(this, &ExtractWorker::seekReady, &loop, &QEventLoop::quit);
+    timer.start(m_timeout.load());
+    // A loop that cannot run any more (its thread is told to quit) returns at once with -1.
+    while (!answered() && timer.isActive()) {
+        if (loop.exec() < 0)
+            break;
     }
-    return m_answered;
+    return answered();
 }
 
 la_ssize_t ExtractWorker::readCallback(archive *reader, void *data, const void **buffer)
@@ -434,16 +455,23 @@ la_ssize_t ExtractWorker::readCallback(archive *reader, void *data, const void *
     if (!worker)
         return ARCHIVE_FATAL;
 
-    worker->m_buffer.clear();
-    worker->m_answered = false;
-    emit worker->dataBlockRequested();
+    if (!worker->m_nextArrived && !worker->m_atEnd && !worker->m_requested)
+        worker->requestBlock();
     // Silence is not the end of the data: only the client's explicit end-of-data answer is. Taking a
     // time-out for the end would let an archive cut at a member boundary pass as complete.
-    if (!worker->waitForAnswer()) {
+    if (!worker->waitFor([worker] { return worker->m_nextArrived || worker->m_atEnd; })) {
         archive_set_error(reader, ETIMEDOUT, "No archive data received within %d ms",
                           worker->m_timeout.load());
         return ARCHIVE_FATAL;
     }
+    worker->m_buffer.clear();
+    if (!worker->m_nextArrived)
+        return 0; // at the end
+    worker->m_buffer.swap(worker->m_next);
+    worker->m_nextArrived = false;
+    worker->m_position += worker->m_buffer.size();
+    if (!worker->m_atEnd)
+        worker->requestBlock();
     *buffer = worker->m_buffer.constData();
     return worker->m_buffer.size();
 }
@@ -454,13 +482,28 @@ la_int64_t ExtractWorker::seekCallback(archive *reader, void *data, la_int64_t o
     if (!worker)
         return ARCHIVE_FATAL;
 
-    worker->m_answered = false;
+    // The block asked for ahead is answered before the seek and thrown away.
+    if (!worker->waitFor([worker] { return !worker->m_requested; })) {
+        archive_set_error(reader, ETIMEDOUT, "No archive data received within %d ms",
+                          worker->m_timeout.load());
+        return ARCHIVE_FATAL;
+    }
+    worker->m_next.clear();
+    worker->m_nextArrived = false;
+    worker->m_atEnd = false;
+    if (whence == SEEK_CUR) {
+        offset += worker->m_position;
+        whence = SEEK_SET;
+    }
+    worker->m_seekAnswered = false;
     emit worker->seekRequested(offset, whence);
-    if (!worker->waitForAnswer()) {
+    if (!worker->waitFor([worker] { return worker->m_seekAnswered; })) {
         archive_set_error(reader, ETIMEDOUT, "No seek answer received within %d ms",
                           worker->m_timeout.load());
         return ARCHIVE_FATAL;
     }
+    if (worker->m_lastPos >= 0)
+        worker->m_position = worker->m_lastPos;
     return worker->m_lastPos;
 }
 

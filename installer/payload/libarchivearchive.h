@@ -23,8 +23,11 @@ void setHardlink(archive_entry *entry, const QString &path);
 } // namespace ArchiveEntryPaths
 
 // Extracts an archive whose bytes it does not read itself: it asks for each data block and seek by
-// signal and waits in a local event loop for the answer. Lives in a thread of its own; every request
-// reaches it as a queued call. Reports the outcome through finished() and status().
+// signal and waits in a local event loop for the answer. One block is asked for ahead of the reader,
+// so that the next block travels while the current one is decompressed; seeks are sent as absolute
+// positions (SEEK_SET) or from the end, never relative to the asker's position, which is a block
+// ahead. Lives in a thread of its own; every request reaches it as a queued call. Reports the outcome
+// through finished() and status().
 class ExtractWorker : public QObject
 {
     Q_OBJECT
@@ -59,13 +62,20 @@ signals:
 private:
     static la_ssize_t readCallback(archive *reader, void *data, const void **buffer);
     static la_int64_t seekCallback(archive *reader, void *data, la_int64_t offset, int whence);
-    // False when no answer arrived within the time-out.
-    bool waitForAnswer();
+    void requestBlock();
+    void onDataAtEnd();
+    // False when answered() did not become true within the time-out.
+    bool waitFor(const std::function<bool()> &answered);
     void finish(Status status, const QString &errorString);
 
-    QByteArray m_buffer;
+    QByteArray m_buffer; // the block libarchive reads now
+    QByteArray m_next; // the block asked for ahead, once it has arrived
+    bool m_nextArrived = false;
+    bool m_requested = false; // a block is asked for and its answer has not arrived
+    bool m_atEnd = false; // the asker has no more data
+    qint64 m_position = 0; // in the archive, after m_buffer
     qint64 m_lastPos = 0;
-    bool m_answered = false;
+    bool m_seekAnswered = false;
     bool m_running = false;
     std::atomic<int> m_status {Failure};
     std::atomic<int> m_timeout;

@@ -67,6 +67,8 @@ private slots:
     void extractAndUndo_data();
     void extractAndUndo();
     void backupNames();
+    void listingOnlyWhereFilesMayBeInTheWay_data();
+    void listingOnlyWhereFilesMayBeInTheWay();
     void failedExtractionIsUndone();
     void recordFile();
     void undoAfterMovingTheTree();
@@ -213,6 +215,54 @@ void tst_ExtractArchiveOperation::backupNames()
         QVERIFY(!QFile::exists(target + "/a.txt"));
     }
     QCOMPARE(readAll(target + "/a.txt"), QByteArray("old again\n"));
+}
+
+void tst_ExtractArchiveOperation::listingOnlyWhereFilesMayBeInTheWay_data()
+{
+    QTest::addColumn<QString>("existing"); // in the target before the backup; empty: nothing
+    QTest::addColumn<bool>("linked"); // the existing name is a symbolic link to a file
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("empty target") << QString() << false << false;
+    QTest::newRow("a first installation's mark") << "Tool.installing" << false << false;
+    QTest::newRow("another file") << "notes.txt" << false << true;
+    QTest::newRow("a link named like the mark") << "Tool.installing" << true << true;
+}
+
+// The archive is listed (a full pass over it, which gives the progress its fractions) only where an
+// existing file could be in the way: the mark a first installation keeps in its target is not.
+void tst_ExtractArchiveOperation::listingOnlyWhereFilesMayBeInTheWay()
+{
+    QFETCH(QString, existing);
+    QFETCH(bool, linked);
+    QFETCH(bool, listed);
+    const QString archive
+        = makeArchive("listing.tar.gz", {"a.txt", "dir", "dir/b.txt", "dir/sub", "dir/sub/c.txt"});
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+    if (linked) {
+        QVERIFY(writeFile(dir.filePath("elsewhere.txt"), "x\n"));
+        QVERIFY(QFile::link(dir.filePath("elsewhere.txt"), target + "/" + existing));
+    } else if (!existing.isEmpty()) {
+        QVERIFY(writeFile(target + "/" + existing, "mark\n"));
+    }
+
+    PackageManagerCore core;
+    core.setValue("TargetDir", target);
+    ExtractArchiveOperation operation(&core);
+    operation.setArguments({archive, target});
+    QSignalSpy progress(&operation, &ExtractArchiveOperation::progressChanged);
+    operation.backup();
+    QVERIFY2(operation.error() == Operation::NoError, qPrintable(operation.errorString()));
+    QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
+    QCOMPARE(readAll(target + "/dir/sub/c.txt"), QByteArray("c\n"));
+    const bool fractions = std::any_of(progress.cbegin(), progress.cend(), [](const QList<QVariant> &args) {
+        const double value = args.first().toDouble();
+        return value > 0.1 && value < 1.0;
+    });
+    QCOMPARE(fractions, listed);
+    QVERIFY(operation.undoOperation());
+    QVERIFY(!QFile::exists(target + "/a.txt"));
 }
 
 // A zip whose second member fails its checksum: listing works, extraction fails half-way, and undo
