@@ -134,13 +134,20 @@ void RemoteClientPrivate::stopKeepAlive()
     m_keepAliveThread.wait();
 }
 
-void RemoteClientPrivate::maybeStartServer()
+// Whether the helper must now be started (or stopped). A debug helper is started and stopped by hand:
+// it is taken to run exactly while it is wanted.
+bool RemoteClientPrivate::needsServerChange(bool start)
 {
     if (m_mode == Protocol::Mode::Debug) {
-        m_serverStarted = true;
-        return;
+        m_serverStarted = start;
+        return false;
     }
-    if (m_serverStarted)
+    return m_serverStarted != start;
+}
+
+void RemoteClientPrivate::maybeStartServer()
+{
+    if (!needsServerChange(true))
         return;
     QMutexLocker locker(&m_mutex);
     if (m_serverStarted || !prepareServer())
@@ -245,11 +252,7 @@ void RemoteClientPrivate::waitForServer()
 
 void RemoteClientPrivate::maybeStopServer()
 {
-    if (m_mode == Protocol::Mode::Debug) {
-        m_serverStarted = false;
-        return;
-    }
-    if (!m_serverStarted)
+    if (!needsServerChange(false))
         return;
     QMutexLocker locker(&m_mutex);
     if (m_serverStarted && authorize())
