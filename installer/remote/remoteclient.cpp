@@ -18,6 +18,7 @@
 
 #include <cerrno>
 
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace Ombrix {
@@ -34,11 +35,13 @@ RemoteClient *&instanceSlot()
 }
 
 // A fresh directory that only this user may enter, for the helper's socket. Its path holds no comma,
-// for the helper's start option is split at commas.
-std::unique_ptr<QTemporaryDir> makeSocketDirectory()
+// for the helper's start option is split at commas, and leaves the socket's name within the length a
+// local socket's path may have: a deep temporary directory would keep the helper from listening.
+std::unique_ptr<QTemporaryDir> makeSocketDirectory(const QString &socketName)
 {
     QString base = QDir::tempPath();
-    if (base.contains(QLatin1Char(',')))
+    const int pathLength = QFile::encodeName(base + QLatin1String("/obx-XXXXXX/") + socketName).size();
+    if (base.contains(QLatin1Char(',')) || pathLength >= int(sizeof(sockaddr_un::sun_path)))
         base = QStringLiteral("/tmp");
     auto directory = std::make_unique<QTemporaryDir>(base + QLatin1String("/obx-XXXXXX"));
     if (!directory->isValid()) {
@@ -110,7 +113,7 @@ bool RemoteClientPrivate::prepareServer()
         return true;
     if (m_socketName.isEmpty() || m_socketName.contains(QLatin1Char(',')) || m_key.isEmpty())
         return false;
-    m_socketDirectory = makeSocketDirectory();
+    m_socketDirectory = makeSocketDirectory(m_socketName);
     if (!m_socketDirectory)
         return false;
     m_socketPath = m_socketDirectory->filePath(m_socketName);
