@@ -2,7 +2,13 @@
 // run in helper mode, and the helper's client would pull in the whole remote subsystem.
 #include "systemcalls.h"
 
+#include "localsystemcalls.h"
+
+#include <QFile>
+
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace Ombrix {
@@ -46,6 +52,71 @@ int link(const char *from, const char *to)
 ssize_t readlink(const char *path, char *buffer, size_t size)
 {
     return ::readlink(path, buffer, size);
+}
+
+int stat(const char *path, struct stat *status)
+{
+    return ::stat(path, status);
+}
+
+int fchmodat(const char *path, mode_t mode, int flags)
+{
+    return ::fchmodat(AT_FDCWD, path, mode, flags);
+}
+
+uid_t geteuid()
+{
+    return ::geteuid();
+}
+
+bool isServedByHelper()
+{
+    return false;
+}
+
+bool removeRelative(const QString &, const QString &, int *, int *)
+{
+    return false;
+}
+
+bool removeContents(const QString &, bool *, QString *)
+{
+    return false;
+}
+
+int openFlags(QIODevice::OpenMode mode)
+{
+    return LocalSystemCalls::openFlags(mode);
+}
+
+bool openFile(QFile *file, QIODevice::OpenMode mode, mode_t permissions, int extraFlags)
+{
+    return LocalSystemCalls::openFile(file, mode, permissions, openFlags(mode) | extraFlags);
+}
+
+int fstat(QFileDevice *file, struct stat *status)
+{
+    return ::fstat(file->handle(), status);
+}
+
+int fchown(QFileDevice *file, uid_t owner, gid_t group)
+{
+    return ::fchown(file->handle(), owner, group);
+}
+
+int fchmod(QFileDevice *file, mode_t mode)
+{
+    return ::fchmod(file->handle(), mode);
+}
+
+int fsync(QFileDevice *file)
+{
+    return ::fsync(file->handle());
+}
+
+int flock(QFileDevice *file, int operation)
+{
+    return ::flock(file->handle(), operation);
 }
 
 } // namespace SystemCalls

@@ -1,5 +1,7 @@
 #include "directoryhandle.h"
 
+#include "systemcalls.h"
+
 #include <QFile>
 
 #include <vector>
@@ -84,8 +86,12 @@ bool emptyDirectory(int parent, const QByteArray &name, const QString &shownPath
 } // namespace
 
 DirectoryHandle::DirectoryHandle(const QString &path)
-    : m_descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-{ }
+{
+    if (!path.isEmpty() && SystemCalls::isServedByHelper())
+        m_servedPath = path;
+    else
+        m_descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
 
 DirectoryHandle::~DirectoryHandle()
 {
@@ -135,6 +141,15 @@ DirectoryHandle::Removal DirectoryHandle::removeFile(const QString &relativePath
     const QStringList parts = relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (!isOpen() || parts.isEmpty() || parts.contains(QLatin1String("..")))
         return Removal::Failed;
+    if (!m_servedPath.isEmpty()) {
+        int removal = int(Removal::Failed);
+        int served = 0;
+        if (!SystemCalls::removeRelative(m_servedPath, parts.join(QLatin1Char('/')), &removal, &served))
+            return Removal::Failed; // the helper went: the caller removes by path
+        if (error)
+            *error = served;
+        return Removal(removal);
+    }
     Removal failure = Removal::Failed;
     const int parent = parentOf(parts, &failure);
     if (parent < 0)
@@ -149,6 +164,13 @@ DirectoryHandle::Removal DirectoryHandle::removeFile(const QString &relativePath
 bool DirectoryHandle::removeContents(QString *errorText)
 {
     if (!isOpen()) {
+        *errorText = systemError(EBADF);
+        return false;
+    }
+    if (!m_servedPath.isEmpty()) {
+        bool removed = false;
+        if (SystemCalls::removeContents(m_servedPath, &removed, errorText))
+            return removed;
         *errorText = systemError(EBADF);
         return false;
     }

@@ -11,8 +11,9 @@ namespace Ombrix {
 // directory on the way down is opened with O_NOFOLLOW, so a link planted anywhere below the held
 // directory is never followed, and a name is resolved from its held parent rather than from "/".
 // The directories of the last path walked stay open for the next call, as removals come grouped by
-// directory. Paths are relative, '/'-separated and clean. Owns its descriptors; not thread-safe;
-// never throws.
+// directory. Paths are relative, '/'-separated and clean. While the privileged helper serves the
+// file system calls, each removal is made by a handle of the helper's own on the same directory.
+// Owns its descriptors; not thread-safe; never throws.
 class DirectoryHandle
 {
 public:
@@ -21,7 +22,7 @@ public:
     DirectoryHandle(const DirectoryHandle &) = delete;
     DirectoryHandle &operator=(const DirectoryHandle &) = delete;
 
-    bool isOpen() const { return m_descriptor >= 0; }
+    bool isOpen() const { return m_descriptor >= 0 || !m_servedPath.isEmpty(); }
 
     enum class Removal { Removed, Missing, IsDirectory, BehindLink, Failed };
     // Removes a file, link or other non-directory at the relative path.
@@ -35,6 +36,8 @@ private:
     void closeWalked();
 
     int m_descriptor = -1;
+    // The directory whose removals the helper makes; empty when this process holds it.
+    QString m_servedPath;
     // The directories opened below the held one for the last path, outermost first.
     QStringList m_walkedNames;
     QList<int> m_walked;

@@ -53,7 +53,8 @@ QString linkTarget(const QString &path)
 // must never hand its target's permissions to us.
 bool addOwnerWrite(const QByteArray &path, const struct stat &status)
 {
-    return ::fchmodat(AT_FDCWD, path.constData(), (status.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW)
+    return Ombrix::SystemCalls::fchmodat(path.constData(), (status.st_mode & 07777) | S_IWUSR,
+                                         AT_SYMLINK_NOFOLLOW)
         == 0;
 }
 
@@ -270,7 +271,7 @@ void removeDirectory(const QString &path, bool ignoreErrors)
         DirectoryHandle directory(path);
         QString errorText;
         if (directory.isOpen() && directory.removeContents(&errorText)
-            && ::rmdir(QFile::encodeName(path).constData()) == 0) {
+            && Ombrix::SystemCalls::rmdir(QFile::encodeName(path).constData()) == 0) {
             return;
         }
     }

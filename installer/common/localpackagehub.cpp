@@ -2,6 +2,7 @@
 
 #include "fileutils.h"
 #include "globals.h"
+#include "systemcalls.h"
 #include "xmlnesting.h"
 
 #include <QDebug>
@@ -609,7 +610,7 @@ bool LocalPackageHub::writeNewFile(const QByteArray &content)
     if (file.write(content) != content.size() || !file.flush())
         return fail(file.errorString());
     // Make the contents durable before the rename makes them the record.
-    if (file.handle() >= 0 && ::fsync(file.handle()) != 0)
+    if (Ombrix::SystemCalls::fsync(&file) != 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     file.close();
     if (file.error() != QFileDevice::NoError)

@@ -1,5 +1,7 @@
 #include "lockfile.h"
 
+#include "systemcalls.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -14,13 +16,10 @@ namespace ZelUpdater {
 
 LockFile::LockFile(const QString &path)
     : m_fileName(path)
+    , m_file(path)
 { }
 
-LockFile::~LockFile()
-{
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
-}
+LockFile::~LockFile() = default; // closing the file drops a lock taken through it
 
 QString LockFile::message(Failure failure, int errorNumber) const
 {
@@ -45,10 +44,7 @@ QString LockFile::message(Failure failure, int errorNumber) const
 bool LockFile::failLocking(Failure failure, int errorNumber)
 {
     m_errorString = message(failure, errorNumber);
-    if (m_descriptor >= 0) {
-        ::close(m_descriptor); // also drops a lock taken through this descriptor
-        m_descriptor = -1;
-    }
+    m_file.close(); // also drops a lock taken through it
     return false;
 }
 
@@ -59,37 +55,28 @@ bool LockFile::lock()
     m_errorString.clear();
 
     // The lock file sits in a directory others can write to under a name anyone can predict: a
-    // planted link must not redirect the write below, and a foreign file must not be trusted. The name
-    // is encoded as the file system expects: a Latin-1 form would miss directories such as a cache
-    // below a home directory with non-Latin-1 characters.
-    m_descriptor = ::open(QFile::encodeName(m_fileName).constData(),
-                          O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (m_descriptor < 0)
+    // planted link must not redirect the write below (the file is never opened through one), and a
+    // foreign file must not be trusted (one that is not regular is refused with EPERM). A file
+    // opened on a descriptor no longer knows its name once closed: it is named again each time.
+    m_file.setFileName(m_fileName);
+    if (!Ombrix::SystemCalls::openFile(&m_file, QIODevice::ReadWrite | QIODevice::Unbuffered, 0600,
+                                       O_NONBLOCK))
         return failLocking(CreateFailed, errno);
 
     struct stat status;
-    if (::fstat(m_descriptor, &status) != 0)
+    if (Ombrix::SystemCalls::fstat(&m_file, &status) != 0)
         return failLocking(CreateFailed, errno);
-    if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+    if (status.st_uid != Ombrix::SystemCalls::geteuid())
         return failLocking(CreateFailed, EPERM);
 
-    if (::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0)
+    if (Ombrix::SystemCalls::flock(&m_file, LOCK_EX | LOCK_NB) != 0)
         return failLocking(ObtainFailed, errno);
 
     // Only the holder may touch the contents: replace them with this process's id.
-    if (::ftruncate(m_descriptor, 0) != 0)
-        return failLocking(WritePidFailed, errno);
     const QByteArray pid = QByteArray::number(qint64(::getpid()));
-    qint64 written = 0;
-    while (written < pid.size()) {
-        const ssize_t n
-            = ::pwrite(m_descriptor, pid.constData() + written, size_t(pid.size() - written), off_t(written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return failLocking(WritePidFailed, n < 0 ? errno : EIO);
-        written += n;
-    }
+    errno = 0;
+    if (!m_file.resize(0) || !m_file.seek(0) || m_file.write(pid) != pid.size())
+        return failLocking(WritePidFailed, errno != 0 ? errno : EIO);
 
     m_locked = true;
     return true;
@@ -101,14 +88,13 @@ bool LockFile::unlock()
     if (!m_locked)
         return true;
 
-    if (::flock(m_descriptor, LOCK_UN | LOCK_NB) != 0) {
+    if (Ombrix::SystemCalls::flock(&m_file, LOCK_UN | LOCK_NB) != 0) {
         m_errorString = message(ReleaseFailed, errno);
         return false;
     }
     // The file stays: deleting it would let a waiting process lock the orphaned file while another
     // one creates and locks a new file under the same name.
-    ::close(m_descriptor);
-    m_descriptor = -1;
+    m_file.close();
     m_locked = false;
     return true;
 }

@@ -2,13 +2,16 @@
 #define OMBRIX_LOCKFILE_H
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 
 namespace ZelUpdater {
 
 // An exclusive advisory lock on a file that holds the owner's process id. The file often lives in a
 // shared directory: it is never opened through a symbolic link and must be a regular file of the
-// calling user. The file stays when the lock is released, so every process locks the same file.
+// calling user (while the privileged helper serves the file system calls: of the helper, which then
+// opens, checks and locks the file on its side). The file stays when the lock is released, so every
+// process locks the same file.
 // Excludes other processes, not other threads. Never throws: failures return false with errorString().
 class LockFile
 {
@@ -30,12 +33,12 @@ private:
 
     enum Failure { CreateFailed, WritePidFailed, ObtainFailed, ReleaseFailed };
     QString message(Failure failure, int errorNumber) const;
-    // Sets the message, closes the descriptor and returns false.
+    // Sets the message, closes the file and returns false.
     bool failLocking(Failure failure, int errorNumber);
 
     QString m_errorString;
     const QString m_fileName;
-    int m_descriptor = -1;
+    QFile m_file;
     bool m_locked = false;
 };
 

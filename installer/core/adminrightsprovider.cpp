@@ -2,11 +2,9 @@
 
 #include "adminauthorization.h"
 #include "remoteclient.h"
+#include "systemcalls.h"
 
 #include <QFile>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace Ombrix {
 
@@ -18,44 +16,17 @@ std::unique_ptr<AdminRightsProvider> &providerSlot()
     return provider;
 }
 
-int openFlags(QIODevice::OpenMode mode)
-{
-    int flags = O_CLOEXEC | O_NOFOLLOW;
-    if (mode.testFlag(QIODevice::ReadWrite))
-        flags |= O_RDWR;
-    else if (mode.testFlag(QIODevice::WriteOnly))
-        flags |= O_WRONLY;
-    else
-        flags |= O_RDONLY;
-    if (mode.testFlag(QIODevice::WriteOnly) && !mode.testFlag(QIODevice::ExistingOnly))
-        flags |= O_CREAT;
-    // As QFile does: writing alone starts an empty file unless it appends or must be new.
-    const bool writeOnly = mode.testFlag(QIODevice::WriteOnly) && !mode.testFlag(QIODevice::ReadOnly);
-    if (mode.testFlag(QIODevice::Append))
-        flags |= O_APPEND;
-    else if (mode.testFlag(QIODevice::Truncate) || (writeOnly && !mode.testFlag(QIODevice::NewOnly)))
-        flags |= O_TRUNC;
-    if (mode.testFlag(QIODevice::NewOnly))
-        flags |= O_EXCL;
-    return flags;
-}
-
 } // namespace
 
 AdminRightsProvider::~AdminRightsProvider() = default;
 
-// The local side of the helper's file access. Opened by descriptor so that a link planted at the
-// name is refused by the kernel rather than checked first and followed later.
+// Opened by descriptor, here or in the helper, so that a link planted at the name is refused by the
+// kernel rather than checked first and followed later.
 std::unique_ptr<QIODevice> AdminRightsProvider::openFile(const QString &fileName, QIODevice::OpenMode mode)
 {
-    const int fd = ::open(QFile::encodeName(fileName).constData(), openFlags(mode), 0644);
-    if (fd < 0)
+    auto file = std::make_unique<QFile>(fileName);
+    if (!SystemCalls::openFile(file.get(), mode | QIODevice::Unbuffered))
         return nullptr;
-    auto file = std::make_unique<QFile>();
-    if (!file->open(fd, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return nullptr;
-    }
     return file;
 }
 

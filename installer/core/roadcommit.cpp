@@ -61,7 +61,7 @@ void writeJournal(const QString &journal, const QStringList &files)
     QFile file(staged);
     const QByteArray content = QFile::encodeName(files.join(QLatin1Char('\n'))) + '\n';
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(content) != content.size()
-        || !file.flush() || ::fsync(file.handle()) != 0) {
+        || !file.flush() || SystemCalls::fsync(&file) != 0) {
         const QString reason = file.errorString();
         file.close();
         QFile::remove(staged);

@@ -1,5 +1,7 @@
 #include "trustedpath.h"
 
+#include "systemcalls.h"
+
 #include <QFile>
 
 #include <sys/stat.h>
@@ -11,19 +13,21 @@ namespace {
 
 bool trustedOwner(uid_t owner)
 {
-    return owner == 0 || owner == ::geteuid();
+    // The helper acts for the process's own user: that user's files are as trusted as in a run
+    // without it.
+    return owner == 0 || owner == ::geteuid() || owner == SystemCalls::geteuid();
 }
 
 } // namespace
 
 bool isTrustedPath(const QString &path, QString *reason)
 {
-    if (::geteuid() != 0)
+    if (SystemCalls::geteuid() != 0)
         return true;
 
     const QByteArray native = QFile::encodeName(path);
     struct stat linkInfo;
-    if (::lstat(native.constData(), &linkInfo) != 0)
+    if (SystemCalls::lstat(native.constData(), &linkInfo) != 0)
         return true;
     if (S_ISLNK(linkInfo.st_mode) && !trustedOwner(linkInfo.st_uid)) {
         if (reason)
@@ -31,7 +35,7 @@ bool isTrustedPath(const QString &path, QString *reason)
         return false;
     }
     struct stat info;
-    if (::stat(native.constData(), &info) != 0)
+    if (SystemCalls::stat(native.constData(), &info) != 0)
         return true;
     if (!trustedOwner(info.st_uid)) {
         if (reason)

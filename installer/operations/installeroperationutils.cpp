@@ -142,20 +142,21 @@ AtomicWriteResult writeTextFileAtomically(const QString &filePath, const QString
     }
 
     struct stat old;
-    const bool hasOld = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+    const bool hasOld = Ombrix::SystemCalls::stat(QFile::encodeName(path).constData(), &old) == 0;
     bool written = writeAll(&file, text, codec);
     if (written && hasOld) {
         // Ownership only matters (and only works) for an administrator writing a user's file.
-        if (::fchown(file.handle(), old.st_uid, old.st_gid) != 0 && ::geteuid() == 0)
+        if (Ombrix::SystemCalls::fchown(&file, old.st_uid, old.st_gid) != 0
+            && Ombrix::SystemCalls::geteuid() == 0)
             written = false;
-        if (written && ::fchmod(file.handle(), old.st_mode & 07777) != 0)
+        if (written && Ombrix::SystemCalls::fchmod(&file, old.st_mode & 07777) != 0)
             written = false;
         if (!written)
             *errorText = qt_error_string(errno);
     } else if (!written) {
         *errorText = file.errorString();
     }
-    if (written && ::fsync(file.handle()) != 0) {
+    if (written && Ombrix::SystemCalls::fsync(&file) != 0) {
         written = false;
         *errorText = qt_error_string(errno);
     }

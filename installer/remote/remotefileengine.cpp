@@ -1,12 +1,17 @@
 #include "remotefileengine.h"
 
+#include "localsystemcalls.h"
 #include "remoteclient.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <utility>
+
+#include <unistd.h>
 
 namespace Ombrix {
 
@@ -70,14 +75,63 @@ bool RemoteFileEngine::connectEngine() const
     return true;
 }
 
+bool RemoteFileEngine::systemCall(const char *name, const QByteArray &first, const QByteArray &second,
+                                  qint64 number, SystemCalls::Result *result)
+{
+    try {
+        if (!connectEngine())
+            return false;
+        const auto reply = call<QPair<QPair<qint64, qint32>, QByteArray>>(
+            Protocol::QAbstractFileEngineSystemCall, QString::fromLatin1(name), first, second, number);
+        result->value = reply.first.first;
+        result->error = reply.first.second;
+        result->data = reply.second;
+    } catch (const Error &) {
+        result->value = -1;
+        result->error = EIO;
+    }
+    return true;
+}
+
+void RemoteFileEngine::setOpenFlags(int flags, mode_t permissions)
+{
+    m_openFlags = flags;
+    m_openPermissions = permissions;
+}
+
+// Opened by descriptor on either side, so that the link checks of the open(2) flags hold.
+bool RemoteFileEngine::openWithFlags(int flags, QIODevice::OpenMode mode)
+{
+    SystemCalls::Result result;
+    const QByteArray name = QFile::encodeName(m_fileName);
+    if (systemCall("open", name, QByteArray(), SystemCalls::pack(quint32(flags), m_openPermissions),
+                   &result)) {
+        m_openError = result.error;
+        return result.value >= 0;
+    }
+    const int descriptor = LocalSystemCalls::openRegular(name.constData(), flags, m_openPermissions);
+    m_openError = errno;
+    if (descriptor < 0)
+        return false;
+    if (m_localEngine.open(mode, descriptor, QFile::AutoCloseHandle))
+        return true;
+    ::close(descriptor);
+    m_openError = EBADF;
+    return false;
+}
+
 bool RemoteFileEngine::open(QIODevice::OpenMode mode)
 {
     const QIODevice::OpenMode unbuffered = mode | QIODevice::Unbuffered;
+    const int flags = std::exchange(m_openFlags, -1);
     bool opened = false;
-    if (connectEngine())
+    if (flags >= 0) {
+        opened = openWithFlags(flags, unbuffered);
+    } else if (connectEngine()) {
         opened = call<bool>(Protocol::QAbstractFileEngineOpen, qint32(unbuffered));
-    else
+    } else {
         opened = m_localEngine.open(unbuffered);
+    }
     m_openMode = opened ? unbuffered : QIODevice::NotOpen;
     return opened;
 }

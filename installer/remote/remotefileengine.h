@@ -2,6 +2,7 @@
 #define OMBRIX_REMOTEFILEENGINE_H
 
 #include "remoteobject.h"
+#include "systemcalls.h"
 
 #include <private/qabstractfileengine_p.h>
 #include <private/qfsfileengine_p.h>
@@ -69,8 +70,20 @@ public:
     // that the exchange itself touches).
     static bool isInExchange();
 
+    // Makes the named file system call in the helper, on this engine's file where it is one of the
+    // descriptor calls (see SystemCalls::serve). False when the helper does not serve this engine;
+    // an exchange that breaks answers -1 with EIO.
+    bool systemCall(const char *name, const QByteArray &first, const QByteArray &second, qint64 number,
+                    SystemCalls::Result *result);
+    // The next open() in the helper opens with these open(2) flags (a link at the name is never
+    // followed, and only a regular file opens) and creates the file with permissions.
+    void setOpenFlags(int flags, mode_t permissions);
+    // The errno of the last open() in the helper.
+    int openError() const { return m_openError; }
+
 private:
     bool connectEngine() const;
+    bool openWithFlags(int flags, QIODevice::OpenMode mode);
     qint64 readBlock(const char *command, char *data, qint64 maxlen);
 
     template<typename T, typename... Args>
@@ -80,6 +93,9 @@ private:
     QString m_fileName;
     QIODevice::OpenMode m_openMode = QIODevice::NotOpen;
     bool m_hadConnection = false;
+    int m_openFlags = -1;
+    mode_t m_openPermissions = 0;
+    int m_openError = 0;
 };
 
 // The listing of a directory fetched from the helper when it began.

@@ -37,12 +37,13 @@ QPair<qint64, QByteArray> readBlock(E *engine, qint64 maxlen, bool line)
     return qMakePair(count, buffer);
 }
 
-void systemCall(R &r, S &in)
+void systemCall(R &r, S &in, E *engine)
 {
     const QString name = readArgument<QString>(in);
     const QByteArray first = readArgument<QByteArray>(in);
     const QByteArray second = readArgument<QByteArray>(in);
-    const SystemCalls::Result result = SystemCalls::serve(name, first, second, readArgument<qint64>(in));
+    const SystemCalls::Result result
+        = SystemCalls::serve(name, first, second, readArgument<qint64>(in), engine);
     r.send(qMakePair(qMakePair(result.value, result.error), result.data));
 }
 
@@ -131,7 +132,7 @@ const std::pair<const char *, EngineCall> &engineCall(int index)
          }},
         {Protocol::QAbstractFileEngineExtension, [](R &, S &, E *) {}},
         {Protocol::QAbstractFileEngineSupportsExtension, [](R &, S &, E *) {}},
-        {Protocol::QAbstractFileEngineSystemCall, [](R &r, S &in, E *) { systemCall(r, in); }},
+        {Protocol::QAbstractFileEngineSystemCall, [](R &r, S &in, E *e) { systemCall(r, in, e); }},
         {nullptr, nullptr},
     };
     return calls[index];

@@ -5,14 +5,17 @@
 //
 //   helperdriver gain|refused|refused-fallback|refused-retry [socket-name]
 //   helperdriver debug-client <socket-path>
+//   helperdriver log-headless <log-path>
 #include "adminrightsprovider.h"
 #include "binarycontent.h"
 #include "errors.h"
+#include "loggingutils.h"
 #include "messageboxhandler.h"
 #include "packagemanagercore.h"
 #include "remoteclient.h"
 #include "serverentry.h"
 #include "utils.h"
+#include "verbosewriteradminoutput.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,6 +74,25 @@ int debugClient(const QString &socketPath, const QString &key)
     return 0;
 }
 
+// A headless run writes the installation log where only the administrator may: it never asks for
+// rights, and nothing is written.
+int writeLogHeadless(const QString &path, const QString &key)
+{
+    auto core = std::make_unique<PackageManagerCore>(
+        InstallerMarker, QList<OperationBlob>(), QString(), QStringLiteral("socket"), key,
+        Protocol::Mode::Production, QHash<QString, QString>(), true);
+    VerboseWriter writer;
+    writer.setFileName(path);
+    writer.appendLine(QStringLiteral("a line of the run"));
+    VerboseWriterAdminOutput admin(core.get());
+    try {
+        report(QStringLiteral("written %1").arg(writer.flush(&admin)));
+    } catch (const Error &error) {
+        report(QStringLiteral("error %1").arg(error.messageText()));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -105,5 +127,7 @@ int main(int argc, char *argv[])
     }
     if (scenario == QLatin1String("debug-client"))
         return debugClient(arguments.value(2), key);
+    if (scenario == QLatin1String("log-headless"))
+        return writeLogHeadless(arguments.value(2), key);
     return 2;
 }
