@@ -85,6 +85,8 @@ public:
     // record can change together with other files; the record stays modified. True without writing
     // when nothing changed (and with an empty record where no file exists); on failure as writeToDisk.
     bool stageToDisk();
+    // Takes the staged record as written, once the caller's commit has renamed it into place.
+    void setStagedCommitted() { m_modified = false; }
 
 private:
     Q_DISABLE_COPY(LocalPackageHub)

@@ -46,6 +46,9 @@ bool UndoTrash::open(const QString &directory)
     if (!list->open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     m_directory = directory;
+    m_listPerTake = list->handle() < 0;
+    if (m_listPerTake)
+        list.reset();
     m_list = std::move(list);
     m_count = int(QDir(directory).count());
     return true;
@@ -55,19 +58,29 @@ void UndoTrash::close()
 {
     QMutexLocker locker(&m_mutex);
     m_list.reset();
+    m_listPerTake = false;
     m_directory.clear();
 }
 
 bool UndoTrash::isOpen() const
 {
     QMutexLocker locker(&m_mutex);
-    return m_list != nullptr;
+    return m_list != nullptr || m_listPerTake;
+}
+
+bool UndoTrash::appendToList(const QByteArray &line)
+{
+    if (!m_listPerTake)
+        return m_list->write(line) == line.size() && m_list->flush();
+    QFile list(QDir(m_directory).filePath(QLatin1String(ListName)));
+    return list.open(QIODevice::WriteOnly | QIODevice::Append) && list.write(line) == line.size()
+        && list.flush();
 }
 
 bool UndoTrash::take(const QString &path)
 {
     QMutexLocker locker(&m_mutex);
-    if (!m_list)
+    if (!m_list && !m_listPerTake)
         return false;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -75,7 +88,7 @@ bool UndoTrash::take(const QString &path)
     const QString entry = QString::number(++m_count);
     // The line first: an entry that never arrived is skipped on restore, a file never lost.
     const QByteArray line = entry.toUtf8() + ' ' + QFile::encodeName(info.absoluteFilePath()) + '\n';
-    if (m_list->write(line) != line.size() || !m_list->flush())
+    if (!appendToList(line))
         return false;
     return renamePath(info.absoluteFilePath(), QDir(m_directory).filePath(entry));
 }

@@ -15,7 +15,9 @@ namespace Ombrix {
 // moves a file into the trash directory (on the same file system; anything else is left to the
 // caller to delete) and appends "<entry> <original path>" to its list. restore() moves every entry
 // back; discard() removes the trash once the road has committed. One process-wide instance; take()
-// is thread-safe. Never throws.
+// is thread-safe. Never throws. A list that the privileged helper serves is opened by each take() on
+// its own thread, since a file served by the helper talks through a socket of the thread that opened
+// it; a local list stays open.
 class UndoTrash
 {
 public:
@@ -36,10 +38,12 @@ public:
 
 private:
     UndoTrash();
+    bool appendToList(const QByteArray &line);
 
     mutable QMutex m_mutex;
     QString m_directory;
     std::unique_ptr<QFile> m_list;
+    bool m_listPerTake = false; // served by the helper: opened by each take()
     int m_count = 0;
 };
 

@@ -345,6 +345,8 @@ void PackageManagerCorePrivate::writeMaintenanceToolFiles(QList<Operation *> ope
     else if (QFileInfo(datFileName()).absoluteFilePath() != QFileInfo(dataFile).absoluteFilePath())
         commit.removeFile(datFileName());
     commit.commit();
+    // Written: the end of the run has nothing left to write, and may have no rights to.
+    m_localPackageHub->setStagedCommitted();
 
     const bool restart = statusCanceledOrFailed() ? false : m_needsHardRestart;
     qCDebug(lcInstallerInstallLog()) << "Maintenance tool hard restart:" << (restart ? "true." : "false.");

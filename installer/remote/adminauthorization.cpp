@@ -1,6 +1,7 @@
 #include "adminauthorization.h"
 
 #include "globals.h"
+#include "messageboxhandler.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -59,8 +60,10 @@ bool AdminAuthorization::execute(QWidget *parent, const QString &program, const 
 void printError(QWidget *parent, const QString &message)
 {
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        QMessageBox::critical(parent, QObject::tr("Error acquiring admin rights"), message, QMessageBox::Ok,
-                              QMessageBox::Ok);
+        // Through the handler, so that a scripted or unattended graphical run can answer it.
+        MessageBoxHandler::critical(parent, QStringLiteral("AdminRightsError"),
+                                    QObject::tr("Error acquiring admin rights"), message, QMessageBox::Ok,
+                                    QMessageBox::Ok);
         return;
     }
     std::fputs(message.toUtf8().constData(), stdout);

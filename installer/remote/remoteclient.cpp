@@ -19,6 +19,7 @@
 
 #include <cerrno>
 
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace Ombrix {
@@ -35,11 +36,13 @@ RemoteClient *&instanceSlot()
 }
 
 // A fresh directory that only this user may enter, for the helper's socket. Its path holds no comma,
-// for the helper's start option is split at commas.
-std::unique_ptr<QTemporaryDir> makeSocketDirectory()
+// for the helper's start option is split at commas, and leaves the socket's name within the length a
+// local socket's path may have: a deep temporary directory would keep the helper from listening.
+std::unique_ptr<QTemporaryDir> makeSocketDirectory(const QString &socketName)
 {
     QString base = QDir::tempPath();
-    if (base.contains(QLatin1Char(',')))
+    const int pathLength = QFile::encodeName(base + QLatin1String("/obx-XXXXXX/") + socketName).size();
+    if (base.contains(QLatin1Char(',')) || pathLength >= int(sizeof(sockaddr_un::sun_path)))
         base = QStringLiteral("/tmp");
     auto directory = std::make_unique<QTemporaryDir>(base + QLatin1String("/obx-XXXXXX"));
     if (!directory->isValid()) {
@@ -124,7 +127,7 @@ bool RemoteClientPrivate::prepareServer()
         return true;
     if (m_socketName.isEmpty() || m_socketName.contains(QLatin1Char(',')) || m_key.isEmpty())
         return false;
-    m_socketDirectory = makeSocketDirectory();
+    m_socketDirectory = makeSocketDirectory(m_socketName);
     if (!m_socketDirectory)
         return false;
     m_socketPath = m_socketDirectory->filePath(m_socketName);
@@ -148,13 +151,20 @@ void RemoteClientPrivate::stopKeepAlive()
     m_keepAliveThread.wait();
 }
 
-void RemoteClientPrivate::maybeStartServer()
+// Whether the helper must now be started (or stopped). A debug helper is started and stopped by hand:
+// it is taken to run exactly while it is wanted.
+bool RemoteClientPrivate::needsServerChange(bool start)
 {
     if (m_mode == Protocol::Mode::Debug) {
-        m_serverStarted = true;
-        return;
+        m_serverStarted = start;
+        return false;
     }
-    if (m_serverStarted)
+    return m_serverStarted != start;
+}
+
+void RemoteClientPrivate::maybeStartServer()
+{
+    if (!needsServerChange(true))
         return;
     QMutexLocker locker(&m_mutex);
     if (m_serverStarted || !prepareServer())
@@ -257,11 +267,7 @@ void RemoteClientPrivate::waitForServer()
 
 void RemoteClientPrivate::maybeStopServer()
 {
-    if (m_mode == Protocol::Mode::Debug) {
-        m_serverStarted = false;
-        return;
-    }
-    if (!m_serverStarted)
+    if (!needsServerChange(false))
         return;
     QMutexLocker locker(&m_mutex);
     if (m_serverStarted && authorize())

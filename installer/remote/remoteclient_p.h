@@ -49,6 +49,7 @@ public:
     std::unique_ptr<QTemporaryDir> m_socketDirectory;
 
 private:
+    bool needsServerChange(bool start);
     bool prepareServer();
     bool startServer();
     bool startServerAsUser();

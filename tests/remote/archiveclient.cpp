@@ -5,11 +5,10 @@
 //
 //   archiveclient debug|production <socket> <archive> <target>
 // Prints "extracted 1" or "extracted 0" and the error text, and exits 0 when the run itself worked.
-#include "commandlineparser.h"
 #include "errors.h"
 #include "libarchivewrapper.h"
 #include "remoteclient.h"
-#include "startserverroad.h"
+#include "serverentry.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -20,11 +19,8 @@ using namespace Ombrix;
 int main(int argc, char *argv[])
 {
     const QStringList arguments = parseCommandLineArgs(argc, argv);
-    if (arguments.contains(QLatin1String("--start-server"))) {
-        CommandLineParser parser;
-        parser.parse(arguments);
-        return StartServerRoad::run(argc, argv, parser);
-    }
+    if (const std::optional<int> served = runServerIfAsked(argc, argv, arguments))
+        return *served;
 
     QCoreApplication app(argc, argv);
     if (arguments.size() != 5)

@@ -8,13 +8,12 @@
 //   helperdriver log-headless <log-path>
 #include "adminrightsprovider.h"
 #include "binarycontent.h"
-#include "commandlineparser.h"
 #include "errors.h"
 #include "loggingutils.h"
 #include "messageboxhandler.h"
 #include "packagemanagercore.h"
 #include "remoteclient.h"
-#include "startserverroad.h"
+#include "serverentry.h"
 #include "utils.h"
 #include "verbosewriteradminoutput.h"
 
@@ -99,11 +98,8 @@ int writeLogHeadless(const QString &path, const QString &key)
 int main(int argc, char *argv[])
 {
     const QStringList arguments = parseCommandLineArgs(argc, argv);
-    if (arguments.contains(QLatin1String("--start-server"))) {
-        CommandLineParser parser;
-        parser.parse(arguments);
-        return StartServerRoad::run(argc, argv, parser);
-    }
+    if (const std::optional<int> served = runServerIfAsked(argc, argv, arguments))
+        return *served;
 
     QCoreApplication app(argc, argv);
     const QString scenario = arguments.value(1);

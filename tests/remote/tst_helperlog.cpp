@@ -80,9 +80,10 @@ void tst_HelperLog::headlessWithoutRights()
     QTemporaryDir base;
     const QString log = rootDirectory(base) + QStringLiteral("/InstallationLog.txt");
     QProcess driver;
-    HelperFixture::start(&driver, HelperFixture::asUser(HelperFixture::Nobody,
-                                                        {QStringLiteral(OMBRIX_HELPER_DRIVER),
-                                                         QStringLiteral("log-headless"), log}));
+    HelperFixture::start(
+        &driver,
+        HelperFixture::asUser(HelperFixture::Nobody,
+                              {QStringLiteral(OMBRIX_HELPER_DRIVER), QStringLiteral("log-headless"), log}));
     QVERIFY(driver.waitForStarted(30000));
     driver.write(Key.toUtf8() + '\n');
     driver.closeWriteChannel();

@@ -2,6 +2,7 @@
 // the values below decide the rest.
 //   GuiTarget     the target directory typed on the target directory page
 //   GuiSelect     a component chosen on the component selection page
+//   GuiDeselect   a component unchecked there (the maintenance tool removes it)
 //   GuiCancel     "perform": Cancel (answered Yes) as soon as the installation starts
 function Controller()
 {
@@ -10,6 +11,11 @@ function Controller()
     installer.setMessageBoxAutomaticAnswer("DownloadError", QMessageBox.Cancel);
     // The error that ends a failed installation is read and closed; the finished page follows.
     installer.setMessageBoxAutomaticAnswer("installationError", QMessageBox.Ok);
+    // A step that fails during the installation is not retried or ignored: the run is taken back.
+    installer.setMessageBoxAutomaticAnswer("installationErrorWithCancel", QMessageBox.Cancel);
+    // Administrator rights that pkexec refuses are given up rather than asked for again.
+    installer.setMessageBoxAutomaticAnswer("AdminRightsError", QMessageBox.Ok);
+    installer.setMessageBoxAutomaticAnswer("AuthorizationError", QMessageBox.Abort);
     if (installer.value("GuiCancel") === "perform") {
         installer.setMessageBoxAutomaticAnswer("cancelInstallation", QMessageBox.Yes);
         var cancel = function() { gui.clickButton(buttons.CancelButton); };
@@ -36,6 +42,8 @@ Controller.prototype.ComponentSelectionPageCallback = function() {
     log("component selection");
     if (installer.value("GuiSelect") !== "")
         installer.selectComponent(installer.value("GuiSelect"));
+    if (installer.value("GuiDeselect") !== "")
+        installer.deselectComponent(installer.value("GuiDeselect"));
     gui.clickButton(buttons.NextButton);
 }
 
@@ -52,6 +60,10 @@ Controller.prototype.ReadyForInstallationPageCallback = function() {
 
 Controller.prototype.PerformInstallationPageCallback = function() {
     log("perform installation");
+    // A verbose run opens the details, which hold the page when the work is done: close them.
+    var page = gui.currentPageWidget();
+    if (page.DetailsBrowser.visible)
+        page.DetailsButton.click();
 }
 
 Controller.prototype.FinishedPageCallback = function() {
