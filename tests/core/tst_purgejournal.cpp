@@ -42,12 +42,12 @@ void tst_PurgeJournal::finishInterrupted_data()
         << QStringList {QStringLiteral("remove ../outside.txt"), QStringLiteral("remove sub/inner.txt"),
                         QStringLiteral("remove ..")}
         << false << QStringList() << false << QStringList {QStringLiteral("sub")};
-    QTest::newRow("journal of another user") << QStringList {QStringLiteral("remove Tool.dat")} << true << data
-                                             << true
-                                             << QStringList {QStringLiteral("Tool"), QStringLiteral("Tool.dat"),
-                                                             QStringLiteral("Tool.purge"),
-                                                             QStringLiteral("components.xml")};
-    QTest::newRow("tool alone, purge asked") << QStringList() << false << QStringList() << true << QStringList {};
+    QTest::newRow("journal of another user")
+        << QStringList {QStringLiteral("remove Tool.dat")} << true << data << true
+        << QStringList {QStringLiteral("Tool"), QStringLiteral("Tool.dat"), QStringLiteral("Tool.purge"),
+                        QStringLiteral("components.xml")};
+    QTest::newRow("tool alone, purge asked")
+        << QStringList() << false << QStringList() << true << QStringList {};
     QTest::newRow("tool alone, other command")
         << QStringList() << false << QStringList() << false << QStringList {QStringLiteral("Tool")};
     QTest::newRow("tool not alone, purge asked")
@@ -83,15 +83,15 @@ void tst_PurgeJournal::finishInterrupted()
             QCOMPARE(::chown(QFile::encodeName(PurgeJournal::fileName(tool)).constData(), 65534, 65534), 0);
     }
 
-    const QString line
-        = PurgeJournal::finishInterrupted(tool, purgeAsked);
+    const QString line = PurgeJournal::finishInterrupted(tool, purgeAsked);
     QCOMPARE(line.isEmpty(), left.contains(QLatin1String("Tool")));
     QCOMPARE(readAll(outside), QByteArray("the user's"));
     if (left.isEmpty() && !journal.isEmpty() && journal.contains(QLatin1String("remove-directory"))) {
         QVERIFY(!QFileInfo::exists(installation));
         return;
     }
-    QStringList entries = QDir(installation).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList entries
+        = QDir(installation).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     entries.sort();
     QCOMPARE(entries, left);
 }

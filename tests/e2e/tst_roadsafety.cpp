@@ -232,7 +232,8 @@ bool tst_RoadSafety::restore(const QString &snapshot, const QString &target) con
 }
 
 // What a user sees of an installation: the files with their contents, the record's components and
-// versions, and whether the maintenance tool lists it (a start finishes an interrupted commit first).
+// versions, and whether the maintenance tool lists it (a start finishes an interrupted commit or
+// removal first).
 // The tool, its data and settings, the log and the lock count by presence only.
 QString tst_RoadSafety::state(const QString &target) const
 {
@@ -244,6 +245,9 @@ QString tst_RoadSafety::state(const QString &target) const
     QStringList lines;
     if (QFileInfo::exists(toolPath(target))) {
         const Result listed = run(toolPath(target), {QStringLiteral("list")});
+        // A start that finished an interrupted removal of the installation leaves nothing to list.
+        if (QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            return QStringLiteral("<none>");
         const bool whole = listed.exitCode == 0 && !listed.output.contains(QLatin1String("corrupted"));
         lines.append(whole ? QStringLiteral("tool lists") : QStringLiteral("tool fails: ") + listed.output);
     }
