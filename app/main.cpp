@@ -143,7 +143,8 @@ int runCommand(int argc, char *argv[], const CommandLineParser &parser)
     }
     if (command) {
         CommandLineInterface interface(argc, argv);
-        return (interface.*command)();
+        const int result = (interface.*command)();
+        return interface.removalFinished() ? 0 : result;
     }
     if (Ombrix::LoggingHandler::instance().isVerbose()) {
         const QStringList lines = VersionInfo::buildLines();

@@ -27,6 +27,10 @@ int OmbrixBase::run()
 {
     QString errorMessage;
     if (!init(errorMessage)) {
+        if (removalFinished()) {
+            qCWarning(Ombrix::lcInstallerInstallLog).noquote() << errorMessage;
+            return 0;
+        }
         Ombrix::MessageBoxHandler::information(
             nullptr, QStringLiteral("UnableToStart"),
             QApplication::translate("QApplication", "Unable to start installer"), errorMessage,

@@ -11,6 +11,7 @@
 #include "offlineinstallerbuilder.h"
 #include "packagemanagercore.h"
 #include "payloadlocator.h"
+#include "purgejournal.h"
 #include "roadcommit.h"
 #include "runoncechecker.h"
 #include "settings.h"
@@ -55,6 +56,15 @@ public:
             errorMessage
                 = QObject::tr("A debug client has no built-in key: give the socket and the key of its "
                               "server as in --start-client <socket>,<key>.");
+            return false;
+        }
+        // A removal of the whole installation killed after the tool's data went is finished before
+        // anything else: nothing of the installation is left to read.
+        const QString removed = Ombrix::PurgeJournal::finishInterrupted(T::applicationFilePath(),
+                                                                        isPurgeAsked() && isPayloadGone());
+        if (!removed.isEmpty()) {
+            m_removalFinished = true;
+            errorMessage = removed;
             return false;
         }
         const QString dataFile = PayloadLocator::datFile(binaryFile(), T::applicationName());
@@ -134,6 +144,9 @@ public:
     }
 
     QString binaryFile() const { return PayloadLocator::binaryFile(T::applicationFilePath()); }
+    // True after init() finished an interrupted removal of the installation instead of starting:
+    // its message says so and the run ends successfully.
+    bool removalFinished() const { return m_removalFinished; }
     QString controlScript() const { return StartUp::controlScript(m_parser, m_core); }
 
 protected:
@@ -165,6 +178,24 @@ private:
                                             directory.filePath(QStringLiteral("installer.dat")),
                                             directory.filePath(T::applicationName() + QLatin1String(".ini")),
                                             directory.filePath(QStringLiteral("network.xml"))});
+    }
+
+    // Neither a payload nor a maintenance tool's data file is left to start from.
+    bool isPayloadGone() const
+    {
+        try {
+            const QString dataFile = PayloadLocator::datFile(binaryFile(), T::applicationName());
+            return !dataFile.isEmpty() && !QFileInfo::exists(dataFile);
+        } catch (const Ombrix::Error &) {
+            return true;
+        }
+    }
+
+    bool isPurgeAsked() const
+    {
+        const QStringList positional = m_parser.positionalArguments();
+        return positional.contains(CommandLineOptions::scPurgeShort)
+            || positional.contains(CommandLineOptions::scPurgeLong);
     }
 
     bool isHeadless() const
@@ -205,6 +236,7 @@ private:
     QList<QByteArray> m_resourceMappings;
     std::unique_ptr<RunOnceChecker> m_runCheck;
     std::unique_ptr<Ombrix::SignalCanceller> m_signalCanceller;
+    bool m_removalFinished = false;
 };
 
 #endif // OMBRIX_SDKAPP_H

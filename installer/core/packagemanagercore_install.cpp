@@ -134,6 +134,15 @@ void PackageManagerCorePrivate::journalOutsideEffects(Operation *operation)
             << "Cannot note the operation" << operation->name() << "in" << m_installMark;
 }
 
+// Desktop entries, icons and shortcuts also note their state from inside their backup and perform,
+// before each file they change, so that a kill between two of their files loses none.
+void PackageManagerCorePrivate::watchOutsideEffects(Operation *operation)
+{
+    if (m_installMark.isEmpty() || !InstallMark::journals(operation->name()))
+        return;
+    operation->setStateObserver([this](Operation *changing) { journalOutsideEffects(changing); });
+}
+
 // Last first, as a rollback would: the desktop entries, icons and shortcuts of a killed run.
 void PackageManagerCorePrivate::undoJournaledOperations(const QString &mark)
 {

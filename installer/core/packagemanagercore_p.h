@@ -198,6 +198,7 @@ public:
     void installationBody();
     void markInstallationInProgress();
     void journalOutsideEffects(Operation *operation);
+    void watchOutsideEffects(Operation *operation);
     void undoJournaledOperations(const QString &mark);
     // The mark of this first installation while it runs; empty otherwise.
     QString m_installMark;
@@ -238,7 +239,7 @@ public:
 
     // Uninstall road (packagemanagercore_uninstall.cpp)
     void uninstallationBody();
-    void deleteMaintenanceTool();
+    void deleteMaintenanceTool(bool removeTarget);
     bool keepTargetDirectoryForTool(const QList<Operation *> &operations);
     void removeTargetDirectoryContents(bool authorizationWish);
     // Removes everything in the directory but the paths to keep (absolute); links are not followed.

@@ -11,6 +11,7 @@
 #include "loggingutils.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
+#include "purgejournal.h"
 #include "roadcommit.h"
 #include "scopedadminrights.h"
 #include "settings.h"
@@ -101,7 +102,7 @@ void PackageManagerCorePrivate::uninstallationBody()
     const bool removeTarget = targetForced || valueIsTrue(q_ptr->value(QStringLiteral("RemoveTargetDir")));
     if (removeTarget)
         removeTargetDirectoryContents(authorizationWish);
-    deleteMaintenanceTool();
+    deleteMaintenanceTool(removeTarget);
     if (removeTarget)
         removeTargetDirectory(authorizationWish);
 
@@ -177,27 +178,35 @@ void PackageManagerCorePrivate::removeTargetDirectory(bool authorizationWish)
     qCDebug(lcInstallerInstallLog()) << "Complete uninstallation was chosen.";
 }
 
-void PackageManagerCorePrivate::deleteMaintenanceTool()
+void PackageManagerCorePrivate::deleteMaintenanceTool(bool removeTarget)
 {
     const QDir target(targetDir());
-    QFile::remove(target.filePath(QStringLiteral("network.xml")));
-    QFile::remove(target.filePath(m_data.settings().maintenanceToolIniFile()));
+    const QString binary = installerBinaryPath();
+    const QString log
+        = target.filePath(q_ptr->value(QStringLiteral("LogFileName"), QStringLiteral("InstallationLog.txt")));
+    // The record first and the tool last: what is left can always be removed by what is left.
+    const QStringList files
+        = {target.filePath(QStringLiteral("network.xml")),
+           target.filePath(m_data.settings().maintenanceToolIniFile()),
+           log,
+           QFileInfo(binary).absoluteDir().filePath(configurationFileName()),
+           QFileInfo(maintenanceToolName()).absoluteDir().filePath(QStringLiteral("installer.dat")),
+           target.filePath(m_data.settings().maintenanceToolName() + QLatin1String(".dat"))};
+    // Once the data file is gone the tool no longer starts as itself: the journal lets it finish.
+    const bool targetIsToolDirectory
+        = QDir::cleanPath(target.absolutePath()) == QFileInfo(binary).absolutePath();
+    try {
+        PurgeJournal::write(binary, files, removeTarget && targetIsToolDirectory);
+    } catch (const Error &error) {
+        qCWarning(lcInstallerInstallLog()).noquote() << error.messageText();
+    }
 
     if (VerboseWriter *writer = VerboseWriter::instance())
         writer->setFileName(QString());
-    QFile::remove(
-        target.filePath(q_ptr->value(QStringLiteral("LogFileName"), QStringLiteral("InstallationLog.txt"))));
-
-    // The record first and the tool last: what is left can always be removed by what is left.
-    const QString binary = installerBinaryPath();
-    QFile::remove(QFileInfo(binary).absoluteDir().filePath(configurationFileName()));
-    QFile::remove(QFileInfo(maintenanceToolName()).absoluteDir().filePath(QStringLiteral("installer.dat")));
-    QFile::remove(target.filePath(m_data.settings().maintenanceToolName() + QLatin1String(".dat")));
+    for (const QString &file : files)
+        QFile::remove(file);
     interruptionPoint("tool-data-removed");
-    // The lock goes before the tool (the descriptor that holds it stays valid), so a run killed in
-    // between leaves no lock file behind in an otherwise empty directory.
-    QFile::remove(RoadCommit::lockName(binary));
-    QFile::remove(binary);
+    PurgeJournal::removeTool(binary, false);
 }
 
 bool PackageManagerCorePrivate::componentUninstallableFromCommandLine(const QString &componentName) const

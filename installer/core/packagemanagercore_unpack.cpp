@@ -300,6 +300,7 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
         connectOperationToInstaller(operation, progressOperationSize);
         connectOperationCallMethodRequest(operation);
 
+        watchOutsideEffects(operation);
         performOperationThreaded(operation, Operation::Backup);
         journalOutsideEffects(operation);
         FailedOperation outcome = FailedOperation::Succeeded;
@@ -308,6 +309,7 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
         else
             outcome = settleFailedOperation(operation, component->name(), nullptr);
         journalOutsideEffects(operation);
+        operation->setStateObserver({});
         rights.release();
         if (outcome == FailedOperation::Canceled)
             throw Error(operation->errorString());

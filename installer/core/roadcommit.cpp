@@ -54,24 +54,6 @@ void syncDirectory(const QString &fileName)
     ::close(fd);
 }
 
-void writeJournal(const QString &journal, const QStringList &files)
-{
-    const QString staged = newName(journal);
-    QFile::remove(staged);
-    QFile file(staged);
-    const QByteArray content = QFile::encodeName(files.join(QLatin1Char('\n'))) + '\n';
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(content) != content.size()
-        || !file.flush() || SystemCalls::fsync(&file) != 0) {
-        const QString reason = file.errorString();
-        file.close();
-        QFile::remove(staged);
-        throw Error(translated("Cannot write \"%1\": %2").arg(journal, reason));
-    }
-    file.close();
-    renameOrThrow(staged, journal);
-    syncDirectory(journal);
-}
-
 // A journal line names a file to rename into place, or with this mark in front one to remove.
 const QLatin1Char RemoveMark('-');
 
@@ -95,20 +77,6 @@ void applyJournal(const QStringList &lines)
             Ombrix::SystemCalls::rename(QFile::encodeName(newName(line)).constData(),
                                         QFile::encodeName(line).constData());
     }
-}
-
-QStringList readJournal(const QString &journal)
-{
-    QFile file(journal);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList files;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (!line.isEmpty())
-            files.append(QFile::decodeName(line));
-    }
-    return files;
 }
 
 } // namespace
@@ -179,6 +147,38 @@ QString RoadCommit::recover(const QString &toolPath, const QStringList &candidat
     return QStringLiteral("Rolled back an interrupted road: removed %1 unfinished files, restored %2 files.")
         .arg(removed)
         .arg(restored);
+}
+
+void RoadCommit::writeJournal(const QString &journal, const QStringList &files)
+{
+    const QString staged = newName(journal);
+    QFile::remove(staged);
+    QFile file(staged);
+    const QByteArray content = QFile::encodeName(files.join(QLatin1Char('\n'))) + '\n';
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(content) != content.size()
+        || !file.flush() || SystemCalls::fsync(&file) != 0) {
+        const QString reason = file.errorString();
+        file.close();
+        QFile::remove(staged);
+        throw Error(translated("Cannot write \"%1\": %2").arg(journal, reason));
+    }
+    file.close();
+    renameOrThrow(staged, journal);
+    syncDirectory(journal);
+}
+
+QStringList RoadCommit::readJournal(const QString &journal)
+{
+    QFile file(journal);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList files;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty())
+            files.append(QFile::decodeName(line));
+    }
+    return files;
 }
 
 QString RoadCommit::journalName(const QString &toolPath)

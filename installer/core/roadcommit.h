@@ -31,6 +31,11 @@ public:
     static QString recover(const QString &toolPath, const QStringList &candidates);
 
     static QString journalName(const QString &toolPath);
+    // Writes the lines, one a line, as "<journal>.new", synced, then renamed into place; throws
+    // Ombrix::Error.
+    static void writeJournal(const QString &journal, const QStringList &lines);
+    // The lines of a journal; none when it cannot be read.
+    static QStringList readJournal(const QString &journal);
     // The mark of a first installation in progress: what the target holds while it exists is the
     // installer's own leftovers.
     static QString installMarkName(const QString &toolPath);

@@ -75,6 +75,7 @@ void CreateDesktopEntryOperation::backup()
         setErrorString(m_backupError);
         return;
     }
+    noteStateBeforeChange();
     QString errorText;
     if (!copyPath(path, value(backupKey()).toString(), &errorText)) {
         m_backupError = tr("Cannot backup file \"%1\": %2").arg(QDir::toNativeSeparators(path), errorText);

@@ -94,6 +94,7 @@ void CreateShortcutOperation::backupExistingFile()
     QString errorText;
     try {
         setValue(backupKey(), generateTemporaryFileName(path));
+        noteStateBeforeChange();
         if (copyPath(path, value(backupKey()).toString(), &errorText))
             return;
         errorText = tr("Cannot backup file \"%1\": %2").arg(QDir::toNativeSeparators(path), errorText);

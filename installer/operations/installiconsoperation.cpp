@@ -126,13 +126,15 @@ bool InstallIconsOperation::installDirectory(const QString &destination)
 {
     if (QDir(destination).exists())
         return true;
+    // Noted first: the undo removes a noted directory only when it exists and is empty.
+    appendToValue(createdDirectoriesKey(), QStringList(destination), true);
+    noteStateBeforeChange();
     if (!createDirectoryWithParents(destination)) {
         setErrorString(
             tr("Cannot create directory \"%1\": %2").arg(native(destination), qt_error_string(errno)));
         undoOperation();
         return false;
     }
-    appendToValue(createdDirectoriesKey(), QStringList(destination), true);
     return true;
 }
 
@@ -141,15 +143,19 @@ bool InstallIconsOperation::installFile(const QString &source, const QString &de
     if (pathExists(destination) && !backupExisting(destination))
         return false;
 
+    // Noted before the copy: the undo takes back an icon found at a noted destination and skips a
+    // destination the copy never reached.
+    appendToValue(filesKey(), QStringList {source, destination});
+    noteStateBeforeChange();
     QFile sourceFile(source);
     if (!sourceFile.copy(destination)) {
         return failAndUndo(
             OperationError,
             tr("Failed to copy file \"%1\": %2").arg(native(destination), sourceFile.errorString()));
     }
-    deleteFileNowOrLater(source);
-    appendToValue(filesKey(), QStringList {source, destination});
     appendToValue(writtenStampsKey(), QStringList {destination, writtenFileStamp(destination)});
+    noteStateBeforeChange();
+    deleteFileNowOrLater(source);
     return true;
 }
 
@@ -165,14 +171,16 @@ bool InstallIconsOperation::backupExisting(const QString &destination)
             tr("Cannot prepare to backup file \"%1\": %2").arg(native(destination), e.messageText()));
     }
     // Moved aside, not copied: a restore brings back that very file, so the installation that wrote
-    // it still knows it for its own.
+    // it still knows it for its own. Noted before the move: the undo brings back a noted backup only
+    // when it exists.
+    appendToValue(backupFilesKey(), QStringList {destination, backupName});
+    noteStateBeforeChange();
     QString errorText;
     if (!renamePath(destination, backupName, &errorText)) {
         QFile::remove(backupName);
         return failAndUndo(OperationError,
                            tr("Cannot backup file \"%1\": %2").arg(native(destination), errorText));
     }
-    appendToValue(backupFilesKey(), QStringList {destination, backupName});
     return true;
 }
 

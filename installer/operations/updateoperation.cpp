@@ -255,6 +255,17 @@ void UpdateOperation::setRequiresUnreplacedVariables(bool isRequired)
     m_requiresUnreplacedVariables = isRequired;
 }
 
+void UpdateOperation::setStateObserver(const StateObserver &observer)
+{
+    m_stateObserver = observer;
+}
+
+void UpdateOperation::noteStateBeforeChange()
+{
+    if (m_stateObserver)
+        m_stateObserver(this);
+}
+
 QStringList UpdateOperation::filesForDelayedDeletion() const
 {
     return m_delayedDeletionFiles;

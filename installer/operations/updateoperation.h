@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace Ombrix {
 // Stands for the target directory in saved operations, so that they follow a moved installation.
 extern const QString scRelocatable;
@@ -74,6 +76,13 @@ public:
     bool requiresUnreplacedVariables() const;
     void setRequiresUnreplacedVariables(bool isRequired);
 
+    // Told the operation just before it changes a file its values do not cover yet (they already
+    // name what is about to change), so that a journal of the run keeps the state an undo needs
+    // even when the process dies inside the perform. Runs on the performing thread.
+    using StateObserver = std::function<void(UpdateOperation *)>;
+    void setStateObserver(const StateObserver &observer);
+    void noteStateBeforeChange();
+
     QStringList filesForDelayedDeletion() const;
     void registerForDelayedDeletion(const QStringList &files);
     // True when the path is empty or gone; a file that cannot be removed is renamed into the
@@ -98,6 +107,7 @@ private:
     QString m_errorString;
     QMap<QString, QVariant> m_values;
     QStringList m_delayedDeletionFiles;
+    StateObserver m_stateObserver;
     Ombrix::OperationHost *const m_core;
     bool m_requiresUnreplacedVariables = false;
 };

@@ -6,6 +6,7 @@
 #include "extractarchiveoperation.h"
 #include "fileio.h"
 #include "installerfixture.h"
+#include "interruptioncanceller.h"
 #include "localpackagehub.h"
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
@@ -14,13 +15,7 @@
 #include "updateoperationfactory.h"
 
 #include <QMessageBox>
-#include <QSemaphore>
-#include <QtConcurrent>
 #include <QtTest>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Ombrix;
 
@@ -305,32 +300,14 @@ void tst_InstallRoad::cancelDuringUnpack()
     component->addOperation(QStringLiteral("RoadTest"), {QStringLiteral("0"), traceFile});
     select(core.get(), component);
 
-    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("unpacking")));
-    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
-    qputenv("OMBRIX_INTERRUPTION_POINT", "extracted");
-    qputenv("OMBRIX_INTERRUPTION_FIFO", fifo);
-    QSemaphore canceled;
     PackageManagerCore *const installer = core.get();
-    QFuture<void> canceler = QtConcurrent::run([&] {
-        const int writer = ::open(fifo.constData(), O_WRONLY); // the extraction is waiting now
-        QMetaObject::invokeMethod(installer, [&] {
-            installer->interrupt();
-            canceled.release();
-        });
-        canceled.acquire();
-        ::close(writer);
-    });
+    InterruptionCanceller canceller(dir.filePath(QStringLiteral("unpacking")), "extracted", installer,
+                                    [installer] { installer->interrupt(); });
+    QVERIFY(canceller.arm());
 
     BoxLog boxes;
     const bool installed = PackageManagerCorePrivate::get(core.get())->runInstaller();
-    qunsetenv("OMBRIX_INTERRUPTION_POINT");
-    const bool reached = canceler.isFinished();
-    if (!reached) { // frees the writer that waits for a reader
-        const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
-        canceled.release();
-        canceler.waitForFinished();
-        ::close(reader);
-    }
+    const bool reached = canceller.finish();
     QVERIFY2(reached, qPrintable(core->error()));
     QVERIFY(!installed);
     QCOMPARE(core->status(), PackageManagerCore::Canceled);

@@ -3,7 +3,8 @@
 // call numbered OMBRIX_KILL_AT (1 is the first). With OMBRIX_KILL_COUNT naming a file, the number of
 // calls made is written there when the process ends normally. With OMBRIX_KILL_AFTER_PATH set
 // instead, it kills the process just before the first call after a writing open of a path ending
-// in that text. Children started by the process do not inherit it.
+// in that text, or after a rename or link onto one (a file written under a temporary name or none
+// and then put in place). Children started by the process do not inherit it.
 
 #include <atomic>
 #include <cstdarg>
@@ -100,19 +101,33 @@ int open(const char *path, int flags, ...)
                     int rename(const char *from, const char *to)
 {
     count();
-    return next<decltype(&rename)>("rename")(from, to);
+    const int result = next<decltype(&rename)>("rename")(from, to);
+    armFor(to);
+    return result;
 }
 
 int renameat(int fromDir, const char *from, int toDir, const char *to)
 {
     count();
-    return next<decltype(&renameat)>("renameat")(fromDir, from, toDir, to);
+    const int result = next<decltype(&renameat)>("renameat")(fromDir, from, toDir, to);
+    armFor(to);
+    return result;
 }
 
 int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags)
 {
     count();
-    return next<decltype(&renameat2)>("renameat2")(fromDir, from, toDir, to, flags);
+    const int result = next<decltype(&renameat2)>("renameat2")(fromDir, from, toDir, to, flags);
+    armFor(to);
+    return result;
+}
+
+int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
+{
+    count();
+    const int result = next<decltype(&linkat)>("linkat")(fromDir, from, toDir, to, flags);
+    armFor(to);
+    return result;
 }
 
 int unlink(const char *path)

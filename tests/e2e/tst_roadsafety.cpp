@@ -1,5 +1,6 @@
 #include "binarycontent.h"
 #include "errors.h"
+#include "exampleproduct.h"
 #include "httpserver.h"
 #include "localpackagehub.h"
 #include "testhelpers.h"
@@ -33,6 +34,9 @@ private slots:
     void fullDiskDuringUpdate();
     void secondMaintenanceToolRefused();
     void interruptedInstallTakesBackDesktopEntry();
+    void interruptedInstallTakesBackIcons();
+    void interruptedPurgeFinished_data();
+    void interruptedPurgeFinished();
 
 private:
     struct Result
@@ -228,7 +232,8 @@ bool tst_RoadSafety::restore(const QString &snapshot, const QString &target) con
 }
 
 // What a user sees of an installation: the files with their contents, the record's components and
-// versions, and whether the maintenance tool lists it (a start finishes an interrupted commit first).
+// versions, and whether the maintenance tool lists it (a start finishes an interrupted commit or
+// removal first).
 // The tool, its data and settings, the log and the lock count by presence only.
 QString tst_RoadSafety::state(const QString &target) const
 {
@@ -240,6 +245,9 @@ QString tst_RoadSafety::state(const QString &target) const
     QStringList lines;
     if (QFileInfo::exists(toolPath(target))) {
         const Result listed = run(toolPath(target), {QStringLiteral("list")});
+        // A start that finished an interrupted removal of the installation leaves nothing to list.
+        if (QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            return QStringLiteral("<none>");
         const bool whole = listed.exitCode == 0 && !listed.output.contains(QLatin1String("corrupted"));
         lines.append(whole ? QStringLiteral("tool lists") : QStringLiteral("tool fails: ") + listed.output);
     }
@@ -655,6 +663,114 @@ void tst_RoadSafety::interruptedInstallTakesBackDesktopEntry()
     QCOMPARE(readAll(entry), users);
     QCOMPARE(QDir(entries).entryList(QDir::Files | QDir::Hidden),
              QStringList {QStringLiteral("example-notes.desktop")});
+}
+
+// A first installation killed between the two icons of one icon operation: the next run takes back
+// the icon already copied into the user's icon folder, so that after a purge none is left. Run as
+// the user the installation is for (nobody under root), so that the icons go to its own home.
+void tst_RoadSafety::interruptedInstallTakesBackIcons()
+{
+    ExampleProduct example;
+    QVERIFY(example.prepare());
+    const QString product = example.path(QStringLiteral("product"));
+    QVERIFY(ExampleProduct::copyTree(QStringLiteral(OMBRIX_EXAMPLES_DIR "/product"), product));
+    const QString icons = product + QLatin1String("/packages/com.example.app/data/share/icons/hicolor");
+    QVERIFY(QDir().mkpath(icons + QLatin1String("/32x32/apps")));
+    QVERIFY(QFile::copy(icons + QLatin1String("/48x48/apps/example-notes.png"),
+                        icons + QLatin1String("/32x32/apps/example-notes.png")));
+    const QString installer = example.path(QStringLiteral("Installer"));
+    ExampleProduct::Result result = example.build(
+        {QStringLiteral("installer"), product + QLatin1String("/config/config.xml"),
+         product + QLatin1String("/packages"), QStringLiteral(OMBRIX_BASE_BINARY), installer});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+
+    const QString target = example.path(QStringLiteral("ExampleNotes"));
+    const QStringList install
+        = QStringList {QStringLiteral("install"), QStringLiteral("--root"), target} + answers();
+    // Killed once one icon is in the user's folder (written under no name and linked into place),
+    // the other one before it or still to come.
+    const QStringList killing {
+        QStringLiteral("env"), QStringLiteral("LD_PRELOAD=" OMBRIX_KILLPOINT_LIBRARY),
+        QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0"),
+        QStringLiteral("OMBRIX_KILL_AFTER_PATH=/.local/share/icons/hicolor/48x48/apps/example-notes.png")};
+    result = example.run(installer, install, killing);
+    QVERIFY2(result.exitCode == -2, qPrintable(result.output));
+    const QString userIcons = example.home() + QLatin1String("/.local/share/icons/hicolor");
+    const auto iconsInHome = [&userIcons] {
+        QStringList found;
+        QDirIterator it(userIcons, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(it.next().mid(userIcons.size() + 1));
+        found.sort();
+        return found;
+    };
+    QVERIFY(iconsInHome().contains(QLatin1String("48x48/apps/example-notes.png")));
+
+    result = example.run(installer, install);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    QCOMPARE(iconsInHome(),
+             QStringList({QStringLiteral("32x32/apps/example-notes.png"),
+                          QStringLiteral("48x48/apps/example-notes.png")}));
+
+    result = example.run(toolPath(target), QStringList {QStringLiteral("purge")} + answers());
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    QCOMPARE(iconsInHome(), QStringList());
+}
+
+void tst_RoadSafety::interruptedPurgeFinished_data()
+{
+    QTest::addColumn<bool>("toolLeftAlone");
+    QTest::newRow("killed after the tool's data went") << false;
+    QTest::newRow("tool left alone") << true;
+}
+
+// A purge killed once the maintenance tool's data file is gone: the tool can no longer start as
+// itself, yet its next start finishes the removal, itself last, and says so. A tool left alone
+// without its data still refuses any other command.
+void tst_RoadSafety::interruptedPurgeFinished()
+{
+    QFETCH(bool, toolLeftAlone);
+    const QString target = m_work.filePath(QStringLiteral("purge-%1/ExampleNotes").arg(int(toolLeftAlone)));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    QVERIFY(restore(m_installed + QLatin1String("/ExampleNotes"), target));
+    const QStringList purge = QStringList {QStringLiteral("purge")} + answers();
+
+    if (toolLeftAlone) {
+        const QFileInfoList entries
+            = QDir(target).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : entries) {
+            if (entry.fileName() != QLatin1String(ToolName))
+                QVERIFY(entry.isDir() ? QDir(entry.filePath()).removeRecursively()
+                                      : QFile::remove(entry.filePath()));
+        }
+        const Result listed = run(toolPath(target), {QStringLiteral("list")});
+        QVERIFY2(listed.exitCode == 1, qPrintable(listed.output));
+        QVERIFY(QFileInfo::exists(toolPath(target)));
+    } else {
+        const QString fifo = m_work.filePath(QStringLiteral("purge.fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), QStringLiteral("tool-data-removed"));
+        env.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(toolPath(target), purge);
+        QVERIFY(process.waitForStarted());
+        // The open returns once the child reads the FIFO: it waits there, its data files gone.
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+        QVERIFY(writer >= 0);
+        process.kill();
+        QVERIFY(process.waitForFinished(60000));
+        ::close(writer);
+        QVERIFY(!QFileInfo::exists(toolPath(target) + QLatin1String(".dat")));
+        QVERIFY(QFileInfo::exists(toolPath(target)));
+    }
+
+    const Result again = run(toolPath(target), purge);
+    QVERIFY2(again.exitCode == 0 && again.output.contains(QLatin1String("interrupted removal")),
+             qPrintable(again.output));
+    QCOMPARE(state(target), QStringLiteral("<none>"));
 }
 
 QTEST_GUILESS_MAIN(tst_RoadSafety)

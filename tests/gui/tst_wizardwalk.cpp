@@ -4,6 +4,7 @@
 #include "componentselectionpage.h"
 #include "finishedpage.h"
 #include "init.h"
+#include "interruptioncanceller.h"
 #include "introductionpage.h"
 #include "licenseagreementpage.h"
 #include "performinstallationpage.h"
@@ -14,13 +15,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QResource>
-#include <QSemaphore>
-#include <QtConcurrent>
 #include <QtTest>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Ombrix;
 using namespace WizardFixture;
@@ -257,34 +252,17 @@ void tst_WizardWalk::cancelDuringUnpack()
     core->setMessageBoxAutomaticAnswer(QStringLiteral("OverwriteTargetDirectory"), QMessageBox::Yes);
     core->setMessageBoxAutomaticAnswer(QStringLiteral("cancelInstallation"), QMessageBox::Yes);
 
-    const QByteArray fifo = QFile::encodeName(m_dir.filePath(QStringLiteral("unpacking")));
-    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
-    qputenv("OMBRIX_INTERRUPTION_POINT", "extracted");
-    qputenv("OMBRIX_INTERRUPTION_FIFO", fifo);
-    QSemaphore canceled;
     QString pageAtCancel;
     PackageManagerCore *const installer = core.get();
-    QFuture<void> canceler = QtConcurrent::run([&] {
-        const int writer = ::open(fifo.constData(), O_WRONLY); // the extraction is waiting now
-        QMetaObject::invokeMethod(installer, [&] {
-            auto *wizard = qobject_cast<PackageManagerGui *>(installer->guiObject());
-            pageAtCancel = wizard->currentPage()->objectName();
-            wizard->button(QWizard::CancelButton)->click();
-            canceled.release();
-        });
-        canceled.acquire();
-        ::close(writer);
+    InterruptionCanceller canceller(m_dir.filePath(QStringLiteral("unpacking")), "extracted", installer, [&] {
+        auto *wizard = qobject_cast<PackageManagerGui *>(installer->guiObject());
+        pageAtCancel = wizard->currentPage()->objectName();
+        wizard->button(QWizard::CancelButton)->click();
     });
+    QVERIFY(canceller.arm());
 
     walk(core.get());
-    qunsetenv("OMBRIX_INTERRUPTION_POINT");
-    const bool reached = canceler.isFinished();
-    if (!reached) { // frees the writer that waits for a reader
-        const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
-        canceled.release();
-        canceler.waitForFinished();
-        ::close(reader);
-    }
+    const bool reached = canceller.finish();
     QVERIFY2(reached, qPrintable(core->error()));
     QCOMPARE(pageAtCancel, QStringLiteral("PerformInstallationPage"));
     QCOMPARE(core->status(), PackageManagerCore::Canceled);

@@ -1,0 +1,108 @@
+#include "purgejournal.h"
+
+#include "roadcommit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace Ombrix {
+
+namespace {
+
+const QLatin1String RemoveLine("remove ");
+const QLatin1String RemoveDirectoryLine("remove-directory");
+
+// A name from the journal is removed only when it is one plain file name beside the tool.
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
+        && name != QLatin1String("..");
+}
+
+// Only a journal this user wrote, as a plain file, tells what to remove.
+bool isOwnJournal(const QString &journal)
+{
+    const QFileInfo info(journal);
+    return info.isFile() && !info.isSymLink() && info.ownerId() == ::geteuid();
+}
+
+bool directoryHoldsOnly(const QDir &directory, const QStringList &names)
+{
+    const QStringList entries
+        = directory.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return std::all_of(entries.cbegin(), entries.cend(),
+                       [&names](const QString &entry) { return names.contains(entry); });
+}
+
+} // namespace
+
+QString PurgeJournal::fileName(const QString &toolPath)
+{
+    return toolPath + QLatin1String(".purge");
+}
+
+void PurgeJournal::write(const QString &toolPath, const QStringList &files, bool removeDirectory)
+{
+    const QDir directory = QFileInfo(toolPath).absoluteDir();
+    QStringList lines;
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        if (info.absoluteDir() == directory && isPlainName(info.fileName()))
+            lines.append(RemoveLine + info.fileName());
+    }
+    if (removeDirectory)
+        lines.append(RemoveDirectoryLine);
+    RoadCommit::writeJournal(fileName(toolPath), lines);
+}
+
+void PurgeJournal::removeTool(const QString &toolPath, bool removeDirectory)
+{
+    // The lock goes before the tool (the descriptor that holds it stays valid), the journal before
+    // the tool too: a tool left alone is recognised by itself.
+    QFile::remove(RoadCommit::lockName(toolPath));
+    QFile::remove(fileName(toolPath));
+    QFile::remove(toolPath);
+    if (removeDirectory)
+        QDir().rmdir(QFileInfo(toolPath).absolutePath());
+}
+
+QString PurgeJournal::finishInterrupted(const QString &toolPath, bool dataGoneAndPurgeAsked)
+{
+    const QString journal = fileName(toolPath);
+    const QDir directory = QFileInfo(toolPath).absoluteDir();
+    if (isOwnJournal(journal)) {
+        const QStringList lines = RoadCommit::readJournal(journal);
+        for (const QString &line : lines) {
+            const QString name = line.mid(RemoveLine.size());
+            if (line.startsWith(RemoveLine) && isPlainName(name))
+                QFile::remove(directory.filePath(name));
+        }
+        removeTool(toolPath, lines.contains(RemoveDirectoryLine));
+        return QStringLiteral("Completed the interrupted removal of the installation in %1.")
+            .arg(QDir::toNativeSeparators(directory.absolutePath()));
+    }
+    if (!dataGoneAndPurgeAsked || !isLeftAlone(toolPath))
+        return QString();
+    removeTool(toolPath, false);
+    return QStringLiteral("Removed the maintenance tool that an interrupted removal of the installation "
+                          "left alone in %1.")
+        .arg(QDir::toNativeSeparators(directory.absolutePath()));
+}
+
+// Without its data and with nothing beside it but its lock, a tool can do nothing but fail; asked to
+// remove the installation, it finishes what a removal cut short before the tool left.
+bool PurgeJournal::isLeftAlone(const QString &toolPath)
+{
+    if (QFileInfo::exists(RoadCommit::journalName(toolPath)))
+        return false;
+    const QFileInfo tool(toolPath);
+    return directoryHoldsOnly(tool.absoluteDir(),
+                              {tool.fileName(), QFileInfo(RoadCommit::lockName(toolPath)).fileName()});
+}
+
+} // namespace Ombrix
