@@ -70,12 +70,12 @@ void PackageManagerCore::setUpCore(const QHash<QString, QString> &params, const 
     Q_D(PackageManagerCore);
     d->initialize(params);
 
-    RemoteClient::setAuthorizationQuestion(
-        [](const QString &title, const QString &text, int buttons, int defaultButton) {
-            return int(MessageBoxHandler::critical(
-                MessageBoxHandler::currentBestSuitParent(), QStringLiteral("AuthorizationError"), title, text,
-                QMessageBox::StandardButtons(buttons), QMessageBox::StandardButton(defaultButton)));
-        });
+    RemoteClient::setAuthorizationQuestion([](const QString &identifier, const QString &title,
+                                              const QString &text, int buttons, int defaultButton) {
+        return int(MessageBoxHandler::critical(MessageBoxHandler::currentBestSuitParent(), identifier, title,
+                                               text, QMessageBox::StandardButtons(buttons),
+                                               QMessageBox::StandardButton(defaultButton)));
+    });
     if (!isUpdater()) {
         AdminRightsProvider *rights = AdminRightsProvider::instance();
         rights->init(socketName, key, mode, Protocol::StartAs::SuperUser);

@@ -25,8 +25,8 @@ public:
     virtual ~OperationHost();
 
     // The run's value of key (a variable or a configuration key), defaultValue when it has none.
-    virtual QString value(const QString &key, const QString &defaultValue = QString(), int format = 0) const
-        = 0;
+    virtual QString value(const QString &key, const QString &defaultValue = QString(),
+                          int format = 0) const = 0;
     // Stores value with its placeholders replaced.
     virtual void setValue(const QString &key, const QString &value) = 0;
     virtual bool containsValue(const QString &key) const = 0;

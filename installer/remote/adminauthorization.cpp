@@ -1,7 +1,7 @@
 #include "adminauthorization.h"
 
 #include "globals.h"
-#include "messageboxhandler.h"
+#include "remoteclient.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -60,10 +60,14 @@ bool AdminAuthorization::execute(QWidget *parent, const QString &program, const 
 void printError(QWidget *parent, const QString &message)
 {
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        // Through the handler, so that a scripted or unattended graphical run can answer it.
-        MessageBoxHandler::critical(parent, QStringLiteral("AdminRightsError"),
-                                    QObject::tr("Error acquiring admin rights"), message, QMessageBox::Ok,
-                                    QMessageBox::Ok);
+        // Through the core's message box handler where there is one, so that a scripted or
+        // unattended graphical run can answer it.
+        const QString title = QObject::tr("Error acquiring admin rights");
+        if (RemoteClient::askAuthorization(QStringLiteral("AdminRightsError"), title, message,
+                                           QMessageBox::Ok, QMessageBox::Ok)
+            < 0) {
+            QMessageBox::critical(parent, title, message);
+        }
         return;
     }
     std::fputs(message.toUtf8().constData(), stdout);

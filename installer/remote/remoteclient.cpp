@@ -64,11 +64,13 @@ RemoteClient::AuthorizationQuestion &authorizationQuestion()
     return question;
 }
 
+// Without a question set nobody can answer: the box counts as aborted.
 int askAuthorization(const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
                      QMessageBox::StandardButton defaultButton)
 {
-    const RemoteClient::AuthorizationQuestion &question = authorizationQuestion();
-    return question ? question(title, text, int(buttons), int(defaultButton)) : int(QMessageBox::Abort);
+    const int answer = RemoteClient::askAuthorization(QStringLiteral("AuthorizationError"), title, text,
+                                                      int(buttons), int(defaultButton));
+    return answer < 0 ? int(QMessageBox::Abort) : answer;
 }
 
 } // namespace
@@ -303,6 +305,13 @@ RemoteClient::~RemoteClient()
 void RemoteClient::setAuthorizationQuestion(const AuthorizationQuestion &question)
 {
     authorizationQuestion() = question;
+}
+
+int RemoteClient::askAuthorization(const QString &identifier, const QString &title, const QString &text,
+                                   int buttons, int defaultButton)
+{
+    const AuthorizationQuestion &question = authorizationQuestion();
+    return question ? question(identifier, title, text, buttons, defaultButton) : -1;
 }
 
 RemoteClient *RemoteClient::instance()

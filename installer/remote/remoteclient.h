@@ -27,13 +27,16 @@ public:
     // Whether an instance exists and is active; makes no instance. Cheap enough for every file call.
     static bool isHelperActive();
 
-    // Shows the box "AuthorizationError" (title, text, QMessageBox::StandardButtons, the default
-    // button) when the helper cannot be started, and returns the button the user chose. The layer that
-    // can show boxes sets it (the package manager core does); without one every such box is answered
-    // Abort.
-    using AuthorizationQuestion
-        = std::function<int(const QString &title, const QString &text, int buttons, int defaultButton)>;
+    // Shows a critical box of the helper's ("AuthorizationError" when the helper cannot be started,
+    // "AdminRightsError" when pkexec fails): identifier, title, text, QMessageBox::StandardButtons and
+    // the default button; returns the button the user chose. The layer that can show boxes sets it
+    // (the package manager core does, through its message box handler, so scripts can answer).
+    using AuthorizationQuestion = std::function<int(const QString &identifier, const QString &title,
+                                                    const QString &text, int buttons, int defaultButton)>;
     static void setAuthorizationQuestion(const AuthorizationQuestion &question);
+    // Asks through the question set; -1 when none is set.
+    static int askAuthorization(const QString &identifier, const QString &title, const QString &text,
+                                int buttons, int defaultButton);
 
     // In production mode the socket lives in a fresh directory of mode 0700 that only this user may
     // enter; socketName then names the socket inside it.
