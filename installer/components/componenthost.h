@@ -19,6 +19,7 @@ struct LocalPackage;
 namespace Ombrix {
 
 class Component;
+class OperationHost;
 class PackageManagerCore;
 class ScriptEngine;
 class Settings;
@@ -38,6 +39,8 @@ public:
     // The host as a QObject: the parent of the models and script engines made for it, and the
     // object scripts see as "installer".
     virtual QObject *hostObject() = 0;
+    // The same run as the operations see it: the core the components' operations are made for.
+    virtual OperationHost *operationHost() = 0;
 
     // Mode and configuration.
     virtual bool isInstaller() const = 0;

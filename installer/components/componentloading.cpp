@@ -535,8 +535,8 @@ QList<Operation *> Component::operations(Operation::OperationGroups groups)
 
 Operation *ComponentPrivate::createAutomaticOperation(const QString &name)
 {
-    Operation *operation
-        = ZelUpdater::UpdateOperationFactory::instance().create(name, q->packageManagerCore());
+    Operation *operation = ZelUpdater::UpdateOperationFactory::instance().create(
+        name, m_host ? m_host->operationHost() : nullptr);
     if (!operation) {
         qCWarning(lcInstallerInstallLog).noquote() << "Operation" << name << "is not registered.";
         return nullptr;
@@ -615,8 +615,9 @@ void Component::createOperationsForPath(const QString &path)
 
 Operation *Component::createOperation(const QString &operationName, const QStringList &parameters)
 {
-    Operation *operation
-        = ZelUpdater::UpdateOperationFactory::instance().create(operationName, packageManagerCore());
+    ComponentHost *host = componentHost();
+    Operation *operation = ZelUpdater::UpdateOperationFactory::instance().create(
+        operationName, host ? host->operationHost() : nullptr);
     if (!operation) {
         const QMessageBox::StandardButton answer = MessageBoxHandler::critical(
             MessageBoxHandler::currentBestSuitParent(), QStringLiteral("OperationDoesNotExistError"),

@@ -458,6 +458,11 @@ PackageManagerCore::connectGuiObjectChanged(QObject *context, const std::functio
     return connect(this, &PackageManagerCore::guiObjectChanged, context, slot);
 }
 
+OperationHost *PackageManagerCore::operationHost()
+{
+    return this;
+}
+
 PackageManagerCore *PackageManagerCore::packageManagerCore()
 {
     return this;

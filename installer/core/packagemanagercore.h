@@ -379,6 +379,7 @@ public:
 
     // What the components ask of their run beyond the calls above (see ComponentHost).
     PackageManagerCore *packageManagerCore() override;
+    OperationHost *operationHost() override;
     QObject *hostObject() override;
     QList<Component *> rootComponents() const override;
     QList<Component *> allComponents(const QString &regexp) const override;
