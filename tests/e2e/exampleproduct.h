@@ -47,6 +47,26 @@ public:
         return run(QStringLiteral(OMBRIX_BUILD_EXAMPLE), arguments, QStringList(), false);
     }
 
+    // Builds the repositories of versions 1.0 and 1.1 of the example, "repository-1.0" and
+    // "repository-1.1" in the work directory (1.1 holds the updated application beside the unchanged
+    // documentation and tools). The output of the build that failed, or an empty text.
+    QString buildUpdateRepositories(const QString &examples) const
+    {
+        Result result = build({QStringLiteral("repository"), path(QStringLiteral("repository-1.0")),
+                               examples + QLatin1String("/product/packages")});
+        if (result.exitCode != 0)
+            return result.output;
+        const QString packages11 = path(QStringLiteral("packages-1.1"));
+        if (!copyTree(examples + QLatin1String("/product/packages"), packages11)
+            || !QDir(packages11 + QLatin1String("/com.example.app")).removeRecursively()
+            || !copyTree(examples + QLatin1String("/update-1.1/packages/com.example.app"),
+                         packages11 + QLatin1String("/com.example.app"))) {
+            return QStringLiteral("Cannot prepare the packages of version 1.1.");
+        }
+        result = build({QStringLiteral("repository"), path(QStringLiteral("repository-1.1")), packages11});
+        return result.exitCode == 0 ? QString() : result.output;
+    }
+
     // Runs a program of the product, behind the wrapper command (for example xvfb-run) when one is
     // given, as nobody when the test runs as root.
     Result run(const QString &program, const QStringList &arguments,

@@ -79,17 +79,9 @@ void tst_GraphicalEndToEnd::initTestCase()
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
 
     m_repository10 = m_product.path(QStringLiteral("repository-1.0"));
-    result = m_product.build(
-        {QStringLiteral("repository"), m_repository10, examples + QLatin1String("/product/packages")});
-    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
-    const QString packages11 = m_product.path(QStringLiteral("packages-1.1"));
-    QVERIFY(ExampleProduct::copyTree(examples + QLatin1String("/product/packages"), packages11));
-    QVERIFY(QDir(packages11 + QLatin1String("/com.example.app")).removeRecursively());
-    QVERIFY(ExampleProduct::copyTree(examples + QLatin1String("/update-1.1/packages/com.example.app"),
-                                     packages11 + QLatin1String("/com.example.app")));
     m_repository11 = m_product.path(QStringLiteral("repository-1.1"));
-    result = m_product.build({QStringLiteral("repository"), m_repository11, packages11});
-    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    const QString failure = m_product.buildUpdateRepositories(examples);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void tst_GraphicalEndToEnd::installExtendUpdateRemove_data()
