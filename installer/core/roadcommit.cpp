@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "fileutils.h"
 #include "globals.h"
+#include "installmarksuffix.h"
 #include "interruptionpoint.h"
 #include "systemcalls.h"
 #include "undotrash.h"
@@ -188,7 +189,7 @@ QString RoadCommit::journalName(const QString &toolPath)
 
 QString RoadCommit::installMarkName(const QString &toolPath)
 {
-    return toolPath + QLatin1String(".installing");
+    return toolPath + installMarkSuffix();
 }
 
 QString RoadCommit::lockName(const QString &toolPath)

@@ -7,6 +7,7 @@
 #include "fileguard.h"
 #include "fileutils.h"
 #include "globals.h"
+#include "installmarksuffix.h"
 #include "interruptionpoint.h"
 #include "loggingutils.h"
 #include "systemcalls.h"
@@ -80,7 +81,7 @@ QString plainSection(const QString &archivePath, int index)
 // run itself, which the run removes, not a file a member could need moved aside.
 bool isInstallMark(const QFileInfo &info)
 {
-    return !info.isSymLink() && info.isFile() && info.fileName().endsWith(QLatin1String(".installing"));
+    return !info.isSymLink() && info.isFile() && info.fileName().endsWith(installMarkSuffix());
 }
 
 // Whether an existing file could be in the way of an entry: only in a directory with content. A
