@@ -14,7 +14,7 @@ for script in copy payload extract extractop rcc startup tree core install unins
     status=1
     continue
   fi
-  printf '%s\n' "$output" | grep -Ei 'ratio|x$|[0-9][.][0-9]+$|goal' | while IFS= read -r line; do
+  printf '%s\n' "$output" | grep -Ei 'ratio|x$|[0-9][.][0-9]+$|[0-9] +(yes|no)$|goal' | while IFS= read -r line; do
     printf '%-14s %s\n' "$script" "$line"
   done
 done

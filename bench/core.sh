@@ -19,7 +19,11 @@ with open(sys.argv[1], "w") as f:
     f.write('</Packages>\n')
 PY
 
-ours=$("$build/bench/corebench" "$work" "$runs")
+# The record has no stored operations, so the core warns about each component: kept out of the table.
+if ! ours=$("$build/bench/corebench" "$work" "$runs" 2>"$work/corebench.log"); then
+  tail -n 5 "$work/corebench.log" >&2
+  exit 1
+fi
 theirs=$(python3 - "$work/components.xml" "$runs" <<'PY'
 import sys, time, xml.etree.ElementTree as ET
 best = None
