@@ -7,8 +7,11 @@
 #include <QFileDevice>
 #include <QtEndian>
 
+#include <cerrno>
 #include <limits>
 #include <memory>
+
+#include <unistd.h>
 
 namespace Ombrix {
 
@@ -90,8 +93,52 @@ qint64 blockingWrite(QIODevice *out, const QByteArray &data)
     return blockingWrite(out, data.constData(), data.size());
 }
 
+namespace {
+
+// Copies up to size bytes from one local file to another inside the kernel, from both devices'
+// positions on, which it then moves past what it copied. The bytes never pass through this process,
+// which saves reading them into a buffer and writing them out again. Returns the count copied: none
+// where either device is not a local file or the kernel cannot copy between them, fewer than size
+// where it stopped, and the caller copies the rest itself.
+qint64 copyInKernel(QIODevice *in, QIODevice *out, qint64 size)
+{
+    auto *source = qobject_cast<QFileDevice *>(in);
+    auto *target = qobject_cast<QFileDevice *>(out);
+    // A device without a descriptor of this process (a file served by the privileged helper, an
+    // engine of our own) copies through its own reads and writes.
+    if (!source || !target || source->isSequential() || target->isSequential() || source->handle() < 0
+        || target->handle() < 0 || !target->flush()) {
+        return 0;
+    }
+    const qint64 sourceStart = source->pos();
+    const qint64 targetStart = target->pos();
+    loff_t from = sourceStart;
+    loff_t to = targetStart;
+    qint64 copied = 0;
+    while (copied < size) {
+        const ssize_t n
+            = ::copy_file_range(source->handle(), &from, target->handle(), &to, size_t(size - copied), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        copied += n;
+    }
+    if (copied > 0 && (!source->seek(sourceStart + copied) || !target->seek(targetStart + copied))) {
+        throw Error(
+            QCoreApplication::translate("Ombrix", "Copy failed: %1")
+                .arg(target->errorString().isEmpty() ? source->errorString() : target->errorString()));
+    }
+    return copied;
+}
+
+} // namespace
+
 void blockingCopy(QIODevice *in, QIODevice *out, qint64 size)
 {
+    if (size <= 0)
+        return;
+    size -= copyInKernel(in, out, size);
     if (size <= 0)
         return;
     const qint64 bufferSize = qMin(size, CopyChunkSize);

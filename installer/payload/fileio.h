@@ -30,6 +30,7 @@ void openForAppend(QFileDevice *device);
 qint64 blockingRead(QIODevice *in, char *buffer, qint64 size);
 qint64 blockingWrite(QIODevice *out, const char *buffer, qint64 size);
 qint64 blockingWrite(QIODevice *out, const QByteArray &data); // the bytes alone, no count
+// Between two local files the kernel copies the bytes, without a trip through this process.
 void blockingCopy(QIODevice *in, QIODevice *out, qint64 size);
 void appendData(QIODevice *out, QIODevice *in, qint64 size);
 

@@ -1,10 +1,10 @@
 #include "filedownloader.h"
 
 #include "filedownloaderproxyfactory.h"
+#include "sha1hash.h"
 #include "transferstatus.h"
 
 #include <QBasicTimer>
-#include <QCryptographicHash>
 
 #include <array>
 
@@ -27,7 +27,7 @@ public:
 
     QUrl url;
     QString scheme;
-    QCryptographicHash hash {QCryptographicHash::Sha1};
+    Sha1Hash hash;
     QByteArray assumedSha1;
     QString errorString;
     bool autoRemove = true;
@@ -318,7 +318,7 @@ void FileDownloader::emitEstimatedDownloadTime()
 
 void FileDownloader::addCheckSumData(const QByteArray &data)
 {
-    d->hash.addData(data);
+    d->hash.addData(data.constData(), data.size());
 }
 
 void FileDownloader::addCheckSumData(const char *data, int length)

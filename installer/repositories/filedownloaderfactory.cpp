@@ -9,7 +9,28 @@
 
 #include <QSslSocket>
 
+#include <memory>
+
 namespace ZelUpdater {
+
+namespace {
+
+// What new downloaders get. Kept apart from the registry, so that setting them at start-up does not
+// build it: asking whether secure sockets are available loads and initializes the TLS library, which
+// a run that downloads nothing does without.
+struct DownloaderSettings
+{
+    bool followRedirects = false;
+    std::unique_ptr<FileDownloaderProxyFactory> proxyFactory;
+};
+
+DownloaderSettings &settings()
+{
+    static DownloaderSettings downloaderSettings;
+    return downloaderSettings;
+}
+
+} // namespace
 
 FileDownloaderFactory::FileDownloaderFactory()
 {
@@ -29,7 +50,6 @@ FileDownloaderFactory::FileDownloaderFactory()
         qCWarning(Ombrix::lcInstallerInstallLog)
             << "Cannot register file downloader for https protocol: QSslSocket::supportsSsl() returns false";
     }
-    m_followRedirects = false;
     Ombrix::Repository::registerSupportedSchemes(m_supportedSchemes);
 }
 
@@ -43,17 +63,17 @@ FileDownloaderFactory &FileDownloaderFactory::instance()
 
 bool FileDownloaderFactory::followRedirects()
 {
-    return instance().m_followRedirects;
+    return settings().followRedirects;
 }
 
 void FileDownloaderFactory::setFollowRedirects(bool follow)
 {
-    instance().m_followRedirects = follow;
+    settings().followRedirects = follow;
 }
 
 void FileDownloaderFactory::setProxyFactory(FileDownloaderProxyFactory *factory)
 {
-    instance().m_proxyFactory.reset(factory);
+    settings().proxyFactory.reset(factory);
 }
 
 QStringList FileDownloaderFactory::supportedSchemes()
@@ -71,9 +91,10 @@ FileDownloader *FileDownloaderFactory::create(const QString &scheme, QObject *pa
     FileDownloader *downloader = GenericFactory::create(scheme, parent);
     if (!downloader)
         return nullptr;
-    downloader->setFollowRedirects(m_followRedirects);
-    if (m_proxyFactory)
-        downloader->setProxyFactory(m_proxyFactory->clone());
+    const DownloaderSettings &current = settings();
+    downloader->setFollowRedirects(current.followRedirects);
+    if (current.proxyFactory)
+        downloader->setProxyFactory(current.proxyFactory->clone());
     return downloader;
 }
 

@@ -5,8 +5,6 @@
 
 #include <QStringList>
 
-#include <memory>
-
 class QObject;
 
 namespace ZelUpdater {
@@ -17,7 +15,8 @@ class FileDownloaderProxyFactory;
 // The process-wide registry of file downloaders by URL scheme: "file", "ftp", "http", "resource",
 // and "https" when secure sockets are available. New downloaders get the process-wide follow-redirects
 // setting and a copy of the process-wide proxy factory. Built on first use (thread-safe), destroyed at
-// exit; the settings are changed and read in the main thread only. Never throws.
+// exit; the settings are changed and read in the main thread only, and changing them does not build
+// the registry (its "https" check loads the TLS library). Never throws.
 class FileDownloaderFactory : public GenericFactory<FileDownloader, QString, QObject *>
 {
 public:
@@ -43,9 +42,7 @@ private:
     FileDownloaderFactory();
     Q_DISABLE_COPY(FileDownloaderFactory)
 
-    bool m_followRedirects = false;
     QStringList m_supportedSchemes;
-    std::unique_ptr<FileDownloaderProxyFactory> m_proxyFactory;
 };
 
 } // namespace ZelUpdater

@@ -37,6 +37,7 @@ public:
     using FileDownloader::addSample;
     using FileDownloader::emitDownloadSpeed;
     using FileDownloader::emitEstimatedDownloadTime;
+    using FileDownloader::resetCheckSumData;
     using FileDownloader::setDownloadCompleted;
     using FileDownloader::setProgress;
 
@@ -74,6 +75,8 @@ private slots:
     void estimatedTime();
     void checksum_data();
     void checksum();
+    void checksumOfPieces_data();
+    void checksumOfPieces();
     void authenticatorChanged();
     void proxyFactoryCopies();
     void downloadIsQueued();
@@ -192,6 +195,37 @@ void tst_FileDownloader::checksum()
         QCOMPARE(aborted.last().at(0).toString(), message);
         QCOMPARE(downloader.errorString(), message);
     }
+}
+
+void tst_FileDownloader::checksumOfPieces_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("piece"); // bytes per call
+    QByteArray random(MiB + 77, Qt::Uninitialized);
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char(QRandomGenerator::global()->bounded(256));
+    QTest::newRow("nothing") << QByteArray() << 1;
+    QTest::newRow("bytes across blocks") << random.left(200) << 1;
+    QTest::newRow("odd pieces") << random << 4093;
+    QTest::newRow("one piece") << random << int(random.size());
+}
+
+// Whatever the pieces, the digest is that of the whole; reading it midway does not disturb it, and a
+// reset starts over.
+void tst_FileDownloader::checksumOfPieces()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, piece);
+    ProbeDownloader downloader;
+    downloader.addCheckSumData(QByteArray("discarded"));
+    downloader.resetCheckSumData();
+    for (int at = 0; at < data.size(); at += piece) {
+        downloader.addCheckSumData(data.constData() + at, qMin(piece, int(data.size()) - at));
+        if (at == 0)
+            QCOMPARE(downloader.sha1Sum(),
+                     QCryptographicHash::hash(data.left(piece), QCryptographicHash::Sha1));
+    }
+    QCOMPARE(downloader.sha1Sum(), QCryptographicHash::hash(data, QCryptographicHash::Sha1));
 }
 
 void tst_FileDownloader::authenticatorChanged()
