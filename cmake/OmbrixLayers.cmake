@@ -11,7 +11,7 @@
 # users see every layer. Call it first in the folder's own CMakeLists.txt, then add the sources to
 # ombrix_<folder> and finish with ombrix_moc_per_header(ombrix_<folder>).
 function(ombrix_add_layer folder)
-    cmake_parse_arguments(ARG "" "" "DEPENDS;PENDING" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     set(layer ombrix_${folder})
     add_library(${layer} OBJECT)
     target_include_directories(${layer} PUBLIC "${PROJECT_SOURCE_DIR}/installer/${folder}")
@@ -20,10 +20,6 @@ function(ombrix_add_layer folder)
         PRIVATE Qt5::Widgets Qt5::Gui)
     foreach(dependency IN LISTS ARG_DEPENDS)
         target_link_libraries(${layer} PUBLIC ombrix_${dependency})
-    endforeach()
-    # Folders above that this layer still includes; each entry is a debt to pay, never a new one.
-    foreach(folder_above IN LISTS ARG_PENDING)
-        target_include_directories(${layer} PRIVATE "${PROJECT_SOURCE_DIR}/installer/${folder_above}")
     endforeach()
     ombrix_set_compile_options(${layer})
     target_compile_definitions(${layer} PRIVATE QT_NO_CAST_FROM_ASCII)

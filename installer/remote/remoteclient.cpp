@@ -5,6 +5,7 @@
 #include "keepaliveobject.h"
 #include "remotearchiveconnection.h"
 #include "remoteclient_p.h"
+#include "remotesystemcallforwarder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -295,6 +296,7 @@ RemoteClient::RemoteClient()
 {
     ArchiveHelperConnection::setFactory(
         []() -> ArchiveHelperConnection * { return new RemoteArchiveConnection; });
+    SystemCallForwarder::setForwarder(RemoteSystemCallForwarder::instance());
 }
 
 RemoteClient::~RemoteClient()

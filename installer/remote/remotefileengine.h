@@ -71,7 +71,7 @@ public:
     static bool isInExchange();
 
     // Makes the named file system call in the helper, on this engine's file where it is one of the
-    // descriptor calls (see SystemCalls::serve). False when the helper does not serve this engine;
+    // descriptor calls (see SystemCallServer::serve). False when the helper does not serve this engine;
     // an exchange that breaks answers -1 with EIO.
     bool systemCall(const char *name, const QByteArray &first, const QByteArray &second, qint64 number,
                     SystemCalls::Result *result);

@@ -2,7 +2,7 @@
 
 #include "globals.h"
 #include "remoteserverreply.h"
-#include "systemcalls.h"
+#include "systemcallserver.h"
 
 #include <QDataStream>
 #include <QDateTime>
@@ -43,7 +43,7 @@ void systemCall(R &r, S &in, E *engine)
     const QByteArray first = readArgument<QByteArray>(in);
     const QByteArray second = readArgument<QByteArray>(in);
     const SystemCalls::Result result
-        = SystemCalls::serve(name, first, second, readArgument<qint64>(in), engine);
+        = SystemCallServer::serve(name, first, second, readArgument<qint64>(in), engine);
     r.send(qMakePair(qMakePair(result.value, result.error), result.data));
 }
 

@@ -10,16 +10,15 @@
 QT_BEGIN_NAMESPACE
 class QFile;
 class QFileDevice;
-class QFSFileEngine;
 QT_END_NAMESPACE
 
 namespace Ombrix {
 
 // The file system calls that the file utilities and operations make by name, with the results and
-// errno of the system's own calls. While helper mode is off each is the system call itself; while it
-// is on, the helper makes the same call with the same flags (so a link at the last path component is
-// followed or not exactly as locally), over a connection of the calling thread's own. A call whose
-// exchange breaks fails with EIO. Any thread; never throws.
+// errno of the system's own calls. While helper mode is off (or no SystemCallForwarder is registered)
+// each is the system call itself; while it is on, the helper makes the same call with the same flags
+// (so a link at the last path component is followed or not exactly as locally), over a connection of
+// the calling thread's own. A call whose exchange breaks fails with EIO. Any thread; never throws.
 namespace SystemCalls {
 
 int lstat(const char *path, struct stat *status);
@@ -63,17 +62,14 @@ bool removeContents(const QString &root, bool *removed, QString *errorText);
 // Whether the helper serves the file system calls now.
 bool isServedByHelper();
 
-// The helper's side: makes the named call with the given arguments and answers its result, errno and
-// data (the status of lstat, stat and fstat, the target of readlink). The descriptor calls and
-// "open" act on engine, the connection's file engine (EBADF without one).
+// What a call made elsewhere answers: its result, errno and data (the status of lstat, stat and
+// fstat, the target of readlink).
 struct Result
 {
     qint64 value = -1;
     qint32 error = 0;
     QByteArray data;
 };
-Result serve(const QString &name, const QByteArray &first, const QByteArray &second, qint64 number,
-             QFSFileEngine *engine = nullptr);
 
 // Two 32-bit values in the one number a call carries.
 inline qint64 pack(quint32 low, quint32 high)
