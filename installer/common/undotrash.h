@@ -13,11 +13,12 @@ namespace Ombrix {
 // Keeps the files that undo steps remove while a road replaces or removes installed components, so
 // that a road that fails, is canceled or is killed can put the old version back. While open, take()
 // moves a file into the trash directory (on the same file system; anything else is left to the
-// caller to delete) and appends "<entry> <original path>" to its list. restore() moves every entry
-// back; discard() removes the trash once the road has committed. One process-wide instance; take()
-// is thread-safe. Never throws. A list that the privileged helper serves is opened by each take() on
-// its own thread, since a file served by the helper talks through a socket of the thread that opened
-// it; a local list stays open.
+// caller to delete) and appends "<entry> <original path>" to its list; takeEmptyDirectory() does the
+// same for a directory the undo step would remove because it is empty. restore() moves every entry
+// back; discard() removes the trash once the road has committed, its list first, so that a discard
+// cut short puts nothing back. One process-wide instance; take() is thread-safe. Never throws. A
+// list that the privileged helper serves is opened by each take() on its own thread, since a file
+// served by the helper talks through a socket of the thread that opened it; a local list stays open.
 class UndoTrash
 {
 public:
@@ -31,6 +32,9 @@ public:
     bool isOpen() const;
     // True when the file is in the trash now.
     bool take(const QString &path);
+    // True when the directory, empty and no link, is in the trash now; false while the trash is
+    // closed, leaving the removal to the caller.
+    bool takeEmptyDirectory(const QString &path);
 
     // Puts every file of the trash back where it was and removes the trash; the number restored.
     static int restore(const QString &directory);

@@ -185,18 +185,35 @@ bool PackageManagerCore::isDependencyForRequestedComponent(const Component *comp
     return false;
 }
 
+// The components of the last calculation with their reasons, to remove and to install.
+void PackageManagerCorePrivate::resolvedComponents(QList<ResolvedComponent> *toUninstall,
+                                                   QList<ResolvedComponent> *toInstall) const
+{
+    const QList<Component *> uninstall = q_ptr->componentsToUninstall();
+    for (Component *component : uninstall)
+        toUninstall->append({component->name(), q_ptr->uninstallReason(component)});
+    const QList<Component *> install = q_ptr->orderedComponentsToInstall();
+    for (Component *component : install)
+        toInstall->append({component->name(), q_ptr->installReason(component)});
+}
+
 QString PackageManagerCore::componentResolveReasons() const
 {
+    Q_D(const PackageManagerCore);
     QList<ResolvedComponent> toUninstall;
-    const QList<Component *> uninstall = componentsToUninstall();
-    for (Component *component : uninstall)
-        toUninstall.append({component->name(), uninstallReason(component)});
     QList<ResolvedComponent> toInstall;
-    const QList<Component *> install = orderedComponentsToInstall();
-    for (Component *component : install)
-        toInstall.append({component->name(), installReason(component)});
+    d->resolvedComponents(&toUninstall, &toInstall);
     return componentResolveReasonsHtml(componentsToInstallError(), componentsToUninstallError(), toUninstall,
                                        toInstall);
+}
+
+QString PackageManagerCorePrivate::componentResolveReasonsText() const
+{
+    QList<ResolvedComponent> toUninstall;
+    QList<ResolvedComponent> toInstall;
+    resolvedComponents(&toUninstall, &toInstall);
+    return Ombrix::componentResolveReasonsText(q_ptr->componentsToInstallError(),
+                                               q_ptr->componentsToUninstallError(), toUninstall, toInstall);
 }
 
 QWidget *PackageManagerCore::userInterfaceWidget(Component *component, const QString &name) const

@@ -40,7 +40,7 @@ bool PackageManagerCorePrivate::calculateComponentsAndRun()
         qCWarning(lcInstallerInstallLog()).noquote() << error.messageText();
         return false;
     }
-    qCDebug(lcInstallerInstallLog()).noquote() << htmlToString(q_ptr->componentResolveReasons());
+    qCDebug(lcInstallerInstallLog()).noquote() << componentResolveReasonsText();
 
     QString spaceMessage;
     const bool spaceOk = q_ptr->checkAvailableSpace(spaceMessage);

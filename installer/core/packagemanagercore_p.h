@@ -39,6 +39,7 @@ class DownloadArchivesJob;
 class Error;
 class OfflineGenerator;
 class RemoteFileEngineHandler;
+struct ResolvedComponent;
 class ScopedAdminRights;
 class InstallerCalculator;
 class UninstallerCalculator;
@@ -157,6 +158,8 @@ public:
     bool runOfflineGenerator();
     void offlineGenerationBody(OfflineGenerator &generator);
     bool calculateComponentsAndRun();
+    void resolvedComponents(QList<ResolvedComponent> *toUninstall, QList<ResolvedComponent> *toInstall) const;
+    QString componentResolveReasonsText() const;
     void writeMaintenanceTool(QList<Operation *> operations);
     QList<Operation *> sortOperationsBasedOnComponentDependencies(const QList<Operation *> &operationList);
     static bool performOperationThreaded(Operation *operation,
@@ -266,6 +269,10 @@ public:
     // Rollback (packagemanagercore_rollback.cpp)
     void runUndoOperations(const QList<Operation *> &undoOperations, double progressSize,
                            bool deleteOperation);
+    bool undoWantsRights(Operation *operation) const;
+    int undoRun(const QList<Operation *> &operations, int total, bool deleteOperation);
+    void askUntilUndoneOrIgnored(Operation *operation);
+    void reportUndone(int total);
     void updateRecordForUndoneOperation(Operation *operation);
     void removeEmptyInstallerRecord();
     // The number of operations the last runUndoOperations call undid, also when it threw.

@@ -5,12 +5,15 @@
 #include "errors.h"
 #include "globals.h"
 #include "localpackagehub.h"
+#include "operationsequencerunner.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
 #include "scopedadminrights.h"
 
 #include <QFile>
 #include <QMessageBox>
+
+#include <exception>
 
 namespace Ombrix {
 
@@ -101,48 +104,111 @@ void PackageManagerCorePrivate::removeEmptyInstallerRecord()
     }
 }
 
+// Operations that want the same rights are undone as one run on one pool thread, one after the
+// other; a run stops at a component's operation that failed, whose question is answered before the
+// next one is undone. Each operation is connected to the progress once, before its run.
 void PackageManagerCorePrivate::runUndoOperations(const QList<Operation *> &undoOperations,
                                                   double progressSize, bool deleteOperation)
 {
-    ProgressCoordinator *coordinator = ProgressCoordinator::instance();
     m_undoneOperationCount = 0;
     try {
-        int &undone = m_undoneOperationCount;
-        for (Operation *operation : undoOperations) {
+        int next = 0;
+        int connected = 0;
+        while (next < undoOperations.count()) {
             if (statusCanceledOrFailed())
                 throw Error(tr("Installation canceled by user"));
-            ScopedAdminRights rights(
-                q_ptr, !roadHoldsRights() && operation->value(QStringLiteral("admin")).toBool());
-            connectOperationToInstaller(operation, progressSize);
-            qCDebug(lcInstallerInstallLog()) << "undo operation=" << operation->name();
-            bool ok = performOperationThreaded(operation, Operation::Undo);
-            if (!operation->value(QStringLiteral("component")).toString().isEmpty()) {
-                while (!ok && m_status != PackageManagerCore::Canceled) {
-                    const int button = q_ptr->askUser(
-                        PackageManagerCore::BoxKind::Warning, QStringLiteral("installationErrorWithIgnore"),
-                        tr("Installer Error"),
-                        tr("Error during removal process:\n%1").arg(operation->errorString()),
-                        QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Ignore);
-                    if (button == QMessageBox::Retry)
-                        ok = performOperationThreaded(operation, Operation::Undo);
-                    else if (button == QMessageBox::Ignore)
-                        break;
-                }
-                updateRecordForUndoneOperation(operation);
-            }
-            ++undone;
-            coordinator->emitAdditionalProgressStatus(
-                tr("%1 of %2 operations rolled back.").arg(undone).arg(undoOperations.count()));
+            const bool wantsRights = undoWantsRights(undoOperations.at(next));
+            int end = next + 1;
+            while (end < undoOperations.count() && undoWantsRights(undoOperations.at(end)) == wantsRights)
+                ++end;
+            for (; connected < end; ++connected)
+                connectOperationToInstaller(undoOperations.at(connected), progressSize);
+            ScopedAdminRights rights(q_ptr, wantsRights);
+            next += undoRun(undoOperations.mid(next, end - next), undoOperations.count(), deleteOperation);
             rights.release();
-            if (deleteOperation)
-                delete operation;
         }
-        coordinator->emitAdditionalProgressStatus(tr("Rollbacks complete."));
+        ProgressCoordinator::instance()->emitAdditionalProgressStatus(tr("Rollbacks complete."));
     } catch (const Error &error) {
         throw Error(error.messageText());
     } catch (...) {
         throw Error(tr("Unknown error"));
     }
+}
+
+bool PackageManagerCorePrivate::undoWantsRights(Operation *operation) const
+{
+    return !roadHoldsRights() && operation->value(QStringLiteral("admin")).toBool();
+}
+
+namespace {
+
+bool belongsToComponent(Operation *operation)
+{
+    return !operation->value(QStringLiteral("component")).toString().isEmpty();
+}
+
+} // namespace
+
+// Undoes the operations in their order until one of a component fails; returns how many were
+// settled (a failed one once its question is answered). total counts the operations of the whole
+// undo pass for the progress text. Throws what a step threw, after settling those before it.
+int PackageManagerCorePrivate::undoRun(const QList<Operation *> &operations, int total, bool deleteOperation)
+{
+    OperationSequenceRunner runner(
+        [](Operation *operation) {
+            qCDebug(lcInstallerInstallLog()) << "undo operation=" << operation->name();
+            return runOperation(operation, Operation::Undo);
+        },
+        [](Operation *operation, bool undone) { return !undone && belongsToComponent(operation); });
+    connect(q_ptr, &PackageManagerCore::statusChanged, &runner, [this, &runner] {
+        if (statusCanceledOrFailed())
+            runner.cancel();
+    });
+    // A failed step of a component counts once its question is answered.
+    connect(&runner, &OperationSequenceRunner::stepFinished, &runner,
+            [this, &operations, total](int index, bool undone) {
+                if (undone || !belongsToComponent(operations.at(index)))
+                    reportUndone(total);
+            });
+    const OperationSequenceRunner::Outcome outcome = runner.run(operations);
+
+    for (int i = 0; i < outcome.results.count(); ++i) {
+        Operation *operation = operations.at(i);
+        if (belongsToComponent(operation)) {
+            if (!outcome.results.at(i)) {
+                askUntilUndoneOrIgnored(operation);
+                reportUndone(total);
+            }
+            updateRecordForUndoneOperation(operation);
+        }
+        if (deleteOperation)
+            delete operation;
+    }
+    if (outcome.exception)
+        std::rethrow_exception(outcome.exception);
+    return outcome.results.count();
+}
+
+void PackageManagerCorePrivate::askUntilUndoneOrIgnored(Operation *operation)
+{
+    bool ok = false;
+    while (!ok && m_status != PackageManagerCore::Canceled) {
+        const int button = q_ptr->askUser(
+            PackageManagerCore::BoxKind::Warning, QStringLiteral("installationErrorWithIgnore"),
+            tr("Installer Error"), tr("Error during removal process:\n%1").arg(operation->errorString()),
+            QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Ignore);
+        if (button == QMessageBox::Retry)
+            ok = performOperationThreaded(operation, Operation::Undo);
+        else if (button == QMessageBox::Ignore)
+            break;
+    }
+}
+
+void PackageManagerCorePrivate::reportUndone(int total)
+{
+    ++m_undoneOperationCount;
+    ProgressCoordinator::instance()->emitAdditionalProgressStatus(
+        tr("%1 of %2 operations rolled back.").arg(m_undoneOperationCount).arg(total));
 }
 
 } // namespace Ombrix

@@ -19,6 +19,10 @@ struct ResolvedComponent
 QString componentResolveReasonsHtml(const QString &installError, const QString &uninstallError,
                                     const QList<ResolvedComponent> &toUninstall,
                                     const QList<ResolvedComponent> &toInstall);
+// The same summary as plain text, as the rich text reads without its markup (for the log).
+QString componentResolveReasonsText(const QString &installError, const QString &uninstallError,
+                                    const QList<ResolvedComponent> &toUninstall,
+                                    const QList<ResolvedComponent> &toInstall);
 
 } // namespace Ombrix
 

@@ -84,6 +84,13 @@ bool isInstallMark(const QFileInfo &info)
     return !info.isSymLink() && info.isFile() && info.fileName().endsWith(installMarkSuffix());
 }
 
+// Removes a directory that is empty; while the road keeps what undo removes, into its trash.
+void removeEmptyDirectory(const QString &path)
+{
+    if (!UndoTrash::instance()->takeEmptyDirectory(path))
+        QDir().rmdir(path);
+}
+
 // Whether an existing file could be in the way of an entry: only in a directory with content. A
 // first installation's target holds the run's mark from the start; listing an archive for it alone
 // would decompress the archive a second time.
@@ -219,6 +226,11 @@ WorkerThread::WorkerThread(ExtractArchiveOperation *operation, const QStringList
 
 void WorkerThread::run()
 {
+    removeFiles();
+}
+
+void WorkerThread::removeFiles()
+{
     const bool detailed = LoggingHandler::instance().verboseLevel() == LoggingHandler::Detailed;
     QStringList directories;
     // While the road keeps what undo removes, files go to its trash by path instead.
@@ -269,7 +281,7 @@ void WorkerThread::run()
     });
     for (const QString &directory : qAsConst(directories)) {
         removeSystemGeneratedFiles(directory);
-        QDir().rmdir(directory);
+        removeEmptyDirectory(directory);
     }
 }
 
@@ -578,8 +590,8 @@ bool ExtractArchiveOperation::undoOperation()
     if (fromRecord)
         deleteDataFile(m_relocatedDataFileName);
     else
-        QDir().rmdir(QFileInfo(dataFilePath(target)).path()); // left by a record that failed
-    QDir().rmdir(target + QLatin1Char('/') + ResourcesDirectory);
+        removeEmptyDirectory(QFileInfo(dataFilePath(target)).path()); // left by a record that failed
+    removeEmptyDirectory(target + QLatin1Char('/') + ResourcesDirectory);
     removeCreatedTargetDirectories(list);
     return true;
 }
@@ -598,7 +610,7 @@ void ExtractArchiveOperation::removeCreatedTargetDirectories(const QStringList &
     std::sort(directories.begin(), directories.end(),
               [](const QString &lhs, const QString &rhs) { return lhs.size() > rhs.size(); });
     for (const QString &directory : qAsConst(directories))
-        QDir().rmdir(directory);
+        removeEmptyDirectory(directory);
 }
 
 bool ExtractArchiveOperation::readDataFileContents(const QString &targetDir, QStringList *list)
@@ -635,26 +647,32 @@ void ExtractArchiveOperation::deleteDataFile(const QString &path)
         qCWarning(lcInstallerInstallLog()).noquote() << QLatin1String("Cannot remove data file") << path;
         return;
     }
-    const QDir directory = QFileInfo(path).dir();
-    if (directory.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        QDir().rmdir(directory.absolutePath());
+    removeEmptyDirectory(QFileInfo(path).absolutePath());
 }
 
 void ExtractArchiveOperation::startUndoProcess(const QStringList &files)
 {
-    WorkerThread *const thread = new WorkerThread(this, files, absoluteCleanPath(arguments().value(1)));
-    connect(thread, &WorkerThread::currentFileChanged, this, &ExtractArchiveOperation::outputTextChanged);
-    connect(thread, &WorkerThread::progressChanged, this, &ExtractArchiveOperation::progressChanged);
+    // Deleted here, not later: undo runs on a pool thread without an event loop of its own.
+    const std::unique_ptr<WorkerThread> thread(
+        new WorkerThread(this, files, absoluteCleanPath(arguments().value(1))));
+    connect(thread.get(), &WorkerThread::currentFileChanged, this,
+            &ExtractArchiveOperation::outputTextChanged);
+    connect(thread.get(), &WorkerThread::progressChanged, this, &ExtractArchiveOperation::progressChanged);
 
     emit outputTextChanged(
         tr("Removing files extracted from \"%1\"").arg(QFileInfo(arguments().value(0)).fileName()));
+    // On a pool thread the removal needs no thread of its own; on the application thread one keeps
+    // the event loop going while the files go.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) {
+        thread->removeFiles();
+        return;
+    }
     QEventLoop loop;
-    connect(thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     thread->start();
     loop.exec();
     thread->wait();
-    // Undo runs on a pool thread without an event loop of its own: a deferred delete would never run.
-    delete thread;
 }
 
 void ExtractArchiveOperation::restoreBackups()

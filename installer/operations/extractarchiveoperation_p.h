@@ -95,6 +95,9 @@ public:
     WorkerThread(ExtractArchiveOperation *operation, const QStringList &files, const QString &targetDir,
                  QObject *parent = nullptr);
 
+    // The removal itself, in the calling thread; run() does it in the thread.
+    void removeFiles();
+
 signals:
     void currentFileChanged(const QString &filename);
     void progressChanged(double progress);

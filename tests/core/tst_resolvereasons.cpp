@@ -1,3 +1,4 @@
+#include "globals.h"
 #include "resolvereasons.h"
 
 #include <QtTest>
@@ -14,6 +15,8 @@ class tst_ResolveReasons : public QObject
 private slots:
     void html_data();
     void html();
+    void text_data();
+    void text();
 };
 
 void tst_ResolveReasons::html_data()
@@ -59,6 +62,67 @@ void tst_ResolveReasons::html()
     QFETCH(Resolved, toInstall);
     QFETCH(QString, expected);
     QCOMPARE(componentResolveReasonsHtml(installError, uninstallError, toUninstall, toInstall), expected);
+}
+
+// The log's text reads as the rich text without its markup, whichever way it is made.
+void tst_ResolveReasons::text_data()
+{
+    QTest::addColumn<QString>("installError");
+    QTest::addColumn<QString>("uninstallError");
+    QTest::addColumn<Resolved>("toUninstall");
+    QTest::addColumn<Resolved>("toInstall");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("nothing") << ""
+                             << "" << Resolved {} << Resolved {} << "";
+    QTest::newRow("install error") << "A needs B"
+                                   << "" << Resolved {} << Resolved {}
+                                   << "Cannot resolve all dependencies.\nA needs B ";
+    QTest::newRow("uninstall error") << ""
+                                     << "broken" << Resolved {} << Resolved {}
+                                     << "Cannot resolve components to uninstall.\nbroken ";
+    QTest::newRow("both ways") << ""
+                               << ""
+                               << Resolved {{"B", "Deselected"},
+                                            {"A", "Deselected"},
+                                            {"C", "Dependency of D"}}
+                               << Resolved {{"D", "Selected"}, {"E", "Selected"}, {"F", "Dependency of D"}}
+                               << "Components about to be removed:\nDependency of D\nC \nDeselected\nB \nA \n"
+                                  "Selected\nD \nE \nDependency of D\nF ";
+    QTest::newRow("letters beyond ASCII")
+        << ""
+        << "" << Resolved {} << Resolved {{"Ünïcödé.名前", "Gewählt"}} << "Gewählt\nÜnïcödé.名前 ";
+    // Markup, entities and white space the rich text reads its own way.
+    QTest::newRow("markup") << ""
+                            << "" << Resolved {{"<img src=x>", "<b>gone</b>"}}
+                            << Resolved {{"a&b", "<script>"}, {"&amp;", "x"}} << "";
+    QTest::newRow("error markup") << "<p>A</p>  &nbsp;"
+                                  << "" << Resolved {} << Resolved {} << "";
+    QTest::newRow("blanks") << ""
+                            << "" << Resolved {{" lead", "two  blanks"}}
+                            << Resolved {{"tab\there", "trail "}, {"line\nbreak", "x"}} << "";
+    QTest::newRow("special characters")
+        << ""
+        << "" << Resolved {{QString("no%1break").arg(QChar(0xa0)), "r"}}
+        << Resolved {{QString("obj%1ect").arg(QChar(0xfffc)), QString("soft%1hyphen").arg(QChar(0xad))},
+                     {QString("zero%1width").arg(QChar(0x200b)), QString("para%1sep").arg(QChar(0x2029))}}
+        << "";
+    QTest::newRow("empty names and reasons") << ""
+                                             << "" << Resolved {{"", ""}} << Resolved {{"n", ""}} << "";
+}
+
+void tst_ResolveReasons::text()
+{
+    QFETCH(QString, installError);
+    QFETCH(QString, uninstallError);
+    QFETCH(Resolved, toUninstall);
+    QFETCH(Resolved, toInstall);
+    QFETCH(QString, expected);
+    const QString text = componentResolveReasonsText(installError, uninstallError, toUninstall, toInstall);
+    QCOMPARE(text,
+             htmlToString(componentResolveReasonsHtml(installError, uninstallError, toUninstall, toInstall)));
+    if (!expected.isEmpty())
+        QCOMPARE(text, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_ResolveReasons)
