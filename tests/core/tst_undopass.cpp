@@ -24,7 +24,9 @@ struct UndoSeen
 
 // Records each undo into the shared list and reports it as its output; the first `failures` undos
 // fail. The undo of the one named "cancel" cancels the road from the application thread.
-class RecordingOperation : public QObject, public Operation
+class RecordingOperation
+    : public QObject
+    , public Operation
 {
     Q_OBJECT
 
@@ -43,8 +45,8 @@ public:
     bool testOperation() override { return true; }
     bool undoOperation() override
     {
-        m_undos->push_back({arguments().value(0), AdminRightsProvider::instance()->isActive(),
-                            QThread::currentThread()});
+        m_undos->push_back(
+            {arguments().value(0), AdminRightsProvider::instance()->isActive(), QThread::currentThread()});
         emit outputTextChanged(arguments().value(0));
         if (arguments().value(0) == QLatin1String("cancel"))
             QMetaObject::invokeMethod(m_core, &PackageManagerCore::interrupt, Qt::BlockingQueuedConnection);
@@ -135,10 +137,10 @@ void tst_UndoPass::failedStepIsAnsweredFirst_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("undone");
 
-    QTest::newRow("retry before the next") << QStringList {"a", "b:1", "c"} << int(QMessageBox::Retry)
-                                           << "a b b c";
-    QTest::newRow("retried until undone") << QStringList {"a:2", "b", "c:1"} << int(QMessageBox::Retry)
-                                          << "a a a b c c";
+    QTest::newRow("retry before the next")
+        << QStringList {"a", "b:1", "c"} << int(QMessageBox::Retry) << "a b b c";
+    QTest::newRow("retried until undone")
+        << QStringList {"a:2", "b", "c:1"} << int(QMessageBox::Retry) << "a a a b c c";
     QTest::newRow("ignored goes on") << QStringList {"a", "b:5", "c"} << int(QMessageBox::Ignore) << "a b c";
     QTest::newRow("no question outside a component")
         << QStringList {"a", "b:1:free", "c"} << int(QMessageBox::Retry) << "a b c";
