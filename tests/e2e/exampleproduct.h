@@ -47,6 +47,17 @@ public:
         return run(QStringLiteral(OMBRIX_BUILD_EXAMPLE), arguments, QStringList(), false);
     }
 
+    // Builds the example's offline installer, "ExampleNotesInstaller" in the work directory, from the
+    // examples folder and the base binary. The build's output when it failed, or an empty text.
+    QString buildInstaller(const QString &examples, const QString &baseBinary) const
+    {
+        const Result result
+            = build({QStringLiteral("installer"), examples + QLatin1String("/product/config/config.xml"),
+                     examples + QLatin1String("/product/packages"), baseBinary,
+                     path(QStringLiteral("ExampleNotesInstaller"))});
+        return result.exitCode == 0 ? QString() : result.output;
+    }
+
     // Builds the repositories of versions 1.0 and 1.1 of the example, "repository-1.0" and
     // "repository-1.1" in the work directory (1.1 holds the updated application beside the unchanged
     // documentation and tools). The output of the build that failed, or an empty text.

@@ -67,15 +67,13 @@ void tst_GraphicalEndToEnd::initTestCase()
     QVERIFY(QFile::setPermissions(m_script, QFileDevice::Permissions(0x6444)));
 
     m_installer = m_product.path(QStringLiteral("ExampleNotesInstaller"));
-    ExampleProduct::Result result = m_product.build(
-        {QStringLiteral("installer"), examples + QLatin1String("/product/config/config.xml"),
-         examples + QLatin1String("/product/packages"), QStringLiteral(OMBRIX_BASE_BINARY), m_installer});
-    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    const QString built = m_product.buildInstaller(examples, QStringLiteral(OMBRIX_BASE_BINARY));
+    QVERIFY2(built.isEmpty(), qPrintable(built));
     m_onlineInstaller = m_product.path(QStringLiteral("ExampleNotesOnlineInstaller"));
-    result = m_product.build({QStringLiteral("online-installer"),
-                              examples + QLatin1String("/product/config-online/config.xml"),
-                              examples + QLatin1String("/product/packages"),
-                              QStringLiteral(OMBRIX_BASE_BINARY), m_onlineInstaller});
+    const ExampleProduct::Result result = m_product.build(
+        {QStringLiteral("online-installer"), examples + QLatin1String("/product/config-online/config.xml"),
+         examples + QLatin1String("/product/packages"), QStringLiteral(OMBRIX_BASE_BINARY),
+         m_onlineInstaller});
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
 
     m_repository10 = m_product.path(QStringLiteral("repository-1.0"));

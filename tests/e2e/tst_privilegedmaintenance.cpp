@@ -263,10 +263,8 @@ void tst_PrivilegedMaintenance::initTestCase()
     QVERIFY(QFile::setPermissions(m_script, QFileDevice::Permissions(0x6444)));
 
     m_installer = m_product.path(QStringLiteral("ExampleNotesInstaller"));
-    ExampleProduct::Result result = m_product.build(
-        {QStringLiteral("installer"), examples + QLatin1String("/product/config/config.xml"),
-         examples + QLatin1String("/product/packages"), QStringLiteral(OMBRIX_BASE_BINARY), m_installer});
-    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    const QString built = m_product.buildInstaller(examples, QStringLiteral(OMBRIX_BASE_BINARY));
+    QVERIFY2(built.isEmpty(), qPrintable(built));
     m_repository10 = m_product.path(QStringLiteral("repository-1.0"));
     m_repository11 = m_product.path(QStringLiteral("repository-1.1"));
     const QString failure = m_product.buildUpdateRepositories(examples);

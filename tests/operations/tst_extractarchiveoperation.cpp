@@ -15,6 +15,9 @@ using ArchiveTest::writeFile;
 
 namespace {
 
+// The members of the small archives most cases extract: files at two depths and their directories.
+const QStringList samplePaths {"a.txt", "dir", "dir/b.txt", "dir/sub", "dir/sub/c.txt"};
+
 // The tree below root; directory times are left out, they change whenever an entry comes or goes.
 QMap<QString, ArchiveTest::Node> snapshot(const QString &root)
 {
@@ -129,7 +132,7 @@ void tst_ExtractArchiveOperation::extractAndUndo_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<bool>("emptyTarget");
     QTest::addColumn<QStringList>("paths");
-    const QStringList paths {"a.txt", "dir", "dir/b.txt", "dir/sub", "dir/sub/c.txt"};
+    const QStringList &paths = samplePaths;
     const QStringList dotted {"./a.txt", "./dir", "./dir/b.txt", "./dir/sub", "./dir/sub/c.txt"};
     QTest::newRow("7z") << "7z" << false << paths;
     QTest::newRow("tar.gz") << "tar.gz" << false << paths;
@@ -235,8 +238,7 @@ void tst_ExtractArchiveOperation::listingOnlyWhereFilesMayBeInTheWay()
     QFETCH(QString, existing);
     QFETCH(bool, linked);
     QFETCH(bool, listed);
-    const QString archive
-        = makeArchive("listing.tar.gz", {"a.txt", "dir", "dir/b.txt", "dir/sub", "dir/sub/c.txt"});
+    const QString archive = makeArchive("listing.tar.gz", samplePaths);
     QTemporaryDir dir;
     const QString target = dir.filePath("target");
     QVERIFY(QDir().mkpath(target));
