@@ -162,8 +162,11 @@ void tst_ControlScript::clickButtonIsAsynchronous()
 {
     Fixture fixture;
     fixture.createWizard();
+    // Only the first time: back on the page, a second click would leave it before it is seen.
     fixture.loadControlScript("function Controller() {}\n"
                               "Controller.prototype.IntroductionPageCallback = function() {\n"
+                              "    if (installer.value(\"during\") !== \"\")\n"
+                              "        return;\n"
                               "    gui.clickButton(buttons.NextButton);\n"
                               "    installer.setValue(\"during\", gui.currentPageWidget().objectName);\n"
                               "}\n");
