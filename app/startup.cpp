@@ -73,14 +73,14 @@ void unregisterMetaResources(const QList<QByteArray> &mappings)
 
 void dumpResourceTree()
 {
-    const bool show = Ombrix::lcDeveloperBuild().isDebugEnabled();
-    if (show)
-        qCDebug(Ombrix::lcDeveloperBuild) << "Resource tree:";
+    if (!Ombrix::lcDeveloperBuild().isDebugEnabled())
+        return;
+    qCDebug(Ombrix::lcDeveloperBuild) << "Resource tree:";
     QDirIterator it(QStringLiteral(":/"), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (show && !path.startsWith(QLatin1String(":/qt-project.org")))
+        if (!path.startsWith(QLatin1String(":/qt-project.org")))
             qCDebug(Ombrix::lcDeveloperBuild).noquote() << QStringLiteral("    ") + path;
     }
 }

@@ -397,6 +397,20 @@ QString pathFromUrl(const QUrl &url)
     return url.toString();
 }
 
+namespace {
+
+// Whether cleanedBefore begins cleanedPath and ends at one of its components: /opt/app is not a
+// prefix of /opt/apple.
+bool isPathPrefix(const QString &cleanedPath, const QString &cleanedBefore)
+{
+    if (!cleanedPath.startsWith(cleanedBefore))
+        return false;
+    return cleanedPath.size() == cleanedBefore.size() || cleanedBefore.endsWith(QLatin1Char('/'))
+        || cleanedPath.at(cleanedBefore.size()) == QLatin1Char('/');
+}
+
+} // namespace
+
 QString replacePath(const QString &path, const QString &before, const QString &after, bool cleanPath)
 {
     if (path.isEmpty() || before.isEmpty())
@@ -404,17 +418,27 @@ QString replacePath(const QString &path, const QString &before, const QString &a
 
     const QString cleanedPath = QDir::cleanPath(path);
     const QString cleanedBefore = QDir::cleanPath(before);
-    if (!cleanedPath.startsWith(cleanedBefore))
+    if (!isPathPrefix(cleanedPath, cleanedBefore))
         return path;
-    // A prefix ends at a path component: /opt/app is not a prefix of /opt/apple.
-    if (cleanedPath.size() > cleanedBefore.size() && !cleanedBefore.endsWith(QLatin1Char('/'))
-        && cleanedPath.at(cleanedBefore.size()) != QLatin1Char('/')) {
-        return path;
-    }
-
     if (cleanPath)
         return QDir::cleanPath(after) + cleanedPath.mid(cleanedBefore.size());
     return after + path.mid(before.size());
+}
+
+QStringList replacePaths(const QStringList &paths, const QString &before, const QString &after)
+{
+    if (before.isEmpty())
+        return paths;
+    const QString cleanedBefore = QDir::cleanPath(before);
+    const QString cleanedAfter = QDir::cleanPath(after);
+    QStringList result;
+    result.reserve(paths.size());
+    for (const QString &path : paths) {
+        const QString cleanedPath = QDir::cleanPath(path);
+        const bool replaced = !path.isEmpty() && isPathPrefix(cleanedPath, cleanedBefore);
+        result.append(replaced ? cleanedAfter + cleanedPath.mid(cleanedBefore.size()) : path);
+    }
+    return result;
 }
 
 void replaceHighDpiImage(QString &imagePath)

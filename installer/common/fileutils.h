@@ -47,6 +47,8 @@ qint64 fileSize(const QFileInfo &fileInfo);
 bool isLocalUrl(const QUrl &url);
 QString pathFromUrl(const QUrl &url);
 QString replacePath(const QString &path, const QString &before, const QString &after, bool cleanPath = false);
+// replacePath(path, before, after, true) of every path, the prefixes cleaned once.
+QStringList replacePaths(const QStringList &paths, const QString &before, const QString &after);
 void replaceHighDpiImage(QString &imagePath);
 QString humanReadableSize(const qint64 &size, int precision = 2);
 bool isInBundle(const QString &path, QString *bundlePath = nullptr);

@@ -30,6 +30,11 @@ public:
 
     // The core's engine for component scripts (a component holds no engine of its own).
     ScriptEngine *scriptEngine() const;
+    // The engine a call into this component's script goes through: null while the component has
+    // no script and no engine was made, so that a product without scripts never starts one (no
+    // script can be running then). Once an engine exists, always that engine, as a script of
+    // another component may be the caller.
+    ScriptEngine *scriptEngineForCall() const;
 
     Component *const q;
     ComponentHost *const m_host;

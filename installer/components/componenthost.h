@@ -81,6 +81,8 @@ public:
     // Scripts: the engine of the component scripts, and the graphical object scripts see as "gui"
     // (null without one), with a way to follow its changes until context is destroyed.
     virtual ScriptEngine *componentScriptEngine() const = 0;
+    // True once componentScriptEngine() made the engine; asking does not make it.
+    virtual bool hasComponentScriptEngine() const = 0;
     virtual QObject *guiObject() const = 0;
     virtual QMetaObject::Connection connectGuiObjectChanged(QObject *context,
                                                             const std::function<void(QObject *)> &slot)

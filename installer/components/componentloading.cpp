@@ -413,6 +413,16 @@ ScriptEngine *ComponentPrivate::scriptEngine() const
     return m_host->componentScriptEngine();
 }
 
+ScriptEngine *ComponentPrivate::scriptEngineForCall() const
+{
+    if (!m_host)
+        return nullptr;
+    if (m_scriptContext.isUndefined() && m_postScriptContext.isUndefined()
+        && !m_host->hasComponentScriptEngine())
+        return nullptr;
+    return scriptEngine();
+}
+
 void Component::loadComponentScript(bool postLoad)
 {
     const QString fileName = d->m_scripts.value(postLoad ? scPostLoadScript : scInstallScript).toString();
@@ -445,7 +455,7 @@ void Component::evaluateComponentScript(const QString &fileName, bool postLoad)
 
 QJSValue Component::callScriptMethod(const QString &methodName, const QList<QJSValue> &arguments) const
 {
-    ScriptEngine *engine = d->scriptEngine();
+    ScriptEngine *engine = d->scriptEngineForCall();
     if (!engine)
         return QJSValue();
     const bool postLoadDefinesIt
@@ -476,7 +486,7 @@ bool Component::isDefaultFromScript() const
 
 void Component::beginInstallation()
 {
-    const ScriptEngine::NativeCallGuard guard(d->scriptEngine());
+    const ScriptEngine::NativeCallGuard guard(d->scriptEngineForCall());
     try {
         callScriptMethod(QStringLiteral("beginInstallation"));
     } catch (const Error &error) {
@@ -555,7 +565,7 @@ void Component::createOperations()
         ~MarkCreated() { d->m_operationsCreated = true; }
     } markCreated {d.get()};
 
-    const ScriptEngine::NativeCallGuard guard(d->scriptEngine());
+    const ScriptEngine::NativeCallGuard guard(d->scriptEngineForCall());
     try {
         if (!callScriptMethod(QStringLiteral("createOperations")).isUndefined())
             return;
@@ -578,7 +588,7 @@ void Component::createOperationsForArchive(const QString &archive)
 {
     if (ComponentPrivate::isChecksumBesideItsFile(archive))
         return;
-    const ScriptEngine::NativeCallGuard guard(d->scriptEngine());
+    const ScriptEngine::NativeCallGuard guard(d->scriptEngineForCall());
     if (scriptTookPath(*this, guard, QStringLiteral("createOperationsForArchive"), archive))
         return;
 
@@ -595,7 +605,7 @@ void Component::createOperationsForPath(const QString &path)
 {
     if (ComponentPrivate::isChecksumBesideItsFile(path))
         return;
-    const ScriptEngine::NativeCallGuard guard(d->scriptEngine());
+    const ScriptEngine::NativeCallGuard guard(d->scriptEngineForCall());
     if (scriptTookPath(*this, guard, QStringLiteral("createOperationsForPath"), path))
         return;
 

@@ -433,6 +433,11 @@ ScriptEngine *PackageManagerCore::componentScriptEngine() const
     return d_func()->componentScriptEngine();
 }
 
+bool PackageManagerCore::hasComponentScriptEngine() const
+{
+    return d_func()->m_componentScriptEngine != nullptr;
+}
+
 ScriptEngine *PackageManagerCore::controlScriptEngine() const
 {
     return d_func()->controlScriptEngine();

@@ -369,6 +369,7 @@ public:
 
     // Script engines, GUI object and proxies
     ScriptEngine *componentScriptEngine() const override;
+    bool hasComponentScriptEngine() const override;
     ScriptEngine *controlScriptEngine() const;
     void setGuiObject(QObject *gui);
     QObject *guiObject() const override;

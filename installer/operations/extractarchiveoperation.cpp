@@ -551,8 +551,8 @@ bool ExtractArchiveOperation::writeDataFile(const QStringList &entries)
         stream << quint32(0);
     } else {
         stream << quint32(entries.count());
-        for (const QString &entry : entries)
-            stream << replacePath(entry, target, scRelocatable, true);
+        for (const QString &entry : replacePaths(entries, target, scRelocatable))
+            stream << entry;
     }
     const bool written = stream.status() == QDataStream::Ok && file.flush();
     file.close();

@@ -64,7 +64,7 @@ bool DiskWriter::beginEntry(ArchiveEntryPtr entry, const QString &path, const QS
     }
     m_current = reported;
     m_locker.reset();
-    if (!enter())
+    if (!enterFor(entry.get()))
         return false;
     m_locker = std::make_unique<FileGuardLocker>(path, FileGuard::globalObject());
     return check(archive_write_header(m_writer.get(), entry.get()));
@@ -114,9 +114,28 @@ QString DiskWriter::failureCause() const
     return m_failureCause;
 }
 
+// A plain file is written from within its own directory, by its name: the writer's link check then
+// looks at that name only, where it would look at every directory on the path for every member.
+// Those directories were checked as they were entered, and the one entered last stays open for the
+// members after it. Any other member is written from the target, by its whole path, and the
+// directory is let go, as such a member may replace it.
+bool DiskWriter::enterFor(archive_entry *entry)
+{
+    const char *name = archive_entry_pathname(entry);
+    const char *slash = name && m_workingDirectory->isActive() ? std::strrchr(name, '/') : nullptr;
+    const bool plainFile = slash && slash[1] != '\0' && archive_entry_filetype(entry) == AE_IFREG
+        && !archive_entry_hardlink(entry);
+    if (plainFile && m_workingDirectory->enterBelow(QByteArray(name, int(slash - name)))) {
+        archive_entry_copy_pathname(entry, slash + 1);
+        return true;
+    }
+    m_workingDirectory->forgetBelow();
+    return enter();
+}
+
 bool DiskWriter::enter()
 {
-    if (!m_perMember || m_workingDirectory->enter())
+    if (m_workingDirectory->enter())
         return true;
     return fail(m_current,
                 QCoreApplication::translate(m_context, "Cannot enter directory \"%1\": %2")

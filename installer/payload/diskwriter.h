@@ -12,11 +12,13 @@ class TargetWorkingDirectory;
 
 // Writes the members of one extraction to disk in the calling thread with the secure disk writer,
 // by paths relative to the target, which it makes the calling thread's working directory while it
-// writes (see TargetWorkingDirectory), or by absolute paths where it cannot. While a member is
-// written its path is reserved in the process's file guard.
-// Entering::Throughout keeps the target as the working directory for the writer's whole life (a
-// thread of its own); Entering::PerMember only from beginEntry to endEntry and during finish(), so
-// that the caller's code between members runs in the caller's working directory.
+// writes (see TargetWorkingDirectory), or by absolute paths where it cannot. A plain file below a
+// directory is written from within that directory, by its name. While a member is written its path
+// is reserved in the process's file guard.
+// Entering::Throughout keeps the target, or a directory below it, as the working directory for the
+// writer's whole life (a thread of its own); Entering::PerMember only from beginEntry to endEntry
+// and during finish(), so that the caller's code between members runs in the caller's working
+// directory.
 // Owned and called by one thread. The constructor throws Ombrix::Error when the target cannot be
 // entered; after a failed write every call returns false (see MemberWriter).
 class DiskWriter : public MemberWriter
@@ -39,6 +41,7 @@ public:
 private:
     Q_DISABLE_COPY(DiskWriter)
 
+    bool enterFor(archive_entry *entry);
     bool enter();
     void leave();
     bool check(int status);

@@ -26,6 +26,9 @@ namespace Ombrix {
 namespace {
 
 const qint64 ReadBufferSize = 1024 * 1024;
+// Telling whether an archive can be read takes its first header only: a read of this size holds it
+// in every format but the few that keep their index at the end, which seek there.
+const qint64 ProbeReadSize = 64 * 1024;
 const qint64 CopyBufferSize = 4096;
 const int DefaultWorkerTimeout = 30000; // ms
 const qint64 EventInterval = 10; // ms
@@ -517,12 +520,14 @@ void ExtractWorker::finish(Status status, const QString &errorString)
 
 LibArchiveArchive::LibArchiveArchive(QObject *parent)
     : AbstractArchive(parent)
+    , m_readSize(ReadBufferSize)
 {
     initExtractWorker();
 }
 
 LibArchiveArchive::LibArchiveArchive(const QString &filename, QObject *parent)
     : AbstractArchive(parent)
+    , m_readSize(ReadBufferSize)
 {
     setFilename(filename);
     initExtractWorker();
@@ -633,7 +638,10 @@ QVector<ArchiveEntry> LibArchiveArchive::list()
 
 bool LibArchiveArchive::isSupported()
 {
-    return readHeaders(nullptr);
+    m_readSize = ProbeReadSize;
+    const bool supported = readHeaders(nullptr);
+    m_readSize = ReadBufferSize;
+    return supported;
 }
 
 bool LibArchiveArchive::readHeaders(const std::function<void(archive_entry *)> &visit)
@@ -796,7 +804,7 @@ void LibArchiveArchive::openReader(archive *reader)
 
 qint64 LibArchiveArchive::readData()
 {
-    m_buffer.resize(ReadBufferSize);
+    m_buffer.resize(m_readSize);
     return readData(m_buffer.data(), m_buffer.size());
 }
 

@@ -161,6 +161,7 @@ private:
 
     QFile m_file;
     QByteArray m_buffer;
+    qint64 m_readSize; // of one read into m_buffer
     QThread m_workerThread;
     ExtractWorker m_worker;
     std::atomic<bool> m_cancelScheduled {false};

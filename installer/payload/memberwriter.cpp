@@ -3,6 +3,9 @@
 #include "diskwriter.h"
 #include "diskwriterthread.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <sched.h>
 
 namespace Ombrix {
@@ -37,7 +40,13 @@ std::unique_ptr<MemberWriter> MemberWriter::create(const QString &target, const 
     const bool small = archiveBytes >= 0 && archiveBytes < SmallArchiveBytes;
     if (!small && hasSecondCore())
         return std::make_unique<DiskWriterThread>(target, context);
-    return std::make_unique<DiskWriter>(target, context, DiskWriter::Entering::PerMember);
+    // Between members the reading thread only reads the archive and reports, by absolute paths or
+    // none: any thread but the main one, whose event loop may run other work between members, keeps
+    // the target as its working directory throughout, which saves two calls per member.
+    const bool mainThread
+        = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    return std::make_unique<DiskWriter>(
+        target, context, mainThread ? DiskWriter::Entering::PerMember : DiskWriter::Entering::Throughout);
 }
 
 bool MemberWriter::convertNames(archive_entry *entry)

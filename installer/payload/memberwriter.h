@@ -30,7 +30,9 @@ public:
     // thread's affinity allows two), else one that writes in the calling thread, which then saves
     // the hand-over. An archive known to be small (archiveBytes under SmallArchiveBytes; -1 for
     // unknown) is written in the calling thread too: starting a thread costs more than it saves, and
-    // a product of thousands of tiny components would start thousands. Throws Ombrix::Error when the
+    // a product of thousands of tiny components would start thousands. A writer in the calling
+    // thread keeps the target as that thread's working directory until it finishes, except in the
+    // main thread, where it enters the target for each member only. Throws Ombrix::Error when the
     // target cannot be entered.
     static std::unique_ptr<MemberWriter> create(const QString &target, const char *context,
                                                 qint64 archiveBytes = -1);

@@ -1,6 +1,7 @@
 #ifndef OMBRIX_TARGETWORKINGDIRECTORY_H
 #define OMBRIX_TARGETWORKINGDIRECTORY_H
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -26,15 +27,32 @@ public:
     bool isActive() const { return m_previous >= 0; }
 
     // Returns to the previous working directory, and enters the target again; false with errno set
-    // when the target cannot be entered. Both do nothing where the object is not active.
+    // when the target cannot be entered. Both do nothing where the object is not active, and
+    // entering costs no call where the thread is there already.
     void leave();
     bool enter();
+
+    // Enters the directory at path below the target (clean and relative: components joined by
+    // single slashes, no "." or ".."), opened one component at a time from the target without
+    // following a link. False where the object is not active, or any component is missing, not a
+    // directory or a link; the working directory is then unchanged. The directory stays open until
+    // forgetBelow() or another path is entered, so entering it again costs one call, or none.
+    bool enterBelow(const QByteArray &path);
+    void forgetBelow();
 
 private:
     Q_DISABLE_COPY(TargetWorkingDirectory)
 
+    // Elsewhere: the previous working directory, or one no longer known (each change then calls).
+    enum class Place { Elsewhere, Target, Below };
+
+    bool change(int descriptor, Place place);
+
     int m_targetDescriptor = -1;
     int m_previous = -1;
+    int m_below = -1;
+    QByteArray m_belowPath;
+    Place m_place = Place::Elsewhere;
 };
 
 } // namespace Ombrix

@@ -234,6 +234,8 @@ void tst_FileUtils::replacePath()
     QFETCH(bool, clean);
     QFETCH(QString, expected);
     QCOMPARE(Ombrix::replacePath(path, before, after, clean), expected);
+    if (clean)
+        QCOMPARE(Ombrix::replacePaths({path, path}, before, after), QStringList({expected, expected}));
 }
 
 void tst_FileUtils::urls_data()

@@ -181,6 +181,9 @@ void tst_ComponentOperations::defaults()
     QCOMPARE(describe(component.operations()), expectedUnpack.mid(0, 1) + expectedInstall);
     for (Operation *operation : component.operations())
         QCOMPARE(operation->value(QStringLiteral("component")).toString(), name);
+    // Without a script nothing starts a script engine, not even the installation's hook.
+    component.beginInstallation();
+    QVERIFY(!core.hasComponentScriptEngine());
 }
 
 void tst_ComponentOperations::scriptOrder_data()

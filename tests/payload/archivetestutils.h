@@ -258,6 +258,10 @@ tar('file-then-dotdot.tar', [('file', 'ok.txt', 'ok'), ('file', '../late.txt', '
 tar('absolute.tar', [('file', '/abs/x.txt', 'abs')])
 tar('symlink-escape.tar', [('sym', 'lnk', outside), ('file', 'lnk/evil.txt', 'evil')])
 tar('symlink-replaced.tar', [('sym', 'x', outside + '/keep.txt'), ('file', 'x', 'new')])
+tar('nested-symlink-escape.tar', [('file', 'd/ok.txt', 'ok'), ('sym', 'd/lnk', outside),
+                                  ('file', 'd/lnk/evil.txt', 'evil')])
+tar('nested-symlink-replaced.tar', [('file', 'd/ok.txt', 'ok'), ('sym', 'd/x', outside + '/keep.txt'),
+                                    ('file', 'd/x', 'new')])
 tar('hardlink-absolute.tar', [('hard', 'h', outside + '/keep.txt')])
 tar('hardlink-dotdot.tar', [('hard', 'h', '../outside/keep.txt')])
 tar('hardlink-through-symlink.tar', [('sym', 'lnk', outside), ('hard', 'h', 'lnk/keep.txt'), ('file', 'h', 'evil')])

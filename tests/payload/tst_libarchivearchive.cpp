@@ -122,6 +122,7 @@ private slots:
     void manyMembers_data();
     void manyMembers();
     void writerChoice();
+    void workerThreadDirectory();
 
     void create_data();
     void create();
@@ -239,6 +240,10 @@ void tst_LibArchiveArchive::hostileArchive_data()
         = ": a directory on the member's path is a symbolic link, which could lead outside the target.";
     row("symlink out, file through it", "symlink-escape.tar", false, true, "lnk", throughLink);
     row("symlink out, replaced by a file", "symlink-replaced.tar", true, true, "x", "");
+    // Below a directory that earlier members were written into.
+    row("nested symlink out, file through it", "nested-symlink-escape.tar", false, true, "d/ok.txt",
+        throughLink);
+    row("nested symlink out, replaced by a file", "nested-symlink-replaced.tar", true, true, "d/x", "");
     row("hard link to an absolute path", "hardlink-absolute.tar", false, false, "", "");
     row("hard link to ..", "hardlink-dotdot.tar", false, false, "", dotDot);
     row("hard link through a symlink", "hardlink-through-symlink.tar", false, true, "lnk", "");
@@ -256,6 +261,9 @@ void tst_LibArchiveArchive::hostileArchive_data()
     row("zip empty name", "empty-name.zip", false, false, "", namesTarget);
     // The writer in the extracting thread, where the disk writer's own checks hold.
     row("symlink out, file through it", "symlink-escape.tar", false, true, "lnk", throughLink, true);
+    row("nested symlink out, file through it", "nested-symlink-escape.tar", false, true, "d/ok.txt",
+        throughLink, true);
+    row("nested symlink out, replaced by a file", "nested-symlink-replaced.tar", true, true, "d/x", "", true);
     row("hard link through a symlink", "hardlink-through-symlink.tar", false, true, "lnk", "", true);
     row("names beyond ASCII", "non-ascii.tar", true, true, "d\u00e4/\u00f6 \u20ac.txt", "", true);
     row("file, then symlink named .", "file-then-dot.tar", false, true, "ok.txt", namesTarget, true);
@@ -313,6 +321,8 @@ void tst_LibArchiveArchive::hostileArchive()
         QVERIFY(entries.last().at(0).toString() == target + "//abs/x.txt");
     if (archive == "symlink-replaced.tar")
         QCOMPARE(readAll(target + "/x"), QByteArray("new"));
+    if (archive == "nested-symlink-replaced.tar")
+        QCOMPARE(readAll(target + "/d/x"), QByteArray("new"));
 }
 
 void tst_LibArchiveArchive::damagedInput_data()
@@ -560,6 +570,42 @@ void tst_LibArchiveArchive::writerChoice()
         = MemberWriter::create(dir.path(), "QObject", MemberWriter::SmallArchiveBytes);
     QVERIFY(dynamic_cast<DiskWriterThread *>(large.get()));
     QVERIFY(large->finish());
+}
+
+// In a thread other than the main one the writer stays in the target, or a directory below it, from
+// the first member to the last, in that thread only, and gives the thread its working directory back
+// when it finishes.
+void tst_LibArchiveArchive::workerThreadDirectory()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+    const QString mainDirectory = QDir::currentPath();
+    QStringList seenDirectories;
+    QString before;
+    QString after;
+    bool extracted = false;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        const OneCore pinned(true);
+        LibArchiveArchive archive(reference("tar"));
+        QObject::connect(
+            &archive, &AbstractArchive::currentEntryChanged, &archive,
+            [&] { seenDirectories.append(QDir::currentPath()); }, Qt::DirectConnection);
+        before = QDir::currentPath();
+        extracted = archive.open(QIODevice::ReadOnly) && archive.extract(target);
+        after = QDir::currentPath();
+    }));
+    thread->start();
+    QVERIFY(thread->wait(60000));
+    QVERIFY(extracted);
+    QCOMPARE(after, before);
+    QCOMPARE(QDir::currentPath(), mainDirectory);
+    // The target, or a directory below it that a member was written into.
+    const QString canonicalTarget = QFileInfo(target).canonicalFilePath();
+    QVERIFY(!seenDirectories.isEmpty());
+    for (const QString &seen : qAsConst(seenDirectories))
+        QVERIFY2(seen == canonicalTarget || seen.startsWith(canonicalTarget + '/'), qPrintable(seen));
+    QVERIFY(QFileInfo(target + "/top").isDir());
 }
 
 void tst_LibArchiveArchive::create_data()
