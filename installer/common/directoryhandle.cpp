@@ -87,7 +87,9 @@ bool emptyDirectory(int parent, const QByteArray &name, const QString &shownPath
 
 DirectoryHandle::DirectoryHandle(const QString &path)
 {
-    if (!path.isEmpty() && SystemCalls::isServedByHelper())
+    if (path.isEmpty())
+        return;
+    if (SystemCalls::isServedByHelper())
         m_servedPath = path;
     else
         m_descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

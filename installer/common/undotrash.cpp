@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtConcurrent>
+#include <QRegularExpression>
+#include <QThreadPool>
 
+#include <algorithm>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -22,6 +25,29 @@ namespace Ombrix {
 namespace {
 
 const char ListName[] = "list";
+// Entries are spread over this many folders "b<n>" of the trash: removing a directory waits for the
+// file system while it holds the lock of the folder it was in, so one folder would take them one at
+// a time. As many removals are in flight at once while a trash is emptied.
+constexpr int Buckets = 32;
+
+QString bucketName(int bucket)
+{
+    return QLatin1Char('b') + QString::number(bucket);
+}
+
+// An entry as the list names it: "<n>" in the trash itself or "b<bucket>/<n>" in one of its folders.
+bool isEntryName(const QByteArray &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(b[0-9]+/)?[0-9]+$"));
+    return pattern.match(QString::fromLatin1(name)).hasMatch();
+}
+
+// The number of the entry that a line of the list names; 0 for none.
+int entryNumber(const QByteArray &line)
+{
+    const QByteArray entry = line.left(line.indexOf(' '));
+    return isEntryName(entry) ? entry.mid(entry.indexOf('/') + 1).toInt() : 0;
+}
 
 bool renamePath(const QString &from, const QString &to)
 {
@@ -36,43 +62,98 @@ bool isDotOrDotDot(const char *name)
     return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
 }
 
-// Whether the directory holds no entry. Reads only as far as its first entry, in small portions:
-// the directory an undo step checks may hold thousands of entries of other components.
-bool holdsNoEntry(const QString &path)
+// Whether the directory, no link, holds no entry but the one named (none when the name is empty).
+// Reads only as far as its first other entry, in small portions: the directory an undo step checks
+// may hold thousands of entries of other components.
+bool holdsOnly(const QString &path, const QByteArray &name = QByteArray())
 {
-    if (SystemCalls::isServedByHelper())
-        return QDir(path).isEmpty(AnyEntry);
+    if (SystemCalls::isServedByHelper()) {
+        const QStringList entries = QDir(path).entryList(AnyEntry);
+        return entries.isEmpty() || entries == QStringList(QFile::decodeName(name));
+    }
     const int descriptor
         = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     alignas(dirent64) char buffer[512];
     ssize_t size = 0;
-    bool empty = true;
-    while (empty && (size = ::getdents64(descriptor, buffer, sizeof buffer)) > 0) {
-        for (ssize_t offset = 0; empty && offset < size;) {
+    bool only = true;
+    while (only && (size = ::getdents64(descriptor, buffer, sizeof buffer)) > 0) {
+        for (ssize_t offset = 0; only && offset < size;) {
             const auto *entry = reinterpret_cast<const dirent64 *>(buffer + offset);
-            empty = isDotOrDotDot(entry->d_name);
+            only = isDotOrDotDot(entry->d_name) || (!name.isEmpty() && name == entry->d_name);
             offset += entry->d_reclen;
         }
     }
     ::close(descriptor);
-    return empty && size == 0;
+    return only && size == 0;
 }
 
 // The entries of the directory with whether each is a directory (false where the type is unknown).
 std::vector<std::pair<QString, bool>> entriesOf(const QString &directory)
 {
     std::vector<std::pair<QString, bool>> entries;
-    DIR *stream = ::opendir(QFile::encodeName(directory).constData());
-    if (!stream)
+    const int descriptor
+        = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR *stream = descriptor < 0 ? nullptr : ::fdopendir(descriptor);
+    if (!stream) {
+        if (descriptor >= 0)
+            ::close(descriptor);
         return entries;
+    }
     while (const dirent *entry = ::readdir(stream)) {
         if (!isDotOrDotDot(entry->d_name))
             entries.emplace_back(QFile::decodeName(entry->d_name), entry->d_type == DT_DIR);
     }
     ::closedir(stream);
     return entries;
+}
+
+// Removes an entry of a folder: a file or an empty directory with one call, a directory with
+// content after its entries. A link is removed, never followed.
+void removeEntry(const QDir &folder, const std::pair<QString, bool> &entry)
+{
+    const QString path = folder.filePath(entry.first);
+    const QByteArray name = QFile::encodeName(path);
+    const bool removed = entry.second ? SystemCalls::rmdir(name.constData()) == 0
+                                      : SystemCalls::unlink(name.constData()) == 0;
+    if (removed || (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST))
+        return;
+    const QDir directory(path);
+    for (const std::pair<QString, bool> &inner : entriesOf(path))
+        removeEntry(directory, inner);
+    SystemCalls::rmdir(name.constData());
+}
+
+// A removal waits on the device (a file system that discards freed blocks waits for each discard)
+// far longer than on the processor, and the device serves many at once: the folders of the trash
+// are emptied on as many threads, each taking the next folder.
+void removeEntries(const QDir &trash, const std::vector<std::pair<QString, bool>> &entries)
+{
+    std::atomic<size_t> next {0};
+    const auto removeNext = [&trash, &entries, &next] {
+        for (size_t i = next++; i < entries.size(); i = next++)
+            removeEntry(trash, entries[i]);
+    };
+    const int threads = int(std::min<size_t>(entries.size(), Buckets));
+    QThreadPool pool;
+    pool.setMaxThreadCount(qMax(1, threads));
+    for (int i = 1; i < threads; ++i)
+        pool.start(removeNext);
+    removeNext();
+    pool.waitForDone();
+}
+
+// The highest entry number that the list of the trash names.
+int highestListedEntry(const QString &listPath)
+{
+    QFile list(listPath);
+    if (!list.open(QIODevice::ReadOnly))
+        return 0;
+    int highest = 0;
+    for (const QByteArray &line : list.readAll().split('\n'))
+        highest = qMax(highest, entryNumber(line));
+    return highest;
 }
 
 } // namespace
@@ -105,7 +186,11 @@ bool UndoTrash::open(const QString &directory)
     if (m_listPerTake)
         list.reset();
     m_list = std::move(list);
-    m_count = int(QDir(directory).count());
+    // Numbers go on past those of a trash opened again: a rename never replaces an entry.
+    m_count = qMax(int(QDir(directory).count()),
+                   highestListedEntry(QDir(directory).filePath(QLatin1String(ListName))));
+    for (int bucket = 0; bucket < Buckets; ++bucket)
+        QDir(directory).mkdir(bucketName(bucket));
     return true;
 }
 
@@ -138,24 +223,37 @@ bool UndoTrash::take(const QString &path)
     if (!m_list && !m_listPerTake)
         return false;
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return false;
-    const QString entry = QString::number(++m_count);
-    // The line first: an entry that never arrived is skipped on restore, a file never lost.
+    ++m_count;
+    const QString entry = bucketName(m_count % Buckets) + QLatin1Char('/') + QString::number(m_count);
+    // The line first: an entry that never arrived (also a path that was not there) is skipped on
+    // restore, a file never lost.
     const QByteArray line = entry.toUtf8() + ' ' + QFile::encodeName(info.absoluteFilePath()) + '\n';
     if (!appendToList(line))
         return false;
     return renamePath(info.absoluteFilePath(), QDir(m_directory).filePath(entry));
 }
 
-bool UndoTrash::takeEmptyDirectory(const QString &path)
+bool UndoTrash::takeEmptyDirectory(const QString &path, bool *leftToCaller)
 {
+    if (leftToCaller)
+        *leftToCaller = true;
     if (!isOpen())
         return false;
     const QFileInfo info(path);
-    if (!info.isDir() || info.isSymLink() || !holdsNoEntry(path))
+    if (!info.isDir() || info.isSymLink() || !holdsOnly(path)) {
+        if (leftToCaller)
+            *leftToCaller = false;
         return false;
-    return take(path);
+    }
+    const bool taken = take(path);
+    if (leftToCaller)
+        *leftToCaller = !taken;
+    return taken;
+}
+
+bool UndoTrash::takeDirectoryHoldingOnly(const QString &path, const QString &entryName)
+{
+    return isOpen() && !entryName.isEmpty() && holdsOnly(path, QFile::encodeName(entryName)) && take(path);
 }
 
 int UndoTrash::restore(const QString &directory)
@@ -173,7 +271,7 @@ int UndoTrash::restore(const QString &directory)
     // Last first: a path taken twice gets its oldest version back, a directory before its files.
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
         const int space = it->indexOf(' ');
-        if (space <= 0)
+        if (space <= 0 || !isEntryName(it->left(space)))
             continue;
         const QString entry = QDir(directory).filePath(QString::fromUtf8(it->left(space)));
         const QString original = QFile::decodeName(it->mid(space + 1));
@@ -196,21 +294,10 @@ void UndoTrash::discard(const QString &directory)
     // Without its list the trash holds nothing that a restore would put back.
     if (!QFile::remove(trash.filePath(QLatin1String(ListName))) && trash.exists(QLatin1String(ListName)))
         return;
-    // A removal waits on the file system far longer than on the processor: the entries, independent
-    // of each other, go many at once. Through the privileged helper they go one after the other on
-    // this thread's connection, as everything else.
-    if (!SystemCalls::isServedByHelper()) {
-        std::vector<std::pair<QString, bool>> entries = entriesOf(directory);
-        QtConcurrent::blockingMap(entries, [&trash](const std::pair<QString, bool> &entry) {
-            const QString path = trash.filePath(entry.first);
-            const QByteArray name = QFile::encodeName(path);
-            // A directory taken because it was empty goes with one call, any other as a whole.
-            const bool removed = entry.second ? SystemCalls::rmdir(name.constData()) == 0
-                                              : SystemCalls::unlink(name.constData()) == 0;
-            if (!removed && (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST))
-                QDir(path).removeRecursively();
-        });
-    }
+    // Through the privileged helper the entries go one after the other on this thread's
+    // connection, as everything else.
+    if (!SystemCalls::isServedByHelper())
+        removeEntries(trash, entriesOf(directory));
     trash.removeRecursively();
 }
 

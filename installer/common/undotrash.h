@@ -12,9 +12,11 @@ namespace Ombrix {
 
 // Keeps the files that undo steps remove while a road replaces or removes installed components, so
 // that a road that fails, is canceled or is killed can put the old version back. While open, take()
-// moves a file into the trash directory (on the same file system; anything else is left to the
-// caller to delete) and appends "<entry> <original path>" to its list; takeEmptyDirectory() does the
-// same for a directory the undo step would remove because it is empty. restore() moves every entry
+// appends "<entry> <original path>" to its list, then moves a file to the entry, in one of the
+// folders of the trash directory (on the same file system; anything else is left to the caller to
+// delete); takeEmptyDirectory() does the same for a directory the undo step would remove because it
+// is empty, takeDirectoryHoldingOnly() for a directory with the one file the step removes. Entries of
+// older trashes, in the trash directory itself, are restored alike. restore() moves every entry
 // back; discard() removes the trash once the road has committed, its list first, so that a discard
 // cut short puts nothing back. One process-wide instance; take() is thread-safe. Never throws. A
 // list that the privileged helper serves is opened by each take() on its own thread, since a file
@@ -33,8 +35,12 @@ public:
     // True when the file is in the trash now.
     bool take(const QString &path);
     // True when the directory, empty and no link, is in the trash now; false while the trash is
-    // closed, leaving the removal to the caller.
-    bool takeEmptyDirectory(const QString &path);
+    // closed, leaving the removal to the caller. leftToCaller, when given, tells whether the caller
+    // should still remove the directory: not when it is in the trash or no empty directory.
+    bool takeEmptyDirectory(const QString &path, bool *leftToCaller = nullptr);
+    // True when the directory, no link, held nothing but the entry named and is in the trash now
+    // with it: one move instead of two.
+    bool takeDirectoryHoldingOnly(const QString &path, const QString &entryName);
 
     // Puts every file of the trash back where it was and removes the trash; the number restored.
     static int restore(const QString &directory);

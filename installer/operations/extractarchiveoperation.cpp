@@ -87,7 +87,8 @@ bool isInstallMark(const QFileInfo &info)
 // Removes a directory that is empty; while the road keeps what undo removes, into its trash.
 void removeEmptyDirectory(const QString &path)
 {
-    if (!UndoTrash::instance()->takeEmptyDirectory(path))
+    bool leftToCaller = true;
+    if (!UndoTrash::instance()->takeEmptyDirectory(path, &leftToCaller) && leftToCaller)
         QDir().rmdir(path);
 }
 
@@ -643,6 +644,10 @@ void ExtractArchiveOperation::deleteDataFile(const QString &path)
             << QLatin1String(Q_FUNC_INFO) << QLatin1String("data file name cannot be empty.");
         return;
     }
+    // Kept until the road commits, a record directory that holds the record alone goes with it.
+    const QFileInfo info(path);
+    if (UndoTrash::instance()->takeDirectoryHoldingOnly(info.absolutePath(), info.fileName()))
+        return;
     if (!deleteFileNowOrLater(path)) {
         qCWarning(lcInstallerInstallLog()).noquote() << QLatin1String("Cannot remove data file") << path;
         return;

@@ -63,6 +63,12 @@ private slots:
     void takesOnlyEmptyDirectories();
     void discardRemovesEverything();
     void discardCutShortRestoresNothing();
+    void takesDirectoryWithItsOnlyEntry_data();
+    void takesDirectoryWithItsOnlyEntry();
+    void reopenedTrashKeepsItsEntries();
+    void restoresListedEntriesOnly_data();
+    void restoresListedEntriesOnly();
+    void discardRemovesManyEntries();
 };
 
 void tst_UndoTrash::restoresDirectoriesWithTheirFiles()
@@ -89,10 +95,15 @@ void tst_UndoTrash::takesOnlyEmptyDirectories()
     QVERIFY(QFile::link(fixture.product + QLatin1String("/empty"), link));
 
     UndoTrash *undo = UndoTrash::instance();
-    QVERIFY(!undo->takeEmptyDirectory(fixture.product + QLatin1String("/empty"))); // closed
+    bool leftToCaller = false;
+    QVERIFY(!undo->takeEmptyDirectory(fixture.product + QLatin1String("/empty"), &leftToCaller)); // closed
+    QVERIFY(leftToCaller);
     QVERIFY(undo->open(fixture.trash));
-    QVERIFY(!undo->takeEmptyDirectory(lib));
-    QVERIFY(!undo->takeEmptyDirectory(link));
+    // Nothing an rmdir could remove: the caller is told not to try.
+    QVERIFY(!undo->takeEmptyDirectory(lib, &leftToCaller));
+    QVERIFY(!leftToCaller);
+    QVERIFY(!undo->takeEmptyDirectory(link, &leftToCaller));
+    QVERIFY(!leftToCaller);
     QVERIFY(!undo->takeEmptyDirectory(lib + QLatin1String("/a.so")));
     undo->close();
 
@@ -124,6 +135,121 @@ void tst_UndoTrash::discardCutShortRestoresNothing()
     QCOMPARE(UndoTrash::restore(fixture.trash), 0);
     QVERIFY(!QFileInfo::exists(fixture.trash));
     QCOMPARE(QDir(fixture.product).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_UndoTrash::takesDirectoryWithItsOnlyEntry_data()
+{
+    QTest::addColumn<QString>("directory"); // below the product
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("only the entry") << "record"
+                                    << "1.0data.txt" << true;
+    QTest::newRow("another entry too") << "lib"
+                                       << "a.so" << false;
+    QTest::newRow("another name") << "record"
+                                  << "other.txt" << false;
+    QTest::newRow("link to it") << "link"
+                                << "1.0data.txt" << false;
+}
+
+void tst_UndoTrash::takesDirectoryWithItsOnlyEntry()
+{
+    QFETCH(QString, directory);
+    QFETCH(QString, entry);
+    QFETCH(bool, taken);
+    TrashFixture fixture;
+    QVERIFY(QDir().mkpath(fixture.product + QLatin1String("/record")));
+    writeFile(fixture.product + QLatin1String("/record/1.0data.txt"), "record");
+    QVERIFY(
+        QFile::link(fixture.product + QLatin1String("/record"), fixture.product + QLatin1String("/link")));
+    const QString path = fixture.product + QLatin1Char('/') + directory;
+
+    UndoTrash *undo = UndoTrash::instance();
+    QVERIFY(!undo->takeDirectoryHoldingOnly(path, entry)); // closed
+    QVERIFY(undo->open(fixture.trash));
+    QCOMPARE(undo->takeDirectoryHoldingOnly(path, entry), taken);
+    undo->close();
+    QCOMPARE(QFileInfo::exists(path), !taken);
+
+    QCOMPARE(UndoTrash::restore(fixture.trash), taken ? 1 : 0);
+    QCOMPARE(readFile(fixture.product + QLatin1String("/record/1.0data.txt")), QByteArray("record"));
+    QVERIFY(QFileInfo(fixture.product + QLatin1String("/link")).isSymLink());
+}
+
+void tst_UndoTrash::reopenedTrashKeepsItsEntries()
+{
+    TrashFixture fixture;
+    UndoTrash *undo = UndoTrash::instance();
+    // More entries than the trash directory holds names: numbering by its size would reuse some.
+    const int count = 40;
+    const auto takeVersion = [&](const QByteArray &version) {
+        if (!undo->open(fixture.trash))
+            return false;
+        bool taken = true;
+        for (int i = 0; i < count; ++i) {
+            const QString path = fixture.product + QLatin1String("/f") + QString::number(i);
+            writeFile(path, version);
+            taken = taken && undo->take(path);
+        }
+        undo->close();
+        return taken;
+    };
+    QVERIFY(takeVersion("first"));
+    // A second opening numbers its entries past the first's: nothing is replaced in the trash.
+    QVERIFY(takeVersion("second"));
+
+    QCOMPARE(UndoTrash::restore(fixture.trash), 2 * count);
+    // Last first: each path taken twice has its first version back.
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(readFile(fixture.product + QLatin1String("/f") + QString::number(i)), QByteArray("first"));
+}
+
+void tst_UndoTrash::restoresListedEntriesOnly_data()
+{
+    QTest::addColumn<QString>("entry"); // as the list names it, below the trash
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("in the trash itself") << "7" << true;
+    QTest::newRow("in a folder of the trash") << "b3/35" << true;
+    QTest::newRow("outside the trash") << "../outside" << false;
+    QTest::newRow("named otherwise") << "b3/x" << false;
+}
+
+void tst_UndoTrash::restoresListedEntriesOnly()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, restored);
+    TrashFixture fixture;
+    QVERIFY(QDir().mkpath(fixture.trash + QLatin1String("/b3")));
+    const QString stored = QDir::cleanPath(fixture.trash + QLatin1Char('/') + entry);
+    writeFile(stored, "kept");
+    const QString original = fixture.product + QLatin1String("/lib/c.so");
+    writeFile(fixture.trash + QLatin1String("/list"),
+              entry.toUtf8() + ' ' + QFile::encodeName(original) + '\n');
+
+    QCOMPARE(UndoTrash::restore(fixture.trash), restored ? 1 : 0);
+    QCOMPARE(readFile(original), restored ? QByteArray("kept") : QByteArray("<missing>"));
+    QVERIFY(!QFileInfo::exists(fixture.trash));
+}
+
+void tst_UndoTrash::discardRemovesManyEntries()
+{
+    TrashFixture fixture;
+    UndoTrash *undo = UndoTrash::instance();
+    QVERIFY(undo->open(fixture.trash));
+    for (int i = 0; i < 200; ++i) {
+        const QString directory = fixture.product + QLatin1String("/r") + QString::number(i);
+        QVERIFY(QDir().mkpath(directory));
+        writeFile(directory + QLatin1String("/f"), "f");
+        writeFile(fixture.product + QLatin1String("/f") + QString::number(i), "f");
+        QVERIFY(undo->take(fixture.product + QLatin1String("/f") + QString::number(i)));
+        QVERIFY(undo->takeDirectoryHoldingOnly(directory, QStringLiteral("f")));
+    }
+    undo->close();
+
+    UndoTrash::discard(fixture.trash);
+    QVERIFY(!QFileInfo::exists(fixture.trash));
+    QCOMPARE(QDir(fixture.product).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("empty"), QStringLiteral("lib")}));
 }
 
 QTEST_GUILESS_MAIN(tst_UndoTrash)
