@@ -415,30 +415,21 @@ QString replacePath(const QString &path, const QString &before, const QString &a
 {
     if (path.isEmpty() || before.isEmpty())
         return path;
-
-    const QString cleanedPath = QDir::cleanPath(path);
-    const QString cleanedBefore = QDir::cleanPath(before);
-    if (!isPathPrefix(cleanedPath, cleanedBefore))
-        return path;
     if (cleanPath)
-        return QDir::cleanPath(after) + cleanedPath.mid(cleanedBefore.size());
+        return replaceCleanedPrefix(path, QDir::cleanPath(before), QDir::cleanPath(after));
+    if (!isPathPrefix(QDir::cleanPath(path), QDir::cleanPath(before)))
+        return path;
     return after + path.mid(before.size());
 }
 
-QStringList replacePaths(const QStringList &paths, const QString &before, const QString &after)
+QString replaceCleanedPrefix(const QString &path, const QString &cleanedBefore, const QString &cleanedAfter)
 {
-    if (before.isEmpty())
-        return paths;
-    const QString cleanedBefore = QDir::cleanPath(before);
-    const QString cleanedAfter = QDir::cleanPath(after);
-    QStringList result;
-    result.reserve(paths.size());
-    for (const QString &path : paths) {
-        const QString cleanedPath = QDir::cleanPath(path);
-        const bool replaced = !path.isEmpty() && isPathPrefix(cleanedPath, cleanedBefore);
-        result.append(replaced ? cleanedAfter + cleanedPath.mid(cleanedBefore.size()) : path);
-    }
-    return result;
+    if (path.isEmpty() || cleanedBefore.isEmpty())
+        return path;
+    const QString cleanedPath = QDir::cleanPath(path);
+    if (!isPathPrefix(cleanedPath, cleanedBefore))
+        return path;
+    return cleanedAfter + cleanedPath.mid(cleanedBefore.size());
 }
 
 void replaceHighDpiImage(QString &imagePath)

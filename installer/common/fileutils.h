@@ -47,8 +47,9 @@ qint64 fileSize(const QFileInfo &fileInfo);
 bool isLocalUrl(const QUrl &url);
 QString pathFromUrl(const QUrl &url);
 QString replacePath(const QString &path, const QString &before, const QString &after, bool cleanPath = false);
-// replacePath(path, before, after, true) of every path, the prefixes cleaned once.
-QStringList replacePaths(const QStringList &paths, const QString &before, const QString &after);
+// replacePath(path, before, after, true) with before and after cleaned already (QDir::cleanPath), for
+// many paths with the same prefixes.
+QString replaceCleanedPrefix(const QString &path, const QString &cleanedBefore, const QString &cleanedAfter);
 void replaceHighDpiImage(QString &imagePath);
 QString humanReadableSize(const qint64 &size, int precision = 2);
 bool isInBundle(const QString &path, QString *bundlePath = nullptr);

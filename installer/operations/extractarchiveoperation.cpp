@@ -552,8 +552,10 @@ bool ExtractArchiveOperation::writeDataFile(const QStringList &entries)
         stream << quint32(0);
     } else {
         stream << quint32(entries.count());
-        for (const QString &entry : replacePaths(entries, target, scRelocatable))
-            stream << entry;
+        const QString cleanedTarget = QDir::cleanPath(target);
+        const QString cleanedRelocatable = QDir::cleanPath(scRelocatable);
+        for (const QString &entry : entries)
+            stream << replaceCleanedPrefix(entry, cleanedTarget, cleanedRelocatable);
     }
     const bool written = stream.status() == QDataStream::Ok && file.flush();
     file.close();

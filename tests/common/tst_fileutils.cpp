@@ -234,8 +234,10 @@ void tst_FileUtils::replacePath()
     QFETCH(bool, clean);
     QFETCH(QString, expected);
     QCOMPARE(Ombrix::replacePath(path, before, after, clean), expected);
-    if (clean)
-        QCOMPARE(Ombrix::replacePaths({path, path}, before, after), QStringList({expected, expected}));
+    if (clean && !before.isEmpty()) {
+        QCOMPARE(Ombrix::replaceCleanedPrefix(path, QDir::cleanPath(before), QDir::cleanPath(after)),
+                 expected);
+    }
 }
 
 void tst_FileUtils::urls_data()
