@@ -13,6 +13,7 @@
 #include <QMetaEnum>
 
 #include <algorithm>
+#include <vector>
 
 namespace Ombrix {
 
@@ -76,7 +77,7 @@ void ComponentPrivate::insertChild(Component *child)
     }
     const QList<Component *> virtualTail = m_allChildComponents.mid(m_childComponents.count());
     m_childComponents.append(child);
-    std::sort(m_childComponents.begin(), m_childComponents.end(), greater);
+    Component::sortBySortingPriority(m_childComponents);
     m_allChildComponents = m_childComponents + virtualTail;
     m_childrenSorted = true;
 }
@@ -90,6 +91,26 @@ bool Component::SortingPriorityGreaterThan::operator()(const Component *lhs, con
     if (lhsPriority != rhsPriority)
         return lhsPriority > rhsPriority;
     return lhs->displayName() < rhs->displayName();
+}
+
+void Component::sortBySortingPriority(QList<Component *> &components)
+{
+    struct Keyed
+    {
+        int priority;
+        QString name;
+        Component *component;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(components.size()));
+    for (Component *component : qAsConst(components))
+        keyed.push_back(
+            {component->value(ComponentKey::SortingPriority).toInt(), component->displayName(), component});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed &lhs, const Keyed &rhs) {
+        return lhs.priority != rhs.priority ? lhs.priority > rhs.priority : lhs.name < rhs.name;
+    });
+    for (int i = 0; i < components.size(); ++i)
+        components[i] = keyed[size_t(i)].component;
 }
 
 Component::Component(ComponentHost *host)

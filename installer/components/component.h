@@ -78,6 +78,9 @@ public:
     {
         bool operator()(const Component *lhs, const Component *rhs) const;
     };
+    // Sorts as std::sort with SortingPriorityGreaterThan would, in the same order, reading each
+    // component's priority and display name once instead of at every comparison.
+    static void sortBySortingPriority(QList<Component *> &components);
 
     explicit Component(ComponentHost *host);
     ~Component() override;

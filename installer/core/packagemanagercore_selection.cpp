@@ -447,7 +447,7 @@ bool PackageManagerCorePrivate::buildComponentTree(QHash<QString, Component *> &
                 component->setCheckState(Qt::Checked);
             }
         }
-        std::sort(m_rootComponents.begin(), m_rootComponents.end(), Component::SortingPriorityGreaterThan());
+        Component::sortBySortingPriority(m_rootComponents);
 
         storeCheckState();
         for (Component *component : qAsConst(components))

@@ -84,6 +84,11 @@ void tst_Component::sortingOrder()
         makeChild(parent.get(), displayNames.at(i), values);
     }
     QCOMPARE(names(parent->childItems()), expected);
+    // The list form, as the root components are sorted, from any starting order.
+    QList<Component *> list = parent->childItems();
+    std::reverse(list.begin(), list.end());
+    Component::sortBySortingPriority(list);
+    QCOMPARE(names(list), expected);
 }
 
 // A child whose sorting value changed after it was added takes its new place once another child comes.
