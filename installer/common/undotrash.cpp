@@ -235,19 +235,12 @@ bool UndoTrash::take(const QString &path)
 
 bool UndoTrash::takeEmptyDirectory(const QString &path, bool *leftToCaller)
 {
-    if (leftToCaller)
-        *leftToCaller = true;
-    if (!isOpen())
-        return false;
+    const bool open = isOpen();
     const QFileInfo info(path);
-    if (!info.isDir() || info.isSymLink() || !holdsOnly(path)) {
-        if (leftToCaller)
-            *leftToCaller = false;
-        return false;
-    }
-    const bool taken = take(path);
+    const bool emptyDirectory = open && info.isDir() && !info.isSymLink() && holdsOnly(path);
+    const bool taken = emptyDirectory && take(path);
     if (leftToCaller)
-        *leftToCaller = !taken;
+        *leftToCaller = !open || (emptyDirectory && !taken);
     return taken;
 }
 

@@ -13,6 +13,7 @@
 #include <QMetaEnum>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Ombrix {
@@ -41,6 +42,26 @@ QStringList splitList(const QString &text, ComponentPrivate::SplitValue *cache)
 bool isSortKey(const QString &key)
 {
     return key == ComponentKey::SortingPriority || key == ComponentKey::DisplayName;
+}
+
+// What siblings are ordered by.
+struct SortKey
+{
+    int priority;
+    QString displayName;
+};
+
+SortKey sortKey(const Component *component)
+{
+    return {component->value(ComponentKey::SortingPriority).toInt(), component->displayName()};
+}
+
+// Higher priority first, then display names in ascending UTF-16 order.
+bool sortsBefore(const SortKey &lhs, const SortKey &rhs)
+{
+    if (lhs.priority != rhs.priority)
+        return lhs.priority > rhs.priority;
+    return lhs.displayName < rhs.displayName;
 }
 
 } // namespace
@@ -86,31 +107,19 @@ void ComponentPrivate::insertChild(Component *child)
 
 bool Component::SortingPriorityGreaterThan::operator()(const Component *lhs, const Component *rhs) const
 {
-    const int lhsPriority = lhs->value(ComponentKey::SortingPriority).toInt();
-    const int rhsPriority = rhs->value(ComponentKey::SortingPriority).toInt();
-    if (lhsPriority != rhsPriority)
-        return lhsPriority > rhsPriority;
-    return lhs->displayName() < rhs->displayName();
+    return sortsBefore(sortKey(lhs), sortKey(rhs));
 }
 
 void Component::sortBySortingPriority(QList<Component *> &components)
 {
-    struct Keyed
-    {
-        int priority;
-        QString name;
-        Component *component;
-    };
-    std::vector<Keyed> keyed;
+    std::vector<std::pair<SortKey, Component *>> keyed;
     keyed.reserve(size_t(components.size()));
     for (Component *component : qAsConst(components))
-        keyed.push_back(
-            {component->value(ComponentKey::SortingPriority).toInt(), component->displayName(), component});
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed &lhs, const Keyed &rhs) {
-        return lhs.priority != rhs.priority ? lhs.priority > rhs.priority : lhs.name < rhs.name;
-    });
+        keyed.emplace_back(sortKey(component), component);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto &lhs, const auto &rhs) { return sortsBefore(lhs.first, rhs.first); });
     for (int i = 0; i < components.size(); ++i)
-        components[i] = keyed[size_t(i)].component;
+        components[i] = keyed[size_t(i)].second;
 }
 
 Component::Component(ComponentHost *host)
