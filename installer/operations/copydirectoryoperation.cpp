@@ -240,15 +240,9 @@ bool CopyDirectoryOperation::testOperation()
     return true;
 }
 
-QDomDocument CopyDirectoryOperation::toXml()
+QStringList CopyDirectoryOperation::unsavedValueNames() const
 {
-    if (!hasValue(replacedKey()))
-        return UpdateOperation::toXml();
-    const QVariant replaced = value(replacedKey());
-    clearValue(replacedKey());
-    const QDomDocument document = UpdateOperation::toXml();
-    setValue(replacedKey(), replaced);
-    return document;
+    return QStringList(replacedKey());
 }
 
 } // namespace Ombrix

@@ -31,10 +31,13 @@ public:
     bool performOperation() override;
     bool undoOperation() override;
     bool testOperation() override;
-    QDomDocument toXml() override;
 
 signals:
     void outputTextChanged(const QString &progress);
+
+protected:
+    // Leaves out the backups of replaced files, which go with the operation.
+    QStringList unsavedValueNames() const override;
 
 private:
     bool checkDirectories(const QStringList &args);

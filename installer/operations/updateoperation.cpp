@@ -390,53 +390,93 @@ bool UpdateOperation::variableReplacement(QString *value)
     return true;
 }
 
-QDomDocument UpdateOperation::toXml()
+namespace {
+
+// A path below the target relocated onto the placeholder; the target comes cleaned.
+QString relocated(const QString &path, const QString &cleanedTarget)
 {
+    return Ombrix::replaceCleanedPrefix(path, cleanedTarget, Ombrix::scRelocatable);
+}
+
+QString streamText(const QVariant &variant)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_15);
+    stream << variant;
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+QString savedText(const QVariant &variant, const QString &cleanedTarget)
+{
+    if (hasTextForm(variant))
+        return relocated(variant.toString(), cleanedTarget);
+    if (variant.type() != QVariant::StringList)
+        return streamText(variant);
+    QStringList list = variant.toStringList();
+    for (QString &entry : list)
+        entry = relocated(entry, cleanedTarget);
+    return streamText(list);
+}
+
+} // namespace
+
+QStringList UpdateOperation::unsavedValueNames() const
+{
+    return QStringList();
+}
+
+SavedForm UpdateOperation::savedForm() const
+{
+    SavedForm form;
+    const QString target = m_core ? m_core->value(QStringLiteral("TargetDir")) : QString();
+    const QString cleanedTarget = QDir::cleanPath(target);
+    // Execute keeps its arguments as given: they may be anything, not only paths.
+    const bool cleanArguments = m_name != QLatin1String("Execute");
+    form.arguments.reserve(m_arguments.size());
+    for (const QString &argument : m_arguments) {
+        form.arguments.append(cleanArguments
+                                  ? relocated(argument, cleanedTarget)
+                                  : Ombrix::replacePath(argument, target, Ombrix::scRelocatable, false));
+    }
+
+    const QStringList unsaved = unsavedValueNames();
+    form.values.reserve(m_values.size());
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        if (unsaved.contains(it.key()))
+            continue;
+        form.hasValues = true;
+        if (it.key() == installerValueName())
+            continue;
+        form.values.append({it.key(), it.value().typeName(), savedText(it.value(), cleanedTarget)});
+    }
+    return form;
+}
+
+QDomDocument UpdateOperation::toXml() const
+{
+    const SavedForm form = savedForm();
     QDomDocument doc;
     QDomElement root = doc.createElement(QStringLiteral("operation"));
     doc.appendChild(root);
 
-    const QString target = m_core ? m_core->value(QStringLiteral("TargetDir")) : QString();
-    const bool cleanArguments = m_name != QLatin1String("Execute");
     QDomElement args = doc.createElement(QStringLiteral("arguments"));
-    for (const QString &argument : qAsConst(m_arguments)) {
+    for (const QString &argument : form.arguments) {
         QDomElement element = doc.createElement(QStringLiteral("argument"));
-        element.appendChild(
-            doc.createTextNode(Ombrix::replacePath(argument, target, Ombrix::scRelocatable, cleanArguments)));
+        element.appendChild(doc.createTextNode(argument));
         args.appendChild(element);
     }
     root.appendChild(args);
 
-    if (m_values.isEmpty())
+    if (!form.hasValues)
         return doc;
 
     QDomElement values = doc.createElement(QStringLiteral("values"));
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
-        if (it.key() == installerValueName())
-            continue;
-        const QVariant &variant = it.value();
+    for (const SavedFormValue &value : form.values) {
         QDomElement element = doc.createElement(QStringLiteral("value"));
-        element.setAttribute(QStringLiteral("name"), it.key());
-        element.setAttribute(QStringLiteral("type"), QLatin1String(variant.typeName()));
-
-        QString text;
-        if (hasTextForm(variant)) {
-            text = Ombrix::replacePath(variant.toString(), target, Ombrix::scRelocatable, true);
-        } else {
-            QVariant stored = variant;
-            if (variant.type() == QVariant::StringList) {
-                QStringList list = variant.toStringList();
-                for (QString &entry : list)
-                    entry = Ombrix::replacePath(entry, target, Ombrix::scRelocatable, true);
-                stored = list;
-            }
-            QByteArray bytes;
-            QDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream.setVersion(QDataStream::Qt_5_15);
-            stream << stored;
-            text = QString::fromLatin1(bytes.toBase64());
-        }
-        element.appendChild(doc.createTextNode(text));
+        element.setAttribute(QStringLiteral("name"), value.name);
+        element.setAttribute(QStringLiteral("type"), QLatin1String(value.typeName));
+        element.appendChild(doc.createTextNode(value.text));
         values.appendChild(element);
     }
     root.appendChild(values);

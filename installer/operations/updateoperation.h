@@ -2,6 +2,7 @@
 #define OMBRIX_UPDATEOPERATION_H
 
 #include "operationhost.h"
+#include "savedform.h"
 
 #include <QDomDocument>
 #include <QMap>
@@ -40,14 +41,17 @@ public:
     virtual bool performOperation() = 0;
     virtual bool undoOperation() = 0;
     virtual bool testOperation() = 0;
-    // The saved form; relocates paths below the host's TargetDir.
-    virtual QDomDocument toXml();
+    // The saved form; relocates paths below the host's TargetDir. Operations shape it only through
+    // unsavedValueNames(), so that SavedOperationWriter writes the same text without a document.
+    QDomDocument toXml() const;
     // Replaces arguments and values; false (and nothing changed) for text that is not well-formed XML.
     virtual bool fromXml(const QString &xml);
     // False when a value is damaged (its stream form does not decode); the operation is then left
     // unchanged.
     virtual bool fromXml(const QDomDocument &doc);
     virtual quint64 sizeHint();
+    // What toXml() holds, as plain data: relocated like it, without the values that are never saved.
+    SavedForm savedForm() const;
 
     QString name() const;
     void setName(const QString &name);
@@ -96,6 +100,11 @@ public:
     bool checkArgumentCount(int argCount);
     QString argumentKeyValue(const QString &key, const QString &defaultValue = QString()) const;
     bool variableReplacement(QString *value);
+
+protected:
+    // Values that live only as long as the operation (a backup beside a replaced file, say) and
+    // are left out of the saved form; the host's installer value is never saved either.
+    virtual QStringList unsavedValueNames() const;
 
 private:
     Q_DISABLE_COPY(UpdateOperation)

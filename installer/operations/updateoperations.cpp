@@ -105,17 +105,6 @@ bool copyOver(UpdateOperation *operation, const char *context, const QString &so
     return true;
 }
 
-QDomDocument toXmlWithout(UpdateOperation *operation, const QString &valueName)
-{
-    if (!operation->hasValue(valueName))
-        return operation->UpdateOperation::toXml();
-    const QVariant backup = operation->value(valueName);
-    operation->clearValue(valueName);
-    const QDomDocument doc = operation->UpdateOperation::toXml();
-    operation->setValue(valueName, backup);
-    return doc;
-}
-
 // Removes the tree below path, listing entries as they are on disk (links, dangling links and
 // special files included, links never followed); files only when force is set. True only when the
 // directory itself is gone.
@@ -402,9 +391,9 @@ bool CopyOperation::testOperation()
     return true;
 }
 
-QDomDocument CopyOperation::toXml()
+QStringList CopyOperation::unsavedValueNames() const
 {
-    return toXmlWithout(this, key(BackupOfExistingDestination));
+    return QStringList(key(BackupOfExistingDestination));
 }
 
 // -- MoveOperation
@@ -546,9 +535,9 @@ bool DeleteOperation::testOperation()
     return true;
 }
 
-QDomDocument DeleteOperation::toXml()
+QStringList DeleteOperation::unsavedValueNames() const
 {
-    return toXmlWithout(this, key(BackupOfExistingFile));
+    return QStringList(key(BackupOfExistingFile));
 }
 
 // -- MkdirOperation

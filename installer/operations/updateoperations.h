@@ -24,12 +24,14 @@ public:
     bool performOperation() override;
     bool undoOperation() override;
     bool testOperation() override;
-    // Leaves out the backup, which lives only until the operation is destroyed.
-    QDomDocument toXml() override;
 
     QString sourcePath() const;
     // The second argument, or the source's file name inside it when it is an existing directory.
     QString destinationPath() const;
+
+protected:
+    // Leaves out the backup, which lives only until the operation is destroyed.
+    QStringList unsavedValueNames() const override;
 
 private:
     QString m_backupError;
@@ -66,7 +68,10 @@ public:
     bool performOperation() override;
     bool undoOperation() override;
     bool testOperation() override;
-    QDomDocument toXml() override;
+
+protected:
+    // Leaves out the backup, which lives only until the operation is destroyed.
+    QStringList unsavedValueNames() const override;
 
 private:
     QString m_backupError;
