@@ -12,6 +12,7 @@
 #include "progresscoordinator.h"
 #include "repository.h"
 #include "roadcommit.h"
+#include "savedoperationwriter.h"
 #include "scopedadminrights.h"
 #include "settings.h"
 #include "updateoperationfactory.h"
@@ -129,7 +130,8 @@ void PackageManagerCorePrivate::journalOutsideEffects(Operation *operation)
     int &number = m_journaledOperations[operation];
     if (number == 0)
         number = m_journaledOperations.count();
-    if (!InstallMark::append(m_installMark, number, operation->name(), operation->toXml().toString()))
+    ZelUpdater::SavedOperationWriter writer;
+    if (!InstallMark::append(m_installMark, number, operation->name(), writer.text(*operation)))
         qCWarning(lcInstallerInstallLog())
             << "Cannot note the operation" << operation->name() << "in" << m_installMark;
 }

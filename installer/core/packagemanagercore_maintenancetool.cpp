@@ -11,13 +11,13 @@
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
 #include "roadcommit.h"
+#include "savedoperationwriter.h"
 #include "scopedadminrights.h"
 #include "selfrestarter.h"
 #include "systemcalls.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -185,9 +185,10 @@ void PackageManagerCorePrivate::writeMaintenanceToolBinaryData(QFileDevice *outp
 
     const qint64 operationsStart = output->pos();
     appendInt64(output, performed.count());
+    ZelUpdater::SavedOperationWriter writer;
     for (Operation *operation : performed) {
         appendString(output, operation->name());
-        appendString(output, operation->toXml().toString(1));
+        appendString(output, writer.text(*operation));
         QCoreApplication::processEvents();
     }
     appendInt64(output, performed.count());
