@@ -1,5 +1,7 @@
-// The saved form of an operation, read, written again and read back.
+// The saved form of an operation, read, written again and read back; what the streaming reader reads
+// must be what the DOM reads.
 #include "fuzzsupport.h"
+#include "savedoperationreader.h"
 #include "updateoperation.h"
 
 using ZelUpdater::UpdateOperation;
@@ -20,6 +22,25 @@ public:
     bool testOperation() override { return true; }
 };
 
+void compareWithDom(const QString &xml)
+{
+    ZelUpdater::SavedOperationTexts streamed;
+    if (!ZelUpdater::SavedOperationReader::read(xml, &streamed))
+        return;
+    QDomDocument document;
+    if (!document.setContent(xml, false))
+        FuzzSupport::fail("the streaming reader reads a document the DOM parser refuses", xml);
+    const ZelUpdater::SavedOperationTexts dom = ZelUpdater::SavedOperationReader::fromDocument(document);
+    bool same = streamed.arguments == dom.arguments && streamed.values.size() == dom.values.size();
+    for (int i = 0; same && i < dom.values.size(); ++i) {
+        same = streamed.values.at(i).name == dom.values.at(i).name
+            && streamed.values.at(i).type == dom.values.at(i).type
+            && streamed.values.at(i).text == dom.values.at(i).text;
+    }
+    if (!same)
+        FuzzSupport::fail("the streaming reader and the DOM read different texts", xml);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -30,8 +51,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const QString xml = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    compareWithDom(xml);
     FuzzOperation operation;
-    if (!operation.fromXml(QString::fromUtf8(reinterpret_cast<const char *>(data), int(size))))
+    if (!operation.fromXml(xml))
         return 0;
     const QString saved = ZelUpdater::documentText(operation.toXml());
     FuzzOperation again;
