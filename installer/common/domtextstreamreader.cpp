@@ -158,7 +158,8 @@ QString DomTextStreamReader::attributeValue(const QString &name)
 
 QString DomTextStreamReader::nestingMessage()
 {
-    return QCoreApplication::translate("XmlNesting", "elements nested deeper than %1 levels").arg(scMaxXmlNesting);
+    return QCoreApplication::translate("XmlNesting", "elements nested deeper than %1 levels")
+        .arg(scMaxXmlNesting);
 }
 
 } // namespace Ombrix

@@ -33,6 +33,9 @@ public:
     void stop(Stop why);
 
     const QXmlStreamReader &stream() const { return m_reader; }
+    bool isStartElement() const { return m_reader.isStartElement(); }
+    bool isEndElement() const { return m_reader.isEndElement(); }
+    QStringView qualifiedName() const { return m_reader.qualifiedName(); }
     // Of the current element; 1 for the root, 0 outside it.
     int depth() const { return m_depth; }
     // Whether the current token becomes a text node of the DOM.

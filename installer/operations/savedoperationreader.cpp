@@ -1,6 +1,7 @@
 #include "savedoperationreader.h"
 
 #include "domtextstreamreader.h"
+#include "plainxmlscanner.h"
 
 namespace ZelUpdater {
 
@@ -12,52 +13,61 @@ const QLatin1String ValuesTag("values");
 const QLatin1String ValueTag("value");
 
 // The texts of the current element's children named tag; the name and type of each too with values.
-void readChildren(Ombrix::DomTextStreamReader *xml, QLatin1String tag, SavedOperationTexts *texts)
+template<class Reader>
+void readChildren(Reader *xml, QLatin1String tag, SavedOperationTexts *texts)
 {
     const int depth = xml->depth();
     while (xml->next()) {
-        const QXmlStreamReader &stream = xml->stream();
-        if (stream.isEndElement() && xml->depth() < depth)
+        if (xml->isEndElement() && xml->depth() < depth)
             break;
-        if (!stream.isStartElement() || xml->depth() != depth + 1 || stream.qualifiedName() != tag)
+        if (!xml->isStartElement() || xml->depth() != depth + 1 || xml->qualifiedName() != tag)
             continue;
         if (tag == ArgumentTag) {
             texts->arguments.append(xml->elementText());
             continue;
         }
         SavedOperationTexts::Value value;
-        value.name = xml->attributeValue(QStringLiteral("name"));
-        value.type = xml->attributeValue(QStringLiteral("type"));
+        value.name = xml->attributeValue(QLatin1String("name"));
+        value.type = xml->attributeValue(QLatin1String("type"));
         value.text = xml->elementText();
         texts->values.append(value);
     }
 }
 
-} // namespace
-
-bool SavedOperationReader::read(const QString &xml, SavedOperationTexts *texts)
+template<class Reader>
+bool readWith(Reader *reader, SavedOperationTexts *texts)
 {
-    Ombrix::DomTextStreamReader reader(xml);
     SavedOperationTexts read;
     bool hasArguments = false;
     bool hasValues = false;
-    while (reader.next()) {
-        if (!reader.stream().isStartElement() || reader.depth() != 2)
+    while (reader->next()) {
+        if (!reader->isStartElement() || reader->depth() != 2)
             continue;
-        const QStringRef tag = reader.stream().qualifiedName();
+        const QStringView tag = reader->qualifiedName();
         if (tag == ArgumentsTag && !hasArguments) {
             hasArguments = true;
-            readChildren(&reader, ArgumentTag, &read);
+            readChildren(reader, ArgumentTag, &read);
         } else if (tag == ValuesTag && !hasValues) {
             hasValues = true;
-            readChildren(&reader, ValueTag, &read);
+            readChildren(reader, ValueTag, &read);
         }
     }
-    // A document without a root element is malformed: the DOM parser words that.
-    if (reader.stopped() != Ombrix::DomTextStreamReader::AtEnd || reader.stream().hasError())
+    if (reader->stopped() != Reader::AtEnd)
         return false;
     *texts = read;
     return true;
+}
+
+} // namespace
+
+// The plain form this program writes is scanned; anything else goes through the stream reader.
+bool SavedOperationReader::read(const QString &xml, SavedOperationTexts *texts)
+{
+    Ombrix::PlainXmlScanner scanner(xml);
+    if (readWith(&scanner, texts))
+        return true;
+    Ombrix::DomTextStreamReader reader(xml);
+    return readWith(&reader, texts);
 }
 
 SavedOperationTexts SavedOperationReader::fromDocument(const QDomDocument &document)
@@ -72,8 +82,8 @@ SavedOperationTexts SavedOperationReader::fromDocument(const QDomDocument &docum
     const QDomElement values = root.firstChildElement(ValuesTag);
     for (QDomElement element = values.firstChildElement(ValueTag); !element.isNull();
          element = element.nextSiblingElement(ValueTag)) {
-        texts.values.append({element.attribute(QStringLiteral("name")), element.attribute(QStringLiteral("type")),
-                             element.text()});
+        texts.values.append({element.attribute(QStringLiteral("name")),
+                             element.attribute(QStringLiteral("type")), element.text()});
     }
     return texts;
 }
