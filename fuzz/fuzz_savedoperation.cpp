@@ -1,6 +1,10 @@
-// The saved form of an operation, read, written again and read back.
+// The saved form of an operation, read, written again and read back; what the streaming reader reads
+// must be what the DOM reads.
 #include "fuzzsupport.h"
+#include "savedoperationreader.h"
 #include "updateoperation.h"
+
+#include <QRegularExpression>
 
 using ZelUpdater::UpdateOperation;
 
@@ -20,6 +24,41 @@ public:
     bool testOperation() override { return true; }
 };
 
+// The DOM parser cuts a reference to a character beyond the basic plane to 16 bits; the streaming
+// readers give the character itself.
+bool refersBeyondBasicPlane(const QString &xml)
+{
+    static const QRegularExpression reference(QStringLiteral("&#(x[0-9a-fA-F]+|[0-9]+);"));
+    for (QRegularExpressionMatchIterator it = reference.globalMatch(xml); it.hasNext();) {
+        const QString number = it.next().captured(1);
+        bool ok = false;
+        const qulonglong value = number.startsWith(QLatin1Char('x')) ? number.mid(1).toULongLong(&ok, 16)
+                                                                     : number.toULongLong(&ok, 10);
+        if (!ok || value > 0xffff)
+            return true;
+    }
+    return false;
+}
+
+void compareWithDom(const QString &xml)
+{
+    ZelUpdater::SavedOperationTexts streamed;
+    if (!ZelUpdater::SavedOperationReader::read(xml, &streamed))
+        return;
+    QDomDocument document;
+    if (!document.setContent(xml, false))
+        FuzzSupport::fail("the streaming reader reads a document the DOM parser refuses", xml);
+    const ZelUpdater::SavedOperationTexts dom = ZelUpdater::SavedOperationReader::fromDocument(document);
+    bool same = streamed.arguments == dom.arguments && streamed.values.size() == dom.values.size();
+    for (int i = 0; same && i < dom.values.size(); ++i) {
+        same = streamed.values.at(i).name == dom.values.at(i).name
+            && streamed.values.at(i).type == dom.values.at(i).type
+            && streamed.values.at(i).text == dom.values.at(i).text;
+    }
+    if (!same && !refersBeyondBasicPlane(xml))
+        FuzzSupport::fail("the streaming reader and the DOM read different texts", xml);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -30,8 +69,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const QString xml = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    compareWithDom(xml);
     FuzzOperation operation;
-    if (!operation.fromXml(QString::fromUtf8(reinterpret_cast<const char *>(data), int(size))))
+    if (!operation.fromXml(xml))
         return 0;
     const QString saved = ZelUpdater::documentText(operation.toXml());
     FuzzOperation again;

@@ -1,5 +1,6 @@
 #include "localpackagehub.h"
 
+#include "domtextstreamreader.h"
 #include "fileutils.h"
 #include "globals.h"
 #include "systemcalls.h"
@@ -137,22 +138,6 @@ LocalPackage readPackage(const QDomElement &package)
     return info;
 }
 
-// Names both parsers read alike: the stream reader lets through characters in names that the DOM
-// parser refuses, so anything beyond plain ASCII names goes to the DOM parser.
-bool isPlainName(const QStringRef &name)
-{
-    if (name.isEmpty())
-        return false;
-    for (int i = 0; i < name.size(); ++i) {
-        const ushort c = name.at(i).unicode();
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
-        const bool other = (c >= '0' && c <= '9') || c == '.' || c == '-';
-        if (!letter && (i == 0 || !other))
-            return false;
-    }
-    return true;
-}
-
 struct RecordContent
 {
     QString rootTag;
@@ -161,185 +146,83 @@ struct RecordContent
     QMap<QString, LocalPackage> packages;
 };
 
-// Reads the record in one streaming pass and gives the very results the DOM reading gives: element
-// names compared as written (namespaces not applied), texts as QDomElement::text() has them (the
-// text of every descendant, with chunks of only white space dropped as the DOM parser drops them),
-// entries without any child node skipped. Elements nested deeper than Ombrix::scMaxXmlNesting stop it
-// where checkXmlNesting() would. Documents it cannot read exactly like the DOM parser, malformed ones
-// above all, it leaves to the caller (NeedsDom).
+// Reads the record in one streaming pass (Ombrix::DomTextStreamReader) and gives the very results the
+// DOM reading gives, entries without any child node skipped included. Documents it cannot read exactly
+// like the DOM parser, malformed ones above all, it leaves to the caller (NeedsDom).
 class RecordStreamReader
 {
 public:
     enum Result { Read, NestedTooDeep, WrongRoot, NeedsDom };
 
     explicit RecordStreamReader(const QByteArray &content)
-        : m_reader(content)
-        , m_hasCarriageReturn(std::memchr(content.constData(), '\r', size_t(content.size())) != nullptr)
+        : m_xml(content)
     { }
 
     Result read(RecordContent *record);
     // Where and why reading stopped at NestedTooDeep.
-    qint64 lineNumber() const { return m_line; }
-    qint64 columnNumber() const { return m_column; }
-    QString nestingMessage() const
-    {
-        return QCoreApplication::translate("XmlNesting", "elements nested deeper than %1 levels")
-            .arg(Ombrix::scMaxXmlNesting);
-    }
+    qint64 lineNumber() const { return m_xml.lineNumber(); }
+    qint64 columnNumber() const { return m_xml.columnNumber(); }
+    QString nestingMessage() const { return Ombrix::DomTextStreamReader::nestingMessage(); }
 
 private:
-    bool next();
-    bool hasPlainNames() const;
-    void stop(Result why);
-    bool isDomText() const;
-    QString elementText();
+    Result stopped() const;
     void readPackage(RecordContent *record);
     void readRoot(RecordContent *record);
 
-    QXmlStreamReader m_reader;
-    int m_depth = 0; // of the current element, 0 outside the root
-    Result m_stop = Read; // why next() returned false; Read at the end of the document
-    bool m_done = false; // next() returned false once: nothing more is read
-    const bool m_hasCarriageReturn;
-    qint64 m_line = 0;
-    qint64 m_column = 0;
+    Ombrix::DomTextStreamReader m_xml;
 };
 
-// Moves to the next token. False at the end of the document and wherever reading must stop, with
-// m_stop saying why.
-bool RecordStreamReader::next()
+RecordStreamReader::Result RecordStreamReader::stopped() const
 {
-    if (m_done)
-        return false;
-    switch (m_reader.readNext()) {
-    case QXmlStreamReader::StartElement:
-        if (++m_depth > Ombrix::scMaxXmlNesting) {
-            stop(NestedTooDeep);
-            m_line = m_reader.lineNumber();
-            m_column = m_reader.columnNumber();
-        } else if (!hasPlainNames()) {
-            stop(NeedsDom);
-        }
-        break;
-    case QXmlStreamReader::ProcessingInstruction:
-        if (!isPlainName(m_reader.processingInstructionTarget()))
-            stop(NeedsDom);
-        break;
-    case QXmlStreamReader::EndElement:
-        --m_depth;
-        break;
-    case QXmlStreamReader::EndDocument:
-        m_done = true;
-        break;
-    case QXmlStreamReader::Invalid:
-    case QXmlStreamReader::DTD:
-    case QXmlStreamReader::EntityReference:
-        stop(NeedsDom);
-        break;
-    default:
+    switch (m_xml.stopped()) {
+    case Ombrix::DomTextStreamReader::AtEnd:
+        return Read;
+    case Ombrix::DomTextStreamReader::NestedTooDeep:
+        return NestedTooDeep;
+    case Ombrix::DomTextStreamReader::NeedsDom:
         break;
     }
-    return !m_done;
-}
-
-// Whether the names of the current element, its attributes and its namespace declarations are all plain.
-bool RecordStreamReader::hasPlainNames() const
-{
-    if (!isPlainName(m_reader.qualifiedName()))
-        return false;
-    const QXmlStreamAttributes attributes = m_reader.attributes();
-    for (const QXmlStreamAttribute &attribute : attributes) {
-        if (!isPlainName(attribute.qualifiedName()))
-            return false;
-    }
-    const QXmlStreamNamespaceDeclarations declarations = m_reader.namespaceDeclarations();
-    for (const QXmlStreamNamespaceDeclaration &declaration : declarations) {
-        if (!declaration.prefix().isEmpty() && !isPlainName(declaration.prefix()))
-            return false;
-    }
-    return true;
-}
-
-void RecordStreamReader::stop(Result why)
-{
-    m_stop = why;
-    m_done = true;
-}
-
-// Whether the current token becomes a text node of the DOM: character data that is not only white
-// space (in the DOM parser's sense, any QChar::isSpace()), or a CDATA section.
-bool RecordStreamReader::isDomText() const
-{
-    if (m_reader.tokenType() != QXmlStreamReader::Characters)
-        return false;
-    if (m_reader.isCDATA())
-        return true;
-    const QStringRef text = m_reader.text();
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
-}
-
-// Reads to the end of the current element and returns its text, as QDomElement::text() would.
-QString RecordStreamReader::elementText()
-{
-    const int depth = m_depth;
-    QString text;
-    while (next()) {
-        if (m_reader.isEndElement() && m_depth < depth)
-            break;
-        if (!isDomText())
-            continue;
-        if (text.isEmpty())
-            text = m_reader.text().toString();
-        else
-            text += m_reader.text();
-    }
-    return text;
+    return NeedsDom;
 }
 
 // Reads the current Package element; an element with no child node at all is no entry.
 void RecordStreamReader::readPackage(RecordContent *record)
 {
-    const int depth = m_depth;
+    const int depth = m_xml.depth();
     LocalPackage info;
     bool hasChildNodes = false;
-    while (next()) {
-        const QXmlStreamReader::TokenType token = m_reader.tokenType();
-        if (token == QXmlStreamReader::EndElement && m_depth < depth)
+    while (m_xml.next()) {
+        const QXmlStreamReader::TokenType token = m_xml.stream().tokenType();
+        if (token == QXmlStreamReader::EndElement && m_xml.depth() < depth)
             break;
         if (token == QXmlStreamReader::Comment || token == QXmlStreamReader::ProcessingInstruction
-            || isDomText()) {
+            || m_xml.isDomText()) {
             hasChildNodes = true;
         } else if (token == QXmlStreamReader::StartElement) {
             hasChildNodes = true;
-            const QStringRef tag = m_reader.qualifiedName();
-            if (m_depth == depth + 1 && isField(tag)) {
+            const QStringRef tag = m_xml.stream().qualifiedName();
+            if (m_xml.depth() == depth + 1 && isField(tag)) {
                 const QString name = tag.toString();
-                const QString attribute = m_reader.attributes().value(fieldAttribute(name)).toString();
-                // The stream reader turns white space in attribute values into spaces, the DOM parser
-                // keeps it as written.
-                if (attribute.contains(QLatin1Char(' '))) {
-                    stop(NeedsDom);
-                    return;
-                }
-                const QString text = elementText();
+                const QString attribute = m_xml.attributeValue(fieldAttribute(name));
+                const QString text = m_xml.elementText();
                 setField(&info, name, text, attribute);
             }
         }
     }
-    if (m_stop == Read && hasChildNodes)
+    if (m_xml.stopped() == Ombrix::DomTextStreamReader::AtEnd && hasChildNodes)
         record->packages.insert(info.name, info);
 }
 
 void RecordStreamReader::readRoot(RecordContent *record)
 {
-    while (next()) {
-        if (!m_reader.isStartElement() || m_depth != 2)
+    while (m_xml.next()) {
+        if (!m_xml.stream().isStartElement() || m_xml.depth() != 2)
             continue;
-        const QStringRef tag = m_reader.qualifiedName();
+        const QStringRef tag = m_xml.stream().qualifiedName();
         if (tag == QLatin1String("ApplicationName"))
-            record->applicationName = elementText();
+            record->applicationName = m_xml.elementText();
         else if (tag == QLatin1String("ApplicationVersion"))
-            record->applicationVersion = elementText();
+            record->applicationVersion = m_xml.elementText();
         else if (tag == QLatin1String("Package"))
             readPackage(record);
     }
@@ -347,21 +230,18 @@ void RecordStreamReader::readRoot(RecordContent *record)
 
 RecordStreamReader::Result RecordStreamReader::read(RecordContent *record)
 {
-    // The stream reader ends lines with LF alone, the DOM parser keeps carriage returns as written.
-    if (m_hasCarriageReturn)
-        return NeedsDom;
-    while (next() && !m_reader.isStartElement()) { }
-    if (m_stop != Read)
-        return m_stop;
-    if (!m_reader.isStartElement())
+    while (m_xml.next() && !m_xml.stream().isStartElement()) { }
+    if (m_xml.stopped() != Ombrix::DomTextStreamReader::AtEnd)
+        return stopped();
+    if (!m_xml.stream().isStartElement())
         return NeedsDom; // no root element: the DOM parser words that
-    record->rootTag = m_reader.qualifiedName().toString();
+    record->rootTag = m_xml.stream().qualifiedName().toString();
     // Whatever follows may still make the document malformed; that is reported first.
     if (record->rootTag == QLatin1String("Packages"))
         readRoot(record);
-    while (next()) { }
-    if (m_stop != Read)
-        return m_stop;
+    while (m_xml.next()) { }
+    if (m_xml.stopped() != Ombrix::DomTextStreamReader::AtEnd)
+        return stopped();
     return record->rootTag == QLatin1String("Packages") ? Read : WrongRoot;
 }
 

@@ -2,6 +2,7 @@
 
 #include "fileutils.h"
 #include "globals.h"
+#include "savedoperationreader.h"
 #include "savedvalue.h"
 #include "undotrash.h"
 #include "xmlnesting.h"
@@ -485,6 +486,10 @@ QDomDocument UpdateOperation::toXml() const
 
 bool UpdateOperation::fromXml(const QString &xml)
 {
+    SavedOperationTexts texts;
+    if (SavedOperationReader::read(xml, &texts))
+        return fromSavedTexts(texts);
+
     QDomDocument doc;
     QString errorMessage;
     int errorLine = 0;
@@ -501,10 +506,10 @@ bool UpdateOperation::fromXml(const QString &xml)
 namespace {
 
 // Decodes the text of a saved value; false when it is damaged.
-bool readSavedValue(const QDomElement &element, const QString &directory, QVariant *value)
+bool readSavedValue(const SavedOperationTexts::Value &saved, const QString &directory, QVariant *value)
 {
-    const QString typeName = element.attribute(QStringLiteral("type"));
-    const QString text = element.text();
+    const QString &typeName = saved.type;
+    const QString &text = saved.text;
     const int type = typeName.isEmpty() ? int(QMetaType::UnknownType) : QMetaType::type(typeName.toLatin1());
     // A type the operations never save (one its text converts to, such as "long") would be written
     // back in a form that no longer reads.
@@ -541,16 +546,15 @@ bool readSavedValue(const QDomElement &element, const QString &directory, QVaria
 
 bool UpdateOperation::fromXml(const QDomDocument &doc)
 {
-    QString directory = QCoreApplication::applicationDirPath();
-    const QDomElement root = doc.documentElement();
+    return fromSavedTexts(SavedOperationReader::fromDocument(doc));
+}
 
+bool UpdateOperation::fromSavedTexts(const SavedOperationTexts &texts)
+{
+    QString directory = QCoreApplication::applicationDirPath();
     QStringList args;
-    const QDomElement argsElement = root.firstChildElement(QStringLiteral("arguments"));
-    for (QDomNode node = argsElement.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement element = node.toElement();
-        if (element.isNull() || element.tagName() != QLatin1String("argument"))
-            continue;
-        const QString text = element.text();
+    args.reserve(texts.arguments.size());
+    for (const QString &text : texts.arguments) {
         bool clean = true;
         if (m_name == QLatin1String("Execute") && text.startsWith(Ombrix::scRelocatable)
             && text.size() > Ombrix::scRelocatable.size()
@@ -562,18 +566,14 @@ bool UpdateOperation::fromXml(const QDomDocument &doc)
     }
 
     QVariantMap values;
-    const QDomElement valuesElement = root.firstChildElement(QStringLiteral("values"));
-    for (QDomNode node = valuesElement.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement element = node.toElement();
-        if (element.isNull() || element.tagName() != QLatin1String("value"))
-            continue;
-        const QString name = element.attribute(QStringLiteral("name"));
+    for (const SavedOperationTexts::Value &saved : texts.values) {
         QVariant variant;
-        if (!readSavedValue(element, directory, &variant)) {
-            qCWarning(Ombrix::lcInstallerInstallLog) << "Damaged value" << name << "in operation" << m_name;
+        if (!readSavedValue(saved, directory, &variant)) {
+            qCWarning(Ombrix::lcInstallerInstallLog)
+                << "Damaged value" << saved.name << "in operation" << m_name;
             return false;
         }
-        values.insert(name, variant);
+        values.insert(saved.name, variant);
     }
 
     m_arguments = args;

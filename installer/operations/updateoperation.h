@@ -20,6 +20,8 @@ extern const QString scRelocatable;
 
 namespace ZelUpdater {
 
+struct SavedOperationTexts;
+
 // One reversible installation step: a name, string arguments (perform arguments, optionally followed
 // by "UNDOOPERATION" and undo arguments) and named values that record what undo needs. Operations
 // never throw: failures return false with an error code and text. The host (the core that made the
@@ -108,6 +110,7 @@ protected:
 
 private:
     Q_DISABLE_COPY(UpdateOperation)
+    bool fromSavedTexts(const SavedOperationTexts &texts);
 
     QString m_name;
     OperationGroup m_group = Install;

@@ -1,0 +1,74 @@
+#ifndef OMBRIX_PLAINXMLSCANNER_H
+#define OMBRIX_PLAINXMLSCANNER_H
+
+#include <QString>
+#include <QStringView>
+#include <QVector>
+
+namespace Ombrix {
+
+// A fast reader of the plain XML this program writes itself: elements with ASCII names, attributes in
+// double quotes, character data with the five predefined entities and character references, white
+// space between elements. It reads such a document exactly as the DOM parser
+// (QDomDocument::setContent() without namespace processing) would and gives the same pull interface as
+// DomTextStreamReader. Anything outside that plain form (declarations, comments, processing
+// instructions, CDATA, document types, carriage returns, control characters, deep nesting, malformed
+// markup) stops it with NeedsDom, and the caller reads the document in another way. It works on a
+// view of the caller's text, which must outlive it. Not shared between threads; never throws.
+class PlainXmlScanner
+{
+public:
+    enum Stop { AtEnd, NeedsDom };
+    enum Token { NoToken, StartElement, EndElement, Characters };
+
+    explicit PlainXmlScanner(QStringView content);
+
+    bool next();
+    Stop stopped() const { return m_stop; }
+    void stop() { m_done = true, m_stop = NeedsDom; }
+
+    Token token() const { return m_token; }
+    bool isStartElement() const { return m_token == StartElement; }
+    bool isEndElement() const { return m_token == EndElement; }
+    // Of the current element; 1 for the root, 0 outside it.
+    int depth() const { return m_depth; }
+    QStringView qualifiedName() const { return m_name; }
+    bool isDomText() const;
+    QString elementText();
+    QString attributeValue(QLatin1String name) const;
+
+private:
+    struct Attribute
+    {
+        QStringView name;
+        QString value;
+    };
+
+    bool readMarkup();
+    bool readStartTag();
+    bool readEndTag();
+    bool readAttribute();
+    bool readCharacters();
+    bool readReference(QString *out);
+    QStringView readName();
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    QChar peek() const { return m_text.at(m_pos); }
+    void skipSpace();
+
+    QStringView m_text;
+    int m_pos = 0;
+    Token m_token = NoToken;
+    Stop m_stop = AtEnd;
+    bool m_done = false;
+    bool m_rootClosed = false;
+    bool m_closeEmpty = false; // the start tag just read was <name/>: its end comes next
+    int m_depth = 0;
+    QStringView m_name;
+    QString m_characters;
+    QVector<Attribute> m_attributes;
+    QVector<QStringView> m_open;
+};
+
+} // namespace Ombrix
+
+#endif // OMBRIX_PLAINXMLSCANNER_H
