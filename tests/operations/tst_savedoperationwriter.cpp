@@ -69,9 +69,9 @@ void tst_SavedOperationWriter::sameAsDocument_data()
     QTest::addColumn<QString>("unsaved"); // a value that is never saved; empty: none
     QTest::addColumn<bool>("readsBack"); // false: the text is not well-formed XML
 
-    QTest::newRow("copy with its backup")
-        << "Copy" << QStringList {"/src/a", "%T/a"}
-        << QVariantMap {{"backupOfExistingDestination", "/tmp/a.bak"}} << "backupOfExistingDestination" << true;
+    QTest::newRow("copy with its backup") << "Copy" << QStringList {"/src/a", "%T/a"}
+                                          << QVariantMap {{"backupOfExistingDestination", "/tmp/a.bak"}}
+                                          << "backupOfExistingDestination" << true;
     QTest::newRow("delete with its backup")
         << "Delete" << QStringList {"%T/gone"}
         << QVariantMap {{"backupOfExistingFile", "/tmp/gone.bak"}, {"installer", QVariant()}}
@@ -83,7 +83,8 @@ void tst_SavedOperationWriter::sameAsDocument_data()
     QTest::newRow("execute keeps its arguments unclean")
         << "Execute" << QStringList {"%T/bin/tool", "--dir=a//b/../c", "UNDOOPERATION", ""}
         << QVariantMap {{"ExitCode", 0}} << QString() << true;
-    QTest::newRow("no arguments, no values") << "Mkdir" << QStringList() << QVariantMap() << QString() << true;
+    QTest::newRow("no arguments, no values")
+        << "Mkdir" << QStringList() << QVariantMap() << QString() << true;
     QTest::newRow("values of every saved type")
         << "Mkdir" << QStringList {"%T/d"}
         << QVariantMap {{"text", "%T/share"},
@@ -104,11 +105,12 @@ void tst_SavedOperationWriter::sameAsDocument_data()
         << "Mkdir" << QStringList {tricky(), "", "  spaced  ", "]]]>]]]]>", "<<]]>"}
         << QVariantMap {{tricky(), tricky()}, {"list", QStringList {tricky()}}} << QString() << true;
     QTest::newRow("lone surrogates") << "Mkdir"
-                                     << QStringList {QString(QChar(0xd800)) + "x", "y" + QString(QChar(0xdc00))}
+                                     << QStringList {QString(QChar(0xd800)) + "x",
+                                                     "y" + QString(QChar(0xdc00))}
                                      << QVariantMap() << QString() << true;
     QTest::newRow("characters XML cannot hold")
-        << "Mkdir" << QStringList {QString("\x01") + QChar(0xfffe) + QChar(0xffff) + QChar(0)} << QVariantMap()
-        << QString() << false;
+        << "Mkdir" << QStringList {QString("\x01") + QChar(0xfffe) + QChar(0xffff) + QChar(0)}
+        << QVariantMap() << QString() << false;
 }
 
 void tst_SavedOperationWriter::sameAsDocument()
