@@ -1,7 +1,8 @@
 // The saved form of an operation, read, written again and read back; what the streaming reader reads
-// must be what the DOM reads.
+// must be what the DOM reads, and what the writer writes the text of the document form.
 #include "fuzzsupport.h"
 #include "savedoperationreader.h"
+#include "savedoperationwriter.h"
 #include "updateoperation.h"
 
 #include <QRegularExpression>
@@ -59,6 +60,13 @@ void compareWithDom(const QString &xml)
         FuzzSupport::fail("the streaming reader and the DOM read different texts", xml);
 }
 
+// The document's text with each value's attributes in the writer's order: name, then type.
+QString attributesInOrder(QString text)
+{
+    static const QRegularExpression swapped(QStringLiteral("<value type=\"([^\"]*)\" name=\"([^\"]*)\""));
+    return text.replace(swapped, QStringLiteral("<value name=\"\\2\" type=\"\\1\""));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -78,5 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzOperation again;
     if (!again.fromXml(saved))
         FuzzSupport::fail("a written form does not read back", saved);
+    const QString written = ZelUpdater::SavedOperationWriter().text(operation);
+    if (written != attributesInOrder(operation.toXml().toString(1)))
+        FuzzSupport::fail("the writer and the document give different texts", written);
     return 0;
 }
