@@ -10,6 +10,7 @@
 #include "metadatacache.h"
 #include "networksettingsfile.h"
 #include "repository.h"
+#include "savedoperationwriter.h"
 #include "settings.h"
 #include "updateoperation.h"
 
@@ -190,12 +191,13 @@ void savedOperationSeeds()
     plain.setValue(QStringLiteral("list"), QVariantList {1, QStringLiteral("x"), QVariantList {2.5}});
     plain.setValue(QStringLiteral("map"),
                    QVariantMap {{QStringLiteral("k"), QStringList {QStringLiteral("v")}}});
-    writeSeed("savedoperation", QStringLiteral("values"), ZelUpdater::documentText(plain.toXml()).toUtf8());
+    // As the maintenance tool stores them.
+    ZelUpdater::SavedOperationWriter writer;
+    writeSeed("savedoperation", QStringLiteral("values"), writer.text(plain).toUtf8());
 
     SeedOperation execute(QStringLiteral("Execute"));
     execute.setArguments({QStringLiteral("@RELOCATABLE_PATH@\\bin\\tool"), QStringLiteral("--flag")});
-    writeSeed("savedoperation", QStringLiteral("execute"),
-              ZelUpdater::documentText(execute.toXml()).toUtf8());
+    writeSeed("savedoperation", QStringLiteral("execute"), writer.text(execute).toUtf8());
 }
 
 void archiveSeeds(const QString &scratch)
