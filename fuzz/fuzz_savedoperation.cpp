@@ -89,5 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString written = ZelUpdater::SavedOperationWriter().text(operation);
     if (written != attributesInOrder(operation.toXml().toString(1)))
         FuzzSupport::fail("the writer and the document give different texts", written);
+    FuzzOperation stored;
+    if (!stored.fromXml(written) || stored.arguments() != again.arguments())
+        FuzzSupport::fail("the writer's text does not read back", written);
     return 0;
 }
