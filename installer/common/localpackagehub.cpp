@@ -3,6 +3,7 @@
 #include "domtextstreamreader.h"
 #include "fileutils.h"
 #include "globals.h"
+#include "plainxmlscanner.h"
 #include "systemcalls.h"
 #include "xmlnesting.h"
 
@@ -138,6 +139,8 @@ LocalPackage readPackage(const QDomElement &package)
     return info;
 }
 
+enum class RecordResult { Read, NestedTooDeep, WrongRoot, NeedsDom };
+
 struct RecordContent
 {
     QString rootTag;
@@ -146,61 +149,52 @@ struct RecordContent
     QMap<QString, LocalPackage> packages;
 };
 
-// Reads the record in one streaming pass (Ombrix::DomTextStreamReader) and gives the very results the
-// DOM reading gives, entries without any child node skipped included. Documents it cannot read exactly
-// like the DOM parser, malformed ones above all, it leaves to the caller (NeedsDom).
-class RecordStreamReader
+// Reads the record in one pass of a reader that gives elements and texts as the DOM has them
+// (Ombrix::PlainXmlScanner for the plain form this program writes, Ombrix::DomTextStreamReader for any
+// other) and gives the very results the DOM reading gives, entries without any child node skipped
+// included. Documents the reader cannot read exactly like the DOM parser, malformed ones above all, it
+// leaves to the caller (NeedsDom).
+template<class Reader>
+class RecordReader
 {
 public:
-    enum Result { Read, NestedTooDeep, WrongRoot, NeedsDom };
-
-    explicit RecordStreamReader(const QByteArray &content)
-        : m_xml(content)
+    explicit RecordReader(Reader *xml)
+        : m_xml(*xml)
     { }
 
-    Result read(RecordContent *record);
-    // Where and why reading stopped at NestedTooDeep.
-    qint64 lineNumber() const { return m_xml.lineNumber(); }
-    qint64 columnNumber() const { return m_xml.columnNumber(); }
-    QString nestingMessage() const { return Ombrix::DomTextStreamReader::nestingMessage(); }
+    RecordResult read(RecordContent *record);
 
 private:
-    Result stopped() const;
+    RecordResult stopped() const;
     void readPackage(RecordContent *record);
     void readRoot(RecordContent *record);
 
-    Ombrix::DomTextStreamReader m_xml;
+    Reader &m_xml;
 };
 
-RecordStreamReader::Result RecordStreamReader::stopped() const
+template<class Reader>
+RecordResult RecordReader<Reader>::stopped() const
 {
-    switch (m_xml.stopped()) {
-    case Ombrix::DomTextStreamReader::AtEnd:
-        return Read;
-    case Ombrix::DomTextStreamReader::NestedTooDeep:
-        return NestedTooDeep;
-    case Ombrix::DomTextStreamReader::NeedsDom:
-        break;
-    }
-    return NeedsDom;
+    if (m_xml.stopped() == Reader::AtEnd)
+        return RecordResult::Read;
+    return m_xml.stopped() == Reader::NeedsDom ? RecordResult::NeedsDom : RecordResult::NestedTooDeep;
 }
 
 // Reads the current Package element; an element with no child node at all is no entry.
-void RecordStreamReader::readPackage(RecordContent *record)
+template<class Reader>
+void RecordReader<Reader>::readPackage(RecordContent *record)
 {
     const int depth = m_xml.depth();
     LocalPackage info;
     bool hasChildNodes = false;
     while (m_xml.next()) {
-        const QXmlStreamReader::TokenType token = m_xml.stream().tokenType();
-        if (token == QXmlStreamReader::EndElement && m_xml.depth() < depth)
+        if (m_xml.isEndElement() && m_xml.depth() < depth)
             break;
-        if (token == QXmlStreamReader::Comment || token == QXmlStreamReader::ProcessingInstruction
-            || m_xml.isDomText()) {
+        if (m_xml.isCommentOrInstruction() || m_xml.isDomText()) {
             hasChildNodes = true;
-        } else if (token == QXmlStreamReader::StartElement) {
+        } else if (m_xml.isStartElement()) {
             hasChildNodes = true;
-            const QStringRef tag = m_xml.stream().qualifiedName();
+            const QStringView tag = m_xml.qualifiedName();
             if (m_xml.depth() == depth + 1 && isField(tag)) {
                 const QString name = tag.toString();
                 const QString attribute = m_xml.attributeValue(fieldAttribute(name));
@@ -209,16 +203,17 @@ void RecordStreamReader::readPackage(RecordContent *record)
             }
         }
     }
-    if (m_xml.stopped() == Ombrix::DomTextStreamReader::AtEnd && hasChildNodes)
+    if (m_xml.stopped() == Reader::AtEnd && hasChildNodes)
         record->packages.insert(info.name, info);
 }
 
-void RecordStreamReader::readRoot(RecordContent *record)
+template<class Reader>
+void RecordReader<Reader>::readRoot(RecordContent *record)
 {
     while (m_xml.next()) {
-        if (!m_xml.stream().isStartElement() || m_xml.depth() != 2)
+        if (!m_xml.isStartElement() || m_xml.depth() != 2)
             continue;
-        const QStringRef tag = m_xml.stream().qualifiedName();
+        const QStringView tag = m_xml.qualifiedName();
         if (tag == QLatin1String("ApplicationName"))
             record->applicationName = m_xml.elementText();
         else if (tag == QLatin1String("ApplicationVersion"))
@@ -228,21 +223,22 @@ void RecordStreamReader::readRoot(RecordContent *record)
     }
 }
 
-RecordStreamReader::Result RecordStreamReader::read(RecordContent *record)
+template<class Reader>
+RecordResult RecordReader<Reader>::read(RecordContent *record)
 {
-    while (m_xml.next() && !m_xml.stream().isStartElement()) { }
-    if (m_xml.stopped() != Ombrix::DomTextStreamReader::AtEnd)
+    while (m_xml.next() && !m_xml.isStartElement()) { }
+    if (m_xml.stopped() != Reader::AtEnd)
         return stopped();
-    if (!m_xml.stream().isStartElement())
-        return NeedsDom; // no root element: the DOM parser words that
-    record->rootTag = m_xml.stream().qualifiedName().toString();
+    if (!m_xml.isStartElement())
+        return RecordResult::NeedsDom; // no root element: the DOM parser words that
+    record->rootTag = m_xml.qualifiedName().toString();
     // Whatever follows may still make the document malformed; that is reported first.
     if (record->rootTag == QLatin1String("Packages"))
         readRoot(record);
     while (m_xml.next()) { }
-    if (m_xml.stopped() != Ombrix::DomTextStreamReader::AtEnd)
+    if (m_xml.stopped() != Reader::AtEnd)
         return stopped();
-    return record->rootTag == QLatin1String("Packages") ? Read : WrongRoot;
+    return record->rootTag == QLatin1String("Packages") ? RecordResult::Read : RecordResult::WrongRoot;
 }
 
 // An element with a text child, written as <tag>text</tag> even when the text is empty.
@@ -331,22 +327,36 @@ void LocalPackageHub::refresh()
         return setReadError(CannotOpenError, tr("Cannot open %1.").arg(m_fileName));
 
     const QByteArray content = file.readAll();
-    RecordStreamReader reader(content);
     RecordContent record;
-    switch (reader.read(&record)) {
-    case RecordStreamReader::Read:
+    RecordResult result = RecordResult::NeedsDom;
+    const QString text = QString::fromUtf8(content);
+    // Bytes that are no UTF-8 come out as replacement characters: the other readers report them.
+    if (!text.contains(QChar::ReplacementCharacter)) {
+        Ombrix::PlainXmlScanner scanner(text);
+        result = RecordReader<Ombrix::PlainXmlScanner>(&scanner).read(&record);
+    }
+    if (result == RecordResult::NeedsDom) {
+        record = RecordContent();
+        Ombrix::DomTextStreamReader stream(content);
+        result = RecordReader<Ombrix::DomTextStreamReader>(&stream).read(&record);
+        if (result == RecordResult::NestedTooDeep) {
+            return setReadError(ParseError,
+                                tr("Parse error in %1 at %2, %3: %4")
+                                    .arg(m_fileName, QString::number(stream.lineNumber()),
+                                         QString::number(stream.columnNumber()),
+                                         Ombrix::DomTextStreamReader::nestingMessage()));
+        }
+    }
+    switch (result) {
+    case RecordResult::Read:
         m_applicationName = record.applicationName;
         m_applicationVersion = record.applicationVersion;
         m_packages = record.packages;
         return setReadError(NoError, QString());
-    case RecordStreamReader::NestedTooDeep:
-        return setReadError(ParseError,
-                            tr("Parse error in %1 at %2, %3: %4")
-                                .arg(m_fileName, QString::number(reader.lineNumber()),
-                                     QString::number(reader.columnNumber()), reader.nestingMessage()));
-    case RecordStreamReader::WrongRoot:
+    case RecordResult::WrongRoot:
         return setInvalidRootError(record.rootTag);
-    case RecordStreamReader::NeedsDom:
+    case RecordResult::NestedTooDeep:
+    case RecordResult::NeedsDom:
         break;
     }
     readWithDom(content);
