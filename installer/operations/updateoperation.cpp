@@ -142,9 +142,14 @@ void writeElement(const QDomElement &element, int level, QString *out)
 UpdateOperation::UpdateOperation(Ombrix::OperationHost *core)
     : m_core(core)
 {
-    // Registered here because the first operation is made before anything queues one in a signal.
-    qRegisterMetaType<ZelUpdater::UpdateOperation *>("ZelUpdater::UpdateOperation*");
-    qRegisterMetaType<ZelUpdater::UpdateOperation *>("Ombrix::Operation*");
+    // Registered here because the first operation is made before anything queues one in a signal;
+    // once, since registering a name normalizes it every time.
+    static const bool registered = [] {
+        qRegisterMetaType<ZelUpdater::UpdateOperation *>("ZelUpdater::UpdateOperation*");
+        qRegisterMetaType<ZelUpdater::UpdateOperation *>("Ombrix::Operation*");
+        return true;
+    }();
+    Q_UNUSED(registered)
     m_values.insert(installerValueName(), core ? core->installerValue() : QVariant());
 }
 
