@@ -1,5 +1,6 @@
 #include "localpackagehub.h"
 
+#include "domlayoutwriter.h"
 #include "domtextstreamreader.h"
 #include "fileutils.h"
 #include "globals.h"
@@ -241,47 +242,40 @@ RecordResult RecordReader<Reader>::read(RecordContent *record)
     return record->rootTag == QLatin1String("Packages") ? RecordResult::Read : RecordResult::WrongRoot;
 }
 
-// An element with a text child, written as <tag>text</tag> even when the text is empty.
-QDomElement appendTextElement(QDomDocument &doc, QDomElement &parent, const char *tag, const QString &text)
+void writePackage(Ombrix::DomLayoutWriter *writer, const LocalPackage &info)
 {
-    QDomElement element = doc.createElement(QLatin1String(tag));
-    element.appendChild(doc.createTextNode(text));
-    parent.appendChild(element);
-    return element;
-}
-
-void appendPackage(QDomDocument &doc, QDomElement &root, const LocalPackage &info)
-{
-    QDomElement package = doc.createElement(QStringLiteral("Package"));
-    appendTextElement(doc, package, "Name", info.name);
-    appendTextElement(doc, package, "Title", info.title);
-    appendTextElement(doc, package, "Description", info.description);
-    appendTextElement(doc, package, "SortingPriority", QString::number(info.sortingPriority));
-    appendTextElement(doc, package, "TreeName", info.treeName.first)
-        .setAttribute(QStringLiteral("moveChildren"),
-                      info.treeName.second ? QStringLiteral("true") : QStringLiteral("false"));
-    QDomElement version = appendTextElement(doc, package, "Version", info.version);
-    if (!info.inheritVersionFrom.isEmpty())
-        version.setAttribute(QStringLiteral("inheritVersionFrom"), info.inheritVersionFrom);
-    appendTextElement(doc, package, "LastUpdateDate", info.lastUpdateDate.toString(Qt::ISODate));
-    appendTextElement(doc, package, "InstallDate", info.installDate.toString(Qt::ISODate));
-    appendTextElement(doc, package, "Size", QString::number(info.uncompressedSize));
+    writer->startElement(QLatin1String("Package"));
+    writer->textElement(QLatin1String("Name"), info.name);
+    writer->textElement(QLatin1String("Title"), info.title);
+    writer->textElement(QLatin1String("Description"), info.description);
+    writer->textElement(QLatin1String("SortingPriority"), QString::number(info.sortingPriority));
+    writer->textElement(QLatin1String("TreeName"), info.treeName.first,
+                        {{QLatin1String("moveChildren"),
+                          info.treeName.second ? QStringLiteral("true") : QStringLiteral("false")}});
+    if (info.inheritVersionFrom.isEmpty())
+        writer->textElement(QLatin1String("Version"), info.version);
+    else
+        writer->textElement(QLatin1String("Version"), info.version,
+                            {{QLatin1String("inheritVersionFrom"), info.inheritVersionFrom}});
+    writer->textElement(QLatin1String("LastUpdateDate"), info.lastUpdateDate.toString(Qt::ISODate));
+    writer->textElement(QLatin1String("InstallDate"), info.installDate.toString(Qt::ISODate));
+    writer->textElement(QLatin1String("Size"), QString::number(info.uncompressedSize));
     if (!info.dependencies.isEmpty())
-        appendTextElement(doc, package, "Dependencies", info.dependencies.join(QLatin1Char(',')));
+        writer->textElement(QLatin1String("Dependencies"), info.dependencies.join(QLatin1Char(',')));
     if (!info.autoDependOn.isEmpty())
-        appendTextElement(doc, package, "AutoDependOn", info.autoDependOn.join(QLatin1Char(',')));
+        writer->textElement(QLatin1String("AutoDependOn"), info.autoDependOn.join(QLatin1Char(',')));
     const QString yes = QStringLiteral("true");
     if (info.forcedInstallation)
-        appendTextElement(doc, package, "ForcedInstallation", yes);
+        writer->textElement(QLatin1String("ForcedInstallation"), yes);
     if (info.isVirtual)
-        appendTextElement(doc, package, "Virtual", yes);
+        writer->textElement(QLatin1String("Virtual"), yes);
     if (info.checkable)
-        appendTextElement(doc, package, "Checkable", yes);
+        writer->textElement(QLatin1String("Checkable"), yes);
     if (info.expandedByDefault)
-        appendTextElement(doc, package, "ExpandedByDefault", yes);
+        writer->textElement(QLatin1String("ExpandedByDefault"), yes);
     if (!info.contentSha1.isEmpty())
-        appendTextElement(doc, package, "ContentSha1", info.contentSha1);
-    root.appendChild(package);
+        writer->textElement(QLatin1String("ContentSha1"), info.contentSha1);
+    writer->endElement();
 }
 
 } // namespace
@@ -432,16 +426,18 @@ void LocalPackageHub::clearPackageInfos()
     m_modified = true;
 }
 
+// Laid out as QDomDocument::toByteArray(4) lays out the same document.
 QByteArray LocalPackageHub::serialize() const
 {
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("Packages"));
-    doc.appendChild(root);
-    appendTextElement(doc, root, "ApplicationName", m_applicationName);
-    appendTextElement(doc, root, "ApplicationVersion", m_applicationVersion);
+    QString text;
+    Ombrix::DomLayoutWriter writer(&text, Indentation);
+    writer.startElement(QLatin1String("Packages"));
+    writer.textElement(QLatin1String("ApplicationName"), m_applicationName);
+    writer.textElement(QLatin1String("ApplicationVersion"), m_applicationVersion);
     for (const LocalPackage &info : m_packages)
-        appendPackage(doc, root, info);
-    return doc.toByteArray(Indentation);
+        writePackage(&writer, info);
+    writer.endElement();
+    return text.toUtf8();
 }
 
 bool LocalPackageHub::writeToDisk()
