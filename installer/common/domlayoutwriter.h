@@ -23,7 +23,8 @@ public:
     // An element whose only child is a text node, empty or not: <tag>text</tag>.
     void textElement(QLatin1String tag, const QString &text);
     // The same with attributes, given as name and value pairs in the order they are written.
-    void textElement(QLatin1String tag, const QString &text, const QVector<QPair<QLatin1String, QString>> &attributes);
+    void textElement(QLatin1String tag, const QString &text,
+                     const QVector<QPair<QLatin1String, QString>> &attributes);
     // An element without children: <tag/>.
     void emptyElement(QLatin1String tag);
 

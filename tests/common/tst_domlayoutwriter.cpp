@@ -21,8 +21,8 @@ void tst_DomLayoutWriter::writesAsTheDomDoes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("indent");
 
-    const QString awkward = QString("a<b>&c]]>d]>e\"f'g\r\nh\ti ") + QChar(1) + QString::fromUtf8("\u00e9\u4e2d\U0001F600")
-        + QChar(0xd800) + "]]]>";
+    const QString awkward = QString("a<b>&c]]>d]>e\"f'g\r\nh\ti ") + QChar(1)
+        + QString::fromUtf8("\u00e9\u4e2d\U0001F600") + QChar(0xd800) + "]]]>";
     for (int indent : {4, 1, 0, -1}) {
         QTest::addRow("empty, indent %d", indent) << QString() << indent;
         QTest::addRow("plain, indent %d", indent) << QString("plain text") << indent;
