@@ -36,6 +36,7 @@ public:
     bool isStartElement() const { return m_reader.isStartElement(); }
     bool isEndElement() const { return m_reader.isEndElement(); }
     QStringView qualifiedName() const { return m_reader.qualifiedName(); }
+    bool isCommentOrInstruction() const { return m_reader.isComment() || m_reader.isProcessingInstruction(); }
     // Of the current element; 1 for the root, 0 outside it.
     int depth() const { return m_depth; }
     // Whether the current token becomes a text node of the DOM.

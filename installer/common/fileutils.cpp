@@ -426,6 +426,11 @@ QString replaceCleanedPrefix(const QString &path, const QString &cleanedBefore, 
 {
     if (path.isEmpty() || cleanedBefore.isEmpty())
         return path;
+    // Cleaning keeps or drops whole segments, so a path that does not hold the prefix's first segment
+    // (one that is not "." or "..") cannot start with the prefix once cleaned.
+    const QStringView first = QStringView(cleanedBefore).left(cleanedBefore.indexOf(QLatin1Char('/')));
+    if (!first.isEmpty() && !first.startsWith(QLatin1Char('.')) && !QStringView(path).contains(first))
+        return path;
     const QString cleanedPath = QDir::cleanPath(path);
     if (!isPathPrefix(cleanedPath, cleanedBefore))
         return path;

@@ -1,8 +1,10 @@
 #include "localpackagehub.h"
 
+#include "domlayoutwriter.h"
 #include "domtextstreamreader.h"
 #include "fileutils.h"
 #include "globals.h"
+#include "plainxmlscanner.h"
 #include "systemcalls.h"
 #include "xmlnesting.h"
 
@@ -138,6 +140,8 @@ LocalPackage readPackage(const QDomElement &package)
     return info;
 }
 
+enum class RecordResult { Read, NestedTooDeep, WrongRoot, NeedsDom };
+
 struct RecordContent
 {
     QString rootTag;
@@ -146,61 +150,52 @@ struct RecordContent
     QMap<QString, LocalPackage> packages;
 };
 
-// Reads the record in one streaming pass (Ombrix::DomTextStreamReader) and gives the very results the
-// DOM reading gives, entries without any child node skipped included. Documents it cannot read exactly
-// like the DOM parser, malformed ones above all, it leaves to the caller (NeedsDom).
-class RecordStreamReader
+// Reads the record in one pass of a reader that gives elements and texts as the DOM has them
+// (Ombrix::PlainXmlScanner for the plain form this program writes, Ombrix::DomTextStreamReader for any
+// other) and gives the very results the DOM reading gives, entries without any child node skipped
+// included. Documents the reader cannot read exactly like the DOM parser, malformed ones above all, it
+// leaves to the caller (NeedsDom).
+template<class Reader>
+class RecordReader
 {
 public:
-    enum Result { Read, NestedTooDeep, WrongRoot, NeedsDom };
-
-    explicit RecordStreamReader(const QByteArray &content)
-        : m_xml(content)
+    explicit RecordReader(Reader *xml)
+        : m_xml(*xml)
     { }
 
-    Result read(RecordContent *record);
-    // Where and why reading stopped at NestedTooDeep.
-    qint64 lineNumber() const { return m_xml.lineNumber(); }
-    qint64 columnNumber() const { return m_xml.columnNumber(); }
-    QString nestingMessage() const { return Ombrix::DomTextStreamReader::nestingMessage(); }
+    RecordResult read(RecordContent *record);
 
 private:
-    Result stopped() const;
+    RecordResult stopped() const;
     void readPackage(RecordContent *record);
     void readRoot(RecordContent *record);
 
-    Ombrix::DomTextStreamReader m_xml;
+    Reader &m_xml;
 };
 
-RecordStreamReader::Result RecordStreamReader::stopped() const
+template<class Reader>
+RecordResult RecordReader<Reader>::stopped() const
 {
-    switch (m_xml.stopped()) {
-    case Ombrix::DomTextStreamReader::AtEnd:
-        return Read;
-    case Ombrix::DomTextStreamReader::NestedTooDeep:
-        return NestedTooDeep;
-    case Ombrix::DomTextStreamReader::NeedsDom:
-        break;
-    }
-    return NeedsDom;
+    if (m_xml.stopped() == Reader::AtEnd)
+        return RecordResult::Read;
+    return m_xml.stopped() == Reader::NeedsDom ? RecordResult::NeedsDom : RecordResult::NestedTooDeep;
 }
 
 // Reads the current Package element; an element with no child node at all is no entry.
-void RecordStreamReader::readPackage(RecordContent *record)
+template<class Reader>
+void RecordReader<Reader>::readPackage(RecordContent *record)
 {
     const int depth = m_xml.depth();
     LocalPackage info;
     bool hasChildNodes = false;
     while (m_xml.next()) {
-        const QXmlStreamReader::TokenType token = m_xml.stream().tokenType();
-        if (token == QXmlStreamReader::EndElement && m_xml.depth() < depth)
+        if (m_xml.isEndElement() && m_xml.depth() < depth)
             break;
-        if (token == QXmlStreamReader::Comment || token == QXmlStreamReader::ProcessingInstruction
-            || m_xml.isDomText()) {
+        if (m_xml.isCommentOrInstruction() || m_xml.isDomText()) {
             hasChildNodes = true;
-        } else if (token == QXmlStreamReader::StartElement) {
+        } else if (m_xml.isStartElement()) {
             hasChildNodes = true;
-            const QStringRef tag = m_xml.stream().qualifiedName();
+            const QStringView tag = m_xml.qualifiedName();
             if (m_xml.depth() == depth + 1 && isField(tag)) {
                 const QString name = tag.toString();
                 const QString attribute = m_xml.attributeValue(fieldAttribute(name));
@@ -209,16 +204,17 @@ void RecordStreamReader::readPackage(RecordContent *record)
             }
         }
     }
-    if (m_xml.stopped() == Ombrix::DomTextStreamReader::AtEnd && hasChildNodes)
+    if (m_xml.stopped() == Reader::AtEnd && hasChildNodes)
         record->packages.insert(info.name, info);
 }
 
-void RecordStreamReader::readRoot(RecordContent *record)
+template<class Reader>
+void RecordReader<Reader>::readRoot(RecordContent *record)
 {
     while (m_xml.next()) {
-        if (!m_xml.stream().isStartElement() || m_xml.depth() != 2)
+        if (!m_xml.isStartElement() || m_xml.depth() != 2)
             continue;
-        const QStringRef tag = m_xml.stream().qualifiedName();
+        const QStringView tag = m_xml.qualifiedName();
         if (tag == QLatin1String("ApplicationName"))
             record->applicationName = m_xml.elementText();
         else if (tag == QLatin1String("ApplicationVersion"))
@@ -228,64 +224,58 @@ void RecordStreamReader::readRoot(RecordContent *record)
     }
 }
 
-RecordStreamReader::Result RecordStreamReader::read(RecordContent *record)
+template<class Reader>
+RecordResult RecordReader<Reader>::read(RecordContent *record)
 {
-    while (m_xml.next() && !m_xml.stream().isStartElement()) { }
-    if (m_xml.stopped() != Ombrix::DomTextStreamReader::AtEnd)
+    while (m_xml.next() && !m_xml.isStartElement()) { }
+    if (m_xml.stopped() != Reader::AtEnd)
         return stopped();
-    if (!m_xml.stream().isStartElement())
-        return NeedsDom; // no root element: the DOM parser words that
-    record->rootTag = m_xml.stream().qualifiedName().toString();
+    if (!m_xml.isStartElement())
+        return RecordResult::NeedsDom; // no root element: the DOM parser words that
+    record->rootTag = m_xml.qualifiedName().toString();
     // Whatever follows may still make the document malformed; that is reported first.
     if (record->rootTag == QLatin1String("Packages"))
         readRoot(record);
     while (m_xml.next()) { }
-    if (m_xml.stopped() != Ombrix::DomTextStreamReader::AtEnd)
+    if (m_xml.stopped() != Reader::AtEnd)
         return stopped();
-    return record->rootTag == QLatin1String("Packages") ? Read : WrongRoot;
+    return record->rootTag == QLatin1String("Packages") ? RecordResult::Read : RecordResult::WrongRoot;
 }
 
-// An element with a text child, written as <tag>text</tag> even when the text is empty.
-QDomElement appendTextElement(QDomDocument &doc, QDomElement &parent, const char *tag, const QString &text)
+void writePackage(Ombrix::DomLayoutWriter *writer, const LocalPackage &info)
 {
-    QDomElement element = doc.createElement(QLatin1String(tag));
-    element.appendChild(doc.createTextNode(text));
-    parent.appendChild(element);
-    return element;
-}
-
-void appendPackage(QDomDocument &doc, QDomElement &root, const LocalPackage &info)
-{
-    QDomElement package = doc.createElement(QStringLiteral("Package"));
-    appendTextElement(doc, package, "Name", info.name);
-    appendTextElement(doc, package, "Title", info.title);
-    appendTextElement(doc, package, "Description", info.description);
-    appendTextElement(doc, package, "SortingPriority", QString::number(info.sortingPriority));
-    appendTextElement(doc, package, "TreeName", info.treeName.first)
-        .setAttribute(QStringLiteral("moveChildren"),
-                      info.treeName.second ? QStringLiteral("true") : QStringLiteral("false"));
-    QDomElement version = appendTextElement(doc, package, "Version", info.version);
-    if (!info.inheritVersionFrom.isEmpty())
-        version.setAttribute(QStringLiteral("inheritVersionFrom"), info.inheritVersionFrom);
-    appendTextElement(doc, package, "LastUpdateDate", info.lastUpdateDate.toString(Qt::ISODate));
-    appendTextElement(doc, package, "InstallDate", info.installDate.toString(Qt::ISODate));
-    appendTextElement(doc, package, "Size", QString::number(info.uncompressedSize));
+    writer->startElement(QLatin1String("Package"));
+    writer->textElement(QLatin1String("Name"), info.name);
+    writer->textElement(QLatin1String("Title"), info.title);
+    writer->textElement(QLatin1String("Description"), info.description);
+    writer->textElement(QLatin1String("SortingPriority"), QString::number(info.sortingPriority));
+    writer->textElement(QLatin1String("TreeName"), info.treeName.first,
+                        {{QLatin1String("moveChildren"),
+                          info.treeName.second ? QStringLiteral("true") : QStringLiteral("false")}});
+    if (info.inheritVersionFrom.isEmpty())
+        writer->textElement(QLatin1String("Version"), info.version);
+    else
+        writer->textElement(QLatin1String("Version"), info.version,
+                            {{QLatin1String("inheritVersionFrom"), info.inheritVersionFrom}});
+    writer->textElement(QLatin1String("LastUpdateDate"), info.lastUpdateDate.toString(Qt::ISODate));
+    writer->textElement(QLatin1String("InstallDate"), info.installDate.toString(Qt::ISODate));
+    writer->textElement(QLatin1String("Size"), QString::number(info.uncompressedSize));
     if (!info.dependencies.isEmpty())
-        appendTextElement(doc, package, "Dependencies", info.dependencies.join(QLatin1Char(',')));
+        writer->textElement(QLatin1String("Dependencies"), info.dependencies.join(QLatin1Char(',')));
     if (!info.autoDependOn.isEmpty())
-        appendTextElement(doc, package, "AutoDependOn", info.autoDependOn.join(QLatin1Char(',')));
+        writer->textElement(QLatin1String("AutoDependOn"), info.autoDependOn.join(QLatin1Char(',')));
     const QString yes = QStringLiteral("true");
     if (info.forcedInstallation)
-        appendTextElement(doc, package, "ForcedInstallation", yes);
+        writer->textElement(QLatin1String("ForcedInstallation"), yes);
     if (info.isVirtual)
-        appendTextElement(doc, package, "Virtual", yes);
+        writer->textElement(QLatin1String("Virtual"), yes);
     if (info.checkable)
-        appendTextElement(doc, package, "Checkable", yes);
+        writer->textElement(QLatin1String("Checkable"), yes);
     if (info.expandedByDefault)
-        appendTextElement(doc, package, "ExpandedByDefault", yes);
+        writer->textElement(QLatin1String("ExpandedByDefault"), yes);
     if (!info.contentSha1.isEmpty())
-        appendTextElement(doc, package, "ContentSha1", info.contentSha1);
-    root.appendChild(package);
+        writer->textElement(QLatin1String("ContentSha1"), info.contentSha1);
+    writer->endElement();
 }
 
 } // namespace
@@ -331,22 +321,36 @@ void LocalPackageHub::refresh()
         return setReadError(CannotOpenError, tr("Cannot open %1.").arg(m_fileName));
 
     const QByteArray content = file.readAll();
-    RecordStreamReader reader(content);
     RecordContent record;
-    switch (reader.read(&record)) {
-    case RecordStreamReader::Read:
+    RecordResult result = RecordResult::NeedsDom;
+    const QString text = QString::fromUtf8(content);
+    // Bytes that are no UTF-8 come out as replacement characters: the other readers report them.
+    if (!text.contains(QChar::ReplacementCharacter)) {
+        Ombrix::PlainXmlScanner scanner(text);
+        result = RecordReader<Ombrix::PlainXmlScanner>(&scanner).read(&record);
+    }
+    if (result == RecordResult::NeedsDom) {
+        record = RecordContent();
+        Ombrix::DomTextStreamReader stream(content);
+        result = RecordReader<Ombrix::DomTextStreamReader>(&stream).read(&record);
+        if (result == RecordResult::NestedTooDeep) {
+            return setReadError(ParseError,
+                                tr("Parse error in %1 at %2, %3: %4")
+                                    .arg(m_fileName, QString::number(stream.lineNumber()),
+                                         QString::number(stream.columnNumber()),
+                                         Ombrix::DomTextStreamReader::nestingMessage()));
+        }
+    }
+    switch (result) {
+    case RecordResult::Read:
         m_applicationName = record.applicationName;
         m_applicationVersion = record.applicationVersion;
         m_packages = record.packages;
         return setReadError(NoError, QString());
-    case RecordStreamReader::NestedTooDeep:
-        return setReadError(ParseError,
-                            tr("Parse error in %1 at %2, %3: %4")
-                                .arg(m_fileName, QString::number(reader.lineNumber()),
-                                     QString::number(reader.columnNumber()), reader.nestingMessage()));
-    case RecordStreamReader::WrongRoot:
+    case RecordResult::WrongRoot:
         return setInvalidRootError(record.rootTag);
-    case RecordStreamReader::NeedsDom:
+    case RecordResult::NestedTooDeep:
+    case RecordResult::NeedsDom:
         break;
     }
     readWithDom(content);
@@ -422,16 +426,18 @@ void LocalPackageHub::clearPackageInfos()
     m_modified = true;
 }
 
+// Laid out as QDomDocument::toByteArray(4) lays out the same document.
 QByteArray LocalPackageHub::serialize() const
 {
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("Packages"));
-    doc.appendChild(root);
-    appendTextElement(doc, root, "ApplicationName", m_applicationName);
-    appendTextElement(doc, root, "ApplicationVersion", m_applicationVersion);
+    QString text;
+    Ombrix::DomLayoutWriter writer(&text, Indentation);
+    writer.startElement(QLatin1String("Packages"));
+    writer.textElement(QLatin1String("ApplicationName"), m_applicationName);
+    writer.textElement(QLatin1String("ApplicationVersion"), m_applicationVersion);
     for (const LocalPackage &info : m_packages)
-        appendPackage(doc, root, info);
-    return doc.toByteArray(Indentation);
+        writePackage(&writer, info);
+    writer.endElement();
+    return text.toUtf8();
 }
 
 bool LocalPackageHub::writeToDisk()

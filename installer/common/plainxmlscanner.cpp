@@ -124,7 +124,7 @@ QString PlainXmlScanner::elementText()
     return text;
 }
 
-QString PlainXmlScanner::attributeValue(QLatin1String name) const
+QString PlainXmlScanner::attributeValue(const QString &name) const
 {
     for (const Attribute &attribute : m_attributes) {
         if (attribute.name == name)

@@ -35,7 +35,9 @@ public:
     QStringView qualifiedName() const { return m_name; }
     bool isDomText() const;
     QString elementText();
-    QString attributeValue(QLatin1String name) const;
+    QString attributeValue(const QString &name) const;
+    // Comments and processing instructions are never read: the scanner stops at them.
+    bool isCommentOrInstruction() const { return false; }
 
 private:
     struct Attribute

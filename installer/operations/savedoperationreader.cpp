@@ -11,6 +11,8 @@ const QLatin1String ArgumentsTag("arguments");
 const QLatin1String ArgumentTag("argument");
 const QLatin1String ValuesTag("values");
 const QLatin1String ValueTag("value");
+const QString NameAttribute = QStringLiteral("name");
+const QString TypeAttribute = QStringLiteral("type");
 
 // The texts of the current element's children named tag; the name and type of each too with values.
 template<class Reader>
@@ -27,8 +29,8 @@ void readChildren(Reader *xml, QLatin1String tag, SavedOperationTexts *texts)
             continue;
         }
         SavedOperationTexts::Value value;
-        value.name = xml->attributeValue(QLatin1String("name"));
-        value.type = xml->attributeValue(QLatin1String("type"));
+        value.name = xml->attributeValue(NameAttribute);
+        value.type = xml->attributeValue(TypeAttribute);
         value.text = xml->elementText();
         texts->values.append(value);
     }

@@ -142,9 +142,14 @@ void writeElement(const QDomElement &element, int level, QString *out)
 UpdateOperation::UpdateOperation(Ombrix::OperationHost *core)
     : m_core(core)
 {
-    // Registered here because the first operation is made before anything queues one in a signal.
-    qRegisterMetaType<ZelUpdater::UpdateOperation *>("ZelUpdater::UpdateOperation*");
-    qRegisterMetaType<ZelUpdater::UpdateOperation *>("Ombrix::Operation*");
+    // Registered here because the first operation is made before anything queues one in a signal;
+    // once, since registering a name normalizes it every time.
+    static const bool registered = [] {
+        qRegisterMetaType<ZelUpdater::UpdateOperation *>("ZelUpdater::UpdateOperation*");
+        qRegisterMetaType<ZelUpdater::UpdateOperation *>("Ombrix::Operation*");
+        return true;
+    }();
+    Q_UNUSED(registered)
     m_values.insert(installerValueName(), core ? core->installerValue() : QVariant());
 }
 
@@ -505,8 +510,15 @@ bool UpdateOperation::fromXml(const QString &xml)
 
 namespace {
 
-// Decodes the text of a saved value; false when it is damaged.
-bool readSavedValue(const SavedOperationTexts::Value &saved, const QString &directory, QVariant *value)
+const QString &cleanedRelocatable()
+{
+    static const QString cleaned = QDir::cleanPath(Ombrix::scRelocatable);
+    return cleaned;
+}
+
+// Decodes the text of a saved value, its paths moved below the cleaned directory; false when it is
+// damaged.
+bool readSavedValue(const SavedOperationTexts::Value &saved, const QString &cleanedDirectory, QVariant *value)
 {
     const QString &typeName = saved.type;
     const QString &text = saved.text;
@@ -532,11 +544,11 @@ bool readSavedValue(const SavedOperationTexts::Value &saved, const QString &dire
         if (type == QMetaType::QStringList) {
             QStringList list = variant.toStringList();
             for (QString &entry : list)
-                entry = Ombrix::replacePath(entry, Ombrix::scRelocatable, directory, true);
+                entry = Ombrix::replaceCleanedPrefix(entry, cleanedRelocatable(), cleanedDirectory);
             variant = list;
         }
     } else if (type == QMetaType::QString) {
-        variant = Ombrix::replacePath(text, Ombrix::scRelocatable, directory, true);
+        variant = Ombrix::replaceCleanedPrefix(text, cleanedRelocatable(), cleanedDirectory);
     }
     *value = variant;
     return true;
@@ -552,23 +564,25 @@ bool UpdateOperation::fromXml(const QDomDocument &doc)
 bool UpdateOperation::fromSavedTexts(const SavedOperationTexts &texts)
 {
     QString directory = QCoreApplication::applicationDirPath();
+    QString cleanedDirectory = QDir::cleanPath(directory);
     QStringList args;
     args.reserve(texts.arguments.size());
     for (const QString &text : texts.arguments) {
-        bool clean = true;
         if (m_name == QLatin1String("Execute") && text.startsWith(Ombrix::scRelocatable)
             && text.size() > Ombrix::scRelocatable.size()
             && text.at(Ombrix::scRelocatable.size()) == QLatin1Char('\\')) {
             directory = QDir::toNativeSeparators(directory);
-            clean = false;
+            cleanedDirectory = QDir::cleanPath(directory);
+            args.append(Ombrix::replacePath(text, Ombrix::scRelocatable, directory, false));
+            continue;
         }
-        args.append(Ombrix::replacePath(text, Ombrix::scRelocatable, directory, clean));
+        args.append(Ombrix::replaceCleanedPrefix(text, cleanedRelocatable(), cleanedDirectory));
     }
 
     QVariantMap values;
     for (const SavedOperationTexts::Value &saved : texts.values) {
         QVariant variant;
-        if (!readSavedValue(saved, directory, &variant)) {
+        if (!readSavedValue(saved, cleanedDirectory, &variant)) {
             qCWarning(Ombrix::lcInstallerInstallLog)
                 << "Damaged value" << saved.name << "in operation" << m_name;
             return false;

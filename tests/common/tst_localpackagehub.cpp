@@ -249,6 +249,11 @@ void tst_LocalPackageHub::readTexts_data()
                                                 "<Title> a <b> </b>c<!--x--> </Title></Package></Packages>")
                                   << QStringList {"A"} << " a c"
                                   << "";
+    QTest::newRow("plain form with references") << QByteArray(
+        "<Packages>\n <Package>\n  <Name>A</Name>\n  <Title> &amp;&#x20;<b>&#xa0;</b> </Title>\n"
+        "  <Version inheritVersionFrom=\"a&#9;b&quot;\">1</Version>\n  <Empty/>\n </Package>\n</Packages>\n")
+                                                << QStringList {"A"} << " & "
+                                                << "a\tb\"";
     QTest::newRow("no-break space") << QByteArray("<Packages><Package><Name>A</Name><Title>\xc2\xa0</Title>"
                                                   "</Package></Packages>")
                                     << QStringList {"A"} << ""
