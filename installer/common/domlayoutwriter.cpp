@@ -122,8 +122,9 @@ void DomLayoutWriter::openTag(QLatin1String tag, const QVector<QPair<QLatin1Stri
 
 void DomLayoutWriter::indentLine()
 {
+    // Grown in place: no string of spaces made for every line.
     if (m_indent > 0)
-        m_out->append(QString(m_open.size() * m_indent, QLatin1Char(' ')));
+        m_out->resize(m_out->size() + m_open.size() * m_indent, QLatin1Char(' '));
 }
 
 } // namespace Ombrix

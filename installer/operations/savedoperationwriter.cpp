@@ -1,62 +1,9 @@
 #include "savedoperationwriter.h"
 
+#include "domlayoutwriter.h"
 #include "updateoperation.h"
 
-#include <cstring>
-
 namespace ZelUpdater {
-
-namespace {
-
-// The document writer's rules: "<" and "&" always, ">" only where it would close "]]>", a carriage
-// return always (a parser would fold it into a line end). In attributes also the quote, and line
-// ends and tabs, which a parser would turn into spaces. Anything else passes through as it is.
-const char *entity(const QString &text, int i, bool attribute)
-{
-    switch (text.at(i).unicode()) {
-    case '<':
-        return "&lt;";
-    case '&':
-        return "&amp;";
-    case '>':
-        return i >= 2 && text.at(i - 1) == QLatin1Char(']') && text.at(i - 2) == QLatin1Char(']') ? "&gt;"
-                                                                                                  : nullptr;
-    case '\r':
-        return "&#xd;";
-    case '"':
-        return attribute ? "&quot;" : nullptr;
-    case '\n':
-        return attribute ? "&#xa;" : nullptr;
-    case '\t':
-        return attribute ? "&#x9;" : nullptr;
-    default:
-        return nullptr;
-    }
-}
-
-void appendEscaped(const QString &text, bool attribute, QString *out)
-{
-    int plain = 0; // start of the run not yet copied
-    for (int i = 0; i < text.size(); ++i) {
-        if (const char *replacement = entity(text, i, attribute)) {
-            out->append(text.constData() + plain, i - plain);
-            out->append(QLatin1String(replacement));
-            plain = i + 1;
-        }
-    }
-    out->append(text.constData() + plain, text.size() - plain);
-}
-
-// Type names are plain identifiers but for templates such as "QList<int>".
-void appendTypeName(const char *typeName, QString *out)
-{
-    if (typeName && std::strpbrk(typeName, "<>&\"\r\n\t"))
-        appendEscaped(QString::fromLatin1(typeName), true, out);
-    else
-        out->append(QLatin1String(typeName));
-}
-
-} // namespace
 
 const QString &SavedOperationWriter::text(const UpdateOperation &operation)
 {
@@ -67,35 +14,29 @@ const QString &SavedOperationWriter::text(const UpdateOperation &operation)
 
 void SavedOperationWriter::write(const SavedForm &form, QString *out)
 {
-    out->append(QLatin1String("<operation>\n"));
+    Ombrix::DomLayoutWriter xml(out, 1);
+    xml.startElement(QLatin1String("operation"));
     if (form.arguments.isEmpty()) {
-        out->append(QLatin1String(" <arguments/>\n"));
+        xml.emptyElement(QLatin1String("arguments"));
     } else {
-        out->append(QLatin1String(" <arguments>\n"));
-        for (const QString &argument : form.arguments) {
-            out->append(QLatin1String("  <argument>"));
-            appendEscaped(argument, false, out);
-            out->append(QLatin1String("</argument>\n"));
-        }
-        out->append(QLatin1String(" </arguments>\n"));
+        xml.startElement(QLatin1String("arguments"));
+        for (const QString &argument : form.arguments)
+            xml.textElement(QLatin1String("argument"), argument);
+        xml.endElement();
     }
 
     if (form.hasValues && form.values.isEmpty()) {
-        out->append(QLatin1String(" <values/>\n"));
+        xml.emptyElement(QLatin1String("values"));
     } else if (form.hasValues) {
-        out->append(QLatin1String(" <values>\n"));
+        xml.startElement(QLatin1String("values"));
         for (const SavedFormValue &value : form.values) {
-            out->append(QLatin1String("  <value name=\""));
-            appendEscaped(value.name, true, out);
-            out->append(QLatin1String("\" type=\""));
-            appendTypeName(value.typeName, out);
-            out->append(QLatin1String("\">"));
-            appendEscaped(value.text, false, out);
-            out->append(QLatin1String("</value>\n"));
+            xml.textElement(QLatin1String("value"), value.text,
+                            {{QLatin1String("name"), value.name},
+                             {QLatin1String("type"), QString::fromLatin1(value.typeName)}});
         }
-        out->append(QLatin1String(" </values>\n"));
+        xml.endElement();
     }
-    out->append(QLatin1String("</operation>\n"));
+    xml.endElement();
 }
 
 } // namespace ZelUpdater

@@ -13,7 +13,7 @@ class UpdateOperation;
 // without a document: the very text UpdateOperation::toXml().toString(1) gives (one space of
 // indent per level, a line end after every element, the document writer's escaping), except that a
 // value's attributes always come in the order name, type, where the document's order is that of a
-// hash. Keeps its buffers between calls, so that writing many operations allocates little; the
+// hash. Keeps its buffer between calls, so that writing many operations allocates little; the
 // returned text stays valid until the next call. Not thread-safe; never fails.
 class SavedOperationWriter
 {
