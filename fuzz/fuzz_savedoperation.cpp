@@ -5,8 +5,6 @@
 #include "savedoperationwriter.h"
 #include "updateoperation.h"
 
-#include <QRegularExpression>
-
 using ZelUpdater::UpdateOperation;
 
 namespace {
@@ -25,22 +23,6 @@ public:
     bool testOperation() override { return true; }
 };
 
-// The DOM parser cuts a reference to a character beyond the basic plane to 16 bits; the streaming
-// readers give the character itself.
-bool refersBeyondBasicPlane(const QString &xml)
-{
-    static const QRegularExpression reference(QStringLiteral("&#(x[0-9a-fA-F]+|[0-9]+);"));
-    for (QRegularExpressionMatchIterator it = reference.globalMatch(xml); it.hasNext();) {
-        const QString number = it.next().captured(1);
-        bool ok = false;
-        const qulonglong value = number.startsWith(QLatin1Char('x')) ? number.mid(1).toULongLong(&ok, 16)
-                                                                     : number.toULongLong(&ok, 10);
-        if (!ok || value > 0xffff)
-            return true;
-    }
-    return false;
-}
-
 void compareWithDom(const QString &xml)
 {
     ZelUpdater::SavedOperationTexts streamed;
@@ -56,7 +38,7 @@ void compareWithDom(const QString &xml)
             && streamed.values.at(i).type == dom.values.at(i).type
             && streamed.values.at(i).text == dom.values.at(i).text;
     }
-    if (!same && !refersBeyondBasicPlane(xml))
+    if (!same && !FuzzSupport::refersBeyondBasicPlane(xml))
         FuzzSupport::fail("the streaming reader and the DOM read different texts", xml);
 }
 

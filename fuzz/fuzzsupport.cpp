@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -53,6 +54,20 @@ void fail(const char *what, const QString &detail)
 {
     std::fprintf(stderr, "==FUZZ== %s: %s\n", what, qPrintable(detail));
     std::abort();
+}
+
+bool refersBeyondBasicPlane(const QString &xml)
+{
+    static const QRegularExpression reference(QStringLiteral("&#(x[0-9a-fA-F]+|[0-9]+);"));
+    for (QRegularExpressionMatchIterator it = reference.globalMatch(xml); it.hasNext();) {
+        const QString number = it.next().captured(1);
+        bool ok = false;
+        const qulonglong value = number.startsWith(QLatin1Char('x')) ? number.mid(1).toULongLong(&ok, 16)
+                                                                     : number.toULongLong(&ok, 10);
+        if (!ok || value > 0xffff)
+            return true;
+    }
+    return false;
 }
 
 } // namespace FuzzSupport

@@ -20,6 +20,11 @@ class PlainXmlScanner
 public:
     enum Stop { AtEnd, NeedsDom };
     enum Token { NoToken, StartElement, EndElement, Characters };
+    struct Attribute
+    {
+        QStringView name;
+        QString value;
+    };
 
     explicit PlainXmlScanner(QStringView content);
 
@@ -36,16 +41,14 @@ public:
     bool isDomText() const;
     QString elementText();
     QString attributeValue(const QString &name) const;
+    // Of the current start element, in the order written.
+    const QVector<Attribute> &attributes() const { return m_attributes; }
+    // The text of the current character data, references replaced.
+    const QString &characters() const { return m_characters; }
     // Comments and processing instructions are never read: the scanner stops at them.
     bool isCommentOrInstruction() const { return false; }
 
 private:
-    struct Attribute
-    {
-        QStringView name;
-        QString value;
-    };
-
     bool readMarkup();
     bool readStartTag();
     bool readEndTag();
