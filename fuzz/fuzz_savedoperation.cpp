@@ -5,6 +5,8 @@
 #include "savedoperationwriter.h"
 #include "updateoperation.h"
 
+#include <QRegularExpression>
+
 using ZelUpdater::UpdateOperation;
 
 namespace {
