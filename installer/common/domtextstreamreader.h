@@ -32,7 +32,6 @@ public:
     // Stops reading with the given cause, for what the caller finds it cannot read like the DOM parser.
     void stop(Stop why);
 
-    const QXmlStreamReader &stream() const { return m_reader; }
     bool isStartElement() const { return m_reader.isStartElement(); }
     bool isEndElement() const { return m_reader.isEndElement(); }
     QStringView qualifiedName() const { return m_reader.qualifiedName(); }

@@ -12,10 +12,8 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QVariant>
-#include <QXmlStreamReader>
 #include <private/qabstractfileengine_p.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>

@@ -105,6 +105,12 @@ bool PlainXmlScanner::next()
     return read;
 }
 
+void PlainXmlScanner::stop()
+{
+    m_done = true;
+    m_stop = NeedsDom;
+}
+
 bool PlainXmlScanner::isDomText() const
 {
     return m_token == Characters

@@ -30,7 +30,6 @@ public:
 
     bool next();
     Stop stopped() const { return m_stop; }
-    void stop() { m_done = true, m_stop = NeedsDom; }
 
     Token token() const { return m_token; }
     bool isStartElement() const { return m_token == StartElement; }
@@ -49,6 +48,7 @@ public:
     bool isCommentOrInstruction() const { return false; }
 
 private:
+    void stop();
     bool readMarkup();
     bool readStartTag();
     bool readEndTag();

@@ -510,14 +510,8 @@ bool UpdateOperation::fromXml(const QString &xml)
 
 namespace {
 
-const QString &cleanedRelocatable()
-{
-    static const QString cleaned = QDir::cleanPath(Ombrix::scRelocatable);
-    return cleaned;
-}
-
-// Decodes the text of a saved value, its paths moved below the cleaned directory; false when it is
-// damaged.
+// Decodes the text of a saved value, its paths moved below the cleaned directory (the placeholder is a
+// clean path already); false when it is damaged.
 bool readSavedValue(const SavedOperationTexts::Value &saved, const QString &cleanedDirectory, QVariant *value)
 {
     const QString &typeName = saved.type;
@@ -544,11 +538,11 @@ bool readSavedValue(const SavedOperationTexts::Value &saved, const QString &clea
         if (type == QMetaType::QStringList) {
             QStringList list = variant.toStringList();
             for (QString &entry : list)
-                entry = Ombrix::replaceCleanedPrefix(entry, cleanedRelocatable(), cleanedDirectory);
+                entry = Ombrix::replaceCleanedPrefix(entry, Ombrix::scRelocatable, cleanedDirectory);
             variant = list;
         }
     } else if (type == QMetaType::QString) {
-        variant = Ombrix::replaceCleanedPrefix(text, cleanedRelocatable(), cleanedDirectory);
+        variant = Ombrix::replaceCleanedPrefix(text, Ombrix::scRelocatable, cleanedDirectory);
     }
     *value = variant;
     return true;
@@ -576,7 +570,7 @@ bool UpdateOperation::fromSavedTexts(const SavedOperationTexts &texts)
             args.append(Ombrix::replacePath(text, Ombrix::scRelocatable, directory, false));
             continue;
         }
-        args.append(Ombrix::replaceCleanedPrefix(text, cleanedRelocatable(), cleanedDirectory));
+        args.append(Ombrix::replaceCleanedPrefix(text, Ombrix::scRelocatable, cleanedDirectory));
     }
 
     QVariantMap values;
