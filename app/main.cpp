@@ -1,6 +1,7 @@
 #include "commandlineinterface.h"
 #include "commandlineparser.h"
 #include "errors.h"
+#include "hugepageheap.h"
 #include "loggingutils.h"
 #include "ombrixbase.h"
 #include "selfrestarter.h"
@@ -185,6 +186,7 @@ int normalRoad(int argc, char *argv[], const CommandLineParser &parser)
 
 int main(int argc, char *argv[])
 {
+    Ombrix::HugePageHeap::reserve();
     prepareProcess();
 
     CommandLineParser parser;

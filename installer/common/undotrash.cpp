@@ -2,11 +2,13 @@
 
 #include "systemcalls.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThreadPool>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Ombrix {
@@ -62,12 +65,25 @@ bool isDotOrDotDot(const char *name)
     return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
 }
 
-// Whether the directory, no link, holds no entry but the one named (none when the name is empty).
-// Reads only as far as its first other entry, in small portions: the directory an undo step checks
-// may hold thousands of entries of other components.
+// Whether a directory's link count shows a subdirectory in it: its own entry and "." count two, each
+// subdirectory's ".." one more. File systems that do not count (they report one) show none.
+bool countsSubdirectory(int descriptor)
+{
+    struct stat status;
+    return ::fstat(descriptor, &status) == 0 && status.st_nlink > 2;
+}
+
+// Whether the path is a directory, no link, that holds no entry but the one named (none when the
+// name is empty).
+// Reads only as far as its first other entry, in small portions, and not at all when the link count
+// shows a subdirectory: the directory an undo step checks may hold thousands of entries of other
+// components, and reading the first portion of a large indexed directory sorts a whole block of them.
 bool holdsOnly(const QString &path, const QByteArray &name = QByteArray())
 {
     if (SystemCalls::isServedByHelper()) {
+        const QFileInfo info(path);
+        if (!info.isDir() || info.isSymLink())
+            return false;
         const QStringList entries = QDir(path).entryList(AnyEntry);
         return entries.isEmpty() || entries == QStringList(QFile::decodeName(name));
     }
@@ -75,6 +91,10 @@ bool holdsOnly(const QString &path, const QByteArray &name = QByteArray())
         = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
         return false;
+    if (countsSubdirectory(descriptor)) {
+        ::close(descriptor);
+        return false;
+    }
     alignas(dirent64) char buffer[512];
     ssize_t size = 0;
     bool only = true;
@@ -173,6 +193,7 @@ QString UndoTrash::directoryFor(const QString &toolPath)
 
 bool UndoTrash::open(const QString &directory)
 {
+    waitForDiscard();
     QMutexLocker locker(&m_mutex);
     if (!QDir().mkpath(directory))
         return false;
@@ -236,8 +257,7 @@ bool UndoTrash::take(const QString &path)
 bool UndoTrash::takeEmptyDirectory(const QString &path, bool *leftToCaller)
 {
     const bool open = isOpen();
-    const QFileInfo info(path);
-    const bool emptyDirectory = open && info.isDir() && !info.isSymLink() && holdsOnly(path);
+    const bool emptyDirectory = open && holdsOnly(path);
     const bool taken = emptyDirectory && take(path);
     if (leftToCaller)
         *leftToCaller = !open || (emptyDirectory && !taken);
@@ -251,6 +271,7 @@ bool UndoTrash::takeDirectoryHoldingOnly(const QString &path, const QString &ent
 
 int UndoTrash::restore(const QString &directory)
 {
+    waitForDiscard();
     QFile list(QDir(directory).filePath(QLatin1String(ListName)));
     if (!list.open(QIODevice::ReadOnly)) {
         // Without its list, the rest of a discard cut short.
@@ -280,13 +301,45 @@ int UndoTrash::restore(const QString &directory)
 
 void UndoTrash::discard(const QString &directory)
 {
+    waitForDiscard();
+    if (removeList(directory))
+        removeContent(directory);
+}
+
+void UndoTrash::discardInBackground(const QString &directory)
+{
+    if (SystemCalls::isServedByHelper() || !QCoreApplication::instance()) {
+        discard(directory);
+        return;
+    }
+    waitForDiscard();
+    if (!removeList(directory))
+        return;
+    UndoTrash *trash = instance();
+    QMutexLocker locker(&trash->m_discardMutex);
+    trash->m_discard = QtConcurrent::run([directory] { removeContent(directory); });
+}
+
+void UndoTrash::waitForDiscard()
+{
+    UndoTrash *trash = instance();
+    QMutexLocker locker(&trash->m_discardMutex);
+    trash->m_discard.waitForFinished();
+}
+
+// Without its list the trash holds nothing that a restore would put back: true when it is gone.
+bool UndoTrash::removeList(const QString &directory)
+{
     const QFileInfo info(directory);
     if (!info.isDir() || info.isSymLink())
-        return;
+        return false;
+    const QDir trash(directory);
+    return QFile::remove(trash.filePath(QLatin1String(ListName))) || !trash.exists(QLatin1String(ListName));
+}
+
+void UndoTrash::removeContent(const QString &directory)
+{
     QDir trash(directory);
-    // Without its list the trash holds nothing that a restore would put back.
-    if (!QFile::remove(trash.filePath(QLatin1String(ListName))) && trash.exists(QLatin1String(ListName)))
-        return;
     // Through the privileged helper the entries go one after the other on this thread's
     // connection, as everything else.
     if (!SystemCalls::isServedByHelper())

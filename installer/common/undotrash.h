@@ -1,6 +1,7 @@
 #ifndef OMBRIX_UNDOTRASH_H
 #define OMBRIX_UNDOTRASH_H
 
+#include <QFuture>
 #include <QMutex>
 #include <QString>
 
@@ -18,9 +19,11 @@ namespace Ombrix {
 // is empty, takeDirectoryHoldingOnly() for a directory with the one file the step removes. Entries of
 // older trashes, in the trash directory itself, are restored alike. restore() moves every entry
 // back; discard() removes the trash once the road has committed, its list first, so that a discard
-// cut short puts nothing back. One process-wide instance; take() is thread-safe. Never throws. A
-// list that the privileged helper serves is opened by each take() on its own thread, since a file
-// served by the helper talks through a socket of the thread that opened it; a local list stays open.
+// cut short puts nothing back; discardInBackground() removes the list alike and leaves the entries to
+// a thread of the global pool, which the application waits for when it ends. One process-wide
+// instance; take() is thread-safe. Never throws. A list that the privileged helper serves is opened
+// by each take() on its own thread, since a file served by the helper talks through a socket of the
+// thread that opened it; a local list stays open.
 class UndoTrash
 {
 public:
@@ -45,12 +48,22 @@ public:
     // Puts every file of the trash back where it was and removes the trash; the number restored.
     static int restore(const QString &directory);
     static void discard(const QString &directory);
+    // Once the list is gone the road is final; freeing the entries' space waits on the device, so
+    // it runs while the caller goes on. Opening, restoring or discarding a trash waits for it first.
+    // Through the privileged helper, or without an application to wait for it, as discard().
+    static void discardInBackground(const QString &directory);
+    // Waits until a discard in the background has finished.
+    static void waitForDiscard();
 
 private:
     UndoTrash();
     bool appendToList(const QByteArray &line);
+    static bool removeList(const QString &directory);
+    static void removeContent(const QString &directory);
 
     mutable QMutex m_mutex;
+    QMutex m_discardMutex;
+    QFuture<void> m_discard;
     QString m_directory;
     std::unique_ptr<QFile> m_list;
     bool m_listPerTake = false; // served by the helper: opened by each take()

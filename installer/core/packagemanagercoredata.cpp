@@ -14,7 +14,7 @@ QString targetDirKey()
 }
 
 // One left-to-right pass over text or bytes: delimiters pair in order, and every name between a
-// pair is replaced by what lookup gives for it.
+// pair is replaced by what lookup gives for it. Text without a pair is given back as it is, shared.
 template<typename Text, typename Delimiter, typename Lookup>
 Text replaceAtNames(const Text &text, Delimiter delimiter, Lookup lookup)
 {
@@ -31,6 +31,8 @@ Text replaceAtNames(const Text &text, Delimiter delimiter, Lookup lookup)
         result += lookup(text.mid(first + 1, second - first - 1));
         pos = second + 1;
     }
+    if (pos == 0)
+        return text;
     result.append(text.constData() + pos, text.size() - pos);
     return result;
 }

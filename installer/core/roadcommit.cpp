@@ -101,7 +101,7 @@ void RoadCommit::removeFile(const QString &fileName)
 void RoadCommit::commit()
 {
     if (m_files.isEmpty()) {
-        UndoTrash::discard(UndoTrash::directoryFor(m_toolPath));
+        UndoTrash::discardInBackground(UndoTrash::directoryFor(m_toolPath));
         return;
     }
     const QString journal = journalName(m_toolPath);
@@ -112,7 +112,7 @@ void RoadCommit::commit()
     for (const QString &file : qAsConst(m_removed))
         QFile::remove(file);
     syncDirectory(journal);
-    UndoTrash::discard(UndoTrash::directoryFor(m_toolPath));
+    UndoTrash::discardInBackground(UndoTrash::directoryFor(m_toolPath));
     QFile::remove(journal);
 }
 

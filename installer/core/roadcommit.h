@@ -9,10 +9,10 @@ namespace Ombrix {
 // components, each written completely as "<name>.new", replace their old versions together. Before
 // the first rename a journal "<tool>.commit" lists them, and the files the commit removes (a data
 // file the new tool carries itself); after the last rename and removal the road's undo trash and
-// then the journal go. A start that finds the journal completes the renames; one that finds ".new"
-// files without it removes them and puts the trash's files back, so the installation is the state
-// before the road or the state after it. Paths are absolute. Not
-// thread-safe; commit() throws Ombrix::Error, recover() never throws.
+// then the journal go (the trash's list at once, its entries in the background). A start that finds
+// the journal completes the renames; one that finds ".new" files without it removes them and puts
+// the trash's files back, so the installation is the state before the road or the state after it.
+// Paths are absolute. Not thread-safe; commit() throws Ombrix::Error, recover() never throws.
 class RoadCommit
 {
 public:

@@ -47,6 +47,15 @@ public:
         return taken;
     }
 
+    // Takes the one file of the product named.
+    bool takeAllOf(const QString &name)
+    {
+        UndoTrash *undo = UndoTrash::instance();
+        const bool taken = undo->open(trash) && undo->take(product + QLatin1Char('/') + name);
+        undo->close();
+        return taken;
+    }
+
     QTemporaryDir dir;
     const QString product;
     const QString trash;
@@ -62,6 +71,7 @@ private slots:
     void restoresDirectoriesWithTheirFiles();
     void takesOnlyEmptyDirectories();
     void discardRemovesEverything();
+    void discardInBackgroundEndsTheRoadAtOnce();
     void discardCutShortRestoresNothing();
     void takesDirectoryWithItsOnlyEntry_data();
     void takesDirectoryWithItsOnlyEntry();
@@ -105,9 +115,17 @@ void tst_UndoTrash::takesOnlyEmptyDirectories()
     QVERIFY(!undo->takeEmptyDirectory(link, &leftToCaller));
     QVERIFY(!leftToCaller);
     QVERIFY(!undo->takeEmptyDirectory(lib + QLatin1String("/a.so")));
+    // A directory that holds only an empty directory is taken once that one is.
+    const QString outer = fixture.product + QLatin1String("/outer");
+    QVERIFY(QDir().mkpath(outer + QLatin1String("/inner")));
+    QVERIFY(!undo->takeEmptyDirectory(outer, &leftToCaller));
+    QVERIFY(!leftToCaller);
+    QVERIFY(undo->takeEmptyDirectory(outer + QLatin1String("/inner")));
+    QVERIFY(undo->takeEmptyDirectory(outer));
     undo->close();
 
-    QCOMPARE(UndoTrash::restore(fixture.trash), 0);
+    QCOMPARE(UndoTrash::restore(fixture.trash), 2);
+    QVERIFY(QFileInfo(outer + QLatin1String("/inner")).isDir());
     QCOMPARE(readFile(lib + QLatin1String("/a.so")), QByteArray("a"));
     QVERIFY(QFileInfo(link).isSymLink());
 }
@@ -123,6 +141,31 @@ void tst_UndoTrash::discardRemovesEverything()
     UndoTrash::discard(fixture.trash);
     QVERIFY(!QFileInfo::exists(fixture.trash));
     QCOMPARE(QDir(fixture.product).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_UndoTrash::discardInBackgroundEndsTheRoadAtOnce()
+{
+    TrashFixture fixture;
+    QVERIFY(fixture.takeAll());
+    UndoTrash::discardInBackground(fixture.trash);
+    // The list goes before the call returns: from then on nothing is put back.
+    QVERIFY(!QFileInfo::exists(fixture.trash + QLatin1String("/list")));
+
+    // The next road's trash waits for the entries to go; only its own come back.
+    writeFile(fixture.product + QLatin1String("/new.so"), "new");
+    UndoTrash *undo = UndoTrash::instance();
+    QVERIFY(undo->open(fixture.trash));
+    QVERIFY(undo->take(fixture.product + QLatin1String("/new.so")));
+    undo->close();
+    QCOMPARE(UndoTrash::restore(fixture.trash), 1);
+    QCOMPARE(QDir(fixture.product).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList(QStringLiteral("new.so")));
+    QVERIFY(!QFileInfo::exists(fixture.trash));
+
+    QVERIFY(fixture.takeAllOf(QStringLiteral("new.so")));
+    UndoTrash::discardInBackground(fixture.trash);
+    UndoTrash::waitForDiscard();
+    QVERIFY(!QFileInfo::exists(fixture.trash));
 }
 
 void tst_UndoTrash::discardCutShortRestoresNothing()
