@@ -32,6 +32,8 @@ const char ListName[] = "list";
 // file system while it holds the lock of the folder it was in, so one folder would take them one at
 // a time. As many removals are in flight at once while a trash is emptied.
 constexpr int Buckets = 32;
+// Directories an undo pass empties, removed at once.
+constexpr int RemovingThreads = 2;
 
 QString bucketName(int bucket)
 {
@@ -212,12 +214,21 @@ bool UndoTrash::open(const QString &directory)
                    highestListedEntry(QDir(directory).filePath(QLatin1String(ListName))));
     for (int bucket = 0; bucket < Buckets; ++bucket)
         QDir(directory).mkdir(bucketName(bucket));
+    if (!m_listPerTake) {
+        m_removals = std::make_unique<QThreadPool>();
+        m_removals->setMaxThreadCount(RemovingThreads);
+    }
     return true;
 }
 
 void UndoTrash::close()
 {
+    waitForRemovals();
+    takeEmptiedDirectories();
     QMutexLocker locker(&m_mutex);
+    m_removals.reset();
+    m_removalParents.clear();
+    m_takenWhenEmptied.clear();
     m_list.reset();
     m_listPerTake = false;
     m_directory.clear();
@@ -259,6 +270,11 @@ bool UndoTrash::takeEmptyDirectory(const QString &path, bool *leftToCaller)
     const bool open = isOpen();
     const bool emptyDirectory = open && holdsOnly(path);
     const bool taken = emptyDirectory && take(path);
+    if (open && !emptyDirectory) {
+        QMutexLocker locker(&m_mutex);
+        if (m_removalParents.contains(QDir::cleanPath(path)) && !m_takenWhenEmptied.contains(path))
+            m_takenWhenEmptied.append(path);
+    }
     if (leftToCaller)
         *leftToCaller = !open || (emptyDirectory && !taken);
     return taken;
@@ -266,12 +282,55 @@ bool UndoTrash::takeEmptyDirectory(const QString &path, bool *leftToCaller)
 
 bool UndoTrash::takeDirectoryHoldingOnly(const QString &path, const QString &entryName)
 {
-    return isOpen() && !entryName.isEmpty() && holdsOnly(path, QFile::encodeName(entryName)) && take(path);
+    if (!isOpen() || entryName.isEmpty() || !holdsOnly(path, QFile::encodeName(entryName)))
+        return false;
+    // Through the privileged helper the directory goes with its entry, in one move.
+    if (SystemCalls::isServedByHelper())
+        return take(path);
+    if (!take(QDir(path).filePath(entryName)))
+        return false;
+    removeDirectoryMeanwhile(path);
+    return true;
+}
+
+// Removes the directory, if it is still empty, on a thread of the trash's own.
+void UndoTrash::removeDirectoryMeanwhile(const QString &path)
+{
+    QMutexLocker locker(&m_mutex);
+    const QByteArray name = QFile::encodeName(path);
+    if (!m_removals) {
+        ::rmdir(name.constData());
+        return;
+    }
+    m_removalParents.insert(QFileInfo(QDir::cleanPath(path)).path());
+    m_removals->start([name] { ::rmdir(name.constData()); });
+}
+
+// The directories an undo step asked to take while directories still going kept them from empty.
+void UndoTrash::takeEmptiedDirectories()
+{
+    QStringList directories;
+    {
+        QMutexLocker locker(&m_mutex);
+        directories.swap(m_takenWhenEmptied);
+    }
+    for (const QString &directory : qAsConst(directories)) {
+        if (holdsOnly(directory))
+            take(directory);
+    }
+}
+
+void UndoTrash::waitForRemovals()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_removals)
+        m_removals->waitForDone();
 }
 
 int UndoTrash::restore(const QString &directory)
 {
     waitForDiscard();
+    instance()->waitForRemovals();
     QFile list(QDir(directory).filePath(QLatin1String(ListName)));
     if (!list.open(QIODevice::ReadOnly)) {
         // Without its list, the rest of a discard cut short.

@@ -75,6 +75,7 @@ private slots:
     void discardCutShortRestoresNothing();
     void takesDirectoryWithItsOnlyEntry_data();
     void takesDirectoryWithItsOnlyEntry();
+    void takesDirectoriesEmptiedMeanwhile();
     void reopenedTrashKeepsItsEntries();
     void restoresListedEntriesOnly_data();
     void restoresListedEntriesOnly();
@@ -217,6 +218,33 @@ void tst_UndoTrash::takesDirectoryWithItsOnlyEntry()
     QCOMPARE(UndoTrash::restore(fixture.trash), taken ? 1 : 0);
     QCOMPARE(readFile(fixture.product + QLatin1String("/record/1.0data.txt")), QByteArray("record"));
     QVERIFY(QFileInfo(fixture.product + QLatin1String("/link")).isSymLink());
+}
+
+void tst_UndoTrash::takesDirectoriesEmptiedMeanwhile()
+{
+    TrashFixture fixture;
+    const QString records = fixture.product + QLatin1String("/records");
+    for (const char *name : {"a", "b"}) {
+        QVERIFY(QDir().mkpath(records + QLatin1Char('/') + QLatin1String(name)));
+        writeFile(records + QLatin1Char('/') + QLatin1String(name) + QLatin1String("/1.0data.txt"), name);
+    }
+
+    // As an undo pass does: each record, then the folder of records, asked for when it may be empty.
+    UndoTrash *undo = UndoTrash::instance();
+    QVERIFY(undo->open(fixture.trash));
+    for (const char *name : {"a", "b"}) {
+        QVERIFY(undo->takeDirectoryHoldingOnly(records + QLatin1Char('/') + QLatin1String(name),
+                                               QStringLiteral("1.0data.txt")));
+        bool leftToCaller = true;
+        undo->takeEmptyDirectory(records, &leftToCaller);
+        QVERIFY(!leftToCaller);
+    }
+    undo->close();
+    QVERIFY(!QFileInfo::exists(records));
+
+    QCOMPARE(UndoTrash::restore(fixture.trash), 3);
+    QCOMPARE(readFile(records + QLatin1String("/a/1.0data.txt")), QByteArray("a"));
+    QCOMPARE(readFile(records + QLatin1String("/b/1.0data.txt")), QByteArray("b"));
 }
 
 void tst_UndoTrash::reopenedTrashKeepsItsEntries()
