@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -132,38 +133,45 @@ std::vector<std::pair<QString, bool>> entriesOf(const QString &directory)
 }
 
 // Removes an entry of a folder: a file or an empty directory with one call, a directory with
-// content after its entries. A link is removed, never followed.
-void removeEntry(const QDir &folder, const std::pair<QString, bool> &entry)
+// content after its entries. A link is removed, never followed. Plain system calls only: a trash
+// emptied in the background must not reach for the privileged helper's client, which the ending
+// application may be taking down meanwhile.
+void removeEntry(const QString &folder, const std::pair<QString, bool> &entry)
 {
-    const QString path = folder.filePath(entry.first);
+    const QString path = folder + QLatin1Char('/') + entry.first;
     const QByteArray name = QFile::encodeName(path);
-    const bool removed = entry.second ? SystemCalls::rmdir(name.constData()) == 0
-                                      : SystemCalls::unlink(name.constData()) == 0;
+    const bool removed = entry.second ? ::rmdir(name.constData()) == 0 : ::unlink(name.constData()) == 0;
     if (removed || (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST))
         return;
-    const QDir directory(path);
     for (const std::pair<QString, bool> &inner : entriesOf(path))
-        removeEntry(directory, inner);
-    SystemCalls::rmdir(name.constData());
+        removeEntry(path, inner);
+    ::rmdir(name.constData());
 }
 
 // A removal waits on the device (a file system that discards freed blocks waits for each discard)
 // far longer than on the processor, and the device serves many at once: the folders of the trash
 // are emptied on as many threads, each taking the next folder.
-void removeEntries(const QDir &trash, const std::vector<std::pair<QString, bool>> &entries)
+void removeEntries(const QString &trash, const std::vector<std::pair<QString, bool>> &entries)
 {
     std::atomic<size_t> next {0};
     const auto removeNext = [&trash, &entries, &next] {
         for (size_t i = next++; i < entries.size(); i = next++)
             removeEntry(trash, entries[i]);
     };
-    const int threads = int(std::min<size_t>(entries.size(), Buckets));
-    QThreadPool pool;
-    pool.setMaxThreadCount(qMax(1, threads));
-    for (int i = 1; i < threads; ++i)
-        pool.start(removeNext);
+    std::vector<std::thread> threads;
+    const size_t count = std::min<size_t>(entries.size(), Buckets);
+    for (size_t i = 1; i < count; ++i)
+        threads.emplace_back(removeNext);
     removeNext();
-    pool.waitForDone();
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
+// Removes the trash on this process's own, with its entries.
+void removeLocally(const QString &directory)
+{
+    removeEntries(directory, entriesOf(directory));
+    ::rmdir(QFile::encodeName(directory).constData());
 }
 
 // The highest entry number that the list of the trash names.
@@ -376,7 +384,7 @@ void UndoTrash::discardInBackground(const QString &directory)
         return;
     UndoTrash *trash = instance();
     QMutexLocker locker(&trash->m_discardMutex);
-    trash->m_discard = QtConcurrent::run([directory] { removeContent(directory); });
+    trash->m_discard = QtConcurrent::run([directory] { removeLocally(directory); });
 }
 
 void UndoTrash::waitForDiscard()
@@ -398,12 +406,12 @@ bool UndoTrash::removeList(const QString &directory)
 
 void UndoTrash::removeContent(const QString &directory)
 {
-    QDir trash(directory);
     // Through the privileged helper the entries go one after the other on this thread's
     // connection, as everything else.
-    if (!SystemCalls::isServedByHelper())
-        removeEntries(trash, entriesOf(directory));
-    trash.removeRecursively();
+    if (SystemCalls::isServedByHelper())
+        QDir(directory).removeRecursively();
+    else
+        removeLocally(directory);
 }
 
 } // namespace Ombrix

@@ -1,3 +1,4 @@
+#include "remoteclient.h"
 #include "undotrash.h"
 
 #include <QtTest>
@@ -72,6 +73,7 @@ private slots:
     void takesOnlyEmptyDirectories();
     void discardRemovesEverything();
     void discardInBackgroundEndsTheRoadAtOnce();
+    void discardInBackgroundLeavesTheHelperClientAlone();
     void discardCutShortRestoresNothing();
     void takesDirectoryWithItsOnlyEntry_data();
     void takesDirectoryWithItsOnlyEntry();
@@ -166,6 +168,30 @@ void tst_UndoTrash::discardInBackgroundEndsTheRoadAtOnce()
     QVERIFY(fixture.takeAllOf(QStringLiteral("new.so")));
     UndoTrash::discardInBackground(fixture.trash);
     UndoTrash::waitForDiscard();
+    QVERIFY(!QFileInfo::exists(fixture.trash));
+}
+
+void tst_UndoTrash::discardInBackgroundLeavesTheHelperClientAlone()
+{
+    TrashFixture fixture;
+    UndoTrash *undo = UndoTrash::instance();
+    QVERIFY(undo->open(fixture.trash));
+    for (int i = 0; i < 1000; ++i) {
+        const QString path = fixture.product + QLatin1String("/lib/") + QString::number(i);
+        writeFile(path, "x");
+        QVERIFY(undo->take(path));
+    }
+    undo->close();
+
+    // An ending application takes its helper client down while the trash is still being emptied.
+    RemoteClient::instance();
+    UndoTrash::discardInBackground(fixture.trash);
+    for (int i = 0; i < 1000; ++i) {
+        RemoteClient::destroy();
+        RemoteClient::instance();
+    }
+    UndoTrash::waitForDiscard();
+    RemoteClient::destroy();
     QVERIFY(!QFileInfo::exists(fixture.trash));
 }
 
