@@ -288,16 +288,19 @@ bool UndoTrash::takeEmptyDirectory(const QString &path, bool *leftToCaller)
     return taken;
 }
 
-bool UndoTrash::takeDirectoryHoldingOnly(const QString &path, const QString &entryName)
+bool UndoTrash::takeWithItsDirectory(const QString &directory, const QString &entryName)
 {
-    if (!isOpen() || entryName.isEmpty() || !holdsOnly(path, QFile::encodeName(entryName)))
+    if (!isOpen() || entryName.isEmpty())
         return false;
-    // Through the privileged helper the directory goes with its entry, in one move.
     if (SystemCalls::isServedByHelper())
-        return take(path);
-    if (!take(QDir(path).filePath(entryName)))
+        return holdsOnly(directory, QFile::encodeName(entryName)) && take(directory);
+    // The directory is not read: a removal fails while it holds anything else.
+    struct stat status;
+    if (::lstat(QFile::encodeName(directory).constData(), &status) != 0 || !S_ISDIR(status.st_mode)
+        || !take(QDir(directory).filePath(entryName))) {
         return false;
-    removeDirectoryMeanwhile(path);
+    }
+    removeDirectoryMeanwhile(directory);
     return true;
 }
 

@@ -19,15 +19,15 @@ namespace Ombrix {
 // appends "<entry> <original path>" to its list, then moves a file to the entry, in one of the
 // folders of the trash directory (on the same file system; anything else is left to the caller to
 // delete); takeEmptyDirectory() does the same for a directory the undo step would remove because it
-// is empty; takeDirectoryHoldingOnly() takes the one file of a directory the step removes and
-// removes the directory, then empty, on a thread of the trash's own (a restore makes it again, as it
-// makes the folders of every entry it puts back). Entries of older trashes, in the trash directory itself,
-// are restored alike. restore() moves every entry back; discard() removes the trash once the road has
-// committed, its list first, so that a discard cut short puts nothing back; discardInBackground() removes the
-// list alike and leaves the entries to a thread of the global pool, which the application waits for when it
-// ends. One process-wide instance; take() is thread-safe. Never throws. A list that the privileged helper
-// serves is opened by each take() on its own thread, since a file served by the helper talks through a socket
-// of the thread that opened it; a local list stays open.
+// is empty; takeWithItsDirectory() takes a file and removes its directory, once empty, on a thread
+// of the trash's own (a restore makes it again, as it makes the folders of every entry it puts back).
+// Entries of older trashes, in the trash directory itself, are restored alike. restore() moves every
+// entry back; discard() removes the trash once the road has committed, its list first, so that a
+// discard cut short puts nothing back; discardInBackground() removes the list alike and leaves the
+// entries to a thread of the global pool, which the application waits for when it ends. One
+// process-wide instance; take() is thread-safe. Never throws. A list that the privileged helper
+// serves is opened by each take() on its own thread, since a file served by the helper talks through
+// a socket of the thread that opened it; a local list stays open.
 class UndoTrash
 {
 public:
@@ -44,15 +44,16 @@ public:
     // True when the directory, empty and no link, is in the trash now; false while the trash is
     // closed, leaving the removal to the caller. leftToCaller, when given, tells whether the caller
     // should still remove the directory: not when it is in the trash or no empty directory. A
-    // directory that holds only directories still going (see takeDirectoryHoldingOnly()) is taken
+    // directory that holds only directories still going (see takeWithItsDirectory()) is taken
     // by close() once they are gone.
     bool takeEmptyDirectory(const QString &path, bool *leftToCaller = nullptr);
-    // True when the directory, no link, held nothing but the entry named and the entry is in the
-    // trash now. The directory goes meanwhile: removing it waits on the device (a file system that
+    // True when the entry named of the directory, no link, is in the trash now. The directory goes
+    // too if that left it empty, meanwhile: removing it waits on the device (a file system that
     // discards freed blocks waits for each discard), and the undo pass need not wait with it.
     // close() waits for the directories still to go, then takes the directories asked for that
-    // they left empty.
-    bool takeDirectoryHoldingOnly(const QString &path, const QString &entryName);
+    // they left empty. Through the privileged helper the directory goes with the entry, in one move,
+    // when it holds nothing else.
+    bool takeWithItsDirectory(const QString &directory, const QString &entryName);
 
     // Puts every file of the trash back where it was and removes the trash; the number restored.
     static int restore(const QString &directory);

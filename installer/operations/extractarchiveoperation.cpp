@@ -646,9 +646,9 @@ void ExtractArchiveOperation::deleteDataFile(const QString &path)
             << QLatin1String(Q_FUNC_INFO) << QLatin1String("data file name cannot be empty.");
         return;
     }
-    // Kept until the road commits, a record directory that holds the record alone goes with it.
+    // Kept until the road commits; a record directory that held the record alone goes too.
     const QFileInfo info(path);
-    if (UndoTrash::instance()->takeDirectoryHoldingOnly(info.absolutePath(), info.fileName()))
+    if (UndoTrash::instance()->takeWithItsDirectory(info.absolutePath(), info.fileName()))
         return;
     if (!deleteFileNowOrLater(path)) {
         qCWarning(lcInstallerInstallLog()).noquote() << QLatin1String("Cannot remove data file") << path;

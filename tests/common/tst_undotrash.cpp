@@ -75,8 +75,8 @@ private slots:
     void discardInBackgroundEndsTheRoadAtOnce();
     void discardInBackgroundLeavesTheHelperClientAlone();
     void discardCutShortRestoresNothing();
-    void takesDirectoryWithItsOnlyEntry_data();
-    void takesDirectoryWithItsOnlyEntry();
+    void takesFileWithItsDirectory_data();
+    void takesFileWithItsDirectory();
     void takesDirectoriesEmptiedMeanwhile();
     void reopenedTrashKeepsItsEntries();
     void restoresListedEntriesOnly_data();
@@ -207,26 +207,28 @@ void tst_UndoTrash::discardCutShortRestoresNothing()
     QCOMPARE(QDir(fixture.product).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
-void tst_UndoTrash::takesDirectoryWithItsOnlyEntry_data()
+void tst_UndoTrash::takesFileWithItsDirectory_data()
 {
     QTest::addColumn<QString>("directory"); // below the product
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("directoryStays");
     QTest::newRow("only the entry") << "record"
-                                    << "1.0data.txt" << true;
+                                    << "1.0data.txt" << true << false;
     QTest::newRow("another entry too") << "lib"
-                                       << "a.so" << false;
+                                       << "a.so" << true << true;
     QTest::newRow("another name") << "record"
-                                  << "other.txt" << false;
+                                  << "other.txt" << false << true;
     QTest::newRow("link to it") << "link"
-                                << "1.0data.txt" << false;
+                                << "1.0data.txt" << false << true;
 }
 
-void tst_UndoTrash::takesDirectoryWithItsOnlyEntry()
+void tst_UndoTrash::takesFileWithItsDirectory()
 {
     QFETCH(QString, directory);
     QFETCH(QString, entry);
     QFETCH(bool, taken);
+    QFETCH(bool, directoryStays);
     TrashFixture fixture;
     QVERIFY(QDir().mkpath(fixture.product + QLatin1String("/record")));
     writeFile(fixture.product + QLatin1String("/record/1.0data.txt"), "record");
@@ -235,14 +237,17 @@ void tst_UndoTrash::takesDirectoryWithItsOnlyEntry()
     const QString path = fixture.product + QLatin1Char('/') + directory;
 
     UndoTrash *undo = UndoTrash::instance();
-    QVERIFY(!undo->takeDirectoryHoldingOnly(path, entry)); // closed
+    QVERIFY(!undo->takeWithItsDirectory(path, entry)); // closed
     QVERIFY(undo->open(fixture.trash));
-    QCOMPARE(undo->takeDirectoryHoldingOnly(path, entry), taken);
+    QCOMPARE(undo->takeWithItsDirectory(path, entry), taken);
     undo->close();
-    QCOMPARE(QFileInfo::exists(path), !taken);
+    QCOMPARE(QFileInfo::exists(path + QLatin1Char('/') + entry),
+             !taken && entry != QLatin1String("other.txt"));
+    QCOMPARE(QFileInfo::exists(path), directoryStays);
 
     QCOMPARE(UndoTrash::restore(fixture.trash), taken ? 1 : 0);
     QCOMPARE(readFile(fixture.product + QLatin1String("/record/1.0data.txt")), QByteArray("record"));
+    QCOMPARE(readFile(fixture.product + QLatin1String("/lib/a.so")), QByteArray("a"));
     QVERIFY(QFileInfo(fixture.product + QLatin1String("/link")).isSymLink());
 }
 
@@ -259,8 +264,8 @@ void tst_UndoTrash::takesDirectoriesEmptiedMeanwhile()
     UndoTrash *undo = UndoTrash::instance();
     QVERIFY(undo->open(fixture.trash));
     for (const char *name : {"a", "b"}) {
-        QVERIFY(undo->takeDirectoryHoldingOnly(records + QLatin1Char('/') + QLatin1String(name),
-                                               QStringLiteral("1.0data.txt")));
+        QVERIFY(undo->takeWithItsDirectory(records + QLatin1Char('/') + QLatin1String(name),
+                                           QStringLiteral("1.0data.txt")));
         bool leftToCaller = true;
         undo->takeEmptyDirectory(records, &leftToCaller);
         QVERIFY(!leftToCaller);
@@ -339,7 +344,7 @@ void tst_UndoTrash::discardRemovesManyEntries()
         writeFile(directory + QLatin1String("/f"), "f");
         writeFile(fixture.product + QLatin1String("/f") + QString::number(i), "f");
         QVERIFY(undo->take(fixture.product + QLatin1String("/f") + QString::number(i)));
-        QVERIFY(undo->takeDirectoryHoldingOnly(directory, QStringLiteral("f")));
+        QVERIFY(undo->takeWithItsDirectory(directory, QStringLiteral("f")));
     }
     undo->close();
 
