@@ -33,7 +33,7 @@ const char ListName[] = "list";
 // file system while it holds the lock of the folder it was in, so one folder would take them one at
 // a time. As many removals are in flight at once while a trash is emptied.
 constexpr int Buckets = 32;
-// Directories an undo pass empties, removed at once.
+// Directories an undo pass empties, removed this many at a time while it goes on.
 constexpr int RemovingThreads = 2;
 
 QString bucketName(int bucket)
@@ -77,10 +77,10 @@ bool countsSubdirectory(int descriptor)
 }
 
 // Whether the path is a directory, no link, that holds no entry but the one named (none when the
-// name is empty).
-// Reads only as far as its first other entry, in small portions, and not at all when the link count
-// shows a subdirectory: the directory an undo step checks may hold thousands of entries of other
-// components, and reading the first portion of a large indexed directory sorts a whole block of them.
+// name is empty). Reads only as far as its first other entry, in small portions, and not at all when
+// the link count shows a subdirectory: the directory an undo step checks may hold thousands of
+// entries of other components, and reading the first portion of a large indexed directory sorts a
+// whole block of them.
 bool holdsOnly(const QString &path, const QByteArray &name = QByteArray())
 {
     if (SystemCalls::isServedByHelper()) {
@@ -372,8 +372,14 @@ int UndoTrash::restore(const QString &directory)
 void UndoTrash::discard(const QString &directory)
 {
     waitForDiscard();
-    if (removeList(directory))
-        removeContent(directory);
+    if (!removeList(directory))
+        return;
+    // Through the privileged helper the entries go one after the other on this thread's
+    // connection, as everything else.
+    if (SystemCalls::isServedByHelper())
+        QDir(directory).removeRecursively();
+    else
+        removeLocally(directory);
 }
 
 void UndoTrash::discardInBackground(const QString &directory)
@@ -405,16 +411,6 @@ bool UndoTrash::removeList(const QString &directory)
         return false;
     const QDir trash(directory);
     return QFile::remove(trash.filePath(QLatin1String(ListName))) || !trash.exists(QLatin1String(ListName));
-}
-
-void UndoTrash::removeContent(const QString &directory)
-{
-    // Through the privileged helper the entries go one after the other on this thread's
-    // connection, as everything else.
-    if (SystemCalls::isServedByHelper())
-        QDir(directory).removeRecursively();
-    else
-        removeLocally(directory);
 }
 
 } // namespace Ombrix

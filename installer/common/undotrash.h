@@ -72,7 +72,6 @@ private:
     void waitForRemovals();
     void takeEmptiedDirectories();
     static bool removeList(const QString &directory);
-    static void removeContent(const QString &directory);
 
     mutable QMutex m_mutex;
     std::unique_ptr<QThreadPool> m_removals; // the emptied directories, while open
