@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need; only the missing ones.
+# tests/common/run-with-pkexec.sh, the tests' real pkexec, needs dbus, polkitd, pkexec and util-linux;
+# the download tests serve files with nginx (started by them, never as the system's service).
 set -euo pipefail
 
 packages=(
   qtbase5-dev qtbase5-private-dev qtbase5-dev-tools qtdeclarative5-dev qttools5-dev qttools5-dev-tools
   libarchive-dev nettle-dev zlib1g-dev libbz2-dev liblzma-dev cmake g++ ninja-build make ccache
   xvfb xauth x11-utils desktop-file-utils libarchive-tools pkexec polkitd fontconfig fonts-dejavu-core
-  python3 e2fsprogs util-linux qtkeychain-qt5-dev gnome-keyring libsecret-tools dbus
+  python3 e2fsprogs util-linux qtkeychain-qt5-dev gnome-keyring libsecret-tools dbus nginx
   clang-14 libclang-rt-14-dev clang-format-14 qttranslations5-l10n
 )
 
