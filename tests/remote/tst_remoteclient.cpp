@@ -201,8 +201,8 @@ void tst_RemoteClient::idleHelperEnds()
                  {QStringLiteral("--start-server"), QStringLiteral("PRODUCTION,") + socket});
     helper.write(Key.toUtf8() + '\n');
     helper.closeWriteChannel();
-    QVERIFY(helper.waitForFinished(60000));
-    QCOMPARE(helper.exitCode(), 0); // the detached helper listens
+    QVERIFY2(helper.waitForFinished(60000), qPrintable(helper.errorString()));
+    QVERIFY2(helper.exitCode() == 0, helper.readAll().constData()); // the detached helper listens
     QVERIFY(QFileInfo(socket).exists());
     QCOMPARE(processesWithArgument(socket).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(processesWithArgument(socket).isEmpty(), 90000);
