@@ -31,11 +31,13 @@ trap cleanup EXIT
 
 step() { printf '\n== %s\n' "$*"; }
 
-# Everything the product touches stays in the demo's directory: its home, desktop entries and icons.
+# Everything the product touches stays in the demo's directory: its home, desktop entries, icons and
+# its runtime directory (where the run's lock and the sockets go).
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
-export XDG_CACHE_HOME="$work/home/.cache"
+export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
 # End users install as themselves: run as root, the product would put its desktop entry and icon
 # into the system's directories, so the demo runs the product as nobody, inside its own directory.
@@ -43,7 +45,7 @@ as_user() {
   if [ "$(id -u)" = 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; else "$@"; fi
 }
 chmod 0777 "$work"
-[ "$(id -u)" = 0 ] && chown 65534:65534 "$HOME"
+[ "$(id -u)" = 0 ] && chown 65534:65534 "$HOME" "$XDG_RUNTIME_DIR"
 
 buildexample="$build/examples/buildexample"
 examples="$root/examples"

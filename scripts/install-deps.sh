@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need; only the missing ones.
+# tests/common/run-with-pkexec.sh, the tests' real pkexec, needs dbus, polkitd, pkexec and util-linux;
+# the download tests serve files with nginx (started by them, never as the system's service).
 set -euo pipefail
 
 packages=(

@@ -8,6 +8,7 @@
 #include "taskexception.h"
 #include "xmlnesting.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QRandomGenerator>
@@ -70,6 +71,7 @@ void TestRepository::reset()
             m_xmlTask.waitForFinished();
         } catch (...) { }
     }
+    m_index.reset();
 }
 
 void TestRepository::doStart()
@@ -95,7 +97,17 @@ void TestRepository::startAttempt()
     authenticator.setPassword(m_repository.password());
     const QString source = m_repository.url().toString() + QStringLiteral("/Updates.xml?")
         + QString::number(QRandomGenerator::global()->generate());
-    FileTaskItem item(source);
+    // The download goes into a file this job owns: a download that ends after a cancel, or whose
+    // result is never read, leaves nothing behind.
+    m_index = std::make_unique<QTemporaryFile>();
+    if (!m_index->open()) {
+        emitFinishedWithError(DownloadFailed,
+                              QCoreApplication::translate("Ombrix", "Cannot open temporary file: %1")
+                                  .arg(m_index->errorString()));
+        return;
+    }
+    m_index->close();
+    FileTaskItem item(source, m_index->fileName());
     item.insert(Authenticator, QVariant::fromValue(authenticator));
 
     m_timer.start(s_attemptTimeout);
@@ -132,6 +144,8 @@ void TestRepository::onTimeout()
 
 void TestRepository::downloadCompleted()
 {
+    // The downloaded index is only needed for this check, whatever its outcome.
+    const std::unique_ptr<QTemporaryFile> index = std::move(m_index);
     if (error() != NoError)
         return;
     m_timer.stop();
@@ -147,7 +161,6 @@ void TestRepository::downloadCompleted()
         QDomDocument document;
         const bool parsed = checkXmlNesting(&file, &message) && document.setContent(&file, &message);
         file.close();
-        file.remove(); // the downloaded index is only needed for this check
         if (parsed)
             emitFinishedWithError(NoError, QString());
         else

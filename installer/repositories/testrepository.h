@@ -6,6 +6,7 @@
 #include "repository.h"
 
 #include <QFutureWatcher>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <memory>
@@ -63,6 +64,8 @@ private:
     int m_credentialPrompts = 0;
     QFutureWatcher<FileTaskResult> m_xmlTask;
     std::unique_ptr<DownloadFileTask> m_task;
+    // The attempt's downloaded Updates.xml; it goes with the attempt, however the attempt ends.
+    std::unique_ptr<QTemporaryFile> m_index;
 };
 
 } // namespace Ombrix

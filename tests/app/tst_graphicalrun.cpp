@@ -106,9 +106,8 @@ void tst_GraphicalRun::secondInstance()
     const QString script = writeScript(QStringLiteral("waiting.qs"), WaitingScript);
     QVERIFY(!script.isEmpty());
     QProcess first;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), m_product.home());
-    first.setProcessEnvironment(env);
+    // The same runtime directory as the second's: the lock that keeps them apart lies there.
+    first.setProcessEnvironment(ExampleProduct::environment(m_product.home(), ::geteuid() == 0));
     first.setProcessChannelMode(QProcess::MergedChannels);
     QStringList command = {m_installer, QStringLiteral("--script"), script};
     if (::geteuid() == 0) {

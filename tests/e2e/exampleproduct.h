@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The example product as the end-to-end tests meet it: a work directory open to everyone with a
@@ -21,7 +22,7 @@ class ExampleProduct
 public:
     struct Result
     {
-        int exitCode; // -1 timed out, -2 crashed
+        int exitCode; // -1 timed out, -2 crashed, -3 not started
         QString output;
     };
 
@@ -86,20 +87,41 @@ public:
         return runIn(m_home, program, arguments, wrapper, asUser, timeout);
     }
 
-    // The same with the home directory given.
-    static Result runIn(const QString &home, const QString &program, const QStringList &arguments,
-                        const QStringList &wrapper = QStringList(), bool asUser = true, int timeout = 300000)
+    // The environment of a run with the home directory given, as nobody when otherUser is true: the
+    // XDG directories inside the home, and a runtime directory there that the run's user owns. Qt
+    // ignores one the user does not own and falls back to one directory per user under /tmp, where the
+    // locks of every test's runs (and of anything else run as that user) would meet. Empty when the
+    // runtime directory cannot be given to nobody.
+    static QProcessEnvironment environment(const QString &home, bool otherUser)
     {
-        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("XDG_DATA_HOME"), home + QLatin1String("/.local/share"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QLatin1String("/.config"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QLatin1String("/.cache"));
+        const QString runtime = home + QLatin1String("/.runtime");
+        const QByteArray nativeRuntime = QFile::encodeName(runtime);
+        QDir().mkpath(runtime);
+        ::chmod(nativeRuntime.constData(), 0700);
+        if (otherUser && ::chown(nativeRuntime.constData(), 65534, 65534) != 0)
+            return QProcessEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        return env;
+    }
+
+    // The same with the home directory given.
+    static Result runIn(const QString &home, const QString &program, const QStringList &arguments,
+                        const QStringList &wrapper = QStringList(), bool asUser = true, int timeout = 300000)
+    {
+        QProcess process;
+        const bool otherUser = asUser && ::geteuid() == 0;
+        const QProcessEnvironment env = environment(home, otherUser);
+        if (env.isEmpty())
+            return {-3, QStringLiteral("<cannot give the runtime directory to nobody>")};
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         QStringList command = wrapper + QStringList {program} + arguments;
-        if (asUser && ::geteuid() == 0) {
+        if (otherUser) {
             command = QStringList {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
                                    QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")}
                 + command;

@@ -86,10 +86,15 @@ void tst_GraphicalEndToEnd::installExtendUpdateRemove_data()
 {
     QTest::addColumn<QStringList>("wrapper");
     QTest::newRow("offscreen") << QStringList();
-    // A real X server: window mapping, focus and painting that the offscreen platform skips.
-    QTest::newRow("xvfb") << QStringList {QStringLiteral("xvfb-run"), QStringLiteral("--auto-servernum"),
+    // A real X server: window mapping, focus and painting that the offscreen platform skips. The wizard
+    // draws nothing with OpenGL: without the GLX integration no graphics driver is loaded, whose
+    // leaked buffer the leak check would otherwise report after the driver is unloaded.
+    QTest::newRow("xvfb") << QStringList {QStringLiteral("xvfb-run"),
+                                          QStringLiteral("--auto-servernum"),
                                           QStringLiteral("--server-args=-screen 0 1024x768x24"),
-                                          QStringLiteral("env"), QStringLiteral("QT_QPA_PLATFORM=xcb")};
+                                          QStringLiteral("env"),
+                                          QStringLiteral("QT_QPA_PLATFORM=xcb"),
+                                          QStringLiteral("QT_XCB_GL_INTEGRATION=none")};
 }
 
 void tst_GraphicalEndToEnd::installExtendUpdateRemove()

@@ -1,5 +1,6 @@
 #include "exampleproduct.h"
 #include "httpserver.h"
+#include "privilegedroad.h"
 #include "testhelpers.h"
 
 #include <QDirIterator>
@@ -252,10 +253,7 @@ QString tst_PrivilegedMaintenance::componentVersion(const QString &target, const
 
 void tst_PrivilegedMaintenance::initTestCase()
 {
-    if (::geteuid() != 0)
-        QSKIP("The installation is root's: the test runs as root.");
-    if (!QFile::exists(QStringLiteral(OMBRIX_WITH_POLKIT)))
-        QSKIP("No pkexec environment on this machine.");
+    OMBRIX_REQUIRE(PrivilegedRoad::missingPkexec(QStringLiteral(OMBRIX_WITH_POLKIT)));
     QVERIFY(m_product.prepare());
     const QString examples = QStringLiteral(OMBRIX_EXAMPLES_DIR);
     m_script = m_product.path(QStringLiteral("guirun.qs"));

@@ -4,6 +4,7 @@
 #include "helperfixture.h"
 #include "libarchivewrapper_p.h"
 #include "packagemanagercore.h"
+#include "privilegedroad.h"
 #include "remotearchiveconnection.h"
 #include "remoteclient.h"
 
@@ -293,6 +294,7 @@ void tst_RemoteArchive::cancel()
 // A helper that dies ends the wait with the connection's error; no hang, nothing retried.
 void tst_RemoteArchive::helperKilledMidExtraction()
 {
+    OMBRIX_REQUIRE(PrivilegedRoad::missingRoot("the helper's socket lies in a directory of root's"));
     QTemporaryDir base;
     const QString socket = userDirectory(base, 0, 0700) + QStringLiteral("/socket");
     QProcess helper;
@@ -318,6 +320,7 @@ void tst_RemoteArchive::helperKilledMidExtraction()
 // The extract operation of an installation fails with the connection's error and can be undone.
 void tst_RemoteArchive::operationRollsBackWhenHelperDies()
 {
+    OMBRIX_REQUIRE(PrivilegedRoad::missingRoot("the helper's socket lies in a directory of root's"));
     QTemporaryDir base;
     const QString root = userDirectory(base, 0, 0700);
     const QString socket = root + QStringLiteral("/socket");
@@ -379,8 +382,9 @@ void tst_RemoteArchive::unprivilegedClientMatchesRoot()
     QFETCH(QString, archive);
     QFETCH(bool, hostile);
     QFETCH(bool, production);
-    if (production && !QFile::exists(OMBRIX_WITH_POLKIT))
-        QSKIP("No pkexec environment on this machine.");
+    OMBRIX_REQUIRE(PrivilegedRoad::missingRoot("the target is a directory only root may write"));
+    if (production)
+        OMBRIX_REQUIRE(PrivilegedRoad::missingPkexec(QStringLiteral(OMBRIX_WITH_POLKIT)));
 
     QTemporaryDir base;
     const QString root = userDirectory(base, 0, 0755);

@@ -1,5 +1,6 @@
 #include "errors.h"
 #include "helperfixture.h"
+#include "privilegedroad.h"
 #include "remoteclient.h"
 #include "remoteobject.h"
 
@@ -114,8 +115,7 @@ void tst_RemoteClient::helperKilledMidReply()
 // and in no log.
 void tst_RemoteClient::production()
 {
-    if (!QFile::exists(withPolkit()))
-        QSKIP("No pkexec environment on this machine.");
+    OMBRIX_REQUIRE(PrivilegedRoad::missingPkexec(withPolkit()));
     QProcess run;
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(withPolkit(),
@@ -172,8 +172,7 @@ void tst_RemoteClient::refused()
     QFETCH(QString, scenario);
     QFETCH(QString, box);
     QFETCH(int, attempts);
-    if (!QFile::exists(withPolkit()))
-        QSKIP("No pkexec environment on this machine.");
+    OMBRIX_REQUIRE(PrivilegedRoad::missingPkexec(withPolkit()));
     QProcess run;
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(withPolkit(),
@@ -193,6 +192,7 @@ void tst_RemoteClient::refused()
 // A production helper that no client authorizes with ends by itself after 30 seconds.
 void tst_RemoteClient::idleHelperEnds()
 {
+    OMBRIX_REQUIRE(PrivilegedRoad::missingRoot("the helper's socket lies in a directory of root's"));
     QTemporaryDir base;
     const QString directory = userDirectory(base, 0, 0700);
     const QString socket = directory + QStringLiteral("/socket");
@@ -201,8 +201,8 @@ void tst_RemoteClient::idleHelperEnds()
                  {QStringLiteral("--start-server"), QStringLiteral("PRODUCTION,") + socket});
     helper.write(Key.toUtf8() + '\n');
     helper.closeWriteChannel();
-    QVERIFY(helper.waitForFinished(60000));
-    QCOMPARE(helper.exitCode(), 0); // the detached helper listens
+    QVERIFY2(helper.waitForFinished(60000), qPrintable(helper.errorString()));
+    QVERIFY2(helper.exitCode() == 0, helper.readAll().constData()); // the detached helper listens
     QVERIFY(QFileInfo(socket).exists());
     QCOMPARE(processesWithArgument(socket).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(processesWithArgument(socket).isEmpty(), 90000);

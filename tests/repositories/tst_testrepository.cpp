@@ -35,6 +35,7 @@ private slots:
     void credentialsAsked_data();
     void credentialsAsked();
     void credentialsWithoutPrompter();
+    void cancelRemovesDownload();
 
 private:
     Repository repository(const QString &path);
@@ -209,6 +210,37 @@ void tst_TestRepository::credentialsWithoutPrompter()
     DialogCredentialPrompter::install();
     QCOMPARE(result.first, int(DownloadFailed));
     QCOMPARE(result.second, QStringLiteral("Fixture at 127.0.0.1"));
+}
+
+// However an attempt ends, the downloaded index goes with it: a test canceled after the download
+// ended, before its result was read, leaves no file behind.
+void tst_TestRepository::cancelRemovesDownload()
+{
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const auto downloaded = [&temp] { // the size of the largest file, -1 without any
+        qint64 size = -1;
+        for (const QFileInfo &file : QDir(temp.path()).entryInfoList(QDir::Files))
+            size = qMax(size, file.size());
+        return size;
+    };
+    {
+        TestRepository job(m_core);
+        job.setRepository(repository(QStringLiteral("/files/good")));
+        job.start();
+        QCoreApplication::sendPostedEvents(&job, QEvent::MetaCall); // the start, nothing else
+        // Polled without handling events, so that the finished download is not read meanwhile.
+        const qint64 whole = 28;
+        QDeadlineTimer deadline(60000);
+        while (downloaded() < whole && !deadline.hasExpired())
+            QThread::msleep(5);
+        QCOMPARE(downloaded(), whole);
+        job.cancel();
+        QCOMPARE(job.error(), int(Job::Canceled));
+        QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+    qputenv("TMPDIR", oldTemp);
 }
 
 QTEST_MAIN(tst_TestRepository)
