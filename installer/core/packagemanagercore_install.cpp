@@ -145,14 +145,15 @@ void PackageManagerCorePrivate::watchOutsideEffects(Operation *operation)
     operation->setStateObserver([this](Operation *changing) { journalOutsideEffects(changing); });
 }
 
-// Last first, as a rollback would: the desktop entries, icons and shortcuts of a killed run.
-void PackageManagerCorePrivate::undoJournaledOperations(const QString &mark)
+// Last first, as a rollback would: the desktop entries, icons and shortcuts of a killed run. Their
+// paths below the target are read back below it, not below this program's own directory.
+void PackageManagerCorePrivate::undoJournaledOperations(const QString &mark, const QString &target)
 {
     const QList<QPair<QString, QString>> journaled = InstallMark::operations(mark);
     ZelUpdater::UpdateOperationFactory &factory = ZelUpdater::UpdateOperationFactory::instance();
     for (auto it = journaled.crbegin(); it != journaled.crend(); ++it) {
         std::unique_ptr<Operation> operation(factory.create(it->first, q_ptr));
-        if (!operation || !operation->fromXml(it->second))
+        if (!operation || !operation->fromXml(it->second, target))
             continue;
         if (!operation->undoOperation())
             qCWarning(lcInstallerInstallLog()).noquote() << operation->errorString();
@@ -171,7 +172,7 @@ void PackageManagerCorePrivate::settleInterruptedInstallation(const QDir &target
     }
     // The run never reported success, even when it got as far as its commit: everything goes, also
     // what it wrote into the user's directories, and this run installs afresh.
-    undoJournaledOperations(mark);
+    undoJournaledOperations(mark, target.absolutePath());
     removeDirectoryEntries(target, {mark});
     QFile::remove(mark);
     qCWarning(lcInstallerInstallLog()).noquote()

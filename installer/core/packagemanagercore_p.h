@@ -202,7 +202,7 @@ public:
     void markInstallationInProgress();
     void journalOutsideEffects(Operation *operation);
     void watchOutsideEffects(Operation *operation);
-    void undoJournaledOperations(const QString &mark);
+    void undoJournaledOperations(const QString &mark, const QString &target);
     // The mark of this first installation while it runs; empty otherwise.
     QString m_installMark;
     QHash<Operation *, int> m_journaledOperations;
