@@ -9,7 +9,9 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <memory>
@@ -29,6 +31,7 @@ private slots:
     void failedUpdateKeepsOldVersion_data();
     void failedUpdateKeepsOldVersion();
     void killedUpdateTakenBack();
+    void fullDiskDuringUpdate();
     void restoredHomeStillOurs();
     void usersShortcutKept();
     void threeInstallationsShareFiles();
@@ -93,6 +96,27 @@ bool truncateDataArchive(const QString &repository)
         return false;
     file.close();
     return writeFixture(archive + QLatin1String(".sha1"), sha1(archive).toLatin1());
+}
+
+// A fresh file system of that size at the mount point, open to everyone.
+bool mountDisk(const QString &mountPoint, qint64 size)
+{
+    const QByteArray options = "size=" + QByteArray::number(size);
+    return ::mount("none", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, options.constData()) == 0
+        && QFile::setPermissions(mountPoint, QFileDevice::Permissions(0x7777));
+}
+
+bool unmountDisk(const QString &mountPoint)
+{
+    return ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH) == 0;
+}
+
+qint64 usedSpace(const QString &mountPoint)
+{
+    struct statvfs status;
+    if (::statvfs(QFile::encodeName(mountPoint).constData(), &status) != 0)
+        return -1;
+    return qint64(status.f_blocks - status.f_bfree) * qint64(status.f_frsize);
 }
 
 // Gives the tree below path to the user the programs run as (nobody under root).
@@ -343,6 +367,59 @@ void tst_OutsideTarget::killedUpdateTakenBack()
     result = run(fixture, fixture.tool(), QStringList {QStringLiteral("purge")} + answers());
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     QCOMPARE(files(fixture.data()).filter(QStringLiteral(" ")), QStringList());
+}
+
+// An update on a disk that fills up during it, the home and the target on that disk: the old version
+// stays whole in and outside the target, or the new one is complete; never a mix of both.
+void tst_OutsideTarget::fullDiskDuringUpdate()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    const Case outside = newCase(QStringLiteral("full-disk"));
+    QVERIFY(!outside.home.isEmpty());
+    // The case lives on the disk, always at the same paths, so that a copy of it is the same case.
+    const Case fixture {outside.directory + QLatin1String("/disk/home"),
+                        outside.directory + QLatin1String("/disk")};
+    const QString snapshot = outside.directory + QLatin1String("/snapshot");
+    QVERIFY(QDir().mkpath(fixture.directory));
+    const QStringList update
+        = QStringList {QStringLiteral("update"), QStringLiteral("--set-temp-repository"), m_server11->url()}
+        + answers();
+    const auto copyCase = [](const QString &from, const QString &to) {
+        QProcess cp;
+        cp.start(QStringLiteral("cp"), {QStringLiteral("-a"), from + QLatin1String("/."), to});
+        return cp.waitForFinished() && cp.exitCode() == 0;
+    };
+
+    QVERIFY(mountDisk(fixture.directory, qint64(1) << 30));
+    QVERIFY(QDir().mkpath(fixture.home) && handToUser(fixture.home));
+    ExampleProduct::Result result = install(fixture, fixture.target());
+    const qint64 used = usedSpace(fixture.directory);
+    const bool copied = QDir().mkpath(snapshot) && copyCase(fixture.directory, snapshot);
+    const QString oldState = state(fixture);
+    const ExampleProduct::Result updated = run(fixture, fixture.tool(), update);
+    const QString newState = state(fixture);
+    QVERIFY(unmountDisk(fixture.directory));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    QVERIFY2(updated.exitCode == 0, qPrintable(updated.output));
+    QVERIFY(copied && used > 0);
+
+    for (const qint64 spare : {qint64(0), qint64(4096), qint64(8192), qint64(64 * 1024)}) {
+        QVERIFY(mountDisk(fixture.directory, used + spare));
+        const bool restored = copyCase(snapshot, fixture.directory);
+        result = run(fixture, fixture.tool(), update);
+        run(fixture, fixture.tool(), {QStringLiteral("list")}); // a start finishes what a road left
+        const QString after = state(fixture);
+        QVERIFY(unmountDisk(fixture.directory));
+        QVERIFY(restored);
+        QVERIFY2(after == oldState || after == newState,
+                 qPrintable(QStringLiteral("spare %1, exit %2:\n%3\n-- old --\n%4\n%5")
+                                .arg(spare)
+                                .arg(result.exitCode)
+                                .arg(after, oldState, result.output.right(3000))));
+        if (after == oldState)
+            QVERIFY2(result.exitCode != 0, qPrintable(result.output));
+    }
 }
 
 // The user's data directories copied away and back hold the same files under new inodes: an update
