@@ -32,6 +32,7 @@ private slots:
     void failedUpdateKeepsOldVersion();
     void killedUpdateTakenBack();
     void fullDiskDuringUpdate();
+    void restoredHomeStillOurs_data();
     void restoredHomeStillOurs();
     void usersShortcutKept();
     void threeInstallationsShareFiles();
@@ -422,11 +423,19 @@ void tst_OutsideTarget::fullDiskDuringUpdate()
     }
 }
 
+void tst_OutsideTarget::restoredHomeStillOurs_data()
+{
+    QTest::addColumn<bool>("updateFirst");
+    QTest::newRow("purge") << false;
+    QTest::newRow("update, purge") << true;
+}
+
 // The user's data directories copied away and back hold the same files under new inodes: an update
 // still replaces them without leaving backups, and a purge still removes them.
 void tst_OutsideTarget::restoredHomeStillOurs()
 {
-    const Case fixture = newCase(QStringLiteral("restored-home"));
+    QFETCH(bool, updateFirst);
+    const Case fixture = newCase(QStringLiteral("restored-home-%1").arg(int(updateFirst)));
     QVERIFY(!fixture.home.isEmpty());
     ExampleProduct::Result result = install(fixture, fixture.target());
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
@@ -438,14 +447,17 @@ void tst_OutsideTarget::restoredHomeStillOurs()
     QVERIFY(QDir(fixture.data()).removeRecursively());
     QVERIFY(QDir().rename(copy, fixture.data()));
 
-    result = run(
-        fixture, fixture.tool(),
-        QStringList {QStringLiteral("update"), QStringLiteral("--set-temp-repository"), m_server11->url()}
-            + answers());
-    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
-    const QStringList updated = files(fixture.data());
-    QVERIFY2(updated.filter(QStringLiteral(".tmp.")).isEmpty(), qPrintable(updated.join(QLatin1Char('\n'))));
-    QCOMPARE(updated.filter(QStringLiteral("example-notes.")).count(), 2);
+    if (updateFirst) {
+        result = run(
+            fixture, fixture.tool(),
+            QStringList {QStringLiteral("update"), QStringLiteral("--set-temp-repository"), m_server11->url()}
+                + answers());
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        const QStringList updated = files(fixture.data());
+        QVERIFY2(updated.filter(QStringLiteral(".tmp.")).isEmpty(),
+                 qPrintable(updated.join(QLatin1Char('\n'))));
+        QCOMPARE(updated.filter(QStringLiteral("example-notes.")).count(), 2);
+    }
 
     result = run(fixture, fixture.tool(), QStringList {QStringLiteral("purge")} + answers());
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
