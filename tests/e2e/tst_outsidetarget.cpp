@@ -120,6 +120,23 @@ qint64 usedSpace(const QString &mountPoint)
     return qint64(status.f_blocks - status.f_bfree) * qint64(status.f_frsize);
 }
 
+// The lines only one of two states has, "-" for the first, "+" for the second.
+QString difference(const QString &first, const QString &second)
+{
+    const QStringList a = first.split(QLatin1Char('\n'));
+    const QStringList b = second.split(QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString &line : a) {
+        if (!b.contains(line))
+            lines.append(QLatin1Char('-') + line);
+    }
+    for (const QString &line : b) {
+        if (!a.contains(line))
+            lines.append(QLatin1Char('+') + line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 // Gives the tree below path to the user the programs run as (nobody under root).
 bool handToUser(const QString &path)
 {
@@ -333,7 +350,7 @@ void tst_OutsideTarget::failedUpdateKeepsOldVersion()
     QVERIFY2(result.exitCode == 3, qPrintable(result.output));
     QVERIFY2(result.output.contains(QLatin1String("Update aborted!")), qPrintable(result.output));
     const QString after = state(fixture);
-    QVERIFY2(after == before, qPrintable(after + QLatin1String("\n-- before --\n") + before));
+    QVERIFY2(after == before, qPrintable(difference(before, after)));
 
     result = run(fixture, fixture.tool(), {QStringLiteral("list")});
     QVERIFY2(result.exitCode == 0 && result.output.contains(QLatin1String("version=\"1.0\"")),
@@ -360,7 +377,7 @@ void tst_OutsideTarget::killedUpdateTakenBack()
     result = run(fixture, fixture.tool(), {QStringLiteral("list")});
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     const QString after = state(fixture);
-    QVERIFY2(after == before, qPrintable(after + QLatin1String("\n-- before --\n") + before));
+    QVERIFY2(after == before, qPrintable(difference(before, after)));
 
     result = run(fixture, fixture.tool(), update);
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
