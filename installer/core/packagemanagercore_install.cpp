@@ -123,12 +123,14 @@ void PackageManagerCorePrivate::markInstallationInProgress()
 }
 
 // A road of the maintenance tool notes what it performs, so that a start after a kill can take it
-// back; the commit removes the journal with the files it replaces.
+// back; the commit removes the journal with the files it replaces. The journal comes with the first
+// operation noted: a road that performs nothing leaves none, also where it could not remove one (a
+// privileged helper that died, say).
 void PackageManagerCorePrivate::startRoadJournal()
 {
     const QString journal = InstallMark::roadJournalName(maintenanceToolName());
     QString errorText;
-    if (!InstallMark::create(journal, &errorText))
+    if (QFileInfo::exists(journal) && !InstallMark::create(journal, &errorText))
         throw Error(tr("Cannot create \"%1\": %2").arg(journal, errorText));
     m_installMark = journal;
     m_journalsExtractions = true;
