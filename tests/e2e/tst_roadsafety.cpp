@@ -741,7 +741,7 @@ void tst_RoadSafety::fullDiskDuringUpdate()
         const bool measured = ::statvfs(mountPath.constData(), &disk) == 0;
         const qint64 used = qint64(disk.f_blocks - disk.f_bfree) * qint64(disk.f_frsize);
         // The disk shrunk to what the installation uses and a little more.
-        const QByteArray options = "remount,size=" + QByteArray::number(used + spare);
+        const QByteArray options = "size=" + QByteArray::number(used + spare);
         const bool shrunk
             = ::mount("none", mountPath.constData(), "tmpfs", MS_REMOUNT, options.constData()) == 0;
         const Result result = shrunk ? runRoad(target, command) : Result();
