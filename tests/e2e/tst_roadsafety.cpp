@@ -284,12 +284,14 @@ bool tst_RoadSafety::restore(const QString &snapshot, const QString &target) con
     return snapshot.isEmpty() || copyTree(snapshot, target);
 }
 
-// Prepares a trial: no target, a data directory holding only the user's own entry, then the default
-// installation made afresh when installed. With copiedHome the data directory is then replaced by
-// a copy of itself, as a user who restores a backup has it: same names and contents, new files.
+// Prepares a trial: no target, no metadata cache (so that every trial makes the same file changes),
+// a data directory holding only the user's own entry, then the default installation made afresh
+// when installed. With copiedHome the data directory is then replaced by a copy of itself, as a
+// user who restores a backup has it: same names and contents, new files.
 bool tst_RoadSafety::startFrom(const QString &target, bool installed, bool copiedHome) const
 {
-    if (!removeTree(target) || !removeTree(m_data) || !QDir().mkpath(m_data + QLatin1String("/applications"))
+    if (!removeTree(target) || !removeTree(m_home + QLatin1String("/.cache")) || !removeTree(m_data)
+        || !QDir().mkpath(m_data + QLatin1String("/applications"))
         || !writeFixture(m_data + QLatin1Char('/') + QLatin1String(UsersOwnEntry),
                          "[Desktop Entry]\nType=Application\nName=Users Own\nExec=true\n")
         || !makeUserDirectory(m_home)) {
