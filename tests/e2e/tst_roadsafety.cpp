@@ -735,7 +735,13 @@ void tst_RoadSafety::fullDiskDuringUpdate()
 
     int old = 0, now = 0;
     QStringList other;
-    const QList<qint64> spares {4096, 64 * 1024, 512 * 1024, 2 * 1024 * 1024};
+    // A full sweep fills the disk at every 32 KiB of the update's growth.
+    QList<qint64> spares {4096, 64 * 1024, 512 * 1024, 2 * 1024 * 1024};
+    if (qEnvironmentVariableIsSet("OMBRIX_FULL_SWEEP")) {
+        spares.clear();
+        for (qint64 spare = 0; spare <= 2 * 1024 * 1024; spare += 32 * 1024)
+            spares.append(qMax(spare, qint64(4096)));
+    }
     for (const qint64 spare : spares) {
         QVERIFY(mountWith("size=2g,mode=0755"));
         const bool installed = installFresh();
