@@ -8,6 +8,7 @@
 #include "errors.h"
 #include "fileio.h"
 #include "globals.h"
+#include "installmark.h"
 #include "offlineinstallerbuilder.h"
 #include "packagemanagercore.h"
 #include "payloadlocator.h"
@@ -180,6 +181,13 @@ private:
         const QDir directory = QFileInfo(tool).absoluteDir();
         // A tool that starts is a finished installation, whatever mark its installer left.
         QFile::remove(Ombrix::RoadCommit::installMarkName(tool));
+        // A road killed before its commit: what it performed goes before the old version comes
+        // back from the undo trash. After a commit the journal goes with the commit's other files.
+        const QString roadJournal = Ombrix::InstallMark::roadJournalName(tool);
+        if (QFileInfo::exists(roadJournal) && !QFileInfo::exists(Ombrix::RoadCommit::journalName(tool))) {
+            Ombrix::InstallMark::undoOperations(roadJournal, directory.absolutePath(), nullptr);
+            QFile::remove(roadJournal);
+        }
         return Ombrix::RoadCommit::recover(tool,
                                            {tool, dataFile,
                                             directory.filePath(QStringLiteral("components.xml")),

@@ -6,7 +6,7 @@ packages=(
   qtbase5-dev qtbase5-private-dev qtbase5-dev-tools qtdeclarative5-dev qttools5-dev qttools5-dev-tools
   libarchive-dev nettle-dev zlib1g-dev libbz2-dev liblzma-dev cmake g++ ninja-build make ccache
   xvfb xauth x11-utils desktop-file-utils libarchive-tools pkexec polkitd fontconfig fonts-dejavu-core
-  python3 e2fsprogs util-linux qtkeychain-qt5-dev gnome-keyring libsecret-tools dbus
+  python3 e2fsprogs util-linux qtkeychain-qt5-dev gnome-keyring libsecret-tools dbus nginx
   clang-14 libclang-rt-14-dev clang-format-14 qttranslations5-l10n
 )
 

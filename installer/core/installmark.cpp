@@ -1,8 +1,15 @@
 #include "installmark.h"
 
+#include "globals.h"
+#include "updateoperation.h"
+#include "updateoperationfactory.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QMap>
+
+#include <exception>
+#include <memory>
 
 namespace Ombrix {
 
@@ -21,6 +28,11 @@ bool InstallMark::journals(const QString &operationName)
     static const QStringList names = {QStringLiteral("CreateDesktopEntry"), QStringLiteral("InstallIcons"),
                                       QStringLiteral("CreateShortcut")};
     return names.contains(operationName);
+}
+
+bool InstallMark::roadJournals(const QString &operationName)
+{
+    return journals(operationName) || operationName == QLatin1String("Extract");
 }
 
 bool InstallMark::append(const QString &markPath, int index, const QString &name, const QString &xml)
@@ -45,7 +57,7 @@ QList<QPair<QString, QString>> InstallMark::operations(const QString &markPath)
         bool isNumber = false;
         const int index = fields.value(0).toInt(&isNumber);
         // A line cut short by a kill has no third field, or one that ends early: it is skipped.
-        if (fields.count() != 3 || !isNumber || !journals(QString::fromUtf8(fields.at(1))))
+        if (fields.count() != 3 || !isNumber || !roadJournals(QString::fromUtf8(fields.at(1))))
             continue;
         const QByteArray::FromBase64Result xml
             = QByteArray::fromBase64Encoding(fields.at(2), QByteArray::AbortOnBase64DecodingErrors);
@@ -54,6 +66,28 @@ QList<QPair<QString, QString>> InstallMark::operations(const QString &markPath)
             latest.insert(index, {QString::fromUtf8(fields.at(1)), QString::fromUtf8(*xml)});
     }
     return latest.values();
+}
+
+QString InstallMark::roadJournalName(const QString &toolPath)
+{
+    return toolPath + QLatin1String(".road");
+}
+
+void InstallMark::undoOperations(const QString &markPath, const QString &targetDirectory, OperationHost *host)
+{
+    const QList<QPair<QString, QString>> journaled = operations(markPath);
+    ZelUpdater::UpdateOperationFactory &factory = ZelUpdater::UpdateOperationFactory::instance();
+    for (auto it = journaled.crbegin(); it != journaled.crend(); ++it) {
+        std::unique_ptr<ZelUpdater::UpdateOperation> operation(factory.create(it->first, host));
+        if (!operation || !operation->fromXml(it->second, targetDirectory))
+            continue;
+        try {
+            if (!operation->undoOperation())
+                qCWarning(lcInstallerInstallLog()).noquote() << operation->errorString();
+        } catch (const std::exception &error) {
+            qCWarning(lcInstallerInstallLog()) << "Cannot undo" << it->first << ":" << error.what();
+        }
+    }
 }
 
 } // namespace Ombrix

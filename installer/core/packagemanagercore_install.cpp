@@ -118,14 +118,44 @@ void PackageManagerCorePrivate::markInstallationInProgress()
     if (!InstallMark::create(mark, &errorText))
         throw Error(tr("Cannot create \"%1\": %2").arg(mark, errorText));
     m_installMark = mark;
+    m_journalsExtractions = false;
     m_journaledOperations.clear();
+}
+
+// A road of the maintenance tool notes what it performs, so that a start after a kill can take it
+// back; the commit removes the journal with the files it replaces.
+void PackageManagerCorePrivate::startRoadJournal()
+{
+    const QString journal = InstallMark::roadJournalName(maintenanceToolName());
+    QString errorText;
+    if (!InstallMark::create(journal, &errorText))
+        throw Error(tr("Cannot create \"%1\": %2").arg(journal, errorText));
+    m_installMark = journal;
+    m_journalsExtractions = true;
+    m_journaledOperations.clear();
+}
+
+void PackageManagerCorePrivate::endRoadJournal()
+{
+    if (m_installMark.isEmpty() || !m_journalsExtractions)
+        return;
+    QFile::remove(m_installMark);
+    m_installMark.clear();
+    m_journaledOperations.clear();
+}
+
+bool PackageManagerCorePrivate::journals(const Operation *operation) const
+{
+    return !m_installMark.isEmpty()
+        && (m_journalsExtractions ? InstallMark::roadJournals(operation->name())
+                                  : InstallMark::journals(operation->name()));
 }
 
 // Called once before an operation is performed and once after: what it writes outside the target
 // must be found by the next run even when this one is killed in between.
 void PackageManagerCorePrivate::journalOutsideEffects(Operation *operation)
 {
-    if (m_installMark.isEmpty() || !InstallMark::journals(operation->name()))
+    if (!journals(operation))
         return;
     int &number = m_journaledOperations[operation];
     if (number == 0)
@@ -140,23 +170,16 @@ void PackageManagerCorePrivate::journalOutsideEffects(Operation *operation)
 // before each file they change, so that a kill between two of their files loses none.
 void PackageManagerCorePrivate::watchOutsideEffects(Operation *operation)
 {
-    if (m_installMark.isEmpty() || !InstallMark::journals(operation->name()))
+    if (!journals(operation))
         return;
     operation->setStateObserver([this](Operation *changing) { journalOutsideEffects(changing); });
 }
 
-// Last first, as a rollback would: the desktop entries, icons and shortcuts of a killed run.
-void PackageManagerCorePrivate::undoJournaledOperations(const QString &mark)
+// Last first, as a rollback would: the desktop entries, icons and shortcuts of a killed run. Their
+// paths below the target are read back below it, not below this program's own directory.
+void PackageManagerCorePrivate::undoJournaledOperations(const QString &mark, const QString &target)
 {
-    const QList<QPair<QString, QString>> journaled = InstallMark::operations(mark);
-    ZelUpdater::UpdateOperationFactory &factory = ZelUpdater::UpdateOperationFactory::instance();
-    for (auto it = journaled.crbegin(); it != journaled.crend(); ++it) {
-        std::unique_ptr<Operation> operation(factory.create(it->first, q_ptr));
-        if (!operation || !operation->fromXml(it->second))
-            continue;
-        if (!operation->undoOperation())
-            qCWarning(lcInstallerInstallLog()).noquote() << operation->errorString();
-    }
+    InstallMark::undoOperations(mark, target, q_ptr);
 }
 
 void PackageManagerCorePrivate::settleInterruptedInstallation(const QDir &target)
@@ -171,7 +194,7 @@ void PackageManagerCorePrivate::settleInterruptedInstallation(const QDir &target
     }
     // The run never reported success, even when it got as far as its commit: everything goes, also
     // what it wrote into the user's directories, and this run installs afresh.
-    undoJournaledOperations(mark);
+    undoJournaledOperations(mark, target.absolutePath());
     removeDirectoryEntries(target, {mark});
     QFile::remove(mark);
     qCWarning(lcInstallerInstallLog()).noquote()

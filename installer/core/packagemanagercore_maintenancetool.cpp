@@ -7,6 +7,7 @@
 #include "fileio.h"
 #include "fileutils.h"
 #include "globals.h"
+#include "installmark.h"
 #include "interruptionpoint.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
@@ -345,6 +346,9 @@ void PackageManagerCorePrivate::writeMaintenanceToolFiles(QList<Operation *> ope
         commit.removeFile(dataFile);
     else if (QFileInfo(datFileName()).absoluteFilePath() != QFileInfo(dataFile).absoluteFilePath())
         commit.removeFile(datFileName());
+    // Once committed, what the road journaled is the installation's own.
+    if (!isInstaller())
+        commit.removeFile(InstallMark::roadJournalName(toolPath));
     commit.commit();
     // Written: the end of the run has nothing left to write, and may have no rights to.
     m_localPackageHub->setStagedCommitted();

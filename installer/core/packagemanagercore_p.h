@@ -202,9 +202,14 @@ public:
     void markInstallationInProgress();
     void journalOutsideEffects(Operation *operation);
     void watchOutsideEffects(Operation *operation);
-    void undoJournaledOperations(const QString &mark);
-    // The mark of this first installation while it runs; empty otherwise.
+    void undoJournaledOperations(const QString &mark, const QString &target);
+    void startRoadJournal();
+    void endRoadJournal();
+    bool journals(const Operation *operation) const;
+    // The mark of this first installation, or the journal of this road of the maintenance tool,
+    // while it runs; empty otherwise.
     QString m_installMark;
+    bool m_journalsExtractions = false; // a maintenance road's journal
     QHash<Operation *, int> m_journaledOperations;
     bool m_createdTargetDirectory = false;
     // A target marked by an interrupted first installation: everything in it is the installer's own

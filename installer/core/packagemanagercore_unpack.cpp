@@ -147,6 +147,8 @@ QString PackageManagerCorePrivate::settleUnpackResults(const QHash<Operation *, 
         const QString componentName = operation->value(QStringLiteral("component")).toString();
         if (it.value()) {
             m_performedOperationsCurrentSession.append(operation);
+            // With its record written: a start after a kill of this road can take its files back.
+            journalOutsideEffects(operation);
             continue;
         }
         if (settleFailedOperation(operation, componentName, &started) == FailedOperation::Canceled

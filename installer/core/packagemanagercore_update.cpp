@@ -82,6 +82,8 @@ bool PackageManagerCorePrivate::runPackageUpdater()
             updateBody();
         },
         [this] {
+            // Rolled back in this run, or committed: the journal has nothing left to take back.
+            endRoadJournal();
             if (statusCanceledOrFailed())
                 restoreOldVersion();
         });
@@ -173,6 +175,7 @@ void PackageManagerCorePrivate::updateBody()
     }
     m_performedOperationsOld = keptOperations;
 
+    startRoadJournal();
     unpackAndInstallComponents(components, installShare / qMax(1, countProgressOperations(components)));
 
     commitRoad();

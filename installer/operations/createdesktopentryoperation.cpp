@@ -127,37 +127,21 @@ bool CreateDesktopEntryOperation::undoOperation()
 {
     const QString path = absoluteFileName();
     const QString written = value(writtenKey()).toString();
-    // Another installation wrote its own entry here since: it stays, and this installation's entry,
-    // if that one kept it aside, must not come back later.
-    if (pathExists(path) && !stillHoldsWrittenFile(path, written)) {
-        qCDebug(lcInstallerInstallLog) << "Leaving desktop entry" << path << "that was replaced since.";
-        removeBackupsOfWrittenFile(path, written);
-        if (hasValue(backupKey()))
-            QFile::remove(value(backupKey()).toString());
-        return true;
-    }
+    const QString backupFile = value(backupKey()).toString();
     // Without a stamp (a perform cut short before it) a used-up backup tells that an undo before this
     // one put the original back: the entry at the path is that original.
-    if (written.isEmpty() && hasValue(backupKey()) && !pathExists(value(backupKey()).toString())
-        && pathExists(path)) {
+    if (written.isEmpty() && !backupFile.isEmpty() && !pathExists(backupFile) && pathExists(path)) {
         qCDebug(lcInstallerInstallLog) << "Desktop entry" << path << "was restored already.";
         return true;
     }
+    // The installation whose entry the backup held may have gone before this one and taken it along.
+    if (!backupFile.isEmpty() && !pathExists(backupFile)
+        && locateWrittenFile(path, written, backupFile).kind == WrittenFilePlace::AtPath) {
+        qCDebug(lcInstallerInstallLog) << "Cannot restore original desktop entry at" << path
+                                       << ": Backup file" << backupFile << "does not exist anymore.";
+    }
     QString errorText;
-    if (pathExists(path) && !deleteFileNowOrLater(path, &errorText)) {
-        qCWarning(lcInstallerInstallLog) << "Cannot delete file" << path << ":" << errorText;
-        return true;
-    }
-    if (!hasValue(backupKey()))
-        return true;
-
-    const QString backupFile = value(backupKey()).toString();
-    if (!pathExists(backupFile)) {
-        qCWarning(lcInstallerInstallLog) << "Cannot restore original desktop entry at" << path
-                                         << ": Backup file" << backupFile << "does not exist anymore.";
-        return true;
-    }
-    if (!renamePath(backupFile, path, &errorText))
+    if (!takeBackWrittenFile(path, written, backupFile, &errorText))
         qCWarning(lcInstallerInstallLog) << "Cannot restore the file" << path << ":" << errorText;
     return true;
 }

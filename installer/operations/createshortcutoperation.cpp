@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "installeroperationutils.h"
+#include "writtenfilestamp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,7 +84,7 @@ void CreateShortcutOperation::backup()
     backupExistingFile();
 }
 
-// Perform removes whatever lies at the link location; undo puts this copy back.
+// Perform moves whatever lies at the link location onto this copy; undo puts it back.
 void CreateShortcutOperation::backupExistingFile()
 {
     m_backupError.clear();
@@ -95,6 +96,8 @@ void CreateShortcutOperation::backupExistingFile()
     try {
         setValue(backupKey(), generateTemporaryFileName(path));
         noteStateBeforeChange();
+        // A complete copy first: a run killed before perform moved the file leaves two equal files,
+        // of which undo keeps the one at the link location.
         if (copyPath(path, value(backupKey()).toString(), &errorText))
             return;
         errorText = tr("Cannot backup file \"%1\": %2").arg(QDir::toNativeSeparators(path), errorText);
@@ -124,8 +127,12 @@ bool CreateShortcutOperation::performOperation()
                      .arg(QDir::toNativeSeparators(directory), qt_error_string(errno)));
         return false;
     }
+    // Moved onto its copy rather than deleted: the file is someone else's, and it must come back.
     QString errorText;
-    if (pathExists(path) && !deleteFileNowOrLater(path, &errorText)) {
+    const QString backupFile = value(backupKey()).toString();
+    if (pathExists(path)
+        && (backupFile.isEmpty() ? !deleteFileNowOrLater(path, &errorText)
+                                 : !renamePath(path, backupFile, &errorText))) {
         setError(OperationError,
                  tr("Failed to overwrite \"%1\": %2").arg(QDir::toNativeSeparators(path), errorText));
         return false;
@@ -133,17 +140,28 @@ bool CreateShortcutOperation::performOperation()
     return true;
 }
 
+// Nothing is ever created at the link location on this system: whatever lies there now is not this
+// installation's, and stays. The file perform moved aside comes back once the place is free, which
+// also serves several installations of the same shortcut: the first that goes puts it back, and the
+// others find it in place.
 bool CreateShortcutOperation::undoOperation()
 {
     ensureOptionalArgumentsRead();
     const QString path = linkLocation();
-    if (!deleteFileNowOrLater(path))
-        qCWarning(lcInstallerInstallLog) << "Cannot delete:" << path;
-
     const QString backupFile = value(backupKey()).toString();
-    QString errorText;
-    if (!backupFile.isEmpty() && !renamePath(backupFile, path, &errorText))
-        qCWarning(lcInstallerInstallLog) << "Cannot restore the file" << path << ":" << errorText;
+    if (!backupFile.isEmpty() && pathExists(backupFile)) {
+        QString errorText;
+        if (!pathExists(path)) {
+            if (!moveKeepingForRollback(backupFile, path, &errorText))
+                qCWarning(lcInstallerInstallLog) << "Cannot restore the file" << path << ":" << errorText;
+        } else if (writtenFileStamp(path) == writtenFileStamp(backupFile)) {
+            // A run killed between the copy and the move: the file never left its place.
+            removeKeepingForRollback(backupFile, &errorText);
+        } else {
+            qCWarning(lcInstallerInstallLog) << "Keeping" << backupFile << "that held" << path
+                                             << "before: another file took its place since.";
+        }
+    }
 
     const QStringList createdDirs = value(createdDirsKey()).toStringList();
     for (const QString &directory : createdDirs) {

@@ -10,9 +10,10 @@ namespace Ombrix {
 // "CreateShortcut" target, link location [, target arguments] with the optional settings
 // "workingDirectory=", "iconPath=", "iconId=" and "description=": on this system only prepares the
 // link location. Perform creates its missing directories (recorded deepest first in "createddirs" by
-// backup) and removes a file lying there, which backup copied aside; undo removes the file, puts the
-// copy back and removes the created directories while they are empty. Reports failures through the
-// error fields; undo only logs warnings.
+// backup) and moves a file lying there aside, onto the copy backup made of it; undo puts that file
+// back while the link location is free, never removes a file there (none is ever created), and
+// removes the created directories while they are empty. Reports failures through the error fields;
+// undo only logs warnings.
 class CreateShortcutOperation : public ZelUpdater::UpdateOperation
 {
     Q_DECLARE_TR_FUNCTIONS(Ombrix::CreateShortcutOperation)

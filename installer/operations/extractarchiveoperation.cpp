@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -369,6 +370,7 @@ void ExtractArchiveOperation::backup()
     // Listing costs a full decompression of most archives: skip it where nothing can be replaced.
     m_totalEntries = 0;
     m_refusal.clear();
+    m_newPaths.clear();
     if (mayHoldFiles(targetDir)) {
         const QVector<ArchiveEntry> entries = archive->list();
         if (entries.isEmpty()) {
@@ -391,6 +393,7 @@ bool ExtractArchiveOperation::backupEntries(const QVector<ArchiveEntry> &entries
 {
     const QString target = absoluteCleanPath(targetDir);
     QStringList links;
+    QSet<QString> newPaths;
     for (const ArchiveEntry &entry : entries) {
         const QString cleanPath = QDir::cleanPath(target + QLatin1Char('/') + entry.path);
         const bool throughLink = std::any_of(links.cbegin(), links.cend(), [&cleanPath](const QString &link) {
@@ -413,16 +416,23 @@ bool ExtractArchiveOperation::backupEntries(const QVector<ArchiveEntry> &entries
         QString directory = target;
         for (int i = 0; i < parts.count() - 1; ++i) {
             directory += QLatin1Char('/') + parts.at(i);
-            if (fileType(directory) == S_IFLNK) {
+            const mode_t type = fileType(directory);
+            if (type == S_IFLNK) {
                 setError(OperationError,
                          tr("Cannot extract \"%1\": it would be written outside of \"%2\".")
                              .arg(entry.path, native(targetDir)));
                 return false;
             }
+            if (type == 0)
+                newPaths.insert(directory);
         }
+        if (!isTarget && fileType(cleanPath) != S_IFDIR)
+            newPaths.insert(cleanPath);
         // A directory entry replaces a file of its name too.
         prepareForFile(cleanPath);
     }
+    for (const QString &path : qAsConst(newPaths))
+        m_newPaths.append(native(path));
     return true;
 }
 
@@ -492,6 +502,7 @@ bool ExtractArchiveOperation::performOperation()
 
     interruptionPoint("extracted");
     const bool recorded = writeDataFile(callback.files());
+    m_extractionFailed = !receiver.success;
     if (!receiver.success) {
         setError(OperationError, receiver.errorString);
         return false;
@@ -584,11 +595,16 @@ bool ExtractArchiveOperation::undoOperation()
         readDataFileContents(target, &list);
     else
         list = files.toStringList();
+    // An extraction that broke off may have written entries it never reported (a helper that died
+    // between writing an entry and telling it): the archive's own entries are taken back as well.
+    if (m_extractionFailed)
+        list += unreportedPaths(list, target);
 
     if (!args.value(1).isEmpty())
         startUndoProcess(list);
     restoreBackups();
     m_performed = false;
+    m_extractionFailed = false;
 
     if (fromRecord)
         deleteDataFile(m_relocatedDataFileName);
@@ -597,6 +613,40 @@ bool ExtractArchiveOperation::undoOperation()
     removeEmptyDirectory(target + QLatin1Char('/') + ResourcesDirectory);
     removeCreatedTargetDirectories(list);
     return true;
+}
+
+// The archive's entries that the extraction may have written without reporting them: those that were
+// new at backup (with the directories on their way), or every entry when backup found nothing to
+// replace and did not list the archive.
+QStringList ExtractArchiveOperation::unreportedPaths(const QStringList &reported,
+                                                     const QString &targetDir) const
+{
+    QStringList candidates = m_newPaths;
+    if (m_totalEntries == 0) {
+        const std::unique_ptr<AbstractArchive> archive(
+            ArchiveFactory::instance().create(arguments().value(0)));
+        if (!archive || !archive->open(QIODevice::ReadOnly))
+            return {};
+        // The target held nothing: every entry and every directory on the way is new.
+        const QString target = absoluteCleanPath(targetDir);
+        QSet<QString> paths;
+        for (const ArchiveEntry &entry : archive->list()) {
+            QString path = QDir::cleanPath(target + QLatin1Char('/') + entry.path);
+            if (hasParentDirectoryComponent(entry.path) || entry.path.startsWith(QLatin1Char('/')))
+                continue;
+            for (; isInsideDirectory(path, target); path = QFileInfo(path).path())
+                paths.insert(path);
+        }
+        for (const QString &path : qAsConst(paths))
+            candidates.append(native(path));
+    }
+    const QSet<QString> known(reported.cbegin(), reported.cend());
+    QStringList result;
+    for (const QString &path : qAsConst(candidates)) {
+        if (!known.contains(path) && pathExists(path))
+            result.append(path);
+    }
+    return result;
 }
 
 // The record lives inside the target directory, so the directories that extraction created for the

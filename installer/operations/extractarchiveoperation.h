@@ -54,12 +54,15 @@ private:
     void removeCreatedTargetDirectories(const QStringList &files);
     void restoreBackups();
     void deleteBackups();
+    QStringList unreportedPaths(const QStringList &reported, const QString &targetDir) const;
 
     QString m_relocatedDataFileName;
     QVector<QPair<QString, QString>> m_backupFiles; // (former path, backup path)
     quint64 m_totalEntries = 0; // 0: not counted
     bool m_performed = false;
+    bool m_extractionFailed = false; // this process's extraction broke off: its record may be short
     QString m_refusal; // why backup refused the archive's entries
+    QStringList m_newPaths; // the archive's entries and their directories that backup did not find
 };
 
 } // namespace Ombrix

@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,20 +25,19 @@ bool lstatPath(const QString &path, struct stat *status)
     return !path.isEmpty() && Ombrix::SystemCalls::lstat(QFile::encodeName(path).constData(), status) == 0;
 }
 
-// Opens probeName inside directory for reading and writing, as the entry itself will be written.
+// Opens an existing probeName inside directory for reading and writing, as the entry itself will be
+// written; where there is none, asks whether the directory takes new files.
 bool canWriteInside(const QString &directory, const QString &probeName)
 {
     QFile probe(QDir(directory).filePath(probeName));
     // Opening a link would create or touch what it points to; the link itself is replaced when the
-    // entry is written, which needs a writable directory.
-    if (isSymbolicLink(probe.fileName()))
-        return ::access(QFile::encodeName(directory).constData(), W_OK | X_OK) == 0;
-    const bool existed = pathExists(probe.fileName());
+    // entry is written, which needs a writable directory. Nor is a file created to find out: one a
+    // killed run left at the entry's name would be taken for somebody else's entry by the next run.
+    if (isSymbolicLink(probe.fileName()) || !pathExists(probe.fileName()))
+        return ::faccessat(AT_FDCWD, QFile::encodeName(directory).constData(), W_OK | X_OK, AT_EACCESS) == 0;
     if (!probe.open(QIODevice::ReadWrite))
         return false;
     probe.close();
-    if (!existed)
-        probe.remove();
     return true;
 }
 

@@ -4,12 +4,15 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "installeroperationutils.h"
+#include "undotrash.h"
 #include "writtenfilestamp.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <cerrno>
 
@@ -204,52 +207,55 @@ void InstallIconsOperation::appendToValue(const QString &name, const QStringList
 bool InstallIconsOperation::undoOperation()
 {
     QStringList problems;
-    // Icons another installation wrote over this one's since stay, and so do their backups' places.
-    QStringList replaced;
-    const QStringList stamps = value(writtenStampsKey()).toStringList();
-    for (int i = 0; i + 1 < stamps.count(); i += 2) {
-        if (pathExists(stamps.at(i)) && !stillHoldsWrittenFile(stamps.at(i), stamps.at(i + 1))) {
-            replaced.append(stamps.at(i));
-            removeBackupsOfWrittenFile(stamps.at(i), stamps.at(i + 1));
-        }
-    }
+    QHash<QString, QString> stamps;
+    const QStringList written = value(writtenStampsKey()).toStringList();
+    for (int i = 0; i + 1 < written.count(); i += 2)
+        stamps.insert(written.at(i), written.at(i + 1));
+    QHash<QString, QString> backups;
+    const QStringList backupFiles = value(backupFilesKey()).toStringList();
+    for (int i = 0; i + 1 < backupFiles.count(); i += 2)
+        backups.insert(backupFiles.at(i), backupFiles.at(i + 1));
+    // While a road replaces components the icons go to its trash, from where a rollback puts them
+    // back in place; moved back into the source they would only come back there, beside the files of
+    // the component that the road removes.
+    const bool keptForRollback = UndoTrash::instance()->isOpen();
+
+    QSet<QString> settled;
     const QStringList files = value(filesKey()).toStringList();
     for (int i = 0; i + 1 < files.count(); i += 2) {
         const QString &source = files.at(i);
         const QString &destination = files.at(i + 1);
-        createDirectoryWithParents(QFileInfo(source).absolutePath());
-        if (!pathExists(destination) || replaced.contains(destination))
-            continue;
-        // An undo cut short after its copy left the source: the icon is still the newer of the two.
-        if (pathExists(source))
-            QFile::remove(source);
-        QFile file(destination);
-        if (!file.copy(source) || !file.remove()) {
-            problems << QStringLiteral("Cannot move file from \"%1\" to \"%2\": %3)")
-                            .arg(destination, source, file.errorString());
+        settled.insert(destination);
+        // Copied but not stamped yet: the source, removed only after the stamp, tells the content.
+        QString stamp = stamps.value(destination);
+        if (stamp.isEmpty() && pathExists(destination))
+            stamp = writtenFileStamp(source);
+        const QString backup = backups.value(destination);
+        if (!keptForRollback
+            && locateWrittenFile(destination, stamp, backup).kind == WrittenFilePlace::AtPath) {
+            createDirectoryWithParents(QFileInfo(source).absolutePath());
+            // An undo cut short after its copy left the source: the icon is still the newer of the two.
+            if (pathExists(source))
+                QFile::remove(source);
+            QFile file(destination);
+            if (!file.copy(source)) {
+                problems << QStringLiteral("Cannot move file from \"%1\" to \"%2\": %3)")
+                                .arg(destination, source, file.errorString());
+            }
         }
+        QString errorText;
+        if (!takeBackWrittenFile(destination, stamp, backup, &errorText))
+            problems << errorText;
     }
 
-    const QStringList backupFiles = value(backupFilesKey()).toStringList();
-    for (int i = 0; i + 1 < backupFiles.count(); i += 2) {
-        const QString &destination = backupFiles.at(i);
-        const QString &backupName = backupFiles.at(i + 1);
-        if (replaced.contains(destination)) {
-            deleteFileNowOrLater(backupName);
+    // Icons moved aside before this installation's own copy was noted: a perform cut short there.
+    for (auto it = backups.cbegin(); it != backups.cend(); ++it) {
+        if (settled.contains(it.key()) || !pathExists(it.value()))
             continue;
-        }
-        // Restored by an earlier undo, or an installation replaced by this one's file is gone with it.
-        if (!pathExists(backupName))
-            continue;
-        if (pathExists(destination))
-            deleteFileNowOrLater(destination);
         QString errorText;
-        if (!renamePath(backupName, destination, &errorText)) {
+        if (!moveKeepingForRollback(it.value(), it.key(), &errorText))
             problems
-                << QStringLiteral("Cannot restore the backup \"%1\" to \"%2\".").arg(backupName, destination);
-            if (!deleteFileNowOrLater(backupName))
-                problems << QStringLiteral("Cannot remove the backup \"%1\".").arg(backupName);
-        }
+                << QStringLiteral("Cannot restore the backup \"%1\" to \"%2\".").arg(it.value(), it.key());
     }
 
     const QStringList createdDirectories = value(createdDirectoriesKey()).toStringList();

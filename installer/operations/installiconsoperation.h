@@ -10,10 +10,13 @@ namespace Ombrix {
 // "InstallIcons" source directory [, vendor prefix]: moves an icon tree into the "icons" directory of
 // the first usable XDG data directory, optionally renaming every file with the vendor prefix, and
 // removes the source tree. Every step is recorded as it happens ("files", "backupfiles",
-// "createddirectories", "directory"), so undo (run by perform itself on a failure) moves the files
-// back, restores replaced icons and removes created directories. Perform reports failures through the
-// error fields; undo only logs warnings. Stops early, with success, when the core's run is canceled
-// or failed.
+// "createddirectories", "directory", and the content stamps "writtenfiles"), so undo (run by perform
+// itself on a failure) moves this installation's icons back, restores replaced icons and removes
+// created directories; icons shared with other installations stay theirs (see
+// takeBackWrittenFile()). While a road replaces components, undo leaves the icons to the undo trash
+// rather than moving them back into the source, from where a rollback puts them in place again.
+// Perform reports failures through the error fields; undo only logs warnings. Stops early, with
+// success, when the core's run is canceled or failed.
 class InstallIconsOperation
     : public QObject
     , public ZelUpdater::UpdateOperation

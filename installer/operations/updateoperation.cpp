@@ -491,9 +491,14 @@ QDomDocument UpdateOperation::toXml() const
 
 bool UpdateOperation::fromXml(const QString &xml)
 {
+    return fromXml(xml, QCoreApplication::applicationDirPath());
+}
+
+bool UpdateOperation::fromXml(const QString &xml, const QString &targetDirectory)
+{
     SavedOperationTexts texts;
     if (SavedOperationReader::read(xml, &texts))
-        return fromSavedTexts(texts);
+        return fromSavedTexts(texts, targetDirectory);
 
     QDomDocument doc;
     QString errorMessage;
@@ -505,7 +510,7 @@ bool UpdateOperation::fromXml(const QString &xml)
             << "Error parsing xml error=" << errorMessage << "line=" << errorLine << "column=" << errorColumn;
         return false;
     }
-    return fromXml(doc);
+    return fromSavedTexts(SavedOperationReader::fromDocument(doc), targetDirectory);
 }
 
 namespace {
@@ -552,12 +557,12 @@ bool readSavedValue(const SavedOperationTexts::Value &saved, const QString &clea
 
 bool UpdateOperation::fromXml(const QDomDocument &doc)
 {
-    return fromSavedTexts(SavedOperationReader::fromDocument(doc));
+    return fromSavedTexts(SavedOperationReader::fromDocument(doc), QCoreApplication::applicationDirPath());
 }
 
-bool UpdateOperation::fromSavedTexts(const SavedOperationTexts &texts)
+bool UpdateOperation::fromSavedTexts(const SavedOperationTexts &texts, const QString &targetDirectory)
 {
-    QString directory = QCoreApplication::applicationDirPath();
+    QString directory = targetDirectory;
     QString cleanedDirectory = QDir::cleanPath(directory);
     QStringList args;
     args.reserve(texts.arguments.size());

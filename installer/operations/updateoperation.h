@@ -47,7 +47,12 @@ public:
     // unsavedValueNames(), so that SavedOperationWriter writes the same text without a document.
     QDomDocument toXml() const;
     // Replaces arguments and values; false (and nothing changed) for text that is not well-formed XML.
+    // Paths saved below the target come back below the running program's directory, where a
+    // maintenance tool lives.
     virtual bool fromXml(const QString &xml);
+    // The same with the paths saved below the target put back below the directory given: a program
+    // that runs from elsewhere (an installer) reads what it saved about a target this way.
+    bool fromXml(const QString &xml, const QString &targetDirectory);
     // False when a value is damaged (its stream form does not decode); the operation is then left
     // unchanged.
     virtual bool fromXml(const QDomDocument &doc);
@@ -110,7 +115,7 @@ protected:
 
 private:
     Q_DISABLE_COPY(UpdateOperation)
-    bool fromSavedTexts(const SavedOperationTexts &texts);
+    bool fromSavedTexts(const SavedOperationTexts &texts, const QString &targetDirectory);
 
     QString m_name;
     OperationGroup m_group = Install;

@@ -7,11 +7,13 @@
 #include "packagemanagercore_p.h"
 #include "testhelpers.h"
 #include "testoperation.h"
+#include "writtenfilestamp.h"
 #include "xdgsandbox.h"
 
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using namespace Ombrix;
 using ZelUpdater::UpdateOperation;
@@ -72,11 +74,17 @@ private slots:
     void savedDirectoryReused();
     void twoInstallationsShareEntry_data();
     void twoInstallationsShareEntry();
+    void threeInstallationsShareFile_data();
+    void threeInstallationsShareFile();
+    void restoredHomeStillOurs_data();
+    void restoredHomeStillOurs();
 
     void shortcutArguments_data();
     void shortcutArguments();
     void shortcutDirectories();
     void shortcutRestoresExistingFile();
+    void shortcutKeepsUsersFile_data();
+    void shortcutKeepsUsersFile();
 
     void iconNames_data();
     void iconNames();
@@ -633,6 +641,163 @@ void tst_DesktopOperations::twoInstallationsShareIcon()
     QVERIFY2(!listing(iconsDir).join(' ').contains(".tmp."), qPrintable(listing(iconsDir).join(' ')));
     QVERIFY((firstRemovedFirst ? second : first).undoOperation());
     QVERIFY2(!listing(iconsDir).join(' ').contains(".png"), qPrintable(listing(iconsDir).join(' ')));
+}
+
+namespace {
+
+// One installation's desktop entry or icon operation on the shared place, driven as the core does.
+struct SharedFileInstallation
+{
+    SharedFileInstallation(bool icon, const QString &place, const QString &source, const QByteArray &content)
+    {
+        if (icon) {
+            auto *icons = new InstallIconsOperation;
+            createFile(source + "/hicolor/48x48/apps/xy-editor.png", content);
+            icons->setValue("directory", place);
+            icons->setArguments({source, "acme"});
+            operation.reset(icons);
+        } else {
+            auto *entry = new CreateDesktopEntryOperation;
+            entry->setValue("directory", place);
+            entry->setArguments({"acme-editor.desktop", QString::fromUtf8(content)});
+            operation.reset(entry);
+        }
+    }
+    std::unique_ptr<UpdateOperation> operation;
+};
+
+QString sharedFile(bool icon, const QString &place)
+{
+    return place + (icon ? "/hicolor/48x48/apps/acme-editor.png" : "/acme-editor.desktop");
+}
+
+QStringList backupsIn(const QString &directory)
+{
+    return listing(directory).filter(".tmp.");
+}
+
+} // namespace
+
+// Three installations write one place; removed in any order, each remaining one keeps its file (the
+// latest installed one's is in place), and no backup is left once all are gone. Desktop entries of
+// several targets differ; their icons are alike.
+void tst_DesktopOperations::threeInstallationsShareFile_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<QList<int>>("removalOrder");
+    for (const bool icon : {false, true}) {
+        const char *kind = icon ? "icon" : "entry";
+        QTest::addRow("%s, second, third, first", kind) << icon << QList<int> {1, 2, 0};
+        QTest::addRow("%s, first, second, third", kind) << icon << QList<int> {0, 1, 2};
+        QTest::addRow("%s, third, second, first", kind) << icon << QList<int> {2, 1, 0};
+        QTest::addRow("%s, second, first, third", kind) << icon << QList<int> {1, 0, 2};
+    }
+}
+
+void tst_DesktopOperations::threeInstallationsShareFile()
+{
+    QFETCH(bool, icon);
+    QFETCH(QList<int>, removalOrder);
+    const QString place = m_sandbox->path(icon ? "data/icons" : "applications");
+    QVERIFY(QDir().mkpath(place));
+    const QString path = sharedFile(icon, place);
+    const QString directory = QFileInfo(path).path();
+    std::vector<std::unique_ptr<SharedFileInstallation>> installations;
+    QList<QByteArray> contents;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray content = icon
+            ? QByteArray("PNG")
+            : "Type=Application\nName=Editor\nExec=/opt/" + QByteArray::number(i) + "/editor";
+        contents.append(icon ? content : "[Desktop Entry]\n" + content + '\n');
+        installations.push_back(std::make_unique<SharedFileInstallation>(
+            icon, place, m_sandbox->path(QStringLiteral("source%1").arg(i)), content));
+        UpdateOperation *operation = installations.back()->operation.get();
+        operation->backup();
+        QVERIFY2(operation->performOperation(), qPrintable(operation->errorString()));
+    }
+
+    QList<int> remaining {0, 1, 2};
+    for (const int removed : qAsConst(removalOrder)) {
+        QVERIFY(installations.at(size_t(removed))->operation->undoOperation());
+        remaining.removeOne(removed);
+        if (remaining.isEmpty())
+            break;
+        QCOMPARE(readAll(path), contents.at(remaining.last()));
+        QCOMPARE(backupsIn(directory).count(), remaining.count() - 1);
+    }
+    QVERIFY2(!QFileInfo::exists(path), qPrintable(listing(place).join(' ')));
+    QCOMPARE(backupsIn(place), QStringList());
+}
+
+void tst_DesktopOperations::restoredHomeStillOurs_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<bool>("oldStamp"); // recorded as "<device>:<inode>:<sha1>" by an earlier version
+    QTest::newRow("entry") << false << false;
+    QTest::newRow("icon") << true << false;
+    QTest::newRow("entry, old stamp") << false << true;
+    QTest::newRow("icon, old stamp") << true << true;
+}
+
+// A home copied away and back holds new inodes: the files are still recognised by their content,
+// and undo takes them back.
+void tst_DesktopOperations::restoredHomeStillOurs()
+{
+    QFETCH(bool, icon);
+    QFETCH(bool, oldStamp);
+    const QString place = m_sandbox->path(icon ? "data/icons" : "applications");
+    QVERIFY(QDir().mkpath(place));
+    SharedFileInstallation installation(icon, place, m_sandbox->path("source"),
+                                        "Type=Application\nName=Editor");
+    UpdateOperation *operation = installation.operation.get();
+    operation->backup();
+    QVERIFY2(operation->performOperation(), qPrintable(operation->errorString()));
+    const QString path = sharedFile(icon, place);
+    if (oldStamp) {
+        const QString key = icon ? "writtenfiles" : "writtenDesktopEntry";
+        const QString stamp = "2049:123456:" + writtenFileStamp(path);
+        operation->setValue(key, icon ? QVariant(QStringList {path, stamp}) : QVariant(stamp));
+    }
+
+    const QString copy = m_sandbox->path("copy");
+    QVERIFY(QDir().rename(place, copy));
+    QProcess cp;
+    cp.start("cp", {"-a", copy, place});
+    QVERIFY(cp.waitForFinished() && cp.exitCode() == 0);
+    QVERIFY(QDir(copy).removeRecursively());
+
+    QVERIFY(operation->undoOperation());
+    QVERIFY2(!QFileInfo::exists(path), qPrintable(listing(place).join(' ')));
+    QCOMPARE(backupsIn(place), QStringList());
+}
+
+// The user's own file at the shortcut's place outlives any number of installations that prepared
+// it, whatever order they go in.
+void tst_DesktopOperations::shortcutKeepsUsersFile_data()
+{
+    QTest::addColumn<bool>("firstRemovedFirst");
+    QTest::newRow("first removed first") << true;
+    QTest::newRow("second removed first") << false;
+}
+
+void tst_DesktopOperations::shortcutKeepsUsersFile()
+{
+    QFETCH(bool, firstRemovedFirst);
+    const QString directory = m_sandbox->path("applications");
+    const QString link = directory + "/tally-shortcut.desktop";
+    createFile(link, "the user's own shortcut");
+    CreateShortcutOperation first;
+    CreateShortcutOperation second;
+    for (CreateShortcutOperation *operation : {&first, &second}) {
+        operation->setArguments({"/opt/tally/tally", link});
+        operation->backup();
+        QVERIFY2(operation->performOperation(), qPrintable(operation->errorString()));
+    }
+
+    QVERIFY((firstRemovedFirst ? first : second).undoOperation());
+    QVERIFY((firstRemovedFirst ? second : first).undoOperation());
+    QCOMPARE(readAll(link), QByteArray("the user's own shortcut"));
+    QCOMPARE(listing(directory), QStringList {"tally-shortcut.desktop"});
 }
 
 QTEST_GUILESS_MAIN(tst_DesktopOperations)
