@@ -3,6 +3,7 @@
 #include "component.h"
 #include "globals.h"
 #include "init.h"
+#include "localpackagehub.h"
 #include "loggingutils.h"
 #include "scriptengine.h"
 
@@ -128,8 +129,12 @@ int CommandLineInterface::checkUpdates()
 
 int CommandLineInterface::listInstalledPackages()
 {
-    if (!initialize())
+    if (!initialize()) {
+        // Scripts still read a listing: nothing is installed any more.
+        if (isLeftAlone())
+            Ombrix::LoggingHandler::instance().printLocalPackageInformation({});
         return 1;
+    }
     if (m_core->isInstaller())
         return refuse(tr("Cannot list installed packages with installer."));
     m_core->setPackageManager();

@@ -68,6 +68,11 @@ public:
             errorMessage = removed;
             return false;
         }
+        m_leftAloneNotice = Ombrix::PurgeJournal::leftAloneNotice(T::applicationFilePath(), isPayloadGone());
+        if (!m_leftAloneNotice.isEmpty()) {
+            errorMessage = m_leftAloneNotice;
+            return false;
+        }
         const QString dataFile = PayloadLocator::datFile(binaryFile(), T::applicationName());
         const bool isDataFile = !dataFile.isEmpty();
         // One instance per installation: taken before anything of it is read, so that no other
@@ -148,6 +153,9 @@ public:
     // True after init() finished an interrupted removal of the installation instead of starting:
     // its message says so and the run ends successfully.
     bool removalFinished() const { return m_removalFinished; }
+    // True after init() refused to start a maintenance tool that an interrupted removal of the
+    // installation left alone: its message tells how to finish the removal.
+    bool isLeftAlone() const { return !m_leftAloneNotice.isEmpty(); }
     QString controlScript() const { return StartUp::controlScript(m_parser, m_core); }
 
 protected:
@@ -245,6 +253,7 @@ private:
     std::unique_ptr<RunOnceChecker> m_runCheck;
     std::unique_ptr<Ombrix::SignalCanceller> m_signalCanceller;
     bool m_removalFinished = false;
+    QString m_leftAloneNotice;
 };
 
 #endif // OMBRIX_SDKAPP_H

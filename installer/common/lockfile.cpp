@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -48,12 +49,8 @@ bool LockFile::failLocking(Failure failure, int errorNumber)
     return false;
 }
 
-bool LockFile::lock()
+bool LockFile::openOwnFile()
 {
-    if (m_locked)
-        return true;
-    m_errorString.clear();
-
     // The lock file sits in a directory others can write to under a name anyone can predict: a
     // planted link must not redirect the write below (the file is never opened through one), and a
     // foreign file must not be trusted (one that is not regular is refused with EPERM). A file
@@ -61,13 +58,60 @@ bool LockFile::lock()
     m_file.setFileName(m_fileName);
     if (!Ombrix::SystemCalls::openFile(&m_file, QIODevice::ReadWrite | QIODevice::Unbuffered, 0600,
                                        O_NONBLOCK))
-        return failLocking(CreateFailed, errno);
-
+        return false;
     struct stat status;
+    int error = 0;
     if (Ombrix::SystemCalls::fstat(&m_file, &status) != 0)
-        return failLocking(CreateFailed, errno);
-    if (status.st_uid != Ombrix::SystemCalls::geteuid())
-        return failLocking(CreateFailed, EPERM);
+        error = errno;
+    else if (status.st_uid != Ombrix::SystemCalls::geteuid())
+        error = EPERM;
+    if (error == 0)
+        return true;
+    m_file.close();
+    errno = error;
+    return false;
+}
+
+bool LockFile::replaceForeignFile()
+{
+    // Only in a directory of the caller's own that no one else may write: a file of another user
+    // there was left by the administrator (starting the caller's program as root), and holding on to
+    // it would leave the caller without a lock for good. The helper's files are its own business.
+    if (Ombrix::SystemCalls::isServedByHelper())
+        return false;
+    const QFileInfo info(m_fileName);
+    const int directory
+        = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+        return false;
+    const QByteArray name = QFile::encodeName(info.fileName());
+    struct stat status;
+    bool opened = false;
+    // Processes that replace the file take turns by a lock on the directory: each removes only a
+    // foreign file, so none removes a file another one has just created. Others never remove it.
+    if (::fstat(directory, &status) == 0 && status.st_uid == ::geteuid()
+        && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0 && ::flock(directory, LOCK_EX) == 0) {
+        if (::fstatat(directory, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode) && status.st_uid != ::geteuid()) {
+            ::unlinkat(directory, name.constData(), 0);
+        }
+        opened = openOwnFile();
+    }
+    ::close(directory); // also lets the directory's lock go
+    return opened;
+}
+
+bool LockFile::lock()
+{
+    if (m_locked)
+        return true;
+    m_errorString.clear();
+
+    if (!openOwnFile()) {
+        const int error = errno;
+        if ((error != EACCES && error != EPERM) || !replaceForeignFile())
+            return failLocking(CreateFailed, error);
+    }
 
     if (Ombrix::SystemCalls::flock(&m_file, LOCK_EX | LOCK_NB) != 0)
         return failLocking(ObtainFailed, errno);

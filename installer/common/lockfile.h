@@ -11,7 +11,8 @@ namespace ZelUpdater {
 // shared directory: it is never opened through a symbolic link and must be a regular file of the
 // calling user (while the privileged helper serves the file system calls: of the helper, which then
 // opens, checks and locks the file on its side). The file stays when the lock is released, so every
-// process locks the same file.
+// process locks the same file. A file of another user at the name (root starting the user's program
+// leaves one) is replaced when it lies in a directory of the caller's own that nobody else may write.
 // Excludes other processes, not other threads. Never throws: failures return false with errorString().
 class LockFile
 {
@@ -35,6 +36,11 @@ private:
     QString message(Failure failure, int errorNumber) const;
     // Sets the message, closes the file and returns false.
     bool failLocking(Failure failure, int errorNumber);
+    // Opens the file, creating it when missing; false with errno set when it cannot be opened or is
+    // not the caller's own (EPERM).
+    bool openOwnFile();
+    // Replaces another user's file at the name by the caller's own; false when it may not.
+    bool replaceForeignFile();
 
     QString m_errorString;
     const QString m_fileName;

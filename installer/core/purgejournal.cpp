@@ -94,6 +94,17 @@ QString PurgeJournal::finishInterrupted(const QString &toolPath, bool dataGoneAn
         .arg(QDir::toNativeSeparators(directory.absolutePath()));
 }
 
+QString PurgeJournal::leftAloneNotice(const QString &toolPath, bool dataGone)
+{
+    if (!dataGone || !QFileInfo(toolPath).isFile() || isOwnJournal(fileName(toolPath))
+        || !isLeftAlone(toolPath))
+        return QString();
+    return QStringLiteral("The removal of the installation in %1 was interrupted and left only its "
+                          "maintenance tool. Run \"%2 purge\" to finish the removal.")
+        .arg(QDir::toNativeSeparators(QFileInfo(toolPath).absolutePath()),
+             QDir::toNativeSeparators(QFileInfo(toolPath).absoluteFilePath()));
+}
+
 // Without its data and with nothing beside it but its lock, a tool can do nothing but fail; asked to
 // remove the installation, it finishes what a removal cut short before the tool left.
 bool PurgeJournal::isLeftAlone(const QString &toolPath)

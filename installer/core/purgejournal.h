@@ -11,7 +11,7 @@ namespace Ombrix {
 // tool's data file gone: the files named, the lock, the journal, the tool itself last, then the
 // directory when it is to go and empty. A tool without its data, alone in its directory, is what a
 // removal killed between its journal and the tool leaves: asked to remove the installation again,
-// it removes itself; any other command still fails for the missing data.
+// it removes itself; any other command is refused with a text that says so and how to finish.
 // Only plain files directly beside the tool are ever removed, and only a journal of the running
 // user. Paths are absolute. Not thread-safe; write() throws Ombrix::Error, the others never throw.
 class PurgeJournal
@@ -27,6 +27,9 @@ public:
     // start from, and the command is to remove the installation. Returns the log line saying what
     // was done, empty when nothing was.
     static QString finishInterrupted(const QString &toolPath, bool dataGoneAndPurgeAsked);
+    // For a tool alone in its directory, with dataGone (no payload or data file to start from): the
+    // text that tells the user what happened and to finish with "purge"; empty for any other tool.
+    static QString leftAloneNotice(const QString &toolPath, bool dataGone);
 
 private:
     static bool isLeftAlone(const QString &toolPath);

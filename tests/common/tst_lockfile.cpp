@@ -84,6 +84,8 @@ private slots:
     void lockFails();
     void lockWritesPid();
     void twoProcesses();
+    void foreignFileReplaced_data();
+    void foreignFileReplaced();
     void runOnceCheckerLockFile();
     void runOnceCheckerProcessList();
 };
@@ -98,8 +100,8 @@ void tst_LockFile::lockFails_data()
                                    << "Cannot create lock file \"%1\": " + strError(ELOOP);
     QTest::newRow("dangling symbolic link") << "dangling"
                                             << "Cannot create lock file \"%1\": " + strError(ELOOP);
-    QTest::newRow("foreign owner") << "foreign"
-                                   << "Cannot create lock file \"%1\": " + strError(EPERM);
+    QTest::newRow("foreign owner, shared directory") << "foreign"
+                                                     << "Cannot create lock file \"%1\": " + strError(EPERM);
     QTest::newRow("not a regular file") << "fifo"
                                         << "Cannot create lock file \"%1\": " + strError(EPERM);
 }
@@ -121,6 +123,8 @@ void tst_LockFile::lockFails()
     } else if (setup == "dangling") {
         QVERIFY(QFile::link(target, path));
     } else if (setup == "foreign") {
+        // In a directory others may write, another user's file may be anyone's.
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
         QVERIFY(writeFixture(path, precious));
         if (::chown(QFile::encodeName(path).constData(), 65534, 65534) != 0 || ::geteuid() == 65534)
             QSKIP("Cannot give the file to another user here");
@@ -194,6 +198,52 @@ void tst_LockFile::twoProcesses()
     QCOMPARE(child.ask("lock"), refused);
     QVERIFY(lockFile.unlock());
     QCOMPARE(child.ask("lock"), QString("ok"));
+}
+
+void tst_LockFile::foreignFileReplaced_data()
+{
+    QTest::addColumn<bool>("asNobody"); // the lock taken by nobody from root's file, else the reverse
+    QTest::newRow("root's file, nobody locks") << true;
+    QTest::newRow("nobody's file, root locks") << false;
+}
+
+// A file another user left at the lock's name in the caller's own directory never keeps the caller
+// from locking: it is replaced by a file of the caller's, its contents untouched, and the new file
+// excludes the next process as any lock file does.
+void tst_LockFile::foreignFileReplaced()
+{
+    QFETCH(bool, asNobody);
+    if (::geteuid() != 0)
+        QSKIP("giving files to other users needs root");
+    const uid_t locker = asNobody ? 65534 : 0;
+    QTemporaryDir base;
+    QVERIFY(QFile::setPermissions(base.path(), QFileDevice::Permissions(0x7755)));
+    const QString dir = base.filePath("tool");
+    QVERIFY(QDir().mkdir(dir));
+    QCOMPARE(::chown(QFile::encodeName(dir).constData(), locker, locker), 0);
+    const QString path = dir + "/tool.lock";
+    const QString kept = base.filePath("kept");
+    QVERIFY(writeFixture(path, "12345"));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534 - locker, 65534 - locker), 0);
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()), 0);
+
+    QStringList command {QCoreApplication::applicationFilePath(), QLatin1String(HolderRole), path};
+    if (asNobody)
+        command = QStringList {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + command;
+    const QString program = command.takeFirst();
+    Child child(program, command);
+    QVERIFY(child.isStarted());
+    QCOMPARE(child.ask("lock"), QString("ok"));
+    QCOMPARE(QFileInfo(path).ownerId(), locker);
+    QCOMPARE(readAll(path), QByteArray::number(child.processId()));
+    QCOMPARE(readAll(kept), QByteArray("12345"));
+
+    // A second locker of the same user meets the holder's lock.
+    Child second(program, command);
+    QVERIFY(second.isStarted());
+    QCOMPARE(second.ask("lock"),
+             QString("Cannot obtain the lock for file \"%1\": %2").arg(path, strError(EWOULDBLOCK)));
 }
 
 void tst_LockFile::runOnceCheckerLockFile()

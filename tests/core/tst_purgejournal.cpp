@@ -86,6 +86,12 @@ void tst_PurgeJournal::finishInterrupted()
     const QString line = PurgeJournal::finishInterrupted(tool, purgeAsked);
     QCOMPARE(line.isEmpty(), left.contains(QLatin1String("Tool")));
     QCOMPARE(readAll(outside), QByteArray("the user's"));
+    // Only a tool still left alone tells how to finish.
+    const QString notice = PurgeJournal::leftAloneNotice(tool, true);
+    QCOMPARE(notice.isEmpty(),
+             !(journal.isEmpty() && beside.isEmpty() && left.contains(QLatin1String("Tool"))));
+    QVERIFY2(notice.isEmpty() || notice.contains(QLatin1String("Run \"") + tool + QLatin1String(" purge\"")),
+             qPrintable(notice));
     if (left.isEmpty() && !journal.isEmpty() && journal.contains(QLatin1String("remove-directory"))) {
         QVERIFY(!QFileInfo::exists(installation));
         return;

@@ -1,10 +1,12 @@
 // Preloaded into a child under test: counts the calls that change files (creating or writing opens,
 // renames, removals, new directories) of the whole process and kills it with SIGKILL just before the
 // call numbered OMBRIX_KILL_AT (1 is the first). With OMBRIX_KILL_COUNT naming a file, the number of
-// calls made is written there when the process ends normally. With OMBRIX_KILL_AFTER_PATH set
-// instead, it kills the process just before the first call after a writing open of a path ending
-// in that text, or after a rename or link onto one (a file written under a temporary name or none
-// and then put in place). Children started by the process do not inherit it.
+// calls made is written there when the process ends normally. With OMBRIX_KILL_SIGNAL naming a
+// signal number, that signal is sent instead (once, at OMBRIX_KILL_AT) and the call goes on. With
+// OMBRIX_KILL_AFTER_PATH set instead, it kills the process just before the first call after a
+// writing open of a path ending in that text, or after a rename or link onto one (a file written
+// under a temporary name or none and then put in place). Children started by the process do not
+// inherit it.
 
 #include <atomic>
 #include <cstdarg>
@@ -21,6 +23,7 @@ namespace {
 
 std::atomic<long> calls {0};
 long killAt = 0;
+int killSignal = SIGKILL;
 const char *countFile = nullptr;
 const char *killAfterPath = nullptr;
 std::atomic<bool> armed {false};
@@ -29,6 +32,8 @@ __attribute__((constructor)) void setUp()
 {
     if (const char *at = std::getenv("OMBRIX_KILL_AT"))
         killAt = std::atol(at);
+    if (const char *signal = std::getenv("OMBRIX_KILL_SIGNAL"))
+        killSignal = std::atoi(signal);
     countFile = std::getenv("OMBRIX_KILL_COUNT");
     killAfterPath = std::getenv("OMBRIX_KILL_AFTER_PATH");
     ::unsetenv("LD_PRELOAD");
@@ -47,7 +52,9 @@ __attribute__((destructor)) void tearDown()
 void count()
 {
     const long number = ++calls;
-    if ((killAt > 0 && number == killAt) || armed)
+    if (killAt > 0 && number == killAt)
+        ::kill(::getpid(), killSignal);
+    else if (armed)
         ::kill(::getpid(), SIGKILL);
 }
 

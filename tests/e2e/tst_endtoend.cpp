@@ -9,6 +9,43 @@
 
 #include <unistd.h>
 
+namespace {
+
+// The program a desktop entry's "Exec=" line starts, read as desktop environments read it: the
+// value's own escapes first, then its first argument, whole between double quotes (where a backslash
+// takes the next character as it is) or up to the first space. Empty for an unterminated quote.
+QString execProgram(const QString &desktopFile)
+{
+    const QStringList lines = QString::fromUtf8(readAll(desktopFile)).split(QLatin1Char('\n'));
+    QString value;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("Exec=")))
+            value = line.mid(5);
+    }
+    QString unescaped;
+    for (int i = 0; i < value.size(); ++i) {
+        if (value.at(i) != QLatin1Char('\\') || i + 1 == value.size()) {
+            unescaped += value.at(i);
+            continue;
+        }
+        const QChar next = value.at(++i);
+        unescaped += next == QLatin1Char('s') ? QLatin1Char(' ') : next;
+    }
+    if (!unescaped.startsWith(QLatin1Char('"')))
+        return unescaped.section(QLatin1Char(' '), 0, 0);
+    QString program;
+    for (int i = 1; i < unescaped.size(); ++i) {
+        if (unescaped.at(i) == QLatin1Char('"'))
+            return program;
+        if (unescaped.at(i) == QLatin1Char('\\') && i + 1 < unescaped.size())
+            ++i;
+        program += unescaped.at(i);
+    }
+    return QString();
+}
+
+} // namespace
+
 // The example product as a vendor and an end user meet it: the installer and repositories are built
 // with the example's build program, then the installer and the maintenance tool run as child
 // processes with automatic answers, in a private home directory.
@@ -136,8 +173,10 @@ void tst_EndToEnd::initTestCase()
 void tst_EndToEnd::offlineInstallUpdateExtendRemove()
 {
     const QString examples = QStringLiteral(OMBRIX_EXAMPLES_DIR);
-    const QString target = m_work.filePath(QStringLiteral("offline/ExampleNotes"));
+    // A target with spaces, as a user may choose it: the launcher still starts the installed program.
+    const QString target = m_work.filePath(QStringLiteral("offline/Example Notes"));
     const QString tool = target + QLatin1String("/ExampleNotesMaintenance");
+    const QString entry = m_home + QLatin1String("/.local/share/applications/example-notes.desktop");
 
     Result result = run(
         m_installer, QStringList {QStringLiteral("install"), QStringLiteral("--root"), target} + answers());
@@ -150,7 +189,8 @@ void tst_EndToEnd::offlineInstallUpdateExtendRemove()
     QVERIFY(QFileInfo(tool).isExecutable());
     QVERIFY(QFileInfo::exists(tool + QLatin1String(".dat")));
     QVERIFY(QFileInfo::exists(target + QLatin1String("/components.xml")));
-    QVERIFY(QFileInfo::exists(m_home + QLatin1String("/.local/share/applications/example-notes.desktop")));
+    QCOMPARE(execProgram(entry), target + QLatin1String("/bin/example-notes"));
+    QVERIFY(QFileInfo(execProgram(entry)).isExecutable());
 
     result = run(tool, {QStringLiteral("list")});
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
@@ -169,6 +209,7 @@ void tst_EndToEnd::offlineInstallUpdateExtendRemove()
                             QStringLiteral("com.example.app"));
         result = run(tool, {QStringLiteral("list")});
         QVERIFY2(result.output.contains(QLatin1String("version=\"1.1\"")), qPrintable(result.output));
+        QCOMPARE(execProgram(entry), target + QLatin1String("/bin/example-notes"));
 
         result = run(tool,
                      QStringList {QStringLiteral("install"), QStringLiteral("com.example.doc"),
@@ -190,7 +231,7 @@ void tst_EndToEnd::offlineInstallUpdateExtendRemove()
         remaining.append(left.next().mid(target.size()));
     QVERIFY2(remaining.isEmpty() || remaining == QStringList {QStringLiteral("/my-notes.txt")},
              qPrintable(remaining.join(QLatin1Char(' '))));
-    QVERIFY(!QFileInfo::exists(m_home + QLatin1String("/.local/share/applications/example-notes.desktop")));
+    QVERIFY(!QFileInfo::exists(entry));
 }
 
 void tst_EndToEnd::onlineInstall()

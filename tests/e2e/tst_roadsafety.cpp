@@ -16,11 +16,14 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 // The roads of the example product interrupted as a user's machine meets it: killed before a file
 // change, stopped by a signal, on a full disk, and run twice at once. Each ends as the state before,
-// the state after, or a state the same command run again turns into the state after.
+// the state after, or a state the same command run again turns into the state after, judged in the
+// target and in the user's data directory (desktop entries, icons). The product runs as the user it
+// is installed for (nobody when the test runs as root), so that these land in the private home.
 class tst_RoadSafety : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,7 @@ private slots:
     void initTestCase();
     void killSweep_data();
     void killSweep();
+    void lockLeftByAdministrator();
     void signalCancels_data();
     void signalCancels();
     void fullDiskDuringUpdate();
@@ -57,16 +61,25 @@ private:
     QStringList roadArguments(const QString &target, const Road &road) const;
     Result run(const QString &program, const QStringList &arguments,
                const QProcessEnvironment &extra = {}) const;
+    QStringList userCommand(const QString &program, const QStringList &arguments,
+                            const QProcessEnvironment &extra = {}) const;
+    void startAsUser(QProcess *process, const QString &program, const QStringList &arguments,
+                     const QProcessEnvironment &extra = {}) const;
     QProcessEnvironment environment() const;
     bool restore(const QString &snapshot, const QString &target) const;
+    bool startFrom(const QString &target, bool installed, bool copiedHome) const;
     QString state(const QString &target) const;
+    QString targetState(const QString &target) const;
+    QString dataState() const;
+    static QString difference(const QString &from, const QString &to);
     static int countFileChanges(const QString &file);
     static QStringList operationComponents(const QString &dataFile);
     static bool sameComponents(QStringList a, QStringList b);
-    static QList<int> samplePoints(int total);
+    static QList<int> samplePoints(int total, int spread);
 
     QTemporaryDir m_work;
     QString m_home;
+    QString m_data; // the user's data directory, XDG_DATA_HOME
     QString m_installer;
     QString m_repository10;
     QString m_repository11;
@@ -102,19 +115,39 @@ bool removeTree(const QString &path)
     return !QFileInfo::exists(path) || QDir(path).removeRecursively();
 }
 
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// Makes the directory, its parents, and gives it with everything below to the user the product
+// runs as.
+bool makeUserDirectory(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        return false;
+    if (!isRoot())
+        return true;
+    QProcess chown;
+    chown.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("65534:65534"), path});
+    return chown.waitForFinished() && chown.exitCode() == 0;
+}
+
+// A desktop entry of the user's own beside the product's: no road may touch it.
+const char UsersOwnEntry[] = "applications/users-own.desktop";
+
 } // namespace
 
 void tst_RoadSafety::initTestCase()
 {
     QVERIFY(m_work.isValid());
+    QVERIFY(QFile::setPermissions(m_work.path(), QFileDevice::Permissions(0x7777)));
     m_home = m_work.filePath(QStringLiteral("home"));
-    QVERIFY(QDir().mkpath(m_home));
-    // Without the desktop entry and icon, which run as root would go to the system's directories.
+    QVERIFY(makeUserDirectory(m_home));
+    m_data = m_home + QLatin1String("/.local/share");
     const QString product = m_work.filePath(QStringLiteral("product"));
     QVERIFY(copyTree(QStringLiteral(OMBRIX_EXAMPLES_DIR "/product"), product));
     const QString packages = product + QLatin1String("/packages");
-    QVERIFY(writeFixture(packages + QLatin1String("/com.example.app/meta/installscript.qs"),
-                         "function Component() {}\n"));
 
     m_installer = m_work.filePath(QStringLiteral("Installer"));
     Result result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
@@ -131,8 +164,6 @@ void tst_RoadSafety::initTestCase()
     QVERIFY(QDir(packages11 + QLatin1String("/com.example.app")).removeRecursively());
     QVERIFY(copyTree(QStringLiteral(OMBRIX_EXAMPLES_DIR "/update-1.1/packages/com.example.app"),
                      packages11 + QLatin1String("/com.example.app")));
-    QVERIFY(writeFixture(packages11 + QLatin1String("/com.example.app/meta/installscript.qs"),
-                         "function Component() {}\n"));
     m_repository11 = m_work.filePath(QStringLiteral("repository-1.1"));
     result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
                  {QStringLiteral("repository"), m_repository11, packages11});
@@ -143,7 +174,7 @@ void tst_RoadSafety::initTestCase()
     QVERIFY(m_server10->isRunning() && m_server11->isRunning());
 
     m_installed = m_work.filePath(QStringLiteral("installed"));
-    QVERIFY(QDir().mkpath(m_installed));
+    QVERIFY(makeUserDirectory(m_installed));
     result = runRoad(m_installed + QLatin1String("/ExampleNotes"), road(QStringLiteral("install")));
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
 }
@@ -179,23 +210,45 @@ QProcessEnvironment tst_RoadSafety::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), m_home);
-    env.insert(QStringLiteral("XDG_DATA_HOME"), m_home + QLatin1String("/.local/share"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_data);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QLatin1String("/.config"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QLatin1String("/.cache"));
     return env;
 }
 
+// The command line that runs the program as the user, with the extra variables given to the program
+// alone (a preloaded library must not reach the programs in between).
+QStringList tst_RoadSafety::userCommand(const QString &program, const QStringList &arguments,
+                                        const QProcessEnvironment &extra) const
+{
+    QStringList words;
+    if (isRoot()) {
+        words << QStringLiteral("setpriv") << QStringLiteral("--reuid=65534")
+              << QStringLiteral("--regid=65534") << QStringLiteral("--clear-groups");
+    }
+    const QStringList keys = extra.keys();
+    if (!keys.isEmpty()) {
+        words << QStringLiteral("env");
+        for (const QString &key : keys)
+            words << key + QLatin1Char('=') + extra.value(key);
+    }
+    return words << program << arguments;
+}
+
+void tst_RoadSafety::startAsUser(QProcess *process, const QString &program, const QStringList &arguments,
+                                 const QProcessEnvironment &extra) const
+{
+    process->setProcessEnvironment(environment());
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    QStringList words = userCommand(program, arguments, extra);
+    process->start(words.takeFirst(), words);
+}
+
 tst_RoadSafety::Result tst_RoadSafety::run(const QString &program, const QStringList &arguments,
                                            const QProcessEnvironment &extra) const
 {
-    QProcessEnvironment env = environment();
-    const QStringList keys = extra.keys();
-    for (const QString &key : keys)
-        env.insert(key, extra.value(key));
     QProcess process;
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
+    startAsUser(&process, program, arguments, extra);
     Result result;
     if (!process.waitForFinished(300000))
         return result;
@@ -231,11 +284,81 @@ bool tst_RoadSafety::restore(const QString &snapshot, const QString &target) con
     return snapshot.isEmpty() || copyTree(snapshot, target);
 }
 
-// What a user sees of an installation: the files with their contents, the record's components and
-// versions, and whether the maintenance tool lists it (a start finishes an interrupted commit or
-// removal first).
-// The tool, its data and settings, the log and the lock count by presence only.
+// Prepares a trial: no target, no metadata cache (so that every trial makes the same file changes),
+// a data directory holding only the user's own entry, then the default installation made afresh
+// when installed. With copiedHome the data directory is then replaced by a copy of itself, as a
+// user who restores a backup has it: same names and contents, new files.
+bool tst_RoadSafety::startFrom(const QString &target, bool installed, bool copiedHome) const
+{
+    if (!removeTree(target) || !removeTree(m_home + QLatin1String("/.cache")) || !removeTree(m_data)
+        || !QDir().mkpath(m_data + QLatin1String("/applications"))
+        || !writeFixture(m_data + QLatin1Char('/') + QLatin1String(UsersOwnEntry),
+                         "[Desktop Entry]\nType=Application\nName=Users Own\nExec=true\n")
+        || !makeUserDirectory(m_home)) {
+        return false;
+    }
+    if (installed) {
+        const Result result = runRoad(target, road(QStringLiteral("install")));
+        if (result.exitCode != 0) {
+            qWarning().noquote() << result.output;
+            return false;
+        }
+    }
+    if (!copiedHome)
+        return true;
+    const QString copy = m_data + QLatin1String(".copy");
+    return copyTree(m_data, copy) && removeTree(m_data) && QDir().rename(copy, m_data);
+}
+
+// What a user sees of an installation: in the target and in the data directory.
 QString tst_RoadSafety::state(const QString &target) const
+{
+    // The tool's start (in targetState) finishes or takes back what an interrupted run left, outside
+    // the target too: the data directory is read after it.
+    const QString inTarget = targetState(target);
+    return inTarget + QLatin1String("\n-- data directory --\n") + dataState();
+}
+
+// The files and links of the data directory with their contents (empty directories are no
+// difference a user meets).
+QString tst_RoadSafety::dataState() const
+{
+    QStringList lines;
+    QDirIterator it(m_data, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QLatin1String("$XDG_DATA_HOME/") + path.mid(m_data.size() + 1);
+        if (it.fileInfo().isSymLink()) {
+            lines.append(relative + QLatin1String(" -> ") + it.fileInfo().symLinkTarget());
+        } else if (!it.fileInfo().isDir()) {
+            lines.append(relative + QLatin1Char(' ')
+                         + QString::fromLatin1(
+                             QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex()));
+        }
+    }
+    lines.sort();
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The lines of to that from lacks ("+") and the lines of from that to lacks ("-").
+QString tst_RoadSafety::difference(const QString &from, const QString &to)
+{
+    const QStringList a = from.split(QLatin1Char('\n'));
+    const QStringList b = to.split(QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString &line : b) {
+        if (!a.contains(line))
+            lines.append(QLatin1String("  + ") + line);
+    }
+    for (const QString &line : a) {
+        if (!b.contains(line))
+            lines.append(QLatin1String("  - ") + line);
+    }
+    return lines.isEmpty() ? QStringLiteral("  (none)") : lines.join(QLatin1Char('\n'));
+}
+
+QString tst_RoadSafety::targetState(const QString &target) const
 {
     // An empty directory left where the installation was counts as none.
     if (!QFileInfo::exists(target)
@@ -337,8 +460,8 @@ int tst_RoadSafety::countFileChanges(const QString &file)
 }
 
 // Every point when OMBRIX_FULL_SWEEP is set; else a spread over the run (OMBRIX_SWEEP_POINTS
-// points, 3 by default) and the last calls, where the commit happens.
-QList<int> tst_RoadSafety::samplePoints(int total)
+// points, spread by default) and the last calls, where the commit happens.
+QList<int> tst_RoadSafety::samplePoints(int total, int spread)
 {
     QList<int> points;
     if (qEnvironmentVariableIsSet("OMBRIX_FULL_SWEEP")) {
@@ -346,9 +469,8 @@ QList<int> tst_RoadSafety::samplePoints(int total)
             points.append(i);
         return points;
     }
-    const int spread = qEnvironmentVariableIsSet("OMBRIX_SWEEP_POINTS")
-        ? qMax(1, qEnvironmentVariableIntValue("OMBRIX_SWEEP_POINTS"))
-        : 3;
+    if (qEnvironmentVariableIsSet("OMBRIX_SWEEP_POINTS"))
+        spread = qMax(1, qEnvironmentVariableIntValue("OMBRIX_SWEEP_POINTS"));
     for (int i = 1; i <= spread; ++i)
         points.append(qMax(1, total * i / (spread + 1)));
     for (int last = qMax(1, total - 1); last <= total; ++last)
@@ -361,31 +483,42 @@ QList<int> tst_RoadSafety::samplePoints(int total)
 void tst_RoadSafety::killSweep_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("install") << QStringLiteral("install");
-    QTest::newRow("add") << QStringLiteral("add");
-    QTest::newRow("remove") << QStringLiteral("remove");
-    QTest::newRow("update") << QStringLiteral("update");
-    QTest::newRow("purge") << QStringLiteral("purge");
+    QTest::addColumn<bool>("copiedHome");
+    QTest::addColumn<int>("signalNumber");
+    const QStringList names {QStringLiteral("install"), QStringLiteral("add"), QStringLiteral("remove"),
+                             QStringLiteral("update"), QStringLiteral("purge")};
+    for (const QString &name : names) {
+        QTest::addRow("%s, fresh", qPrintable(name)) << name << false << int(SIGKILL);
+        QTest::addRow("%s, copied home", qPrintable(name)) << name << true << int(SIGKILL);
+    }
+    // Ctrl-C at a file change instead of a kill: the road cancels, or finishes once past its commit.
+    QTest::newRow("update Ctrl-C, fresh") << QStringLiteral("update") << false << int(SIGINT);
+    QTest::newRow("update Ctrl-C, copied home") << QStringLiteral("update") << true << int(SIGINT);
 }
 
-// Killed just before its K-th file change, the road leaves the old state, the new one, or one that
-// the same command run again turns into the new one.
+// Killed just before its K-th file change (or sent Ctrl-C then), the road leaves the old state, the
+// new one, or one that the same command run again turns into the new one, in the target and in the
+// data directory. Each trial starts from an installation made afresh or from a copied home; both
+// are judged against the states of a fresh start.
 void tst_RoadSafety::killSweep()
 {
     QFETCH(QString, name);
+    QFETCH(bool, copiedHome);
+    QFETCH(int, signalNumber);
     const Road command = road(name);
-    const QString snapshot
-        = name == QLatin1String("install") ? QString() : m_installed + QLatin1String("/ExampleNotes");
-    const QString target = m_work.filePath(name + QLatin1String("/ExampleNotes"));
-    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    const bool installed = name != QLatin1String("install");
+    const QString target = m_work.filePath(QStringLiteral("sweep/ExampleNotes"));
+    QVERIFY(makeUserDirectory(QFileInfo(target).path()));
 
-    QVERIFY(restore(snapshot, target));
+    QVERIFY(startFrom(target, installed, false));
     const QString oldState = state(target);
-    QVERIFY(restore(snapshot, target));
+    QVERIFY(startFrom(target, installed, false));
     QProcessEnvironment counting;
     counting.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(OMBRIX_KILLPOINT_LIBRARY));
     counting.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
-    const QString countFile = m_work.filePath(name + QLatin1String(".count"));
+    const QString countFile = m_work.filePath(QStringLiteral("sweep.count"));
+    QVERIFY(writeFixture(countFile, QByteArray()));
+    QVERIFY(QFile::setPermissions(countFile, QFileDevice::Permissions(0x6666)));
     counting.insert(QStringLiteral("OMBRIX_KILL_COUNT"), countFile);
     Result result = runRoad(target, command, counting);
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
@@ -393,20 +526,40 @@ void tst_RoadSafety::killSweep()
     const int total = countFileChanges(countFile);
     QVERIFY2(total > 0, "the preloaded counter saw no file change");
 
-    const QList<int> points = samplePoints(total);
-    int old = 0, now = 0, repaired = 0;
     QStringList other;
+    if (copiedHome) {
+        // Uninterrupted, a copied home must end as a fresh one does.
+        QVERIFY(startFrom(target, installed, true));
+        const QString start = state(target);
+        result = runRoad(target, command);
+        const QString end = state(target);
+        if (start != oldState || result.exitCode != 0 || end != newState) {
+            other.append(
+                QStringLiteral("%1 uninterrupted from a copied home: exit %2\nstart against old:\n%3\n"
+                               "end against new:\n%4\n%5")
+                    .arg(name)
+                    .arg(result.exitCode)
+                    .arg(difference(oldState, start), difference(newState, end), result.output));
+        }
+    }
+
+    const bool full = qEnvironmentVariableIsSet("OMBRIX_FULL_SWEEP");
+    // CI runs on two cores: a fresh start gets a spread of three points, a copied home one.
+    const QList<int> points = samplePoints(total, copiedHome ? 1 : 3);
+    int old = 0, now = 0, repaired = 0;
     for (int point : points) {
-        QVERIFY(restore(snapshot, target));
+        QVERIFY(startFrom(target, installed, copiedHome));
         QProcessEnvironment killing = counting;
         killing.remove(QStringLiteral("OMBRIX_KILL_COUNT"));
         killing.insert(QStringLiteral("OMBRIX_KILL_AT"), QString::number(point));
-        runRoad(target, command, killing);
+        if (signalNumber != SIGKILL)
+            killing.insert(QStringLiteral("OMBRIX_KILL_SIGNAL"), QString::number(signalNumber));
+        const Result interrupted = runRoad(target, command, killing);
         // A full sweep runs long: each point says how it ended as it goes.
-        if (qEnvironmentVariableIsSet("OMBRIX_FULL_SWEEP")) {
+        if (full) {
             qInfo().noquote() << QStringLiteral(
                                      "sweep road=%1 point=%2/%3 so far old=%4 new=%5 repaired=%6 other=%7")
-                                     .arg(name)
+                                     .arg(QString::fromLatin1(QTest::currentDataTag()))
                                      .arg(point)
                                      .arg(total)
                                      .arg(old)
@@ -429,23 +582,30 @@ void tst_RoadSafety::killSweep()
             ++repaired;
             continue;
         }
-        other.append(QStringLiteral("%1 point %2:\n%3\n-- old --\n%4\n-- new --\n%5\n-- run again --\n%6\n%7")
-                         .arg(name)
+        other.append(QStringLiteral("%1 point %2 of %3 (exit %4):\nagainst old:\n%5\nagainst new:\n%6\n"
+                                    "run again (exit %7), against new:\n%8\n%9")
+                         .arg(QString::fromLatin1(QTest::currentDataTag()))
                          .arg(point)
-                         .arg(after, oldState, newState, again, result.output));
-        if (qEnvironmentVariableIsSet("OMBRIX_FULL_SWEEP"))
+                         .arg(total)
+                         .arg(interrupted.exitCode)
+                         .arg(difference(oldState, after), difference(newState, after))
+                         .arg(result.exitCode)
+                         .arg(difference(newState, again), result.output.right(2000)));
+        if (full)
             qWarning().noquote() << other.last();
     }
     qInfo().noquote() << QStringLiteral("sweep road=%1 calls=%2 points=%3 old=%4 new=%5 repaired=%6 other=%7")
-                             .arg(name)
+                             .arg(QString::fromLatin1(QTest::currentDataTag()))
                              .arg(total)
                              .arg(points.size())
                              .arg(old)
                              .arg(now)
                              .arg(repaired)
                              .arg(other.size());
-    for (const QString &text : qAsConst(other))
-        qWarning().noquote() << text;
+    if (!full) {
+        for (const QString &text : qAsConst(other))
+            qWarning().noquote() << text;
+    }
     QVERIFY2(other.isEmpty(), "some points ended in another state, shown above");
 }
 
@@ -468,37 +628,38 @@ void tst_RoadSafety::signalCancels()
     QFETCH(QString, name);
     QFETCH(int, signalNumber);
     const Road command = road(name);
-    const QString snapshot
-        = name == QLatin1String("install") ? QString() : m_installed + QLatin1String("/ExampleNotes");
     const QString target
         = m_work.filePath(QStringLiteral("signal-%1-%2/ExampleNotes").arg(name).arg(signalNumber));
-    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
-    QVERIFY(restore(snapshot, target));
+    QVERIFY(makeUserDirectory(QFileInfo(target).path()));
+    QVERIFY(startFrom(target, name != QLatin1String("install"), false));
     const QString oldState = state(target);
 
     const QString fifo = m_work.filePath(QStringLiteral("signal-%1-%2.fifo").arg(name).arg(signalNumber));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QCOMPARE(::chmod(QFile::encodeName(fifo).constData(), 0644), 0);
     const QString moment
         = name == QLatin1String("remove") ? QStringLiteral("undone") : QStringLiteral("extracted");
-    QProcessEnvironment env = environment();
-    env.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), moment);
-    env.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), moment);
+    extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
     const QStringList arguments = roadArguments(target, command);
     const QString program = command.program.isEmpty() ? toolPath(target) : command.program;
 
     QProcess process;
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
     if (signalNumber == SIGINT) {
         // The terminal's Ctrl-C reaches the whole foreground group. The shell that script starts is
-        // replaced by the program (exec), so the group holds only the program whatever shell is set.
+        // replaced by the program (exec, through setpriv and env, which exec too), so the group holds
+        // only the program whatever shell is set.
         QStringList quoted {QStringLiteral("exec")};
-        for (const QString &word : QStringList {program} + arguments)
+        const QStringList words = userCommand(program, arguments, extra);
+        for (const QString &word : words)
             quoted.append(QLatin1Char('\'') + word + QLatin1Char('\''));
+        process.setProcessEnvironment(environment());
+        process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(QStringLiteral("script"),
                       {QStringLiteral("-qec"), quoted.join(QLatin1Char(' ')), QStringLiteral("/dev/null")});
     } else {
-        process.start(program, arguments);
+        startAsUser(&process, program, arguments, extra);
     }
     QVERIFY(process.waitForStarted());
 
@@ -535,70 +696,110 @@ void tst_RoadSafety::signalCancels()
              qPrintable(after + QLatin1String("\n-- old --\n") + oldState + QLatin1Char('\n') + output));
 }
 
-// An update on a disk that fills up during it leaves the old version, or the new one, never neither.
+// An update on a disk that fills up during it leaves the old version, or the new one, never neither,
+// in the target and in the data directory, which lie on that disk together.
 void tst_RoadSafety::fullDiskDuringUpdate()
 {
-    if (::geteuid() != 0)
+    if (!isRoot())
         QSKIP("mounting a small file system needs root");
     const Road command = road(QStringLiteral("update"));
     const QString mountPoint = m_work.filePath(QStringLiteral("full"));
     QVERIFY(QDir().mkpath(mountPoint));
+    const QByteArray mountPath = QFile::encodeName(mountPoint);
     const QString target = mountPoint + QLatin1String("/ExampleNotes");
-    const QString snapshot = m_installed + QLatin1String("/ExampleNotes");
-    qint64 used = 0;
-    QDirIterator it(snapshot, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        used += (it.fileInfo().size() + 4095) / 4096 * 4096;
-    }
-    const QString reference = m_work.filePath(QStringLiteral("full-reference/ExampleNotes"));
-    QVERIFY(QDir().mkpath(QFileInfo(reference).path()));
-    QVERIFY(restore(snapshot, reference));
-    const QString oldState = state(reference).replace(reference, target);
-    QCOMPARE(runRoad(reference, command).exitCode, 0);
-    const QString newState = state(reference);
+    const QString home = m_home;
+    const QString data = m_data;
+    const auto mountWith = [&](const QByteArray &options) {
+        return ::mount("none", mountPath.constData(), "tmpfs", 0, options.constData()) == 0;
+    };
+    const auto unmount = [&] {
+        m_home = home;
+        m_data = data;
+        return ::umount2(mountPath.constData(), MNT_DETACH) == 0;
+    };
+    // On the mounted disk: the home with the data directory beside the installation made afresh.
+    const auto installFresh = [&] {
+        m_home = mountPoint + QLatin1String("/home");
+        m_data = m_home + QLatin1String("/.local/share");
+        return makeUserDirectory(mountPoint) && startFrom(target, true, false);
+    };
 
-    for (const qint64 spare :
-         {qint64(4096), qint64(64 * 1024), qint64(512 * 1024), qint64(2 * 1024 * 1024)}) {
-        const QByteArray options = "size=" + QByteArray::number(used + spare + 64 * 1024);
-        QCOMPARE(::mount("none", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, options.constData()),
-                 0);
-        const bool copied = copyTree(snapshot, target);
-        const Result result = runRoad(target, command);
-        const QString after = state(target);
-        QVERIFY(::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH) == 0);
-        QVERIFY(copied);
-        QVERIFY2(after == oldState || after == newState,
-                 qPrintable(QStringLiteral("spare %1, exit %2:\n%3\n%4")
-                                .arg(spare)
-                                .arg(result.exitCode)
-                                .arg(after, result.output)));
-        if (after == oldState)
-            QVERIFY2(result.exitCode != 0, qPrintable(result.output));
+    QVERIFY(mountWith("size=2g,mode=0755"));
+    const bool referenceInstalled = installFresh();
+    const QString oldState = state(target);
+    const Result reference = runRoad(target, command);
+    const QString newState = state(target);
+    QVERIFY(unmount());
+    QVERIFY(referenceInstalled);
+    QVERIFY2(reference.exitCode == 0, qPrintable(reference.output));
+
+    int old = 0, now = 0;
+    QStringList other;
+    // A full sweep fills the disk at every 32 KiB of the update's growth.
+    QList<qint64> spares {4096, 64 * 1024, 512 * 1024, 2 * 1024 * 1024};
+    if (qEnvironmentVariableIsSet("OMBRIX_FULL_SWEEP")) {
+        spares.clear();
+        for (qint64 spare = 0; spare <= 2 * 1024 * 1024; spare += 32 * 1024)
+            spares.append(qMax(spare, qint64(4096)));
     }
+    for (const qint64 spare : spares) {
+        QVERIFY(mountWith("size=2g,mode=0755"));
+        const bool installed = installFresh();
+        struct statvfs disk;
+        const bool measured = ::statvfs(mountPath.constData(), &disk) == 0;
+        const qint64 used = qint64(disk.f_blocks - disk.f_bfree) * qint64(disk.f_frsize);
+        // The disk shrunk to what the installation uses and a little more.
+        const QByteArray options = "size=" + QByteArray::number(used + spare);
+        const bool shrunk
+            = ::mount("none", mountPath.constData(), "tmpfs", MS_REMOUNT, options.constData()) == 0;
+        const Result result = shrunk ? runRoad(target, command) : Result();
+        const QString after = state(target);
+        QVERIFY(unmount());
+        QVERIFY(installed && measured && shrunk);
+        if (after == oldState && result.exitCode != 0) {
+            ++old;
+        } else if (after == newState) {
+            ++now;
+        } else {
+            other.append(QStringLiteral("spare %1 (exit %2):\nagainst old:\n%3\nagainst new:\n%4\n%5")
+                             .arg(spare)
+                             .arg(result.exitCode)
+                             .arg(difference(oldState, after), difference(newState, after),
+                                  result.output.right(2000)));
+        }
+    }
+    qInfo().noquote() << QStringLiteral(
+                             "sweep road=update full disk points=%1 old=%2 new=%3 repaired=0 other=%4")
+                             .arg(spares.size())
+                             .arg(old)
+                             .arg(now)
+                             .arg(other.size());
+    for (const QString &text : qAsConst(other))
+        qWarning().noquote() << text;
+    QVERIFY2(other.isEmpty(), "some updates on a full disk ended in another state, shown above");
 }
 
 // Two maintenance tools of one installation never run at once, whatever their temporary directories.
 void tst_RoadSafety::secondMaintenanceToolRefused()
 {
     const QString target = m_work.filePath(QStringLiteral("twice/ExampleNotes"));
-    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    QVERIFY(makeUserDirectory(QFileInfo(target).path()));
     QVERIFY(restore(m_installed + QLatin1String("/ExampleNotes"), target));
     const QString fifo = m_work.filePath(QStringLiteral("twice.fifo"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QCOMPARE(::chmod(QFile::encodeName(fifo).constData(), 0644), 0);
     const QString firstTemp = m_work.filePath(QStringLiteral("tmp-first"));
     const QString secondTemp = m_work.filePath(QStringLiteral("tmp-second"));
-    QVERIFY(QDir().mkpath(firstTemp) && QDir().mkpath(secondTemp));
+    QVERIFY(makeUserDirectory(firstTemp) && makeUserDirectory(secondTemp));
 
-    QProcessEnvironment env = environment();
-    env.insert(QStringLiteral("TMPDIR"), firstTemp);
-    env.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), QStringLiteral("undone"));
-    env.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("TMPDIR"), firstTemp);
+    extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), QStringLiteral("undone"));
+    extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
     QProcess first;
-    first.setProcessEnvironment(env);
-    first.setProcessChannelMode(QProcess::MergedChannels);
-    first.start(toolPath(target),
-                QStringList {QStringLiteral("remove"), QStringLiteral("com.example.tools")} + answers());
+    startAsUser(&first, toolPath(target),
+                QStringList {QStringLiteral("remove"), QStringLiteral("com.example.tools")} + answers(),
+                extra);
     const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
     QVERIFY(writer >= 0);
 
@@ -627,7 +828,7 @@ void tst_RoadSafety::interruptedInstallTakesBackDesktopEntry()
         "    component.createOperations();\n"
         "    component.addOperation(\"CreateDesktopEntry\",\n"
         "        \"@HomeDir@/entries/example-notes.desktop\",\n"
-        "        \"Type=Application\\nName=Example Notes\\nExec=@TargetDir@/bin/example-notes\");\n"
+        "        \"Type=Application\\nName=Example Notes\\nExec=\\\"@TargetDir@/bin/example-notes\\\"\");\n"
         "}\n"));
     const QString installer = m_work.filePath(QStringLiteral("DesktopInstaller"));
     Result result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
@@ -637,11 +838,12 @@ void tst_RoadSafety::interruptedInstallTakesBackDesktopEntry()
 
     const QString entries = m_home + QLatin1String("/entries");
     const QString entry = entries + QLatin1String("/example-notes.desktop");
-    QVERIFY(QDir().mkpath(entries));
     const QByteArray users = "[Desktop Entry]\nType=Application\nName=Users Own\n";
+    QVERIFY(QDir().mkpath(entries));
     QVERIFY(writeFixture(entry, users));
+    QVERIFY(makeUserDirectory(entries));
     const QString target = m_work.filePath(QStringLiteral("desktop/ExampleNotes"));
-    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    QVERIFY(makeUserDirectory(QFileInfo(target).path()));
     const Road command {installer, road(QStringLiteral("install")).arguments, QString()};
 
     QProcessEnvironment killing;
@@ -726,12 +928,13 @@ void tst_RoadSafety::interruptedPurgeFinished_data()
 
 // A purge killed once the maintenance tool's data file is gone: the tool can no longer start as
 // itself, yet its next start finishes the removal, itself last, and says so. A tool left alone
-// without its data still refuses any other command.
+// without its data refuses any other command, saying what happened and how to finish; its list is
+// still a listing, an empty one.
 void tst_RoadSafety::interruptedPurgeFinished()
 {
     QFETCH(bool, toolLeftAlone);
     const QString target = m_work.filePath(QStringLiteral("purge-%1/ExampleNotes").arg(int(toolLeftAlone)));
-    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    QVERIFY(makeUserDirectory(QFileInfo(target).path()));
     QVERIFY(restore(m_installed + QLatin1String("/ExampleNotes"), target));
     const QStringList purge = QStringList {QStringLiteral("purge")} + answers();
 
@@ -743,19 +946,23 @@ void tst_RoadSafety::interruptedPurgeFinished()
                 QVERIFY(entry.isDir() ? QDir(entry.filePath()).removeRecursively()
                                       : QFile::remove(entry.filePath()));
         }
+        const QString hint = QStringLiteral("Run \"%1 purge\" to finish the removal.").arg(toolPath(target));
         const Result listed = run(toolPath(target), {QStringLiteral("list")});
-        QVERIFY2(listed.exitCode == 1, qPrintable(listed.output));
+        QVERIFY2(listed.exitCode == 1 && listed.output.contains(hint)
+                     && listed.output.contains(QLatin1String("<localpackages")),
+                 qPrintable(listed.output));
+        const Result updated = run(toolPath(target), road(QStringLiteral("update")).arguments);
+        QVERIFY2(updated.exitCode == 1 && updated.output.contains(hint), qPrintable(updated.output));
         QVERIFY(QFileInfo::exists(toolPath(target)));
     } else {
         const QString fifo = m_work.filePath(QStringLiteral("purge.fifo"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QProcessEnvironment env = environment();
-        env.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), QStringLiteral("tool-data-removed"));
-        env.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
+        QCOMPARE(::chmod(QFile::encodeName(fifo).constData(), 0644), 0);
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), QStringLiteral("tool-data-removed"));
+        extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
         QProcess process;
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(toolPath(target), purge);
+        startAsUser(&process, toolPath(target), purge, extra);
         QVERIFY(process.waitForStarted());
         // The open returns once the child reads the FIFO: it waits there, its data files gone.
         const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
@@ -770,7 +977,34 @@ void tst_RoadSafety::interruptedPurgeFinished()
     const Result again = run(toolPath(target), purge);
     QVERIFY2(again.exitCode == 0 && again.output.contains(QLatin1String("interrupted removal")),
              qPrintable(again.output));
-    QCOMPARE(state(target), QStringLiteral("<none>"));
+    QCOMPARE(targetState(target), QStringLiteral("<none>"));
+}
+
+// Root starting the user's maintenance tool is refused, and the lock file it left beside the tool
+// never keeps the user's later runs from locking.
+void tst_RoadSafety::lockLeftByAdministrator()
+{
+    if (!isRoot())
+        QSKIP("starting the user's tool as another user needs root");
+    const QString target = m_work.filePath(QStringLiteral("locked/ExampleNotes"));
+    QVERIFY(makeUserDirectory(QFileInfo(target).path()));
+    QVERIFY(restore(m_installed + QLatin1String("/ExampleNotes"), target));
+    const QString lock = toolPath(target) + QLatin1String(".lock");
+
+    QProcess administrators;
+    administrators.setProcessEnvironment(environment());
+    administrators.setProcessChannelMode(QProcess::MergedChannels);
+    administrators.start(toolPath(target), {QStringLiteral("list")});
+    QVERIFY(administrators.waitForFinished(300000));
+    const QString refused = QString::fromLocal8Bit(administrators.readAll());
+    QVERIFY2(administrators.exitCode() != 0 && refused.contains(QLatin1String("Refusing")),
+             qPrintable(refused));
+    QCOMPARE(QFileInfo(lock).ownerId(), 0u);
+
+    const Result listed = run(toolPath(target), {QStringLiteral("list")});
+    QVERIFY2(listed.exitCode == 0 && !listed.output.contains(QLatin1String("lock file")),
+             qPrintable(listed.output));
+    QCOMPARE(QFileInfo(lock).ownerId(), 65534u);
 }
 
 QTEST_GUILESS_MAIN(tst_RoadSafety)

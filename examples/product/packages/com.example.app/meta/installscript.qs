@@ -8,6 +8,6 @@ Component.prototype.createOperations = function()
     component.createOperations();
     component.addOperation("InstallIcons", "@TargetDir@/share/icons", "example");
     component.addOperation("CreateDesktopEntry", "example-notes.desktop",
-        "Type=Application\nName=Example Notes\nExec=@TargetDir@/bin/example-notes\n"
+        "Type=Application\nName=Example Notes\nExec=\"@TargetDir@/bin/example-notes\"\n"
         + "Icon=example-notes\nTerminal=true\nCategories=Utility;");
 }
