@@ -34,7 +34,7 @@ void checkSettings(QDataStream &stream)
 void checkArguments(const QByteArray &command, QDataStream &stream)
 {
     for (const char c : command) {
-        switch (uchar(c) % 5) {
+        switch (uchar(c) % 6) {
         case 0: {
             const auto channel
                 = readEnum(stream, QProcess::StandardOutput, QProcess::StandardError, "read channel");
@@ -57,8 +57,11 @@ void checkArguments(const QByteArray &command, QDataStream &stream)
         case 3:
             readText(stream, true, "name");
             break;
+        case 4:
+            readVariant(stream, "value");
+            break;
         default:
-            readArgument<QVariant>(stream);
+            readStringList(stream, "list");
             break;
         }
     }

@@ -57,8 +57,7 @@ void RemoteServerConnection::handleArchive(RemoteServerReply &reply, const QStri
         m_archiveSignals->setExtracting();
         archive->workerExtract(dirPath, totalFiles);
     } else if (command == QLatin1String("AbstractArchive::create")) {
-        QStringList files;
-        stream >> files;
+        const QStringList files = readStringList(stream, "files");
         reply.send(archive->create(files));
     } else if (command == QLatin1String("AbstractArchive::list")) {
         reply.send(archive->list());

@@ -90,7 +90,7 @@ const std::pair<const char *, EngineCall> &engineCall(int index)
         {Protocol::QAbstractFileEngineEntryList,
          [](R &r, S &in, E *e) {
              const auto filters = readFlags<QDir::Filters>(in, DirFilterBits, "filters");
-             r.send(e->entryList(filters, readArgument<QStringList>(in)));
+             r.send(e->entryList(filters, readStringList(in, "name filters")));
          }},
         {Protocol::QAbstractFileEngineError, [](R &r, S &, E *e) { r.send(qint32(e->error())); }},
         {Protocol::QAbstractFileEngineErrorString, [](R &r, S &, E *e) { r.send(e->errorString()); }},

@@ -24,7 +24,7 @@ namespace {
 QPair<bool, qint64> startDetached(QDataStream &in, bool withHelperRules)
 {
     const QString program = readArgument<QString>(in);
-    const QStringList arguments = readArgument<QStringList>(in);
+    const QStringList arguments = readStringList(in, "arguments");
     const QString workingDirectory = readArgument<QString>(in);
     qint64 pid = -1;
     const bool started = withHelperRules
@@ -67,7 +67,7 @@ const std::pair<const char *, ProcessCall> &processCall(int index)
         {Protocol::QProcessStart3Arg,
          [](R &, S &in, QProcess *p) {
              const QString program = readArgument<QString>(in);
-             const QStringList arguments = readArgument<QStringList>(in);
+             const QStringList arguments = readStringList(in, "arguments");
              p->start(program, arguments, readOpenMode(in));
          }},
         {Protocol::QProcessStart2Arg,
@@ -80,7 +80,7 @@ const std::pair<const char *, ProcessCall> &processCall(int index)
         {Protocol::QProcessWorkingDirectory, [](R &r, S &, QProcess *p) { r.send(p->workingDirectory()); }},
         {Protocol::QProcessSetEnvironment,
          [](R &, S &in, QProcess *p) {
-             p->setEnvironment(withoutLoaderVariables(readArgument<QStringList>(in)));
+             p->setEnvironment(withoutLoaderVariables(readStringList(in, "environment")));
          }},
         {Protocol::QProcessEnvironment, [](R &r, S &, QProcess *p) { r.send(p->environment()); }},
         {Protocol::QProcessSetProcessChannelMode,

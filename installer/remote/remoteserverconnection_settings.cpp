@@ -73,12 +73,12 @@ const std::pair<const char *, SettingsCall> &settingsCall(int index)
         {Protocol::QSettingsSetValue,
          [](RemoteServerReply &, QDataStream &in, QSettings *s) {
              const QString key = readArgument<QString>(in);
-             s->setValue(key, readArgument<QVariant>(in));
+             s->setValue(key, readVariant(in, "value"));
          }},
         {Protocol::QSettingsValue,
          [](RemoteServerReply &r, QDataStream &in, QSettings *s) {
              const QString key = readArgument<QString>(in);
-             r.send(s->value(key, readArgument<QVariant>(in)));
+             r.send(s->value(key, readVariant(in, "default value")));
          }},
         {Protocol::QSettingsOrganizationName,
          [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->organizationName()); }},

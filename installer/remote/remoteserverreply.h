@@ -6,6 +6,8 @@
 
 #include <QDataStream>
 #include <QLocalSocket>
+#include <QStringList>
+#include <QVariant>
 
 namespace Ombrix {
 
@@ -83,6 +85,11 @@ F readFlags(QDataStream &stream, quint32 allowed, const char *what)
     return F(value);
 }
 
+// A variant of a type the helper takes (numbers, texts, byte arrays, lists and maps of them, a
+// repository), nested at most 32 deep, and a string list: walked before Qt reads them, so that no
+// count a container claims goes beyond the bytes that are left (Qt reserves room for it first).
+QVariant readVariant(QDataStream &stream, const char *what);
+QStringList readStringList(QDataStream &stream, const char *what);
 // A size from 0 to max.
 qint64 readSize(QDataStream &stream, qint64 max, const char *what);
 // A text without NUL; when plainName is set, also without "/" or "\\" (a name that becomes part of

@@ -32,10 +32,11 @@ int numberOf(const QVariant &value, int first, int last, const char *what)
 
 SettingsRequest SettingsRequest::read(QDataStream &stream)
 {
-    QVariant application, organization, scope, format, fileName;
-    stream >> application >> organization >> scope >> format >> fileName;
-    if (stream.status() != QDataStream::Ok)
-        throwInvalidArgument("settings", QString());
+    const QVariant application = readVariant(stream, "application name");
+    const QVariant organization = readVariant(stream, "organization name");
+    const QVariant scope = readVariant(stream, "scope");
+    const QVariant format = readVariant(stream, "settings format");
+    const QVariant fileName = readVariant(stream, "settings file name");
     SettingsRequest request;
     request.application = textOf(application, true, "application name");
     request.organization = textOf(organization, true, "organization name");

@@ -171,6 +171,9 @@ def main():
         "settings-nul": ([authorize, create_settings("a\0"),
                           packet("QSettings::setValue", qstring("k") + qvariant_int(1)),
                           packet("QSettings::sync"), packet("QSettings::applicationName")], 5),
+        "list-count": ([authorize, packet("Create", qstring("QProcess")),
+                        packet("QProcess::setEnvironment", struct.pack(">I", 0xFFFFFFFF)),
+                        packet("QProcess::readAll")], 4),
         "settings-slash": ([authorize, create_settings("../a"), packet("QSettings::applicationName")], 3),
     }
     sent, expected = steps[scenario]

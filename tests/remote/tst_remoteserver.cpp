@@ -122,6 +122,9 @@ void tst_RemoteServer::rawPackets_data()
     QTest::newRow("application name with NUL")
         << uint(Nobody) << "settings-nul"
         << QStringList {True, error, DefaultReply, DefaultReply, DefaultReply, open};
+    QTest::newRow("list of 0xffffffff strings")
+        << uint(Nobody) << "list-count"
+        << QStringList {True, DefaultReply, error, QStringLiteral("reply Reply ffffffff"), open};
     QTest::newRow("application name with a slash")
         << uint(Nobody) << "settings-slash" << QStringList {True, error, DefaultReply, open};
 }
