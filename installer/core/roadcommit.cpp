@@ -142,8 +142,9 @@ QString RoadCommit::recover(const QString &toolPath, const QStringList &candidat
     const QString journal = journalName(toolPath);
     QFile::remove(newName(journal));
     if (pathExists(journal)) {
-        // A journal this user's commit did not write, or one beside a copy of another installation,
-        // names nothing to rename here: it is left as it is, and so are the staged files.
+        // A journal of another user, or a link, is not this user's commit: it is left as it is, and
+        // so are the staged files. One copied with another installation names files of that one,
+        // which applyJournal() passes over.
         if (!isOwnRegularFile(journal)) {
             return QStringLiteral("Ignored the commit journal %1: it is not a regular file of this user.")
                 .arg(QDir::toNativeSeparators(journal));
