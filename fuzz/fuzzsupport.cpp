@@ -1,6 +1,8 @@
 #include "fuzzsupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -48,6 +50,44 @@ QString writeScratchFile(const QString &name, const uint8_t *data, size_t size)
         fail("cannot write the input", file.errorString());
     }
     return path;
+}
+
+QMap<QString, QByteArray> snapshot(const QString &directory)
+{
+    QMap<QString, QByteArray> entries;
+    const QDir base(directory);
+    QDirIterator it(directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        QByteArray &entry = entries[base.relativeFilePath(info.filePath())];
+        if (info.isSymLink()) {
+            entry = "-> " + QFile::encodeName(info.symLinkTarget());
+        } else if (info.isDir()) {
+            entry = "/";
+        } else {
+            QFile file(info.filePath());
+            entry = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+        }
+    }
+    return entries;
+}
+
+QString freshDirectory(const QString &name)
+{
+    const QString path = scratch->filePath(name);
+    if (!QDir(path).removeRecursively() || !QDir().mkpath(path))
+        fail("cannot make a fresh directory", path);
+    return path;
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
+        fail("cannot write a fixture file", path);
 }
 
 void fail(const char *what, const QString &detail)

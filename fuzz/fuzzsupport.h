@@ -2,6 +2,7 @@
 #define OMBRIX_FUZZSUPPORT_H
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 #include <cstddef>
@@ -19,6 +20,15 @@ QString scratchDirectory();
 
 // Writes data to the named file in the scratch directory and returns its path; aborts on failure.
 QString writeScratchFile(const QString &name, const uint8_t *data, size_t size);
+
+// What lies below the directory, links never followed: each entry's relative path with its content
+// (a file), its target (a link, as "-> target") or "/" (a directory).
+QMap<QString, QByteArray> snapshot(const QString &directory);
+
+// A fresh, empty directory of that name in the scratch directory; aborts on failure.
+QString freshDirectory(const QString &name);
+// Writes the file, and its directories; aborts on failure.
+void writeFile(const QString &path, const QByteArray &data);
 
 // Whether the XML text refers to a character beyond the basic plane (or to a number too large for
 // any): the DOM parser cuts such a reference to 16 bits, the streaming readers give the character.

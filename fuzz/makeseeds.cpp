@@ -5,16 +5,22 @@
 #include "binaryformat.h"
 #include "errors.h"
 #include "fileio.h"
+#include "installmark.h"
 #include "libarchivearchive.h"
 #include "localpackagehub.h"
 #include "metadatacache.h"
 #include "networksettingsfile.h"
+#include "protocol.h"
 #include "repository.h"
+#include "roadcommit.h"
 #include "savedoperationwriter.h"
 #include "settings.h"
+#include "undotrash.h"
 #include "updateoperation.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QNetworkProxy>
@@ -353,6 +359,86 @@ void cacheManifestSeeds(const QString &scratch)
 
 } // namespace
 
+// "@I@" stands for the installation's directory in the target.
+void commitJournalSeeds()
+{
+    RoadCommit::writeJournal(
+        seedPath("commitjournal", QStringLiteral("commit")),
+        {QStringLiteral("@I@/Tool"), QStringLiteral("@I@/components.xml"), QStringLiteral("-@I@/Tool.dat")});
+    RoadCommit::writeJournal(seedPath("commitjournal", QStringLiteral("tool")), {QStringLiteral("@I@/Tool")});
+}
+
+// A list the trash writes, its original paths relative to the product; the first byte is the layout.
+void undoTrashListSeeds(const QString &scratch)
+{
+    const QString product = scratch + QStringLiteral("/product");
+    const QString trash = scratch + QStringLiteral("/tool.trash");
+    QDir().mkpath(product + QStringLiteral("/sub"));
+    for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("sub/c")}) {
+        QFile file(product + QLatin1Char('/') + name);
+        openForWrite(&file);
+    }
+    UndoTrash *undo = UndoTrash::instance();
+    if (!undo->open(trash) || !undo->take(product + QStringLiteral("/a"))
+        || !undo->take(product + QStringLiteral("/b"))
+        || !undo->takeWithItsDirectory(product + QStringLiteral("/sub"), QStringLiteral("c"))) {
+        throw Error(QStringLiteral("Cannot fill the trash %1").arg(trash));
+    }
+    undo->close();
+    QFile list(trash + QStringLiteral("/list"));
+    if (!list.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Cannot read %1").arg(list.fileName()));
+    const QByteArray lines
+        = list.readAll().replace(QFile::encodeName(product + QLatin1Char('/')), QByteArray());
+    UndoTrash::discard(trash);
+    writeSeed("undotrashlist", QStringLiteral("taken"), '\0' + lines);
+    writeSeed("undotrashlist", QStringLiteral("taken-linked-trash"), '\1' + lines);
+    writeSeed("undotrashlist", QStringLiteral("entries"),
+              QByteArray(1, '\0') + "1 one\nb1/2 two\nb2/3 three\nb0/6 six\n");
+}
+
+void installMarkSeeds()
+{
+    SeedOperation entry(QStringLiteral("CreateDesktopEntry"));
+    entry.setArguments({QStringLiteral("/home/user/.local/share/applications/app.desktop"),
+                        QStringLiteral("Name=App\nExec=/opt/app/app")});
+    entry.setValue(QStringLiteral("oldvalue"), QByteArray("[Desktop Entry]\n"));
+    SeedOperation icons(QStringLiteral("InstallIcons"));
+    icons.setArguments({QStringLiteral("/opt/app/icons")});
+    const QString path = seedPath("installmark", QStringLiteral("journal"));
+    QString errorText;
+    ZelUpdater::SavedOperationWriter writer;
+    if (!InstallMark::create(path, &errorText)
+        || !InstallMark::append(path, 3, entry.name(), writer.text(entry))
+        || !InstallMark::append(path, 5, icons.name(), writer.text(icons))
+        || !InstallMark::append(path, 3, entry.name(), writer.text(entry))) {
+        throw Error(QStringLiteral("Cannot write %1").arg(path));
+    }
+}
+
+// Requests as a client sends them.
+void helperRequestSeeds()
+{
+    const auto payload = [](const auto &...values) {
+        QByteArray data;
+        QDataStream stream(&data, QIODevice::WriteOnly);
+        ((stream << values), ...);
+        return data;
+    };
+    QByteArray requests;
+    QBuffer out(&requests);
+    out.open(QIODevice::WriteOnly);
+    sendPacket(&out, Protocol::Authorize, payload(QStringLiteral("key")));
+    sendPacket(&out, Protocol::Create,
+               payload(QString::fromLatin1(Protocol::QSettings), QVariant(QStringLiteral("app")),
+                       QVariant(QStringLiteral("org")), QVariant(0), QVariant(1), QVariant(QString())));
+    sendPacket(&out, Protocol::QSettingsSetValue, payload(QStringLiteral("k"), QVariant(1)));
+    sendPacket(&out, Protocol::Create, payload(QString::fromLatin1(Protocol::QProcess)));
+    sendPacket(&out, Protocol::QProcessSetReadChannel, payload(qint32(1)));
+    sendPacket(&out, Protocol::QAbstractFileEngineRead, payload(qint64(20)));
+    writeSeed("helperrequest", QStringLiteral("requests"), requests);
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -372,6 +458,10 @@ int main(int argc, char *argv[])
         repositoryIndexSeeds();
         networkSettingsSeeds();
         cacheManifestSeeds(scratch.path());
+        commitJournalSeeds();
+        undoTrashListSeeds(scratch.path());
+        installMarkSeeds();
+        helperRequestSeeds();
     } catch (const Error &error) {
         std::fprintf(stderr, "makeseeds: %s\n", qPrintable(error.messageText()));
         return 1;

@@ -16,7 +16,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${OMBRIX_FUZZ_BUILD_DIR:-"$root/build-fuzz"}
 targets=(payload records settings localpackagehub savedoperation archive repositoryindex networksettings
-  cachemanifest)
+  cachemanifest commitjournal undotrashlist installmark helperrequest)
 
 usage() {
   sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2

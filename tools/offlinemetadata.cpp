@@ -38,21 +38,35 @@ std::unique_ptr<Ombrix::AbstractArchive> archiveFor(const QString &path, const Q
     return archive;
 }
 
-// True when every member lies below "{name}/", or, for an empty name (an archive of several
-// components), below some directory named by a plain segment.
-bool membersStayBelow(const QVector<Ombrix::ArchiveEntry> &entries, const QString &name)
+// Why the archive's members cannot become metadata; empty when every member lies strictly below
+// "{name}/" (the directory itself only as a directory), or, for an empty name (an archive of several
+// components), below some directory named by a plain segment, and no member's name holds a control
+// character (a resource project cannot list such a file).
+QString refusedMembers(const QVector<Ombrix::ArchiveEntry> &entries, const QString &name)
 {
     for (const Ombrix::ArchiveEntry &entry : entries) {
+        if (Ombrix::hasControlCharacter(entry.path)) {
+            return QStringLiteral("Entry \"%1\" has a control character in its name.")
+                .arg(Ombrix::shownControlCharacters(entry.path));
+        }
         const QString path = QDir::cleanPath(entry.path);
         const QString first = path.section(QLatin1Char('/'), 0, 0);
-        if (QDir::isAbsolutePath(path) || !Ombrix::isPlainPathSegment(first))
-            return false;
-        if (!name.isEmpty() && first != name)
-            return false;
-        if (name.isEmpty() && first == path && !entry.isDirectory)
-            return false;
+        const bool isDirectory = entry.isDirectory && !entry.isSymbolicLink;
+        if (QDir::isAbsolutePath(path) || !Ombrix::isPlainPathSegment(first)
+            || (!name.isEmpty() && first != name) || (first == path && !isDirectory)) {
+            return name.isEmpty()
+                ? QStringLiteral("The archive holds entries outside its component directories.")
+                : QStringLiteral("The archive holds entries outside the directory \"%1/\".").arg(name);
+        }
     }
-    return true;
+    return QString();
+}
+
+// Whether the path is a directory, no link.
+bool isPlainDirectory(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
 }
 
 // Extracts a metadata archive into target, refusing one that holds anything outside its directories.
@@ -63,23 +77,19 @@ void extractMetadataArchive(const QString &archivePath, const QString &name, con
         QStringLiteral(
             "void OmbrixTools::copyMetaData(const QString&, const QString&, const PackageInfoVector&, "
             "const QString&, const QString&, const QStringList&)"));
-    if (!archive->open(QIODevice::ReadOnly)) {
-        throw Ombrix::Error(QStringLiteral("Could not extract archive \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(archivePath), archive->errorString()));
-    }
-    if (!membersStayBelow(archive->list(), name)) {
-        throw Ombrix::Error(
-            QStringLiteral("Could not extract archive \"%1\": %2")
-                .arg(QDir::toNativeSeparators(archivePath),
-                     name.isEmpty()
-                         ? QStringLiteral("The archive holds entries outside its component directories.")
-                         : QStringLiteral("The archive holds entries outside the directory \"%1/\".")
-                               .arg(name)));
-    }
-    if (!archive->extract(target)) {
-        throw Ombrix::Error(QStringLiteral("Could not extract archive \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(archivePath), archive->errorString()));
-    }
+    const auto fail = [&archivePath](const QString &reason) {
+        return Ombrix::Error(QStringLiteral("Could not extract archive \"%1\": %2")
+                                 .arg(QDir::toNativeSeparators(archivePath), reason));
+    };
+    if (!archive->open(QIODevice::ReadOnly))
+        throw fail(archive->errorString());
+    const QString refused = refusedMembers(archive->list(), name);
+    if (!refused.isEmpty())
+        throw fail(refused);
+    if (!archive->extract(target))
+        throw fail(archive->errorString());
+    if (!name.isEmpty() && !isPlainDirectory(target + QLatin1Char('/') + name))
+        throw fail(QStringLiteral("The component's directory \"%1\" is not a directory.").arg(name));
 }
 
 void copyCachedFiles(const PackageInfo &info, const QString &target)

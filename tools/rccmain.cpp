@@ -1,5 +1,6 @@
 #include "rccmain.h"
 
+#include "fileutils.h"
 #include "rcc.h"
 
 #include <QDir>
@@ -40,17 +41,25 @@ static QString escapedFileName(QString name)
     return name;
 }
 
-void dumpRecursive(const QDir &dir, QTextStream &out)
+bool dumpRecursive(const QDir &dir, QTextStream &out)
 {
     const QFileInfoList entries
         = dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
+        // The project is read back as XML, which has no way to write a control character in a name.
+        if (Ombrix::hasControlCharacter(entry.fileName())) {
+            fprintf(stderr, "Cannot list \"%s\" in a resource project: its name has a control character.\n",
+                    qPrintable(Ombrix::shownControlCharacters(entry.filePath())));
+            return false;
+        }
         if (entry.isDir()) {
-            dumpRecursive(QDir(entry.filePath()), out);
+            if (!dumpRecursive(QDir(entry.filePath()), out))
+                return false;
         } else {
             out << QLatin1String("<file>") << escapedFileName(entry.filePath()) << QLatin1String("</file>\n");
         }
     }
+    return true;
 }
 
 int createProject(const QString &outFileName)
@@ -66,11 +75,11 @@ int createProject(const QString &outFileName)
     }
     QTextStream out(&file);
     out << QLatin1String("<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource>\n");
-    dumpRecursive(QDir(QStringLiteral(".")), out);
+    const bool listed = dumpRecursive(QDir(QStringLiteral(".")), out);
     out << QLatin1String("</qresource>\n</RCC>\n");
     out.flush();
     file.close();
-    return 0;
+    return listed ? 0 : 1;
 }
 
 namespace {

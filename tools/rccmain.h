@@ -11,8 +11,10 @@ class QTextStream;
 int runRcc(int argc, char **argv);
 
 void showHelp(const QString &programName, const QString &error);
-// Writes a project listing every file below the current directory; 1 when the output cannot be opened.
+// Writes a project listing every file below the current directory (no links); 1 when the output
+// cannot be opened, or a name holds a control character (named on standard error).
 int createProject(const QString &outFileName);
-void dumpRecursive(const QDir &dir, QTextStream &out);
+// False, after naming it on standard error, at the first name with a control character.
+bool dumpRecursive(const QDir &dir, QTextStream &out);
 
 #endif // OMBRIX_RCCMAIN_H

@@ -27,10 +27,11 @@ namespace OmbrixTools {
 
 namespace {
 
+// The directories, no links: a link to a directory would archive what it leads to.
 QStringList subdirectories(const QString &directory, bool absolute)
 {
     const QFileInfoList entries
-        = QDir(directory).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+        = QDir(directory).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     QStringList result;
     for (const QFileInfo &entry : entries)
         result.append(absolute ? entry.absoluteFilePath() : entry.fileName());
@@ -222,7 +223,8 @@ QStringList unifyMetadata(const QString &repoDir, const QString &existingRepoDir
         }
         const QStringList written = subdirectories(repoDir, false);
         const QFileInfoList carried
-            = QDir(existing.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+            = QDir(existing.path())
+                  .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
         for (const QFileInfo &directory : carried) {
             if (!written.contains(directory.fileName()))
                 result.append(directory.absoluteFilePath());

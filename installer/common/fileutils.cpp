@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -356,6 +358,41 @@ bool isPlainPathSegment(const QString &name)
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
         && !name.contains(QChar(QChar::Null));
+}
+
+bool hasParentDirectoryComponent(const QString &path)
+{
+    const QVector<QStringRef> parts = path.splitRef(QLatin1Char('/'));
+    return std::any_of(parts.cbegin(), parts.cend(),
+                       [](const QStringRef &part) { return part == QLatin1String(".."); });
+}
+
+namespace {
+
+bool isControlCharacter(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
+} // namespace
+
+bool hasControlCharacter(const QString &name)
+{
+    return std::any_of(name.cbegin(), name.cend(), isControlCharacter);
+}
+
+QString shownControlCharacters(const QString &name)
+{
+    QString shown = name;
+    std::replace_if(shown.begin(), shown.end(), isControlCharacter, QLatin1Char('?'));
+    return shown;
+}
+
+bool isOwnRegularFile(const QString &path)
+{
+    struct stat status;
+    return !path.isEmpty() && Ombrix::SystemCalls::lstat(QFile::encodeName(path).constData(), &status) == 0
+        && S_ISREG(status.st_mode) && status.st_uid == Ombrix::SystemCalls::geteuid();
 }
 
 bool pathExists(const QString &path)

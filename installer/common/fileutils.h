@@ -30,6 +30,15 @@ void removeDirectoryThreaded(const QString &path, bool ignoreErrors = false);
 // Whether the name may become one part of a path: not empty, not "." or "..", and without "/", "\\"
 // or NUL.
 bool isPlainPathSegment(const QString &name);
+// Whether a "/"-separated path has a ".." component anywhere.
+bool hasParentDirectoryComponent(const QString &path);
+// Whether the name holds a control character (below U+0020, or U+007F): such a name cannot be listed
+// in a resource project, nor shown on one line. shownControlCharacters() gives it with each one as "?".
+bool hasControlCharacter(const QString &name);
+QString shownControlCharacters(const QString &name);
+// Whether a journal or mark found on disk may be trusted: a regular file, no link, of the user whose
+// rights the file system calls have (the helper's while it serves them).
+bool isOwnRegularFile(const QString &path);
 // Whether something lies at the path: a file, a directory or a symbolic link, also a dangling one. A
 // link at the path itself is never followed.
 bool pathExists(const QString &path);

@@ -174,6 +174,25 @@ void removeLocally(const QString &directory)
     ::rmdir(QFile::encodeName(directory).constData());
 }
 
+// Whether the path is a directory itself, not a link to one.
+bool isFolder(const QString &path)
+{
+    struct stat status;
+    return SystemCalls::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Whether an entry of the trash may go back: it lies in the trash itself or in one of its folders,
+// which is no link, and it is a file, a directory or a link (moved as it is, never followed).
+bool isRestorableEntry(const QString &trash, const QString &entry)
+{
+    const QString folder = QFileInfo(entry).path();
+    if (folder != trash && !isFolder(folder))
+        return false;
+    struct stat status;
+    return SystemCalls::lstat(QFile::encodeName(entry).constData(), &status) == 0
+        && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode) || S_ISLNK(status.st_mode));
+}
+
 // The highest entry number that the list of the trash names.
 int highestListedEntry(const QString &listPath)
 {
@@ -342,10 +361,13 @@ int UndoTrash::restore(const QString &directory)
 {
     waitForDiscard();
     instance()->waitForRemovals();
+    // A trash that is a link, or not a directory, is neither read nor emptied.
+    if (!isFolder(directory))
+        return 0;
     QFile list(QDir(directory).filePath(QLatin1String(ListName)));
-    if (!list.open(QIODevice::ReadOnly)) {
+    if (!SystemCalls::openFile(&list, QIODevice::ReadOnly)) {
         // Without its list, the rest of a discard cut short.
-        if (!list.exists())
+        if (errno == ENOENT)
             discard(directory);
         return 0;
     }
@@ -359,7 +381,7 @@ int UndoTrash::restore(const QString &directory)
             continue;
         const QString entry = QDir(directory).filePath(QString::fromUtf8(it->left(space)));
         const QString original = QFile::decodeName(it->mid(space + 1));
-        if (!QFileInfo(entry).exists() && !QFileInfo(entry).isSymLink())
+        if (!isRestorableEntry(directory, entry))
             continue;
         QDir().mkpath(QFileInfo(original).absolutePath());
         if (renamePath(entry, original))

@@ -13,29 +13,6 @@ namespace {
 
 const qint64 HashBufferSize = 1024 * 1024;
 
-// The algorithm shared by the at-sign and percent-sign replacements.
-template<typename Lookup>
-QString replaceDelimited(const QString &text, QChar delimiter, Lookup lookup)
-{
-    QString result;
-    int pos = 0;
-    forever {
-        const int first = text.indexOf(delimiter, pos);
-        if (first == -1)
-            break;
-        const int second = text.indexOf(delimiter, first + 1);
-        if (second == -1)
-            break;
-        result += text.midRef(pos, first - pos);
-        const QString name = text.mid(first + 1, second - first - 1);
-        if (!name.isEmpty())
-            result += lookup(name);
-        pos = second + 1;
-    }
-    result += text.midRef(pos);
-    return result;
-}
-
 } // namespace
 
 void uiDetachedWait(int ms)
@@ -84,15 +61,16 @@ QByteArray calculateHash(const QString &path, QCryptographicHash::Algorithm algo
 
 QString replaceVariables(const QHash<QString, QString> &vars, const QString &text)
 {
-    return replaceDelimited(text, QLatin1Char('@'),
-                            [&vars](const QString &name) { return vars.value(name); });
+    return replaceDelimitedNames(text, QLatin1Char('@'), [&vars](const QString &name) {
+        return name.isEmpty() ? QString() : vars.value(name);
+    });
 }
 
 QString replaceWindowsEnvironmentVariables(const QString &text)
 {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    return replaceDelimited(text, QLatin1Char('%'),
-                            [&environment](const QString &name) { return environment.value(name); });
+    return replaceDelimitedNames(text, QLatin1Char('%'),
+                                 [&environment](const QString &name) { return environment.value(name); });
 }
 
 bool canCreateSymbolicLinks()

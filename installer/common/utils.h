@@ -24,7 +24,33 @@ QByteArray calculateHash(QIODevice *device, QCryptographicHash::Algorithm algori
 // An empty result when the file cannot be opened or read.
 QByteArray calculateHash(const QString &path, QCryptographicHash::Algorithm algorithm);
 
-// Replaces each name between two at signs by its value; unknown names become empty.
+// One left-to-right pass over text or bytes: delimiters pair in order, and every name between a pair,
+// the empty one too, is replaced by what lookup gives for it; a delimiter without a partner stays.
+// Text without a pair is given back as it is, shared. The one scanner of "@name@" placeholders.
+template<typename Text, typename Delimiter, typename Lookup>
+Text replaceDelimitedNames(const Text &text, Delimiter delimiter, Lookup lookup)
+{
+    Text result;
+    int pos = 0;
+    forever {
+        const int first = text.indexOf(delimiter, pos);
+        if (first == -1)
+            break;
+        const int second = text.indexOf(delimiter, first + 1);
+        if (second == -1)
+            break;
+        result.append(text.constData() + pos, first - pos);
+        result += lookup(text.mid(first + 1, second - first - 1));
+        pos = second + 1;
+    }
+    if (pos == 0)
+        return text;
+    result.append(text.constData() + pos, text.size() - pos);
+    return result;
+}
+
+// Replaces each name between two at signs by its value; unknown names and the empty name become
+// empty.
 QString replaceVariables(const QHash<QString, QString> &vars, const QString &text);
 // Replaces each name between two percent signs by the environment variable of that name.
 QString replaceWindowsEnvironmentVariables(const QString &text);

@@ -13,6 +13,16 @@
 
 namespace Ombrix {
 
+namespace {
+
+// All of the bytes as UTF-8, a NUL included (QString::fromUtf8 of a byte array stops at the first).
+QString wholeText(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes.constData(), bytes.size());
+}
+
+} // namespace
+
 bool InstallMark::create(const QString &markPath, QString *errorText)
 {
     QFile mark(markPath);
@@ -57,13 +67,16 @@ QList<QPair<QString, QString>> InstallMark::operations(const QString &markPath)
         bool isNumber = false;
         const int index = fields.value(0).toInt(&isNumber);
         // A line cut short by a kill has no third field, or one that ends early: it is skipped.
-        if (fields.count() != 3 || !isNumber || !roadJournals(QString::fromUtf8(fields.at(1))))
+        const QString name = wholeText(fields.value(1));
+        if (fields.count() != 3 || !isNumber || !roadJournals(name))
             continue;
         const QByteArray::FromBase64Result xml
             = QByteArray::fromBase64Encoding(fields.at(2), QByteArray::AbortOnBase64DecodingErrors);
+        // The text checked is the text given: a NUL would cut the one short of the other.
+        const QString text = xml ? wholeText(*xml) : QString();
         QDomDocument document;
-        if (xml && document.setContent(*xml))
-            latest.insert(index, {QString::fromUtf8(fields.at(1)), QString::fromUtf8(*xml)});
+        if (xml && !text.contains(QChar(QChar::Null)) && document.setContent(text))
+            latest.insert(index, {name, text});
     }
     return latest.values();
 }

@@ -5,6 +5,7 @@
 #include "componentkeys.h"
 #include "downloadarchivesjob.h"
 #include "errors.h"
+#include "fileutils.h"
 #include "globals.h"
 #include "installmark.h"
 #include "localpackagehub.h"
@@ -24,8 +25,6 @@
 
 #include <algorithm>
 #include <memory>
-
-#include <unistd.h>
 
 namespace Ombrix {
 
@@ -189,9 +188,7 @@ void PackageManagerCorePrivate::settleInterruptedInstallation(const QDir &target
     const QString tool = target.absoluteFilePath(m_data.settings().maintenanceToolName());
     const QString mark = RoadCommit::installMarkName(tool);
     // Only a mark this user's installer can have left empties a directory.
-    const QFileInfo markInfo(mark);
-    if (!markInfo.isFile() || markInfo.isSymLink() || markInfo.ownerId() != ::geteuid()
-        || isProtectedDirectory(target.absolutePath())) {
+    if (!isOwnRegularFile(mark) || isProtectedDirectory(target.absolutePath())) {
         return;
     }
     // The run never reported success, even when it got as far as its commit: everything goes, also

@@ -1,5 +1,7 @@
 #include "packagemanagercoredata.h"
 
+#include "utils.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,30 +13,6 @@ namespace {
 QString targetDirKey()
 {
     return QStringLiteral("TargetDir");
-}
-
-// One left-to-right pass over text or bytes: delimiters pair in order, and every name between a
-// pair is replaced by what lookup gives for it. Text without a pair is given back as it is, shared.
-template<typename Text, typename Delimiter, typename Lookup>
-Text replaceAtNames(const Text &text, Delimiter delimiter, Lookup lookup)
-{
-    Text result;
-    int pos = 0;
-    forever {
-        const int first = text.indexOf(delimiter, pos);
-        if (first == -1)
-            break;
-        const int second = text.indexOf(delimiter, first + 1);
-        if (second == -1)
-            break;
-        result.append(text.constData() + pos, first - pos);
-        result += lookup(text.mid(first + 1, second - first - 1));
-        pos = second + 1;
-    }
-    if (pos == 0)
-        return text;
-    result.append(text.constData() + pos, text.size() - pos);
-    return result;
 }
 
 } // namespace
@@ -162,7 +140,7 @@ QString PackageManagerCoreData::replaceVariables(const QString &str) const
 QByteArray PackageManagerCoreData::replaceVariables(const QByteArray &str) const
 {
     // A name is read up to its first NUL byte.
-    return replaceAtNames(str, '@', [this](const QByteArray &name) {
+    return replaceDelimitedNames(str, '@', [this](const QByteArray &name) {
         return value(QString::fromLocal8Bit(name.constData())).toString().toLocal8Bit();
     });
 }
@@ -190,7 +168,7 @@ QVariant PackageManagerCoreData::lookup(const QString &key, const QVariant &defa
 
 QString PackageManagerCoreData::replace(const QString &str, bool insideTargetDir) const
 {
-    return replaceAtNames(str, QLatin1Char('@'), [this, insideTargetDir](const QString &name) {
+    return replaceDelimitedNames(str, QLatin1Char('@'), [this, insideTargetDir](const QString &name) {
         return lookup(name, QVariant(), insideTargetDir).toString();
     });
 }

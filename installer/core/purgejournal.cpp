@@ -1,5 +1,6 @@
 #include "purgejournal.h"
 
+#include "fileutils.h"
 #include "roadcommit.h"
 
 #include <QDir>
@@ -8,28 +9,12 @@
 
 #include <algorithm>
 
-#include <unistd.h>
-
 namespace Ombrix {
 
 namespace {
 
 const QLatin1String RemoveLine("remove ");
 const QLatin1String RemoveDirectoryLine("remove-directory");
-
-// A name from the journal is removed only when it is one plain file name beside the tool.
-bool isPlainName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
-        && name != QLatin1String("..");
-}
-
-// Only a journal this user wrote, as a plain file, tells what to remove.
-bool isOwnJournal(const QString &journal)
-{
-    const QFileInfo info(journal);
-    return info.isFile() && !info.isSymLink() && info.ownerId() == ::geteuid();
-}
 
 bool directoryHoldsOnly(const QDir &directory, const QStringList &names)
 {
@@ -52,7 +37,7 @@ void PurgeJournal::write(const QString &toolPath, const QStringList &files, bool
     QStringList lines;
     for (const QString &file : files) {
         const QFileInfo info(file);
-        if (info.absoluteDir() == directory && isPlainName(info.fileName()))
+        if (info.absoluteDir() == directory && isPlainPathSegment(info.fileName()))
             lines.append(RemoveLine + info.fileName());
     }
     if (removeDirectory)
@@ -75,11 +60,11 @@ QString PurgeJournal::finishInterrupted(const QString &toolPath, bool dataGoneAn
 {
     const QString journal = fileName(toolPath);
     const QDir directory = QFileInfo(toolPath).absoluteDir();
-    if (isOwnJournal(journal)) {
+    if (isOwnRegularFile(journal)) {
         const QStringList lines = RoadCommit::readJournal(journal);
         for (const QString &line : lines) {
             const QString name = line.mid(RemoveLine.size());
-            if (line.startsWith(RemoveLine) && isPlainName(name))
+            if (line.startsWith(RemoveLine) && isPlainPathSegment(name))
                 QFile::remove(directory.filePath(name));
         }
         removeTool(toolPath, lines.contains(RemoveDirectoryLine));

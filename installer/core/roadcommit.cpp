@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -66,18 +65,40 @@ QStringList journalLines(const QStringList &files, const QStringList &removed)
     return lines;
 }
 
-// Renames what is staged and removes what goes; a step already done is skipped.
-void applyJournal(const QStringList &lines)
+// The file a journal line names, when it is one of the candidates: an absolute, clean path whose
+// last part is a plain name. Empty for any other line.
+QString journaledFile(const QString &line, const QStringList &candidates)
 {
-    for (const QString &line : lines) {
-        if (line.startsWith(RemoveMark)) {
-            QFile::remove(line.mid(1));
-            continue;
-        }
-        if (QFileInfo::exists(newName(line)))
-            Ombrix::SystemCalls::rename(QFile::encodeName(newName(line)).constData(),
-                                        QFile::encodeName(line).constData());
+    const QString file = line.startsWith(RemoveMark) ? line.mid(1) : line;
+    const QFileInfo info(file);
+    if (!info.isAbsolute() || QDir::cleanPath(file) != file || !isPlainPathSegment(info.fileName()))
+        return QString();
+    for (const QString &candidate : candidates) {
+        if (QDir::cleanPath(QFileInfo(candidate).absoluteFilePath()) == file)
+            return file;
     }
+    return QString();
+}
+
+// Renames what is staged and removes what goes; a step already done is skipped, as is a line that
+// names no file a commit of this installation writes. The number of files renamed.
+int applyJournal(const QStringList &lines, const QStringList &candidates)
+{
+    int renamed = 0;
+    for (const QString &line : lines) {
+        const QString file = journaledFile(line, candidates);
+        if (file.isEmpty()) {
+            qCWarning(lcInstallerInstallLog).noquote() << "Ignored the commit journal's line" << line;
+        } else if (line.startsWith(RemoveMark)) {
+            QFile::remove(file);
+        } else {
+            ++renamed;
+            if (pathExists(newName(file)))
+                Ombrix::SystemCalls::rename(QFile::encodeName(newName(file)).constData(),
+                                            QFile::encodeName(file).constData());
+        }
+    }
+    return renamed;
 }
 
 } // namespace
@@ -120,14 +141,18 @@ QString RoadCommit::recover(const QString &toolPath, const QStringList &candidat
 {
     const QString journal = journalName(toolPath);
     QFile::remove(newName(journal));
-    if (QFileInfo::exists(journal)) {
-        const QStringList files = readJournal(journal);
-        applyJournal(files);
+    if (pathExists(journal)) {
+        // A journal of another user, or a link, is not this user's commit: it is left as it is, and
+        // so are the staged files. One copied with another installation names files of that one,
+        // which applyJournal() passes over.
+        if (!isOwnRegularFile(journal)) {
+            return QStringLiteral("Ignored the commit journal %1: it is not a regular file of this user.")
+                .arg(QDir::toNativeSeparators(journal));
+        }
+        const int renamed = applyJournal(readJournal(journal), candidates);
         syncDirectory(journal);
         UndoTrash::discard(UndoTrash::directoryFor(toolPath));
         QFile::remove(journal);
-        const auto renamed = std::count_if(files.cbegin(), files.cend(),
-                                           [](const QString &line) { return !line.startsWith(RemoveMark); });
         return QStringLiteral("Completed the interrupted commit of %1 files.").arg(renamed);
     }
     int removed = 0;

@@ -26,8 +26,10 @@ public:
     void commit();
 
     // Finishes or rolls back a commit that a killed run left half done. The files named are those
-    // a commit of this tool may have staged. Returns the log line saying what was done, empty when
-    // nothing was found.
+    // a commit of this tool may have staged or removed: a journal is applied only when it is a
+    // regular file of the running user, and only its lines that name one of them (an absolute, clean
+    // path ending in a plain name). Returns the log line saying what was done, empty when nothing
+    // was found.
     static QString recover(const QString &toolPath, const QStringList &candidates);
 
     static QString journalName(const QString &toolPath);

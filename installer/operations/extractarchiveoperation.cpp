@@ -64,13 +64,6 @@ QString absoluteCleanPath(const QString &path)
     return QDir::cleanPath(QDir::root().absoluteFilePath(path));
 }
 
-bool hasParentDirectoryComponent(const QString &path)
-{
-    const QVector<QStringRef> parts = path.splitRef(QLatin1Char('/'));
-    return std::any_of(parts.cbegin(), parts.cend(),
-                       [](const QStringRef &part) { return part == QLatin1String(".."); });
-}
-
 // The archive name's section at the index as one plain path segment.
 QString plainSection(const QString &archivePath, int index)
 {

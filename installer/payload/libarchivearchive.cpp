@@ -2,6 +2,7 @@
 
 #include "directoryguard.h"
 #include "errors.h"
+#include "fileutils.h"
 #include "globals.h"
 #include "memberwriter.h"
 
@@ -66,16 +67,6 @@ void openWithCallbacks(archive *reader, void *data, archive_read_callback *read,
         throw Error(QCoreApplication::translate(context, "Cannot open archive for reading: %1")
                         .arg(LibArchiveArchive::errorStringWithCode(reader)));
     }
-}
-
-bool hasParentDirectoryComponent(const QString &path)
-{
-    const QVector<QStringRef> parts = path.splitRef(QLatin1Char('/'));
-    for (const QStringRef &part : parts) {
-        if (part == QLatin1String(".."))
-            return true;
-    }
-    return false;
 }
 
 bool isAscii(const QString &text)

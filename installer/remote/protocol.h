@@ -21,6 +21,9 @@ const char Create[] = "Create";
 const char Shutdown[] = "Shutdown";
 const char Reply[] = "Reply";
 const char DefaultReply[] = "DefaultReply";
+// The command of the reply to a request the helper refuses (a value out of range, a name it does not
+// take); its payload is the reason as a string.
+const char ErrorReply[] = "Error";
 const char GetQProcessSignals[] = "GetQProcessSignals";
 const char GetAbstractArchiveSignals[] = "GetAbstractArchiveSignals";
 
@@ -72,6 +75,31 @@ const char QProcessSignalReadyRead[] = "QProcess::readyRead";
 const char QProcessSignalStarted[] = "QProcess::started";
 const char QProcessSignalStateChanged[] = "QProcess::stateChanged";
 
+// Commands of the served settings.
+const char QSettingsAllKeys[] = "QSettings::allKeys";
+const char QSettingsBeginGroup[] = "QSettings::beginGroup";
+const char QSettingsBeginWriteArray[] = "QSettings::beginWriteArray";
+const char QSettingsBeginReadArray[] = "QSettings::beginReadArray";
+const char QSettingsChildGroups[] = "QSettings::childGroups";
+const char QSettingsChildKeys[] = "QSettings::childKeys";
+const char QSettingsClear[] = "QSettings::clear";
+const char QSettingsContains[] = "QSettings::contains";
+const char QSettingsEndArray[] = "QSettings::endArray";
+const char QSettingsEndGroup[] = "QSettings::endGroup";
+const char QSettingsFallbacksEnabled[] = "QSettings::fallbacksEnabled";
+const char QSettingsFileName[] = "QSettings::fileName";
+const char QSettingsGroup[] = "QSettings::group";
+const char QSettingsIsWritable[] = "QSettings::isWritable";
+const char QSettingsRemove[] = "QSettings::remove";
+const char QSettingsSetArrayIndex[] = "QSettings::setArrayIndex";
+const char QSettingsSetFallbacksEnabled[] = "QSettings::setFallbacksEnabled";
+const char QSettingsStatus[] = "QSettings::status";
+const char QSettingsSync[] = "QSettings::sync";
+const char QSettingsSetValue[] = "QSettings::setValue";
+const char QSettingsValue[] = "QSettings::value";
+const char QSettingsOrganizationName[] = "QSettings::organizationName";
+const char QSettingsApplicationName[] = "QSettings::applicationName";
+
 // Commands of the served file engine.
 const char QAbstractFileEngineOpen[] = "QAbstractFileEngine::open";
 const char QAbstractFileEngineClose[] = "QAbstractFileEngine::close";
@@ -116,6 +144,8 @@ const char QAbstractFileEngineSystemCall[] = "QAbstractFileEngine::systemCall";
 // the longest any packet may be: room for a data block of the services.
 const qint32 MaxUnauthorizedPacketLength = 4096;
 const qint32 MaxPacketLength = 64 * 1024 * 1024;
+// The longest data block one request or reply of a served file carries.
+const qint64 MaxBlockLength = 16 * 1024 * 1024;
 
 // The longest key a server reads from its standard input.
 const int MaxKeyLength = 1024;

@@ -61,28 +61,28 @@ QSettingsWrapper::Scope QSettingsWrapper::scope() const
 QSettings::Status QSettingsWrapper::status() const
 {
     if (createSocket())
-        return QSettings::Status(call<int>("QSettings::status"));
+        return QSettings::Status(call<int>(Protocol::QSettingsStatus));
     return m_settings->status();
 }
 
 QStringList QSettingsWrapper::allKeys() const
 {
     if (createSocket())
-        return call<QStringList>("QSettings::allKeys");
+        return call<QStringList>(Protocol::QSettingsAllKeys);
     return m_settings->allKeys();
 }
 
 QString QSettingsWrapper::applicationName() const
 {
     if (createSocket())
-        return call<QString>("QSettings::applicationName");
+        return call<QString>(Protocol::QSettingsApplicationName);
     return m_settings->applicationName();
 }
 
 void QSettingsWrapper::beginGroup(const QString &prefix)
 {
     if (createSocket())
-        call<QString>("QSettings::beginGroup", prefix);
+        call<QString>(Protocol::QSettingsBeginGroup, prefix);
     else
         m_settings->beginGroup(prefix);
 }
@@ -90,14 +90,14 @@ void QSettingsWrapper::beginGroup(const QString &prefix)
 int QSettingsWrapper::beginReadArray(const QString &prefix)
 {
     if (createSocket())
-        return call<int>("QSettings::beginReadArray", prefix);
+        return call<int>(Protocol::QSettingsBeginReadArray, prefix);
     return m_settings->beginReadArray(prefix);
 }
 
 void QSettingsWrapper::beginWriteArray(const QString &prefix, int size)
 {
     if (createSocket())
-        call<QString>("QSettings::beginWriteArray", prefix, size);
+        call<QString>(Protocol::QSettingsBeginWriteArray, prefix, size);
     else
         m_settings->beginWriteArray(prefix, size);
 }
@@ -105,21 +105,21 @@ void QSettingsWrapper::beginWriteArray(const QString &prefix, int size)
 QStringList QSettingsWrapper::childGroups() const
 {
     if (createSocket())
-        return call<QStringList>("QSettings::childGroups");
+        return call<QStringList>(Protocol::QSettingsChildGroups);
     return m_settings->childGroups();
 }
 
 QStringList QSettingsWrapper::childKeys() const
 {
     if (createSocket())
-        return call<QStringList>("QSettings::childKeys");
+        return call<QStringList>(Protocol::QSettingsChildKeys);
     return m_settings->childKeys();
 }
 
 void QSettingsWrapper::clear()
 {
     if (createSocket())
-        call<QString>("QSettings::clear");
+        call<QString>(Protocol::QSettingsClear);
     else
         m_settings->clear();
 }
@@ -127,14 +127,14 @@ void QSettingsWrapper::clear()
 bool QSettingsWrapper::contains(const QString &key) const
 {
     if (createSocket())
-        return call<bool>("QSettings::contains", key);
+        return call<bool>(Protocol::QSettingsContains, key);
     return m_settings->contains(key);
 }
 
 void QSettingsWrapper::endArray()
 {
     if (createSocket())
-        call<QString>("QSettings::endArray");
+        call<QString>(Protocol::QSettingsEndArray);
     else
         m_settings->endArray();
 }
@@ -142,7 +142,7 @@ void QSettingsWrapper::endArray()
 void QSettingsWrapper::endGroup()
 {
     if (createSocket())
-        call<QString>("QSettings::endGroup");
+        call<QString>(Protocol::QSettingsEndGroup);
     else
         m_settings->endGroup();
 }
@@ -150,42 +150,42 @@ void QSettingsWrapper::endGroup()
 bool QSettingsWrapper::fallbacksEnabled() const
 {
     if (createSocket())
-        return call<bool>("QSettings::fallbacksEnabled");
+        return call<bool>(Protocol::QSettingsFallbacksEnabled);
     return m_settings->fallbacksEnabled();
 }
 
 QString QSettingsWrapper::fileName() const
 {
     if (createSocket())
-        return call<QString>("QSettings::fileName");
+        return call<QString>(Protocol::QSettingsFileName);
     return m_settings->fileName();
 }
 
 QString QSettingsWrapper::group() const
 {
     if (createSocket())
-        return call<QString>("QSettings::group");
+        return call<QString>(Protocol::QSettingsGroup);
     return m_settings->group();
 }
 
 bool QSettingsWrapper::isWritable() const
 {
     if (createSocket())
-        return call<bool>("QSettings::isWritable");
+        return call<bool>(Protocol::QSettingsIsWritable);
     return m_settings->isWritable();
 }
 
 QString QSettingsWrapper::organizationName() const
 {
     if (createSocket())
-        return call<QString>("QSettings::organizationName");
+        return call<QString>(Protocol::QSettingsOrganizationName);
     return m_settings->organizationName();
 }
 
 void QSettingsWrapper::remove(const QString &key)
 {
     if (createSocket())
-        call<QString>("QSettings::remove", key);
+        call<QString>(Protocol::QSettingsRemove, key);
     else
         m_settings->remove(key);
 }
@@ -193,7 +193,7 @@ void QSettingsWrapper::remove(const QString &key)
 void QSettingsWrapper::setArrayIndex(int index)
 {
     if (createSocket())
-        call<QString>("QSettings::setArrayIndex", index);
+        call<QString>(Protocol::QSettingsSetArrayIndex, index);
     else
         m_settings->setArrayIndex(index);
 }
@@ -201,7 +201,7 @@ void QSettingsWrapper::setArrayIndex(int index)
 void QSettingsWrapper::setFallbacksEnabled(bool enabled)
 {
     if (createSocket())
-        call<QString>("QSettings::setFallbacksEnabled", enabled);
+        call<QString>(Protocol::QSettingsSetFallbacksEnabled, enabled);
     else
         m_settings->setFallbacksEnabled(enabled);
 }
@@ -209,7 +209,7 @@ void QSettingsWrapper::setFallbacksEnabled(bool enabled)
 void QSettingsWrapper::setValue(const QString &key, const QVariant &value)
 {
     if (createSocket())
-        call<QString>("QSettings::setValue", key, value);
+        call<QString>(Protocol::QSettingsSetValue, key, value);
     else
         m_settings->setValue(key, value);
 }
@@ -217,7 +217,7 @@ void QSettingsWrapper::setValue(const QString &key, const QVariant &value)
 void QSettingsWrapper::sync()
 {
     if (createSocket())
-        call<QString>("QSettings::sync");
+        call<QString>(Protocol::QSettingsSync);
     else
         m_settings->sync();
 }
@@ -225,7 +225,7 @@ void QSettingsWrapper::sync()
 QVariant QSettingsWrapper::value(const QString &key, const QVariant &defaultValue) const
 {
     if (createSocket())
-        return call<QVariant>("QSettings::value", key, defaultValue);
+        return call<QVariant>(Protocol::QSettingsValue, key, defaultValue);
     return m_settings->value(key, defaultValue);
 }
 

@@ -18,7 +18,7 @@ namespace Ombrix {
 namespace {
 
 // The most bytes one read request asks for and one write packet carries: well inside a packet.
-const qint64 BlockLength = 16 * 1024 * 1024;
+const qint64 BlockLength = Protocol::MaxBlockLength;
 
 thread_local int exchangeDepth = 0;
 

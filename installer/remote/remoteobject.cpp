@@ -110,6 +110,12 @@ QByteArray RemoteObject::receiveReply(const QString &command) const
     for (;;) {
         switch (receivePacket(m_socket, &replyCommand, &data, Protocol::MaxPacketLength)) {
         case PacketStatus::Complete:
+            if (replyCommand == Protocol::ErrorReply) {
+                QString reason;
+                QDataStream stream(data);
+                stream >> reason;
+                throwReadError(command, reason);
+            }
             return data;
         case PacketStatus::Invalid:
             throwReadError(command, tr("The reply is malformed."));

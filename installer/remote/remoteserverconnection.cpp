@@ -2,9 +2,9 @@
 
 #include "globals.h"
 #include "libarchivearchive.h"
-#include "permissionsettings.h"
 #include "protocol.h"
 #include "remoteserverreply.h"
+#include "settingsrequest.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -106,6 +106,18 @@ RemoteServerConnection::handlePacket(QLocalSocket *socket, const QByteArray &com
 void RemoteServerConnection::handleRequest(RemoteServerReply &reply, const QString &command,
                                            QDataStream &stream)
 {
+    try {
+        dispatchRequest(reply, command, stream);
+    } catch (const Error &error) {
+        qCDebug(lcServer).noquote() << "Refused" << command << ":" << error.messageText();
+        reply.sendError(error.messageText());
+    }
+}
+
+// The checked readers throw Ombrix::Error before a value out of range reaches the served object.
+void RemoteServerConnection::dispatchRequest(RemoteServerReply &reply, const QString &command,
+                                             QDataStream &stream)
+{
     if (command.isEmpty())
         return;
     if (command == QLatin1String(Protocol::Create)) {
@@ -136,17 +148,8 @@ void RemoteServerConnection::handleCreate(QDataStream &stream)
     QString type;
     stream >> type;
     if (type == QLatin1String(Protocol::QSettings)) {
-        QVariant application, organization, scope, format, fileName;
-        stream >> application >> organization >> scope >> format >> fileName;
-        const auto settingsFormat = QSettings::Format(format.toInt());
         m_settings.reset(); // the old file is written before the new one is read
-        if (fileName.toString().isEmpty()) {
-            m_settings
-                = std::make_unique<PermissionSettings>(settingsFormat, QSettings::Scope(scope.toInt()),
-                                                       organization.toString(), application.toString());
-        } else {
-            m_settings = std::make_unique<PermissionSettings>(fileName.toString(), settingsFormat);
-        }
+        m_settings = SettingsRequest::read(stream).create();
     } else if (type == QLatin1String(Protocol::QProcess)) {
         createQProcess();
     } else if (type == QLatin1String(Protocol::QAbstractFileEngine)) {

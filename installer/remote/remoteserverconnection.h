@@ -20,9 +20,10 @@ class RemoteServerReply;
 // One connection of the privileged helper, served in a thread of its own: nothing but "Authorize" is
 // answered until the key was shown (within 10 seconds, in packets of at most 4 KiB); then it creates
 // the served objects of the connection and passes each request to the handler of its type, sending
-// exactly one reply per request. Owns its socket and served objects, all made and deleted in its own
-// thread. Ends when the peer closes, on a protocol violation, on "Shutdown" or when interrupted.
-// Never throws.
+// exactly one reply per request: a request with a value out of its range, or a name the helper does
+// not take, is refused with an error reply before anything reaches the served object. Owns its
+// socket and served objects, all made and deleted in its own thread. Ends when the peer closes, on a protocol
+// violation, on "Shutdown" or when interrupted. Never throws.
 class RemoteServerConnection : public QThread
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ private:
     Next handlePacket(QLocalSocket *socket, const QByteArray &command, const QByteArray &data);
     void handleCreate(QDataStream &stream);
     void handleRequest(RemoteServerReply &reply, const QString &command, QDataStream &stream);
+    void dispatchRequest(RemoteServerReply &reply, const QString &command, QDataStream &stream);
     void releaseServedObjects();
 
     void createQProcess();

@@ -41,9 +41,7 @@ void RemoteServerConnection::handleArchive(RemoteServerReply &reply, const QStri
 {
     LibArchiveArchive *archive = m_archive.get();
     if (command == QLatin1String("AbstractArchive::open")) {
-        qint32 mode = 0;
-        stream >> mode;
-        reply.send(archive->open(QIODevice::OpenMode(mode)));
+        reply.send(archive->open(readFlags<QIODevice::OpenMode>(stream, OpenModeBits, "open mode")));
     } else if (command == QLatin1String("AbstractArchive::close")) {
         archive->close();
     } else if (command == QLatin1String("AbstractArchive::setFilename")) {
@@ -59,17 +57,15 @@ void RemoteServerConnection::handleArchive(RemoteServerReply &reply, const QStri
         m_archiveSignals->setExtracting();
         archive->workerExtract(dirPath, totalFiles);
     } else if (command == QLatin1String("AbstractArchive::create")) {
-        QStringList files;
-        stream >> files;
+        const QStringList files = readStringList(stream, "files");
         reply.send(archive->create(files));
     } else if (command == QLatin1String("AbstractArchive::list")) {
         reply.send(archive->list());
     } else if (command == QLatin1String("AbstractArchive::isSupported")) {
         reply.send(archive->isSupported());
     } else if (command == QLatin1String("AbstractArchive::setCompressionLevel")) {
-        qint32 level = 0;
-        stream >> level;
-        archive->setCompressionLevel(AbstractArchive::CompressionLevel(level));
+        archive->setCompressionLevel(
+            readEnum(stream, AbstractArchive::Non, AbstractArchive::Ultra, "compression level"));
     } else if (command == QLatin1String("AbstractArchive::addDataBlock")) {
         QByteArray block;
         stream >> block;

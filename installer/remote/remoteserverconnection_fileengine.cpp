@@ -22,19 +22,46 @@ namespace Ombrix {
 
 namespace {
 
-// The longest read one request may ask for: the reply must fit a packet.
-const qint64 MaxReadLength = Protocol::MaxPacketLength - 1024;
+// A read answers with at most this much (a larger request is served in part, as a read may be),
+// taken in portions: a large request on a small file allocates what the file holds.
+const qint64 MaxReadLength = Protocol::MaxBlockLength;
+const qint64 ReadPortion = 1024 * 1024;
 
 using E = QFSFileEngine;
 using R = RemoteServerReply;
 using S = QDataStream;
 
+// What was read, with its length; a failure before anything was read answers its result alone.
 QPair<qint64, QByteArray> readBlock(E *engine, qint64 maxlen, bool line)
 {
-    QByteArray buffer(int(std::clamp<qint64>(maxlen, 0, MaxReadLength)), '\0');
-    const qint64 count
-        = line ? engine->readLine(buffer.data(), buffer.size()) : engine->read(buffer.data(), buffer.size());
-    return qMakePair(count, buffer);
+    const qint64 wanted = std::clamp<qint64>(maxlen, 0, MaxReadLength);
+    QByteArray buffer;
+    qint64 total = 0;
+    while (total < wanted) {
+        const qint64 portion = std::min(wanted - total, ReadPortion);
+        buffer.resize(int(total + portion));
+        char *data = buffer.data() + total;
+        const qint64 count = line ? engine->readLine(data, portion) : engine->read(data, portion);
+        if (count < 0) {
+            if (total == 0)
+                return qMakePair(count, QByteArray());
+            break;
+        }
+        total += count;
+        if (count < portion || (line && count > 0 && data[count - 1] == '\n'))
+            break;
+    }
+    buffer.resize(int(total));
+    return qMakePair(total, buffer);
+}
+
+// Every bit of QDir::Filter, and every permission of QFileDevice::Permission.
+const quint32 DirFilterBits = 0x7fff;
+const quint32 PermissionBits = 0x7777;
+
+QAbstractFileEngine::FileOwner readOwner(S &in)
+{
+    return readEnum(in, QAbstractFileEngine::OwnerUser, QAbstractFileEngine::OwnerGroup, "owner kind");
 }
 
 void systemCall(R &r, S &in, E *engine)
@@ -62,8 +89,8 @@ const std::pair<const char *, EngineCall> &engineCall(int index)
          }},
         {Protocol::QAbstractFileEngineEntryList,
          [](R &r, S &in, E *e) {
-             const auto filters = QDir::Filters(readArgument<qint32>(in));
-             r.send(e->entryList(filters, readArgument<QStringList>(in)));
+             const auto filters = readFlags<QDir::Filters>(in, DirFilterBits, "filters");
+             r.send(e->entryList(filters, readStringList(in, "name filters")));
          }},
         {Protocol::QAbstractFileEngineError, [](R &r, S &, E *e) { r.send(qint32(e->error())); }},
         {Protocol::QAbstractFileEngineErrorString, [](R &r, S &, E *e) { r.send(e->errorString()); }},
@@ -73,11 +100,13 @@ const std::pair<const char *, EngineCall> &engineCall(int index)
          }},
         {Protocol::QAbstractFileEngineFileName,
          [](R &r, S &in, E *e) {
-             r.send(e->fileName(QAbstractFileEngine::FileName(readArgument<qint32>(in))));
+             r.send(e->fileName(readEnum(in, QAbstractFileEngine::DefaultName,
+                                         QAbstractFileEngine::BundleName, "name kind")));
          }},
         {Protocol::QAbstractFileEngineFileTime,
          [](R &r, S &in, E *e) {
-             r.send(e->fileTime(QAbstractFileEngine::FileTime(readArgument<qint32>(in))));
+             r.send(e->fileTime(readEnum(in, QAbstractFileEngine::AccessTime,
+                                         QAbstractFileEngine::ModificationTime, "time kind")));
          }},
         {Protocol::QAbstractFileEngineFlush, [](R &r, S &, E *e) { r.send(e->flush()); }},
         {Protocol::QAbstractFileEngineHandle, [](R &r, S &, E *e) { r.send(qint32(e->handle())); }},
@@ -91,15 +120,12 @@ const std::pair<const char *, EngineCall> &engineCall(int index)
              r.send(e->mkdir(name, readArgument<bool>(in)));
          }},
         {Protocol::QAbstractFileEngineOpen,
-         [](R &r, S &in, E *e) { r.send(e->open(QIODevice::OpenMode(readArgument<qint32>(in)))); }},
-        {Protocol::QAbstractFileEngineOwner,
          [](R &r, S &in, E *e) {
-             r.send(e->owner(QAbstractFileEngine::FileOwner(readArgument<qint32>(in))));
+             r.send(e->open(readFlags<QIODevice::OpenMode>(in, OpenModeBits, "open mode")));
          }},
+        {Protocol::QAbstractFileEngineOwner, [](R &r, S &in, E *e) { r.send(e->owner(readOwner(in))); }},
         {Protocol::QAbstractFileEngineOwnerId,
-         [](R &r, S &in, E *e) {
-             r.send(quint32(e->ownerId(QAbstractFileEngine::FileOwner(readArgument<qint32>(in)))));
-         }},
+         [](R &r, S &in, E *e) { r.send(quint32(e->ownerId(readOwner(in)))); }},
         {Protocol::QAbstractFileEnginePos, [](R &r, S &, E *e) { r.send(e->pos()); }},
         {Protocol::QAbstractFileEngineRead,
          [](R &r, S &in, E *e) { r.send(readBlock(e, readArgument<qint64>(in), false)); }},
@@ -120,7 +146,10 @@ const std::pair<const char *, EngineCall> &engineCall(int index)
         {Protocol::QAbstractFileEngineSetFileName,
          [](R &, S &in, E *e) { e->setFileName(readArgument<QString>(in)); }},
         {Protocol::QAbstractFileEngineSetPermissions,
-         [](R &r, S &in, E *e) { r.send(e->setPermissions(uint(readArgument<qint32>(in)))); }},
+         [](R &r, S &in, E *e) {
+             r.send(
+                 e->setPermissions(uint(readFlags<QFile::Permissions>(in, PermissionBits, "permissions"))));
+         }},
         {Protocol::QAbstractFileEngineSetSize,
          [](R &r, S &in, E *e) { r.send(e->setSize(readArgument<qint64>(in))); }},
         {Protocol::QAbstractFileEngineSize, [](R &r, S &, E *e) { r.send(e->size()); }},

@@ -24,7 +24,7 @@ namespace {
 QPair<bool, qint64> startDetached(QDataStream &in, bool withHelperRules)
 {
     const QString program = readArgument<QString>(in);
-    const QStringList arguments = readArgument<QStringList>(in);
+    const QStringList arguments = readStringList(in, "arguments");
     const QString workingDirectory = readArgument<QString>(in);
     qint64 pid = -1;
     const bool started = withHelperRules
@@ -51,6 +51,11 @@ bool waitFor(QProcess *process, const char *unseen, int msecs)
     return waited;
 }
 
+QIODevice::OpenMode readOpenMode(QDataStream &in)
+{
+    return readFlags<QIODevice::OpenMode>(in, OpenModeBits, "open mode");
+}
+
 using ProcessCall = std::function<void(RemoteServerReply &, QDataStream &, QProcess *)>;
 
 // In the order the requests are compared.
@@ -62,31 +67,33 @@ const std::pair<const char *, ProcessCall> &processCall(int index)
         {Protocol::QProcessStart3Arg,
          [](R &, S &in, QProcess *p) {
              const QString program = readArgument<QString>(in);
-             const QStringList arguments = readArgument<QStringList>(in);
-             p->start(program, arguments, QIODevice::OpenMode(readArgument<qint32>(in)));
+             const QStringList arguments = readStringList(in, "arguments");
+             p->start(program, arguments, readOpenMode(in));
          }},
         {Protocol::QProcessStart2Arg,
          [](R &, S &in, QProcess *p) {
              const QString program = readArgument<QString>(in);
-             p->start(program, QStringList(), QIODevice::OpenMode(readArgument<qint32>(in)));
+             p->start(program, QStringList(), readOpenMode(in));
          }},
         {Protocol::QProcessSetWorkingDirectory,
          [](R &, S &in, QProcess *p) { p->setWorkingDirectory(readArgument<QString>(in)); }},
         {Protocol::QProcessWorkingDirectory, [](R &r, S &, QProcess *p) { r.send(p->workingDirectory()); }},
         {Protocol::QProcessSetEnvironment,
          [](R &, S &in, QProcess *p) {
-             p->setEnvironment(withoutLoaderVariables(readArgument<QStringList>(in)));
+             p->setEnvironment(withoutLoaderVariables(readStringList(in, "environment")));
          }},
         {Protocol::QProcessEnvironment, [](R &r, S &, QProcess *p) { r.send(p->environment()); }},
         {Protocol::QProcessSetProcessChannelMode,
          [](R &, S &in, QProcess *p) {
-             p->setProcessChannelMode(QProcess::ProcessChannelMode(readArgument<qint32>(in)));
+             p->setProcessChannelMode(
+                 readEnum(in, QProcess::SeparateChannels, QProcess::ForwardedErrorChannel, "channel mode"));
          }},
         {Protocol::QProcessProcessChannelMode,
          [](R &r, S &, QProcess *p) { r.send(qint32(p->processChannelMode())); }},
         {Protocol::QProcessSetReadChannel,
          [](R &, S &in, QProcess *p) {
-             p->setReadChannel(QProcess::ProcessChannel(readArgument<qint32>(in)));
+             p->setReadChannel(
+                 readEnum(in, QProcess::StandardOutput, QProcess::StandardError, "read channel"));
          }},
         {Protocol::QProcessReadChannel, [](R &r, S &, QProcess *p) { r.send(qint32(p->readChannel())); }},
         {Protocol::QProcessWrite,

@@ -21,59 +21,68 @@ using SettingsCall = std::function<void(RemoteServerReply &, QDataStream &, QSet
 const std::pair<const char *, SettingsCall> &settingsCall(int index)
 {
     static const std::pair<const char *, SettingsCall> calls[] = {
-        {"allKeys", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->allKeys()); }},
-        {"beginGroup",
+        {Protocol::QSettingsAllKeys,
+         [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->allKeys()); }},
+        {Protocol::QSettingsBeginGroup,
          [](RemoteServerReply &, QDataStream &in, QSettings *s) {
              s->beginGroup(readArgument<QString>(in));
          }},
-        {"beginWriteArray",
+        {Protocol::QSettingsBeginWriteArray,
          [](RemoteServerReply &, QDataStream &in, QSettings *s) {
              const QString prefix = readArgument<QString>(in);
              s->beginWriteArray(prefix, readArgument<qint32>(in));
          }},
-        {"beginReadArray",
+        {Protocol::QSettingsBeginReadArray,
          [](RemoteServerReply &r, QDataStream &in, QSettings *s) {
              r.send(qint32(s->beginReadArray(readArgument<QString>(in))));
          }},
-        {"childGroups", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->childGroups()); }},
-        {"childKeys", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->childKeys()); }},
-        {"clear", [](RemoteServerReply &, QDataStream &, QSettings *s) { s->clear(); }},
-        {"contains",
+        {Protocol::QSettingsChildGroups,
+         [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->childGroups()); }},
+        {Protocol::QSettingsChildKeys,
+         [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->childKeys()); }},
+        {Protocol::QSettingsClear, [](RemoteServerReply &, QDataStream &, QSettings *s) { s->clear(); }},
+        {Protocol::QSettingsContains,
          [](RemoteServerReply &r, QDataStream &in, QSettings *s) {
              r.send(s->contains(readArgument<QString>(in)));
          }},
-        {"endArray", [](RemoteServerReply &, QDataStream &, QSettings *s) { s->endArray(); }},
-        {"endGroup", [](RemoteServerReply &, QDataStream &, QSettings *s) { s->endGroup(); }},
-        {"fallbacksEnabled",
+        {Protocol::QSettingsEndArray,
+         [](RemoteServerReply &, QDataStream &, QSettings *s) { s->endArray(); }},
+        {Protocol::QSettingsEndGroup,
+         [](RemoteServerReply &, QDataStream &, QSettings *s) { s->endGroup(); }},
+        {Protocol::QSettingsFallbacksEnabled,
          [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->fallbacksEnabled()); }},
-        {"fileName", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->fileName()); }},
-        {"group", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->group()); }},
-        {"isWritable", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->isWritable()); }},
-        {"remove",
+        {Protocol::QSettingsFileName,
+         [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->fileName()); }},
+        {Protocol::QSettingsGroup,
+         [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->group()); }},
+        {Protocol::QSettingsIsWritable,
+         [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->isWritable()); }},
+        {Protocol::QSettingsRemove,
          [](RemoteServerReply &, QDataStream &in, QSettings *s) { s->remove(readArgument<QString>(in)); }},
-        {"setArrayIndex",
+        {Protocol::QSettingsSetArrayIndex,
          [](RemoteServerReply &, QDataStream &in, QSettings *s) {
              s->setArrayIndex(readArgument<qint32>(in));
          }},
-        {"setFallbacksEnabled",
+        {Protocol::QSettingsSetFallbacksEnabled,
          [](RemoteServerReply &, QDataStream &in, QSettings *s) {
              s->setFallbacksEnabled(readArgument<bool>(in));
          }},
-        {"status", [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(qint32(s->status())); }},
-        {"sync", [](RemoteServerReply &, QDataStream &, QSettings *s) { s->sync(); }},
-        {"setValue",
+        {Protocol::QSettingsStatus,
+         [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(qint32(s->status())); }},
+        {Protocol::QSettingsSync, [](RemoteServerReply &, QDataStream &, QSettings *s) { s->sync(); }},
+        {Protocol::QSettingsSetValue,
          [](RemoteServerReply &, QDataStream &in, QSettings *s) {
              const QString key = readArgument<QString>(in);
-             s->setValue(key, readArgument<QVariant>(in));
+             s->setValue(key, readVariant(in, "value"));
          }},
-        {"value",
+        {Protocol::QSettingsValue,
          [](RemoteServerReply &r, QDataStream &in, QSettings *s) {
              const QString key = readArgument<QString>(in);
-             r.send(s->value(key, readArgument<QVariant>(in)));
+             r.send(s->value(key, readVariant(in, "default value")));
          }},
-        {"organizationName",
+        {Protocol::QSettingsOrganizationName,
          [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->organizationName()); }},
-        {"applicationName",
+        {Protocol::QSettingsApplicationName,
          [](RemoteServerReply &r, QDataStream &, QSettings *s) { r.send(s->applicationName()); }},
         {nullptr, nullptr},
     };
@@ -87,10 +96,9 @@ void RemoteServerConnection::handleQSettings(RemoteServerReply &reply, const QSt
 {
     if (!settings)
         return;
-    const QString prefix = QLatin1String(Protocol::QSettings) + QLatin1String("::");
     for (int index = 0; settingsCall(index).first; ++index) {
         const auto &call = settingsCall(index);
-        if (command == prefix + QLatin1String(call.first)) {
+        if (command == QLatin1String(call.first)) {
             call.second(reply, stream, settings);
             return;
         }

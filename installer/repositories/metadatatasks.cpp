@@ -33,17 +33,11 @@ QString UnzipArchiveTask::checkEntries(const QStringList &entries) const
                      tr("Entry \"%1\" lies outside of its directory.").arg(entry));
         }
         // Metadata files end up in compiled resources of offline installers, which cannot name them.
-        const auto control = std::find_if(entry.cbegin(), entry.cend(),
-                                          [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
-        if (control != entry.cend()) {
-            QString shown = entry;
-            for (QChar &c : shown) {
-                if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-                    c = QLatin1Char('?');
-            }
+        if (hasControlCharacter(entry)) {
             return tr("Error while extracting archive \"%1\": %2")
                 .arg(QDir::toNativeSeparators(m_archive),
-                     tr("Entry \"%1\" has a control character in its name.").arg(shown));
+                     tr("Entry \"%1\" has a control character in its name.")
+                         .arg(shownControlCharacters(entry)));
         }
     }
     return QString();

@@ -138,6 +138,10 @@ private slots:
     void fileSizeOfLink();
     void isPlainPathSegment_data();
     void isPlainPathSegment();
+    void hasParentDirectoryComponent_data();
+    void hasParentDirectoryComponent();
+    void controlCharacters_data();
+    void controlCharacters();
     void pathExists_data();
     void pathExists();
     void isInsideDirectory_data();
@@ -296,6 +300,55 @@ void tst_FileUtils::isPlainPathSegment()
     QFETCH(QString, name);
     QFETCH(bool, plain);
     QCOMPARE(Ombrix::isPlainPathSegment(name), plain);
+}
+
+void tst_FileUtils::hasParentDirectoryComponent_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("parent");
+    QTest::newRow("dot dot") << ".." << true;
+    QTest::newRow("leading") << "../a" << true;
+    QTest::newRow("inside") << "a/../b" << true;
+    QTest::newRow("trailing") << "a/.." << true;
+    QTest::newRow("absolute") << "/a/../b" << true;
+    QTest::newRow("dots in a name") << "a..b/..c/d.." << false;
+    QTest::newRow("dot") << "./a" << false;
+    QTest::newRow("plain") << "a/b" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("backslash") << "..\\a" << false;
+}
+
+void tst_FileUtils::hasParentDirectoryComponent()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, parent);
+    QCOMPARE(Ombrix::hasParentDirectoryComponent(path), parent);
+}
+
+void tst_FileUtils::controlCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown"); // equal to name when it has none
+    QTest::newRow("plain") << "read me.txt"
+                           << "read me.txt";
+    QTest::newRow("carriage return") << "read\rme"
+                                     << "read?me";
+    QTest::newRow("line feed and tab") << "a\nb\tc"
+                                       << "a?b?c";
+    QTest::newRow("escape") << "\x1b[1m"
+                            << "?[1m";
+    QTest::newRow("delete") << "a\x7f"
+                            << "a?";
+    QTest::newRow("beyond ASCII") << QString::fromUtf8("caf\xc3\xa9 \xc2\x85")
+                                  << QString::fromUtf8("caf\xc3\xa9 \xc2\x85");
+}
+
+void tst_FileUtils::controlCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QCOMPARE(Ombrix::hasControlCharacter(name), name != shown);
+    QCOMPARE(Ombrix::shownControlCharacters(name), shown);
 }
 
 void tst_FileUtils::pathExists_data()

@@ -81,6 +81,8 @@ private slots:
     void reopenedTrashKeepsItsEntries();
     void restoresListedEntriesOnly_data();
     void restoresListedEntriesOnly();
+    void restoreFollowsNoLink_data();
+    void restoreFollowsNoLink();
     void discardRemovesManyEntries();
 };
 
@@ -331,6 +333,42 @@ void tst_UndoTrash::restoresListedEntriesOnly()
     QCOMPARE(UndoTrash::restore(fixture.trash), restored ? 1 : 0);
     QCOMPARE(readFile(original), restored ? QByteArray("kept") : QByteArray("<missing>"));
     QVERIFY(!QFileInfo::exists(fixture.trash));
+}
+
+void tst_UndoTrash::restoreFollowsNoLink_data()
+{
+    QTest::addColumn<bool>("trashIsLink"); // else its folder "b1" is
+    QTest::newRow("a folder that is a link") << false;
+    QTest::newRow("a trash that is a link") << true;
+}
+
+// What a link in the trash leads to stays where it is, and so does the directory a linked trash
+// leads to: a restore moves entries of the trash only.
+void tst_UndoTrash::restoreFollowsNoLink()
+{
+    QFETCH(bool, trashIsLink);
+    TrashFixture fixture;
+    const QString outside = fixture.dir.filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside + QLatin1String("/b1")));
+    const QString original = fixture.product + QLatin1String("/lib/c.so");
+    const QByteArray list = "b1/7 " + QFile::encodeName(original) + '\n';
+    if (trashIsLink) {
+        writeFile(outside + QLatin1String("/list"), list);
+        writeFile(outside + QLatin1String("/b1/7"), "outside");
+        QVERIFY(QFile::link(outside, fixture.trash));
+    } else {
+        QVERIFY(QDir().mkpath(fixture.trash));
+        writeFile(fixture.trash + QLatin1String("/list"), list);
+        writeFile(outside + QLatin1String("/7"), "outside");
+        QVERIFY(QFile::link(outside, fixture.trash + QLatin1String("/b1")));
+    }
+
+    QCOMPARE(UndoTrash::restore(fixture.trash), 0);
+    QCOMPARE(readFile(original), QByteArray("<missing>"));
+    QCOMPARE(readFile(outside + (trashIsLink ? QLatin1String("/b1/7") : QLatin1String("/7"))),
+             QByteArray("outside"));
+    if (trashIsLink)
+        QCOMPARE(readFile(outside + QLatin1String("/list")), list);
 }
 
 void tst_UndoTrash::discardRemovesManyEntries()

@@ -35,6 +35,8 @@ class tst_Utils : public QObject
     Q_OBJECT
 
 private slots:
+    void replaceDelimitedNames_data();
+    void replaceDelimitedNames();
     void replaceVariables_data();
     void replaceVariables();
     void replaceEnvironmentVariables();
@@ -45,6 +47,49 @@ private slots:
     void startDetachedReportsPid();
     void parseCommandLineArgs();
 };
+
+void tst_Utils::replaceDelimitedNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // each name looked up shows as <name>
+    QTest::newRow("name") << "@TargetDir@/bin"
+                          << "<TargetDir>/bin";
+    QTest::newRow("empty name looked up too") << "a@@b"
+                                              << "a<>b";
+    QTest::newRow("at signs pair in order") << "A@B @TargetDir@"
+                                            << "A<B >TargetDir@";
+    QTest::newRow("trailing at sign") << "50@"
+                                      << "50@";
+    QTest::newRow("lone at sign") << "@"
+                                  << "@";
+    QTest::newRow("third at sign kept") << "@Name@@"
+                                        << "<Name>@";
+    QTest::newRow("adjacent names") << "@a@@b@"
+                                    << "<a><b>";
+    QTest::newRow("name with line break") << "@a\nb@|"
+                                          << "<a\nb>|";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+// The one scanner of placeholders, over text and over bytes alike; text without a pair comes back
+// shared.
+void tst_Utils::replaceDelimitedNames()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const QString replaced
+        = Ombrix::replaceDelimitedNames(text, QLatin1Char('@'), [](const QString &name) -> QString {
+              return QLatin1Char('<') + name + QLatin1Char('>');
+          });
+    QCOMPARE(replaced, expected);
+    const QByteArray bytes = text.toUtf8();
+    const QByteArray replacedBytes = Ombrix::replaceDelimitedNames(
+        bytes, '@', [](const QByteArray &name) { return QByteArray('<' + name + '>'); });
+    QCOMPARE(replacedBytes, expected.toUtf8());
+    if (text == expected)
+        QVERIFY(replaced.isSharedWith(text));
+}
 
 void tst_Utils::replaceVariables_data()
 {

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace Ombrix;
 
 // The commit point of a road: staged files replace their old versions and the files that go with
@@ -15,6 +17,8 @@ class tst_RoadCommit : public QObject
 private slots:
     void commitRenamesAndRemoves();
     void recoverCompletesRemoval();
+    void recoverAppliesOnlyThisInstallation_data();
+    void recoverAppliesOnlyThisInstallation();
 };
 
 void tst_RoadCommit::commitRenamesAndRemoves()
@@ -65,6 +69,68 @@ void tst_RoadCommit::recoverCompletesRemoval()
     QCOMPARE(readAll(record), QByteArray("new record"));
     QVERIFY(!QFileInfo::exists(data));
     QVERIFY(!QFileInfo::exists(RoadCommit::journalName(tool)));
+}
+
+void tst_RoadCommit::recoverAppliesOnlyThisInstallation_data()
+{
+    // In the journal, "@I@" stands for the installation's directory and "@O@" for another one.
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<QString>("kind"); // "own", "link" to an own journal, or "nobody"'s
+    QTest::addColumn<bool>("toolRenamed");
+    QTest::newRow("relative to the working directory")
+        << QByteArray("@I@/Tool\n-c2\n../outside/s1\n") << "own" << true;
+    QTest::newRow("absolute, elsewhere") << QByteArray("@I@/Tool\n-@O@/c2\n@O@/s1\n") << "own" << true;
+    QTest::newRow("another installation's files")
+        << QByteArray("@O@/Tool\n-@O@/components.xml\n@I@/Tool\n") << "own" << true;
+    QTest::newRow("through a parent directory")
+        << QByteArray("@I@/../outside/s1\n@I@/Tool\n") << "own" << true;
+    QTest::newRow("a link to a journal") << QByteArray("@I@/Tool\n@O@/s1\n") << "link" << false;
+    QTest::newRow("another user's") << QByteArray("@I@/Tool\n@O@/s1\n") << "nobody" << false;
+}
+
+// A journal copied or moved with an installation, or planted beside it, touches nothing but the
+// files a commit of this installation writes, and a journal this user did not write not even those.
+void tst_RoadCommit::recoverAppliesOnlyThisInstallation()
+{
+    QFETCH(QByteArray, journal);
+    QFETCH(QString, kind);
+    QFETCH(bool, toolRenamed);
+    QTemporaryDir dir;
+    const QString installation = dir.filePath("installation");
+    const QString outside = dir.filePath("outside");
+    const QString tool = installation + "/Tool";
+    QVERIFY(QDir().mkpath(installation) && QDir().mkpath(outside));
+    for (const QString &directory : {installation, outside}) {
+        QVERIFY(writeFixture(directory + "/Tool", "old tool"));
+        QVERIFY(writeFixture(directory + "/Tool.new", "new tool"));
+        QVERIFY(writeFixture(directory + "/components.xml", "record"));
+        QVERIFY(writeFixture(directory + "/c2", "kept"));
+        QVERIFY(writeFixture(directory + "/s1", "old"));
+        QVERIFY(writeFixture(directory + "/s1.new", "new"));
+    }
+    journal.replace("@I@", QFile::encodeName(installation)).replace("@O@", QFile::encodeName(outside));
+    const QString journalPath = RoadCommit::journalName(tool);
+    if (kind == QLatin1String("link")) {
+        QVERIFY(writeFixture(dir.filePath("journal"), journal));
+        QVERIFY(QFile::link(dir.filePath("journal"), journalPath));
+    } else {
+        QVERIFY(writeFixture(journalPath, journal));
+        if (kind == QLatin1String("nobody"))
+            QCOMPARE(::chown(QFile::encodeName(journalPath).constData(), 65534, 65534), 0);
+    }
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(installation));
+    const QString line = RoadCommit::recover(tool, {tool, installation + "/components.xml"});
+    QVERIFY(QDir::setCurrent(previous));
+
+    QVERIFY(!line.isEmpty());
+    QCOMPARE(readAll(tool), toolRenamed ? QByteArray("new tool") : QByteArray("old tool"));
+    for (const QString &directory : {installation, outside}) {
+        QCOMPARE(readAll(directory + "/c2"), QByteArray("kept"));
+        QCOMPARE(readAll(directory + "/s1"), QByteArray("old"));
+        QCOMPARE(readAll(directory + "/components.xml"), QByteArray("record"));
+    }
+    QCOMPARE(readAll(outside + "/Tool"), QByteArray("old tool"));
 }
 
 QTEST_GUILESS_MAIN(tst_RoadCommit)

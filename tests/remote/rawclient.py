@@ -21,6 +21,19 @@ def packet(command, payload=b""):
     return struct.pack("=i", len(block)) + block
 
 
+def qvariant_string(text):
+    return struct.pack(">IB", 10, 0) + qstring(text)
+
+
+def qvariant_int(number):
+    return struct.pack(">IBi", 2, 0, number)
+
+
+def create_settings(application, scope=0, settings_format=0, organization="o"):
+    return packet("Create", qstring("QSettings") + qvariant_string(application) + qvariant_string(organization)
+                  + qvariant_int(scope) + qvariant_int(settings_format) + qvariant_string(""))
+
+
 def raw_length(length):
     return struct.pack("=i", length)
 
@@ -144,6 +157,24 @@ def main():
         "one-reply-each": ([authorize, packet(""), packet("Nonsense"), packet("Create", qstring("QProcess")),
                             packet("QProcess::readAll"), authorize], 6),
         "shutdown": ([authorize, packet("Shutdown")], 2),
+        # values out of their range
+        "read-channel": ([authorize, packet("Create", qstring("QProcess")),
+                          packet("QProcess::setReadChannel", struct.pack(">i", -1)),
+                          packet("QProcess::readAll")], 4),
+        "large-read": ([authorize, packet("Create", qstring("QAbstractFileEngine")),
+                        packet("QAbstractFileEngine::setFileName", qstring(__file__)),
+                        packet("QAbstractFileEngine::open", struct.pack(">i", 0x21)),  # read-only, unbuffered
+                        packet("QAbstractFileEngine::read", struct.pack(">q", 64 * 1024 * 1024))], 5),
+        "settings-format": ([authorize, create_settings("a", settings_format=1000),
+                             packet("QSettings::applicationName")], 3),
+        "settings-scope": ([authorize, create_settings("a", scope=-1), packet("QSettings::applicationName")], 3),
+        "settings-nul": ([authorize, create_settings("a\0"),
+                          packet("QSettings::setValue", qstring("k") + qvariant_int(1)),
+                          packet("QSettings::sync"), packet("QSettings::applicationName")], 5),
+        "list-count": ([authorize, packet("Create", qstring("QProcess")),
+                        packet("QProcess::setEnvironment", struct.pack(">I", 0xFFFFFFFF)),
+                        packet("QProcess::readAll")], 4),
+        "settings-slash": ([authorize, create_settings("../a"), packet("QSettings::applicationName")], 3),
     }
     sent, expected = steps[scenario]
     try:
@@ -153,8 +184,15 @@ def main():
         print("closed")
         return 0
     replies, closed = read_replies(sock, expected, 30) if expected else ([], False)
-    for command, payload in replies:
-        print("reply", command, payload.hex())
+    for index, (command, payload) in enumerate(replies):
+        if command == "Error":
+            print("reply Error")  # the reason is for the log
+        elif scenario == "large-read" and index == len(sent) - 1 and len(payload) >= 12:
+            # The count read and the length of the data that came with it.
+            (count, length) = struct.unpack(">qI", payload[:12])
+            print("read", count, length)
+        else:
+            print("reply", command, payload.hex())
     if not closed:
         # Either the helper closes now (within its authorization time-out at the latest) or it keeps
         # the connection for more requests.

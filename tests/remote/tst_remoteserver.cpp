@@ -45,6 +45,10 @@ void tst_RemoteServer::initTestCase()
     QVERIFY(!directory.isEmpty());
     m_socket = directory + QStringLiteral("/socket");
     m_server.setProcessChannelMode(QProcess::MergedChannels);
+    // Settings of the user scope that a request may name stay in the test's directory.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_base.filePath(QStringLiteral("config")));
+    m_server.setProcessEnvironment(environment);
     m_server.start(QStringLiteral(OMBRIX_BASE_BINARY),
                    {QStringLiteral("--start-server"), QStringLiteral("DEBUG,%1,%2").arg(m_socket, Key)});
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(m_socket).exists() || m_server.state() == QProcess::NotRunning, 60000);
@@ -102,6 +106,27 @@ void tst_RemoteServer::rawPackets_data()
                                                     QStringLiteral("reply Reply ffffffff"),
                                                     True,
                                                     open};
+    // A value out of its range is refused before it reaches Qt; the connection goes on.
+    const QString error = QStringLiteral("reply Error");
+    QTest::newRow("negative read channel")
+        << uint(Nobody) << "read-channel"
+        << QStringList {True, DefaultReply, error, QStringLiteral("reply Reply ffffffff"), open};
+    const QString size = QString::number(QFileInfo(QStringLiteral(OMBRIX_RAW_CLIENT)).size());
+    QTest::newRow("read larger than the file")
+        << uint(Nobody) << "large-read"
+        << QStringList {True, DefaultReply, DefaultReply, True, QStringLiteral("read %1 %1").arg(size), open};
+    QTest::newRow("settings format 1000")
+        << uint(Nobody) << "settings-format" << QStringList {True, error, DefaultReply, open};
+    QTest::newRow("settings scope -1")
+        << uint(Nobody) << "settings-scope" << QStringList {True, error, DefaultReply, open};
+    QTest::newRow("application name with NUL")
+        << uint(Nobody) << "settings-nul"
+        << QStringList {True, error, DefaultReply, DefaultReply, DefaultReply, open};
+    QTest::newRow("list of 0xffffffff strings")
+        << uint(Nobody) << "list-count"
+        << QStringList {True, DefaultReply, error, QStringLiteral("reply Reply ffffffff"), open};
+    QTest::newRow("application name with a slash")
+        << uint(Nobody) << "settings-slash" << QStringList {True, error, DefaultReply, open};
 }
 
 void tst_RemoteServer::rawPackets()

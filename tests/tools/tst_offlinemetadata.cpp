@@ -116,6 +116,12 @@ void tst_OfflineMetadata::hostileMetadataArchive_data()
     QTest::newRow("unified, inside, then up") << QStringLiteral("B/../../evil.txt") << true;
     QTest::newRow("unified, absolute") << QStringLiteral("/tmp/ombrix-evil.txt") << true;
     QTest::newRow("unified, file at the top") << QStringLiteral("Updates.xml") << true;
+    QTest::newRow("the directory as a file") << QStringLiteral("A") << false;
+    QTest::newRow("the directory as a link") << QStringLiteral("A -> ../sentinel") << false;
+    QTest::newRow("unified, a directory as a link") << QStringLiteral("B -> ../sentinel") << true;
+    QTest::newRow("carriage return") << QStringLiteral("A/read\rme.txt") << false;
+    QTest::newRow("control character") << QStringLiteral("A/read\x01me.txt") << false;
+    QTest::newRow("unified, carriage return") << QStringLiteral("B/read\rme.txt") << true;
 }
 
 void tst_OfflineMetadata::hostileMetadataArchive()
@@ -126,10 +132,20 @@ void tst_OfflineMetadata::hostileMetadataArchive()
     QTemporaryDir dir;
     const QString archive = dir.filePath(QStringLiteral("repo/A/1.0meta.zip"));
     QVERIFY(QDir().mkpath(QFileInfo(archive).absolutePath()));
-    const QString script = QStringLiteral("import sys, zipfile\n"
-                                          "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-                                          "    z.writestr('A/installscript.qs', 'function Component() {}')\n"
-                                          "    z.writestr(sys.argv[2], 'evil')\n");
+    // "name -> target" is a symbolic link; a member named "A" comes alone, as the directory would.
+    const QString script
+        = QStringLiteral("import sys, zipfile\n"
+                         "name, _, link = sys.argv[2].partition(' -> ')\n"
+                         "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                         "    if name != 'A':\n"
+                         "        z.writestr('A/installscript.qs', 'function Component() {}')\n"
+                         "    if link:\n"
+                         "        info = zipfile.ZipInfo(name)\n"
+                         "        info.create_system = 3\n"
+                         "        info.external_attr = 0o120777 << 16\n"
+                         "        z.writestr(info, link)\n"
+                         "    else:\n"
+                         "        z.writestr(name, 'evil')\n");
     QCOMPARE(runProgram(QStringLiteral("python3"), {QStringLiteral("-c"), script, archive, member}), 0);
 
     PackageInfo a;
@@ -148,6 +164,8 @@ void tst_OfflineMetadata::hostileMetadataArchive()
         QVERIFY2(error.messageText().startsWith(QStringLiteral("Could not extract archive")),
                  qPrintable(error.messageText()));
     }
+    QVERIFY(!QFileInfo(target + QStringLiteral("/A")).isSymLink());
+    QVERIFY(!QFileInfo(target + QStringLiteral("/A")).isFile());
     QVERIFY(QDir(target)
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                 .filter(QRegularExpression(QStringLiteral("^(?!A$)")))

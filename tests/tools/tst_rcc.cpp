@@ -23,6 +23,8 @@ private slots:
     void projectStructureErrors_data();
     void projectStructureErrors();
     void projectListsDirectory();
+    void projectRefusesControlCharacters_data();
+    void projectRefusesControlCharacters();
     void compileStep();
     void compileStepFailureRestoresWorkingDirectory();
 
@@ -264,6 +266,40 @@ void tst_Rcc::projectListsDirectory()
              0);
     QCOMPARE(out.split('\n').size(), 6); // four files, two directory nodes, the end
     QVERIFY(out.contains("sub/c&<d>.txt\n"));
+}
+
+void tst_Rcc::projectRefusesControlCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("carriage return") << QStringLiteral("sub/read\rme.txt");
+    QTest::newRow("line feed") << QStringLiteral("read\nme.txt");
+    QTest::newRow("escape") << QStringLiteral("read\x1bme.txt");
+    QTest::newRow("directory") << QStringLiteral("s\x01b/readme.txt");
+}
+
+// A resource project is read back as XML, which cannot name such a file: the project is refused
+// with the name, rather than compiled into a resource that lacks it.
+void tst_Rcc::projectRefusesControlCharacters()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(writeTree(dir.filePath(QStringLiteral("a.txt")), "a"));
+    QVERIFY(writeTree(dir.filePath(name), "r"));
+    QByteArray out;
+    QByteArray error;
+    QCOMPARE(runProgram(QStringLiteral(OMBRIX_RCC_PROGRAM),
+                        {QStringLiteral("-project"), QStringLiteral("-o"), QStringLiteral("p.qrc")},
+                        dir.path(), &out, &error),
+             1);
+    QVERIFY2(error.contains("has a control character"), error.constData());
+    QString shown = QStringLiteral("./") + name;
+    for (QChar &c : shown) {
+        if (c.unicode() < 0x20)
+            c = QLatin1Char('?');
+    }
+    // The first entry of such a name is the one named: here the directory.
+    shown.truncate(shown.indexOf(QLatin1Char('/'), shown.indexOf(QLatin1Char('?'))));
+    QVERIFY2(error.contains(shown.toUtf8()), error.constData());
 }
 
 void tst_Rcc::compileStep()
