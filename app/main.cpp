@@ -114,6 +114,20 @@ bool positionalIs(const CommandLineParser &parser, QLatin1String shortName, QLat
     return positional.contains(shortName) || positional.contains(longName);
 }
 
+// Whether a graphical start can reach a screen: Qt's default platform (X11 or Wayland) needs a
+// display, and without one it aborts; a platform chosen by name (offscreen, vnc...) is taken at its word.
+bool displayAvailable(const CommandLineParser &parser)
+{
+    QString platform = parser.value(QStringLiteral("platform"));
+    if (platform.isEmpty())
+        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb"))
+        && !platform.startsWith(QLatin1String("wayland"))) {
+        return true;
+    }
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 int runCommand(int argc, char *argv[], const CommandLineParser &parser)
 {
     using namespace CommandLineOptions;
@@ -151,6 +165,15 @@ int runCommand(int argc, char *argv[], const CommandLineParser &parser)
         const QStringList lines = VersionInfo::buildLines();
         for (const QString &line : lines)
             writeLine(stdout, line);
+    }
+    if (!displayAvailable(parser)) {
+        writeLine(stderr,
+                  QCoreApplication::translate(
+                      "main",
+                      "The graphical installer needs a display, and there is none (DISPLAY is not set). "
+                      "Start it in a desktop session, or run it headless with a command such as "
+                      "install, update, remove or list: --help lists them all."));
+        return 1;
     }
     OmbrixBase gui(argc, argv);
     return gui.run();

@@ -7,6 +7,7 @@
 #include "commandlineparser.h"
 #include "errors.h"
 #include "fileio.h"
+#include "fileutils.h"
 #include "globals.h"
 #include "installmark.h"
 #include "offlineinstallerbuilder.h"
@@ -127,6 +128,8 @@ public:
         QLocale language(QLocale::English);
         if (!headless)
             language = StartUp::loadTranslations(this, m_core->settings().translations());
+        // Sizes read like the texts around them: the translation's locale, English for a headless run.
+        Ombrix::setSizeLocale(language);
         errorMessage = StartUp::applySettings(m_parser, m_core);
         if (!errorMessage.isEmpty())
             return false;

@@ -717,6 +717,30 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Component is not installed.</source>
         <translation>المكوّن غير مثبّت.</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>اسم المكوّن</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>الإجراء</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>الإصدار المثبّت</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>الإصدار الجديد</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>تاريخ الإصدار</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1654,6 +1678,13 @@ Error while loading %2</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>لا يستطيع هذا البرنامج كتابة برامج التثبيت.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2475,6 +2506,17 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Moving file &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>جارٍ نقل الملف &quot;%1&quot; إلى &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>اختصارات قائمة ابدأ</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>اختر قائمة ابدأ التي تريد إنشاء اختصارات البرنامج فيها. يمكنك أيضًا إدخال اسم لإنشاء دليل جديد.</translation>
     </message>
 </context>
 <context>
@@ -3330,6 +3372,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>وسائط غير صحيحة للخيار --%1</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>يحتاج برنامج التثبيت الرسومي إلى شاشة، ولا توجد أي شاشة (لم يتم تعيين DISPLAY). شغّله في جلسة سطح مكتب، أو شغّله دون واجهة بأمر مثل install أو update أو remove أو list: يسرد --help جميع الأوامر.</translation>
     </message>
 </context>
 </TS>

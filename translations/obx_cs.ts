@@ -717,6 +717,30 @@ Poznámka: URI musí začínat protokolem, tj. file:///, https://, http:// nebo 
         <source>Component is not installed.</source>
         <translation>Součást není nainstalována.</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Název komponenty</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Akce</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Nainstalovaná verze</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>Nová verze</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Datum vydání</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1627,6 +1651,13 @@ Chyba při načítání %2</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>Tento program nemůže zapisovat instalátory.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2448,6 +2479,17 @@ Zkopírujte prosím instalační program na místní disk</translation>
     <message>
         <source>Moving file &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>Přesouvá se soubor &quot;%1&quot; do &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>Zástupci v nabídce Start</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>Vyberte nabídku Start, ve které chcete vytvořit zástupce programu. Můžete také zadat název a vytvořit nový adresář.</translation>
     </message>
 </context>
 <context>
@@ -3282,6 +3324,10 @@ jako uživatel s odpovídajícími právy a poté klepněte na OK.</translation>
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>Nesprávné argumenty pro volbu --%1</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>Grafický instalátor potřebuje displej a žádný není k dispozici (proměnná DISPLAY není nastavena). Spusťte jej v relaci pracovní plochy, nebo jej spusťte bez rozhraní s příkazem jako install, update, remove nebo list: --help vypíše všechny.</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,30 @@ Hinweis: Der URI muss mit dem Protokoll beginnen, also file:///, https://, http:
         <source>Component is not installed.</source>
         <translation>Die Komponente ist nicht installiert.</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Komponentenname</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Installierte Version</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>Neue Version</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Veröffentlichungsdatum</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1618,6 +1642,13 @@ Fehler beim Laden von %2</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>Dieses Programm kann keine Installationsprogramme schreiben.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2439,6 +2470,17 @@ Bitte kopieren Sie das Installationsprogramm auf ein lokales Laufwerk</translati
     <message>
         <source>Moving file &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>Datei &quot;%1&quot; wird nach &quot;%2&quot; verschoben.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>Startmenü-Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>Wählen Sie das Startmenü, in dem die Verknüpfungen des Programms erstellt werden sollen. Sie können auch einen Namen eingeben, um ein neues Verzeichnis zu erstellen.</translation>
     </message>
 </context>
 <context>
@@ -3266,6 +3308,10 @@ als Benutzer mit den nötigen Rechten ausführen und dann auf OK klicken.</trans
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>Falsche Argumente für die Option --%1</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>Das grafische Installationsprogramm benötigt eine Anzeige, und es ist keine vorhanden (DISPLAY ist nicht gesetzt). Starten Sie es in einer Desktop-Sitzung oder führen Sie es ohne Oberfläche mit einem Befehl wie install, update, remove oder list aus: --help listet alle auf.</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,30 @@ Nota: el URI debe empezar por el protocolo, es decir, file:///, https://, http:/
         <source>Component is not installed.</source>
         <translation>El componente no está instalado.</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Nombre del componente</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Versión instalada</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>Nueva versión</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Fecha de publicación</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1618,6 +1642,13 @@ Error al cargar %2</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>Este programa no puede escribir instaladores.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2439,6 +2470,17 @@ Copie el instalador en una unidad local</translation>
     <message>
         <source>Moving file &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>Moviendo el archivo &quot;%1&quot; a &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>Accesos directos del menú Inicio</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>Seleccione el menú Inicio en el que desea crear los accesos directos del programa. También puede introducir un nombre para crear un directorio nuevo.</translation>
     </message>
 </context>
 <context>
@@ -3266,6 +3308,10 @@ como un usuario con los derechos adecuados y, a continuación, haga clic en Acep
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>Argumentos incorrectos para la opción --%1</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>El instalador gráfico necesita una pantalla y no hay ninguna (DISPLAY no está definida). Inícielo en una sesión de escritorio o ejecútelo sin interfaz con un comando como install, update, remove o list: --help los enumera todos.</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,30 @@ Remarque : l&apos;URI doit commencer par le protocole, c.-à-d. file:///, https:
         <source>Component is not installed.</source>
         <translation>Le composant n&apos;est pas installé.</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Nom du composant</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Version installée</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>Nouvelle version</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Date de publication</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1618,6 +1642,13 @@ Erreur lors du chargement de %2</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>Ce programme ne peut pas écrire d&apos;installateurs.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2439,6 +2470,17 @@ Veuillez copier le programme d&apos;installation sur un disque local</translatio
     <message>
         <source>Moving file &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>Déplacement du fichier &quot;%1&quot; vers &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>Raccourcis du menu Démarrer</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>Sélectionnez le menu Démarrer dans lequel vous souhaitez créer les raccourcis du programme. Vous pouvez aussi saisir un nom pour créer un nouveau répertoire.</translation>
     </message>
 </context>
 <context>
@@ -3266,6 +3308,10 @@ en tant qu&apos;utilisateur disposant des droits appropriés, puis cliquez sur O
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>Arguments incorrects pour l&apos;option --%1</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>L&apos;installateur graphique a besoin d&apos;un affichage, et il n&apos;y en a aucun (DISPLAY n&apos;est pas défini). Démarrez-le dans une session de bureau, ou exécutez-le sans interface avec une commande comme install, update, remove ou list : --help les liste toutes.</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,30 @@ Nota: l&apos;URI deve iniziare con il protocollo, cioè file:///, https://, http
         <source>Component is not installed.</source>
         <translation>Il componente non è installato.</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Nome componente</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Versione installata</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>Nuova versione</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Data di rilascio</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1618,6 +1642,13 @@ Errore durante il caricamento di %2</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>Questo programma non può scrivere programmi di installazione.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2439,6 +2470,17 @@ Copiare il programma di installazione su un&apos;unità locale</translation>
     <message>
         <source>Moving file &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>Spostamento del file &quot;%1&quot; in &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>Collegamenti del menu Start</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>Selezionare il menu Start in cui creare i collegamenti del programma. È anche possibile inserire un nome per creare una nuova directory.</translation>
     </message>
 </context>
 <context>
@@ -3266,6 +3308,10 @@ come utente con i diritti appropriati e quindi fare clic su OK.</translation>
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>Argomenti errati per l&apos;opzione --%1</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>Il programma di installazione grafico richiede un display e non ce n&apos;è nessuno (DISPLAY non è impostata). Avviarlo in una sessione desktop oppure eseguirlo senza interfaccia con un comando come install, update, remove o list: --help li elenca tutti.</translation>
     </message>
 </context>
 </TS>

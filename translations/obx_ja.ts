@@ -717,6 +717,30 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Component is not installed.</source>
         <translation>コンポーネントはインストールされていません。</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>コンポーネント名</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>インストール済みバージョン</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>新しいバージョン</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>リリース日</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1609,6 +1633,13 @@ Error while loading %2</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>このプログラムはインストーラーを書き込めません。</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2433,6 +2464,17 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>スタートメニューのショートカット</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>プログラムのショートカットを作成するスタートメニューを選択してください。名前を入力して新しいディレクトリを作成することもできます。</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::TargetDirectoryPage</name>
     <message>
         <source>Installation Folder</source>
@@ -3250,6 +3292,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>オプション --%1 の引数が正しくありません</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>グラフィカルインストーラーにはディスプレイが必要ですが、ありません (DISPLAY が設定されていません)。デスクトップセッションで起動するか、install、update、remove、list などのコマンドを付けてヘッドレスで実行してください。--help ですべてのコマンドを一覧表示します。</translation>
     </message>
 </context>
 </TS>

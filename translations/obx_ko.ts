@@ -717,6 +717,30 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Component is not installed.</source>
         <translation>구성 요소가 설치되어 있지 않습니다.</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>구성 요소 이름</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>작업</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>설치된 버전</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>새 버전</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>릴리스 날짜</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1609,6 +1633,13 @@ Error while loading %2</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>이 프로그램은 설치 프로그램을 쓸 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2433,6 +2464,17 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>시작 메뉴 바로 가기</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>프로그램의 바로 가기를 만들 시작 메뉴를 선택하십시오. 이름을 입력하여 새 디렉터리를 만들 수도 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::TargetDirectoryPage</name>
     <message>
         <source>Installation Folder</source>
@@ -3250,6 +3292,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>옵션 --%1의 인수가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>그래픽 설치 프로그램에는 디스플레이가 필요하지만 없습니다(DISPLAY가 설정되지 않음). 데스크톱 세션에서 시작하거나 install, update, remove, list 같은 명령으로 화면 없이 실행하십시오. --help가 모든 명령을 나열합니다.</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,30 @@ Opmerking: de URI moet met het protocol beginnen, dus file:///, https://, http:/
         <source>Component is not installed.</source>
         <translation>Component is niet geïnstalleerd.</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Componentnaam</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Actie</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Geïnstalleerde versie</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>Nieuwe versie</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Releasedatum</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1618,6 +1642,13 @@ Fout bij het laden van %2</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>Dit programma kan geen installatieprogramma&apos;s schrijven.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2439,6 +2470,17 @@ Kopieer het installatieprogramma naar een lokaal station</translation>
     <message>
         <source>Moving file &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>Bestand &quot;%1&quot; verplaatsen naar &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>Snelkoppelingen in het menu Start</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>Selecteer het menu Start waarin u de snelkoppelingen van het programma wilt maken. U kunt ook een naam invoeren om een nieuwe map te maken.</translation>
     </message>
 </context>
 <context>
@@ -3266,6 +3308,10 @@ uit te voeren als gebruiker met de juiste rechten en daarna op OK te klikken.</t
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>Onjuiste argumenten voor optie --%1</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>Het grafische installatieprogramma heeft een beeldscherm nodig en er is er geen (DISPLAY is niet ingesteld). Start het in een bureaubladsessie, of voer het zonder interface uit met een opdracht zoals install, update, remove of list: --help somt ze allemaal op.</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,30 @@ Uwaga: URI musi zaczynać się od protokołu, tj. file:///, https://, http:// lu
         <source>Component is not installed.</source>
         <translation>Składnik nie jest zainstalowany.</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Nazwa komponentu</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Akcja</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Zainstalowana wersja</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>Nowa wersja</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Data wydania</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1627,6 +1651,13 @@ Błąd podczas wczytywania %2</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>Ten program nie może zapisywać instalatorów.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2448,6 +2479,17 @@ Skopiuj instalator na dysk lokalny</translation>
     <message>
         <source>Moving file &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>Przenoszenie pliku &quot;%1&quot; do &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>Skróty menu Start</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>Wybierz menu Start, w którym mają zostać utworzone skróty programu. Możesz też wpisać nazwę, aby utworzyć nowy katalog.</translation>
     </message>
 </context>
 <context>
@@ -3282,6 +3324,10 @@ jako użytkownik z odpowiednimi uprawnieniami, a następnie kliknij OK.</transla
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>Nieprawidłowe argumenty opcji --%1</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>Graficzny instalator wymaga ekranu, a żaden nie jest dostępny (zmienna DISPLAY nie jest ustawiona). Uruchom go w sesji pulpitu lub bez interfejsu z poleceniem takim jak install, update, remove lub list: --help wymienia je wszystkie.</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,30 @@ Observação: o URI deve começar com o protocolo, ou seja, file:///, https://, 
         <source>Component is not installed.</source>
         <translation>O componente não está instalado.</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Nome do componente</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Versão instalada</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>Nova versão</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Data de lançamento</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1618,6 +1642,13 @@ Erro ao carregar %2</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>Este programa não pode gravar instaladores.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2439,6 +2470,17 @@ Copie o instalador para uma unidade local</translation>
     <message>
         <source>Moving file &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>Movendo o arquivo &quot;%1&quot; para &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>Atalhos do menu Iniciar</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>Selecione o menu Iniciar no qual você deseja criar os atalhos do programa. Você também pode digitar um nome para criar um novo diretório.</translation>
     </message>
 </context>
 <context>
@@ -3266,6 +3308,10 @@ como um usuário com os direitos adequados e depois clique em OK.</translation>
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>Argumentos incorretos para a opção --%1</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>O instalador gráfico precisa de uma tela e não há nenhuma (DISPLAY não está definida). Inicie-o em uma sessão de desktop ou execute-o sem interface com um comando como install, update, remove ou list: --help lista todos.</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,30 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Component is not installed.</source>
         <translation>Компонент не установлен.</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Имя компонента</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Установленная версия</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>Новая версия</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Дата выпуска</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1627,6 +1651,13 @@ Error while loading %2</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>Эта программа не может создавать установщики.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2448,6 +2479,17 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Moving file &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>Перемещение файла &quot;%1&quot; в &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>Ярлыки меню «Пуск»</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>Выберите меню «Пуск», в котором нужно создать ярлыки программы. Можно также ввести имя, чтобы создать новый каталог.</translation>
     </message>
 </context>
 <context>
@@ -3282,6 +3324,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>Неверные аргументы для параметра --%1</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>Графическому установщику нужен дисплей, а его нет (DISPLAY не задана). Запустите его в сеансе рабочего стола или выполните без интерфейса с командой, например install, update, remove или list: --help перечисляет все команды.</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,30 @@ Not: URI protokolle başlamalıdır, yani file:///, https://, http:// veya ftp:/
         <source>Component is not installed.</source>
         <translation>Bileşen kurulu değil.</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Bileşen Adı</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Eylem</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Yüklü Sürüm</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>Yeni Sürüm</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Yayın Tarihi</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1609,6 +1633,13 @@ Error while loading %2</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>Bu program yükleyici yazamaz.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2433,6 +2464,17 @@ Lütfen kurulum programını yerel bir sürücüye kopyalayın</translation>
     </message>
 </context>
 <context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>Başlat Menüsü kısayolları</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>Programın kısayollarının oluşturulacağı Başlat Menüsünü seçin. Yeni bir dizin oluşturmak için bir ad da girebilirsiniz.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::TargetDirectoryPage</name>
     <message>
         <source>Installation Folder</source>
@@ -3250,6 +3292,10 @@ komutunu uygun haklara sahip bir kullanıcı olarak çalıştırıp Tamam&apos;a
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>--%1 seçeneği için hatalı bağımsız değişkenler</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>Grafik yükleyicinin bir ekrana ihtiyacı var ve hiç ekran yok (DISPLAY ayarlanmamış). Onu bir masaüstü oturumunda başlatın veya install, update, remove ya da list gibi bir komutla arayüzsüz çalıştırın: --help hepsini listeler.</translation>
     </message>
 </context>
 </TS>

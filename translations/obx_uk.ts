@@ -717,6 +717,30 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Component is not installed.</source>
         <translation>Компонент не встановлено.</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>Назва компонента</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Дія</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Встановлена версія</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>Нова версія</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Дата випуску</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1627,6 +1651,13 @@ Error while loading %2</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>Ця програма не може записувати інсталятори.</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2448,6 +2479,17 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Moving file &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>Переміщення файлу &quot;%1&quot; до &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>Ярлики меню «Пуск»</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>Виберіть меню «Пуск», у якому слід створити ярлики програми. Також можна ввести назву, щоб створити новий каталог.</translation>
     </message>
 </context>
 <context>
@@ -3282,6 +3324,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>Неправильні аргументи для параметра --%1</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>Графічному інсталятору потрібен дисплей, а його немає (DISPLAY не задано). Запустіть його в сеансі робочого столу або виконайте без інтерфейсу з командою, як-от install, update, remove чи list: --help перелічує всі.</translation>
     </message>
 </context>
 </TS>

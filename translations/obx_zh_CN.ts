@@ -717,6 +717,30 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Component is not installed.</source>
         <translation>组件未安装。</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>组件名称</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>已安装版本</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>发布日期</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1609,6 +1633,13 @@ Error while loading %2</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>此程序无法写入安装程序。</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2433,6 +2464,17 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>开始菜单快捷方式</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>请选择要在其中创建程序快捷方式的开始菜单。您也可以输入名称以创建新目录。</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::TargetDirectoryPage</name>
     <message>
         <source>Installation Folder</source>
@@ -3250,6 +3292,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>选项 --%1 的参数不正确</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>图形安装程序需要显示器，但当前没有（未设置 DISPLAY）。请在桌面会话中启动它，或使用 install、update、remove 或 list 等命令以无界面方式运行：--help 会列出所有命令。</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,30 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Component is not installed.</source>
         <translation>元件未安裝。</translation>
     </message>
+    <message>
+        <source>Component Name</source>
+        <translation>元件名稱</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>已安裝版本</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>發行日期</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::ComponentSelectionPage</name>
@@ -1609,6 +1633,13 @@ Error while loading %2</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::OfflineInstallerWriter</name>
+    <message>
+        <source>This program cannot write installers.</source>
+        <translation>此程式無法寫入安裝程式。</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::PackageManagerCore</name>
     <message>
         <source>Cannot elevate access rights while running from command line. Please restart the application as administrator.</source>
@@ -2433,6 +2464,17 @@ Please copy the installer to a local drive</source>
     </message>
 </context>
 <context>
+    <name>Ombrix::StartMenuDirectoryPage</name>
+    <message>
+        <source>Start Menu shortcuts</source>
+        <translation>開始功能表捷徑</translation>
+    </message>
+    <message>
+        <source>Select the Start Menu in which you would like to create the program&apos;s shortcuts. You can also enter a name to create a new directory.</source>
+        <translation>請選取要在其中建立程式捷徑的開始功能表。您也可以輸入名稱以建立新目錄。</translation>
+    </message>
+</context>
+<context>
     <name>Ombrix::TargetDirectoryPage</name>
     <message>
         <source>Installation Folder</source>
@@ -3250,6 +3292,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Wrong argument(s) for option --%1</source>
         <translation>選項 --%1 的引數不正確</translation>
+    </message>
+    <message>
+        <source>The graphical installer needs a display, and there is none (DISPLAY is not set). Start it in a desktop session, or run it headless with a command such as install, update, remove or list: --help lists them all.</source>
+        <translation>圖形安裝程式需要顯示器，但目前沒有（未設定 DISPLAY）。請在桌面工作階段中啟動它，或使用 install、update、remove 或 list 等命令以無介面方式執行：--help 會列出所有命令。</translation>
     </message>
 </context>
 </TS>

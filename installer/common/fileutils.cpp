@@ -11,6 +11,8 @@
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTemporaryFile>
@@ -21,6 +23,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -486,19 +489,51 @@ void replaceHighDpiImage(QString &imagePath)
         imagePath = candidate;
 }
 
+namespace {
+
+QBasicMutex sizeLocaleMutex;
+
+QLocale &sizeLocaleStore()
+{
+    static QLocale locale = QLocale::c();
+    return locale;
+}
+
+} // namespace
+
+void setSizeLocale(const QLocale &locale)
+{
+    QMutexLocker lock(&sizeLocaleMutex);
+    sizeLocaleStore() = locale;
+}
+
+QLocale sizeLocale()
+{
+    QMutexLocker lock(&sizeLocaleMutex);
+    return sizeLocaleStore();
+}
+
+// The unit words are translated on each call, so that a size formatted before the translations were
+// loaded does not fix them in English.
 QString humanReadableSize(const qint64 &size, int precision)
 {
-    static const QStringList units = {
-        Texts::tr("bytes"), Texts::tr("KB"), Texts::tr("MB"), Texts::tr("GB"), Texts::tr("TB"),
-        Texts::tr("PB"),    Texts::tr("EB"), Texts::tr("ZB"), Texts::tr("YB"),
+    static const char *const units[] = {
+        QT_TRANSLATE_NOOP("Ombrix", "bytes"), QT_TRANSLATE_NOOP("Ombrix", "KB"),
+        QT_TRANSLATE_NOOP("Ombrix", "MB"),    QT_TRANSLATE_NOOP("Ombrix", "GB"),
+        QT_TRANSLATE_NOOP("Ombrix", "TB"),    QT_TRANSLATE_NOOP("Ombrix", "PB"),
+        QT_TRANSLATE_NOOP("Ombrix", "EB"),    QT_TRANSLATE_NOOP("Ombrix", "ZB"),
+        QT_TRANSLATE_NOOP("Ombrix", "YB"),
     };
     double number = double(size);
     int unit = 0;
-    while (number >= 1024.0 && unit + 1 < units.size()) {
+    while (number >= 1024.0 && unit + 1 < int(std::size(units))) {
         number /= 1024.0;
         ++unit;
     }
-    return QStringLiteral("%1 %2").arg(QString::number(number, 'f', precision), units.at(unit));
+    // Without group separators: numbers below 1024 read alike in every locale, as "1023.00" did.
+    QLocale locale = sizeLocale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return QStringLiteral("%1 %2").arg(locale.toString(number, 'f', precision), Texts::tr(units[unit]));
 }
 
 bool isInBundle(const QString &path, QString *bundlePath)

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -60,7 +61,13 @@ QString replacePath(const QString &path, const QString &before, const QString &a
 // many paths with the same prefixes.
 QString replaceCleanedPrefix(const QString &path, const QString &cleanedBefore, const QString &cleanedAfter);
 void replaceHighDpiImage(QString &imagePath);
+// The size with 1024-based units, "%1 %2": the number in the size locale with the given decimals and
+// the translated unit word.
 QString humanReadableSize(const qint64 &size, int precision = 2);
+// The locale humanReadableSize writes numbers in: the C locale until the program sets the one of the
+// language its texts are shown in. Any thread.
+void setSizeLocale(const QLocale &locale);
+QLocale sizeLocale();
 bool isInBundle(const QString &path, QString *bundlePath = nullptr);
 void removeSystemGeneratedFiles(const QString &path);
 

@@ -99,11 +99,16 @@ PackageManagerCore::~PackageManagerCore()
         && !targetDir.isEmpty()) {
         const QString logName = value(QStringLiteral("LogFileName"), QStringLiteral("InstallationLog.txt"));
         log->setFileName(QDir(targetDir).absoluteFilePath(logName));
-        // Where the user cannot write into the target directory, the helper writes the log; the
-        // engine is still whole, for the rights are gained on this core.
+        // Where the user cannot write into the target directory, the helper writes the log of a run
+        // that changed the installation; the engine is still whole, for the rights are gained on this
+        // core. A run that changed nothing, or was refused the rights already, never asks for them
+        // on its way out: its log is written only where the user may write.
+        const AdminRightsProvider *rights = AdminRightsProvider::instance();
+        const bool mayUseRights
+            = rights->isActive() || (d->m_installationChanged && !d->m_adminRightsRefused);
         try {
             PlainVerboseWriterOutput output;
-            if (!log->flush(&output)) {
+            if (!log->flush(&output) && mayUseRights) {
                 VerboseWriterAdminOutput adminOutput(this);
                 log->flush(&adminOutput);
             }

@@ -111,12 +111,15 @@ bool PackageManagerCore::gainAdminRights()
     if (rights->hasAdminRights())
         return true;
     if (isCommandLineInstance()) {
+        d_func()->m_adminRightsRefused = true;
         throw Error(tr("Cannot elevate access rights while running from command line. "
                        "Please restart the application as administrator."));
     }
     rights->setActive(true);
-    if (!rights->isActive())
+    if (!rights->isActive()) {
+        d_func()->m_adminRightsRefused = true;
         throw Error(tr("Error while elevating access rights."));
+    }
     return true;
 }
 

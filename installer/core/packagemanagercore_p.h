@@ -333,6 +333,11 @@ public:
     bool m_foundEssentialUpdate = false;
     bool m_repoFetched = false;
     bool m_repoMetaInfoFetched = false;
+    // A road of this run did work on the installation (committed or taken back).
+    bool m_installationChanged = false;
+    // Administrator rights were asked for in this run and not had: they are not asked for again at
+    // the end, for the log.
+    bool m_adminRightsRefused = false;
     bool m_updateSourcesAdded = false;
 
     // Paths, names and sources

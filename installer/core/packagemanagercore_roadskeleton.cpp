@@ -22,6 +22,8 @@ bool PackageManagerCorePrivate::runRoad(const Road &road, const std::function<vo
     ScopedAdminRights rights(q_ptr);
     m_roadRights = &rights;
     m_roadErrorShown = false;
+    const int storedBefore = m_performedOperationsOld.size();
+    m_undoneOperationCount = 0;
     bool succeeded = false;
     if (road.announceFirst)
         emit(this->*road.started)();
@@ -33,7 +35,14 @@ bool PackageManagerCorePrivate::runRoad(const Road &road, const std::function<vo
             coordinator->addReservePercentagePoints(1);
         body();
         succeeded = true;
+        m_installationChanged = true;
     } catch (const Error &error) {
+        // Checked before the rollback empties the lists: a road that did anything changed the
+        // installation, even when it is taken back.
+        if (!m_performedOperationsCurrentSession.isEmpty() || m_undoneOperationCount > 0
+            || m_performedOperationsOld.size() != storedBefore) {
+            m_installationChanged = true;
+        }
         failRoad(road, error);
     }
     if (cleanup)

@@ -179,8 +179,12 @@ ComponentModel *PackageManagerCore::componentModel(PackageManagerCore *core, con
 {
     auto *model = new ComponentModel(6, core);
     model->setObjectName(objectName);
-    const char *const headers[]
-        = {"Component Name", "Action", "Installed Version", "New Version", "Release Date", "Size"};
+    static const char *const headers[] = {QT_TRANSLATE_NOOP("Ombrix::ComponentModel", "Component Name"),
+                                          QT_TRANSLATE_NOOP("Ombrix::ComponentModel", "Action"),
+                                          QT_TRANSLATE_NOOP("Ombrix::ComponentModel", "Installed Version"),
+                                          QT_TRANSLATE_NOOP("Ombrix::ComponentModel", "New Version"),
+                                          QT_TRANSLATE_NOOP("Ombrix::ComponentModel", "Release Date"),
+                                          QT_TRANSLATE_NOOP("Ombrix::ComponentModel", "Size")};
     for (int column = 0; column < 6; ++column) {
         model->setHeaderData(column, Qt::Horizontal,
                              QCoreApplication::translate("Ombrix::ComponentModel", headers[column]));

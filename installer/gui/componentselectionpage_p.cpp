@@ -22,10 +22,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -220,15 +222,21 @@ void ComponentSelectionPagePrivate::updateTreeView()
         header->setStretchLastSection(false);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
         header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    } else if (!installer) {
-        header->setStretchLastSection(true);
+    }
+    int columnsWidth = 0;
+    if (!installer) {
+        // Measured before the last section stretches over whatever room the view has now.
+        header->setStretchLastSection(false);
         if (actionColumn) {
             header->setSectionResizeMode(0, QHeaderView::Interactive);
             header->setSectionResizeMode(1, QHeaderView::Interactive);
         }
         for (int column = 0; column <= lastColumn; ++column)
             m_treeView->resizeColumnToContents(column);
+        columnsWidth = header->length();
+        header->setStretchLastSection(true);
     }
+    reserveRoomForColumns(columnsWidth);
 
     bool hasChildren = false;
     for (int row = 0; row < m_currentModel->rowCount() && !hasChildren; ++row)
@@ -238,6 +246,34 @@ void ComponentSelectionPagePrivate::updateTreeView()
     connect(m_treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ComponentSelectionPagePrivate::currentSelectedChanged);
     m_treeView->setCurrentIndex(m_proxyModel->index(0, 0));
+}
+
+// The tree asks the page for the width its columns take once sized to their contents, so that at the
+// wizard's default size none of them hides behind a scroll bar; the description beside it takes the
+// rest. A shown wizard widens for it, moving left as far as needed to stay on its screen. Zero gives
+// the width back to the layout.
+void ComponentSelectionPagePrivate::reserveRoomForColumns(int columnsWidth)
+{
+    if (columnsWidth <= 0) {
+        m_treeView->setMinimumWidth(0);
+        return;
+    }
+    const int frame = 2 * m_treeView->frameWidth();
+    const int scrollBar = m_treeView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_treeView);
+    const int needed = columnsWidth + frame + scrollBar;
+    const int grow = needed - m_treeView->width();
+    m_treeView->setMinimumWidth(needed);
+    QWidget *window = m_treeView->window();
+    if (grow <= 0 || window == m_treeView || !window->isVisible())
+        return;
+    // The wizard keeps the minimum size it was shown with, so its layout does not widen it: it is
+    // widened here.
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect frameGeometry = window->frameGeometry();
+    const int beyond = frameGeometry.right() + grow - screen.right();
+    if (beyond > 0)
+        window->move(qMax(screen.left(), frameGeometry.left() - beyond), window->y());
+    window->resize(window->width() + grow, window->height());
 }
 
 void ComponentSelectionPagePrivate::expandDefault()

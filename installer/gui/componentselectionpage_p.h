@@ -44,6 +44,7 @@ public:
     void showCategoryLayout(bool show);
     void updateTreeView();
     void expandDefault();
+    void reserveRoomForColumns(int columnsWidth);
     void expandSearchResults();
     bool isComplete() const;
 

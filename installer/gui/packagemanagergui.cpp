@@ -353,7 +353,14 @@ QString PackageManagerGui::cancelQuestion(bool *interrupt) const
 void PackageManagerGui::cancelButtonClicked()
 {
     const int id = currentId();
-    if (id == PackageManagerCore::Introduction || id == PackageManagerCore::InstallationFinished) {
+    if (id == PackageManagerCore::InstallationFinished) {
+        // The run is over: closing its last page, by the window's close button too, ends it as Finish
+        // does, with its own status (and so its log and exit code), never as a canceled run.
+        m_core->setNeedsHardRestart(false);
+        QDialog::accept();
+        return;
+    }
+    if (id == PackageManagerCore::Introduction) {
         m_core->setNeedsHardRestart(false);
         QDialog::reject();
         return;

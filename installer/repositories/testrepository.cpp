@@ -151,6 +151,13 @@ void TestRepository::downloadCompleted()
     m_timer.stop();
     try {
         const QList<FileTaskResult> results = m_xmlTask.future().results();
+        // A transfer that brought no file says why: the server's status or the network's error.
+        const QString transferError
+            = results.isEmpty() ? QString() : results.first().value(TransferError).toString();
+        if (!transferError.isEmpty()) {
+            emitFinishedWithError(DownloadFailed, transferError);
+            return;
+        }
         QFile file(results.isEmpty() ? QString() : results.first().target());
         if (!file.open(QIODevice::ReadOnly)) {
             emitFinishedWithError(DownloadFailed,

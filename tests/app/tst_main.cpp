@@ -10,6 +10,8 @@ class tst_Main : public QObject
 private slots:
     void roads_data();
     void roads();
+    void graphicalStartWithoutDisplay_data();
+    void graphicalStartWithoutDisplay();
 };
 
 void tst_Main::roads_data()
@@ -90,6 +92,36 @@ void tst_Main::roads()
             QRegularExpression(QStringLiteral("^Ombrix SHA1: [0-9a-f]{7}$")).match(lines.at(2)).hasMatch());
         QVERIFY(lines.at(3).startsWith(QLatin1String("Libarchive version: libarchive 3.")));
     }
+}
+
+void tst_Main::graphicalStartWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no command word") << QStringList();
+    QTest::newRow("mistyped command word") << QStringList {QStringLiteral("instal"), QStringLiteral("pkg")};
+    QTest::newRow("X11 platform named") << QStringList {QStringLiteral("--platform"), QStringLiteral("xcb")};
+}
+
+// Without a display the graphical start says so and names the headless way, instead of Qt's abort.
+void tst_Main::graphicalStartWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name :
+         {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")})
+        environment.remove(name);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(OMBRIX_BASE_BINARY), arguments);
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 1, qPrintable(err));
+    QVERIFY2(err.contains(QLatin1String("The graphical installer needs a display")), qPrintable(err));
+    QVERIFY2(err.contains(QLatin1String("--help")), qPrintable(err));
+    QVERIFY2(!err.contains(QLatin1String("Reinstalling")), qPrintable(err));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_Main)

@@ -2,7 +2,9 @@
 #include "binarycontent.h"
 #include "errors.h"
 #include "loggingutils.h"
+#include "messageboxhandler.h"
 #include "packagemanagercore.h"
+#include "packagemanagercore_p.h"
 #include "verbosewriteradminoutput.h"
 
 #include <QScopeGuard>
@@ -85,6 +87,18 @@ std::unique_ptr<PackageManagerCore> makeCore(const QString &targetDir, bool comm
         commandLine);
 }
 
+// Runs a road on the core whose body does no work, and fails when asked to.
+bool runEmptyRoad(PackageManagerCore *core, bool fail)
+{
+    PackageManagerCorePrivate::Road road {&PackageManagerCorePrivate::installationStarted,
+                                          &PackageManagerCorePrivate::installationFinished, "done",
+                                          "aborted"};
+    return PackageManagerCorePrivate::get(core)->runRoad(road, [fail] {
+        if (fail)
+            throw Error(QStringLiteral("failed before any work"));
+    });
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -104,6 +118,8 @@ private slots:
     void refusedElevationWritesNothing_data();
     void refusedElevationWritesNothing();
     void neverWritesThroughLink();
+    void coreAsksNoRightsAtTheEndWithoutChange_data();
+    void coreAsksNoRightsAtTheEndWithoutChange();
     void coreFallsBackToHelperAtTheEnd();
 };
 
@@ -225,6 +241,42 @@ void tst_VerboseWriterAdminOutput::neverWritesThroughLink()
     QCOMPARE(readAll(victim), QByteArray("untouched\n"));
 }
 
+void tst_VerboseWriterAdminOutput::coreAsksNoRightsAtTheEndWithoutChange_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::newRow("nothing done") << QStringLiteral("none");
+    QTest::newRow("road failed before any work") << QStringLiteral("failed road");
+    QTest::newRow("rights refused during the run") << QStringLiteral("refused");
+}
+
+// The end of a run that changed nothing, or whose rights were refused already, asks for no rights
+// to write its log: where the user cannot write, there is none.
+void tst_VerboseWriterAdminOutput::coreAsksNoRightsAtTheEndWithoutChange()
+{
+    QFETCH(QString, run);
+    QTemporaryDir dir;
+    const QString target = protectedTarget(dir);
+    LendingRights *rights = useLendingRights(run != QLatin1String("refused"));
+    MessageBoxHandler::instance()->setAutomaticAnswer(QStringLiteral("installationError"), QMessageBox::Ok);
+    auto core = makeCore(target);
+    int asked = 0;
+    if (run == QLatin1String("failed road")) {
+        QVERIFY(!runEmptyRoad(core.get(), true));
+    } else if (run == QLatin1String("refused")) {
+        QVERIFY(runEmptyRoad(core.get(), false));
+        QVERIFY_EXCEPTION_THROWN(core->gainAdminRights(), Error);
+        asked = 1;
+    }
+    QCOMPARE(rights->activations, asked);
+
+    {
+        const auto asNobody = fileRightsOfNobody();
+        core.reset();
+    }
+    QCOMPARE(rights->activations, asked);
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("/InstallationLog.txt")));
+}
+
 // Only one test may let the process-wide log buffer write: a written buffer takes no more lines.
 void tst_VerboseWriterAdminOutput::coreFallsBackToHelperAtTheEnd()
 {
@@ -232,6 +284,8 @@ void tst_VerboseWriterAdminOutput::coreFallsBackToHelperAtTheEnd()
     const QString target = protectedTarget(dir);
     LendingRights *rights = useLendingRights();
     auto core = makeCore(target);
+    // A run that changed the installation.
+    QVERIFY(runEmptyRoad(core.get(), false));
     VerboseWriter::instance()->appendLine(QStringLiteral("end of the run"));
 
     {

@@ -20,6 +20,7 @@ private slots:
     void installExtendUpdateRemove();
     void cancelOnPerformPage();
     void failingInstallation();
+    void germanSizes();
 
 private:
     ExampleProduct::Result runWizard(const QString &program, const QStringList &arguments,
@@ -167,6 +168,20 @@ void tst_GraphicalEndToEnd::failingInstallation()
         {QStringLiteral("GuiTarget=") + target, QStringLiteral("--set-temp-repository"), server.url()});
     QVERIFY2(result.exitCode == 1, qPrintable(result.output));
     QVERIFY2(isEmptyOrMissing(target), qPrintable(QDir(target).entryList().join(QLatin1Char(' '))));
+}
+
+// A German user's wizard writes sizes in German: the translation's unit and a decimal comma (the
+// control script's lines are printed in a verbose run).
+void tst_GraphicalEndToEnd::germanSizes()
+{
+    const QString target = m_product.path(QStringLiteral("german/ExampleNotes"));
+    const ExampleProduct::Result result = runWizard(
+        m_installer, {QStringLiteral("GuiTarget=") + target, QStringLiteral("--verbose")},
+        {QStringLiteral("env"), QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=de")});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    const QRegularExpression germanSize(
+        QStringLiteral("guirun: ready for installation: .* \\d+,\\d\\d Bytes"));
+    QVERIFY2(germanSize.match(result.output).hasMatch(), qPrintable(result.output));
 }
 
 QTEST_GUILESS_MAIN(tst_GraphicalEndToEnd)

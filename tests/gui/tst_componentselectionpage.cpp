@@ -9,9 +9,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTreeView>
@@ -104,6 +106,8 @@ private slots:
     void virtualComponentToUninstall();
     void categories();
     void categoriesHiddenForUpdater();
+    void columnsFitAtDefaultSize_data();
+    void columnsFitAtDefaultSize();
 };
 
 void tst_ComponentSelectionPage::initTestCase()
@@ -489,6 +493,38 @@ void tst_ComponentSelectionPage::categoriesHiddenForUpdater()
         !selection.page->findChild<QTabWidget *>(QStringLiteral("ComponentSelectionTabWidget"))->isVisible());
     QVERIFY(selection.page->findChild<QWidget *>(QStringLiteral("DescriptionBaseWidget"))->isVisible());
     QVERIFY(!selection.fixture.core.settings().allowUnstableComponents());
+}
+
+void tst_ComponentSelectionPage::columnsFitAtDefaultSize_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("package manager") << "packagemanager";
+    QTest::newRow("updater") << "updater";
+}
+
+// Every column of a maintenance tool's tree shows whole at the wizard's default size: none hides
+// behind a scroll bar or is cut narrower than its header.
+void tst_ComponentSelectionPage::columnsFitAtDefaultSize()
+{
+    QFETCH(QString, mode);
+    SelectionFixture selection(mode,
+                               {"com.example.documentation[CurrentState=Installed;InstalledVersion=1.0.0;"
+                                "Version=1.1.0;ReleaseDate=2026-12-01;UncompressedSize=1536;Checked=true]",
+                                "b[Version=1.0]"});
+    QVERIFY(selection.enter());
+    QVERIFY(QTest::qWaitForWindowExposed(selection.wizard));
+    QCoreApplication::processEvents();
+    QTreeView *tree = selection.tree();
+    QHeaderView *header = tree->header();
+    QVERIFY2(header->length() <= tree->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(tree->viewport()->width())));
+    QVERIFY(!tree->horizontalScrollBar()->isVisible());
+    for (int column = 0; column < header->count(); ++column) {
+        if (!header->isSectionHidden(column)) {
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                     qPrintable(header->model()->headerData(column, Qt::Horizontal).toString()));
+        }
+    }
 }
 
 QTEST_MAIN(tst_ComponentSelectionPage)

@@ -214,8 +214,10 @@ void tst_ControlScript::finishClickOnFinishedPage_data()
     QTest::addColumn<int>("result");
     QTest::newRow("installer") << "installer" << int(QDialog::Accepted);
     QTest::newRow("uninstaller") << "uninstaller" << int(QDialog::Accepted);
-    QTest::newRow("package manager") << "packagemanager" << int(QDialog::Rejected);
-    QTest::newRow("updater") << "updater" << int(QDialog::Rejected);
+    // A maintenance tool finishes through the button where Cancel was, which ends the run as
+    // Finish does.
+    QTest::newRow("package manager") << "packagemanager" << int(QDialog::Accepted);
+    QTest::newRow("updater") << "updater" << int(QDialog::Accepted);
 }
 
 void tst_ControlScript::finishClickOnFinishedPage()

@@ -63,6 +63,8 @@ private slots:
     void runProgram();
     void programThatCannotStartIsReportedOnce();
     void maintenanceToolRestart();
+    void windowClosedKeepsStatus_data();
+    void windowClosedKeepsStatus();
 };
 
 void tst_FinishedPage::texts_data()
@@ -186,6 +188,30 @@ void tst_FinishedPage::maintenanceToolRestart()
     QVERIFY(!again.wizard->isVisible());
     QCOMPARE(again.fixture.core.status(), PackageManagerCore::Success);
     QTRY_VERIFY(QFile::exists(again.marker()));
+}
+
+void tst_FinishedPage::windowClosedKeepsStatus_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("status");
+    QTest::newRow("installer, succeeded") << "installer" << int(PackageManagerCore::Success);
+    QTest::newRow("installer, failed") << "installer" << int(PackageManagerCore::Failure);
+    QTest::newRow("maintenance tool, succeeded") << "packagemanager" << int(PackageManagerCore::Success);
+}
+
+// The window's close button on the last page ends the run with the status it had, as Finish does: a
+// successful installation is not reported canceled. Only Finish starts the program.
+void tst_FinishedPage::windowClosedKeepsStatus()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, status);
+    FinishedFixture finished(mode);
+    QVERIFY(finished.enter(PackageManagerCore::Status(status)));
+    QVERIFY(finished.wizard->close());
+    QVERIFY(!finished.wizard->isVisible());
+    QCOMPARE(int(finished.fixture.core.status()), status);
+    QCOMPARE(finished.wizard->result(), int(QDialog::Accepted));
+    QVERIFY(!QFile::exists(finished.marker()));
 }
 
 QTEST_MAIN(tst_FinishedPage)

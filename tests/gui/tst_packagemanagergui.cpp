@@ -104,7 +104,8 @@ void tst_PackageManagerGui::cancel_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("question"); // empty: no box
-    QTest::addColumn<QString>("outcome"); // "closed", "interrupted" or "open"
+    QTest::addColumn<QString>("outcome"); // "closed" (canceled), "finished" (closed, status kept),
+                                          // "interrupted" or "open"
 
     const int yes = QMessageBox::Yes;
     const int no = QMessageBox::No;
@@ -114,7 +115,7 @@ void tst_PackageManagerGui::cancel_data()
     QTest::newRow("introduction") << int(PackageManagerCore::Introduction) << "installer" << running << yes
                                   << QString() << "closed";
     QTest::newRow("finished") << int(PackageManagerCore::InstallationFinished) << "packagemanager"
-                              << int(PackageManagerCore::Success) << no << QString() << "closed";
+                              << int(PackageManagerCore::Success) << no << QString() << "finished";
     QTest::newRow("perform running") << int(PackageManagerCore::PerformInstallation) << "installer" << running
                                      << yes << "Do you want to cancel the installation process?"
                                      << "interrupted";
@@ -180,8 +181,8 @@ void tst_PackageManagerGui::cancel()
     }
     QCOMPARE(interrupted.count(), outcome == QLatin1String("interrupted") ? 1 : 0);
     QCOMPARE(coreInterrupted.count(), interrupted.count());
-    QCOMPARE(wizard->isVisible(), outcome != QLatin1String("closed"));
-    if (outcome != QLatin1String("open"))
+    QCOMPARE(wizard->isVisible(), outcome != QLatin1String("closed") && outcome != QLatin1String("finished"));
+    if (outcome == QLatin1String("closed") || outcome == QLatin1String("interrupted"))
         QCOMPARE(fixture.core.status(), PackageManagerCore::Canceled);
     else
         QCOMPARE(int(fixture.core.status()), status);

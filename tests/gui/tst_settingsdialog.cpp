@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -44,6 +45,8 @@ private slots:
     void repositoriesTabHidden();
     void servedRepositoryTest_data();
     void servedRepositoryTest();
+    void unreachableRepositoryTest_data();
+    void unreachableRepositoryTest();
     void appliedSettingsKeepNetworkFilePrivate();
 
 private:
@@ -523,6 +526,36 @@ void tst_SettingsDialog::servedRepositoryTest()
         QCOMPARE(runTest(dialog, item).value(0), QStringLiteral("The repository was tested successfully."));
         QCOMPARE(again.asked(), 0);
     }
+}
+
+void tst_SettingsDialog::unreachableRepositoryTest_data()
+{
+    QTest::addColumn<QString>("path"); // on the fixture server; null: a port nobody listens on
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("connection refused") << QString() << QStringLiteral("Connection refused");
+    QTest::newRow("no index") << QStringLiteral("/files/missing") << QStringLiteral("404");
+}
+
+// The report of a repository whose index cannot be fetched tells why: the download's own error.
+void tst_SettingsDialog::unreachableRepositoryTest()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QUrl url = m_server.url(path);
+    if (path.isNull()) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        url = QUrl(QStringLiteral("http://127.0.0.1:%1/repository").arg(closed.serverPort()));
+    }
+    PackageManagerCore core;
+    core.settings().setUserRepositories({Repository(url, false)});
+    SettingsDialog dialog(&core);
+    dialog.show();
+    const QStringList report = runTest(dialog, group(dialog, 2)->child(0));
+    QCOMPARE(report.size(), 2);
+    QCOMPARE(report.first(), QStringLiteral("An error occurred while testing this repository."));
+    QVERIFY2(report.last().contains(reason), qPrintable(report.last()));
+    QVERIFY2(report.last().contains(url.toString(QUrl::RemoveUserInfo)), qPrintable(report.last()));
 }
 
 // The settings a maintenance tool takes from the dialog rewrite its network file: private to its

@@ -1,9 +1,13 @@
+#include "componentmodel.h"
+#include "fileutils.h"
+#include "packagemanagercore.h"
 #include "startup.h"
 #include "translationresources.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
@@ -25,6 +29,8 @@ private slots:
     void noneUnfinished_data();
     void noneUnfinished();
     void loadedAtStartUp();
+    void wizardTextsInTheLanguage_data();
+    void wizardTextsInTheLanguage();
 
 private:
     struct Message
@@ -147,6 +153,9 @@ void tst_Translations::files()
         {"Ombrix::PerformInstallationPage", "&Install"},
         {"Ombrix::FinishedPage", "Finished"},
         {"Ombrix::PackageManagerGui", "&Settings"},
+        {"Ombrix::ComponentModel", "Component Name"},
+        {"Ombrix::ComponentModel", "New Version"},
+        {"Ombrix::StartMenuDirectoryPage", "Start Menu shortcuts"},
         {"main", "The following options are mutually exclusive: %1."},
         {"main", "Unknown option: "},
         {"CommandLineParser", "Displays version information."},
@@ -252,6 +261,54 @@ void tst_Translations::loadedAtStartUp()
     QCOMPARE(language.language(), QLocale::German);
     QCOMPARE(QCoreApplication::translate("SettingsDialog", "Settings"), QStringLiteral("Einstellungen"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+void tst_Translations::wizardTextsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // empty: no translation, as a headless run
+    QTest::addColumn<QStringList>("headers"); // the component tree's first and fourth column
+    QTest::addColumn<QString>("bytes"); // 373 bytes
+    QTest::addColumn<QString>("kilobytes"); // 1536 bytes
+    QTest::addColumn<QString>("megabytes"); // 1023.5 KiB, no group separator
+
+    QTest::newRow("none") << QString() << QStringList {"Component Name", "New Version"} << "373.00 bytes"
+                          << "1.50 KB"
+                          << "1023.50 KB";
+    QTest::newRow("de") << "de" << QStringList {"Komponentenname", "Neue Version"} << "373,00 Bytes"
+                        << "1,50 KB"
+                        << "1023,50 KB";
+    QTest::newRow("ja") << "ja" << QStringList {"コンポーネント名", "新しいバージョン"} << "373.00 バイト"
+                        << "1.50 KB"
+                        << "1023.50 KB";
+}
+
+// The component tree's headers and the sizes in the language of the program's texts: words from the
+// translation, numbers in its locale (a decimal comma in German), English in the C locale without one.
+void tst_Translations::wizardTextsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, headers);
+    QFETCH(QString, bytes);
+    QFETCH(QString, kilobytes);
+    QFETCH(QString, megabytes);
+    // A size formatted before the translation is loaded leaves the later ones free.
+    Ombrix::humanReadableSize(1);
+    QTranslator program;
+    if (!language.isEmpty()) {
+        QVERIFY(program.load(QStringLiteral(":/translations/obx_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&program);
+    }
+    Ombrix::setSizeLocale(language.isEmpty() ? QLocale::c() : QLocale(language));
+    const auto restore = qScopeGuard([] { Ombrix::setSizeLocale(QLocale::c()); });
+
+    Ombrix::PackageManagerCore core;
+    const Ombrix::ComponentModel *model = core.defaultComponentModel();
+    QCOMPARE((QStringList {model->headerData(0, Qt::Horizontal).toString(),
+                           model->headerData(3, Qt::Horizontal).toString()}),
+             headers);
+    QCOMPARE(Ombrix::humanReadableSize(373), bytes);
+    QCOMPARE(Ombrix::humanReadableSize(1536), kilobytes);
+    QCOMPARE(Ombrix::humanReadableSize(1048064), megabytes);
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)

@@ -54,7 +54,7 @@ Controller.prototype.LicenseAgreementPageCallback = function() {
 }
 
 Controller.prototype.ReadyForInstallationPageCallback = function() {
-    log("ready for installation");
+    log("ready for installation: " + gui.currentPageWidget().findChild("MessageLabel").text);
     gui.clickButton(buttons.CommitButton);
 }
 
