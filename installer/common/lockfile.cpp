@@ -53,6 +53,7 @@ bool LockFile::lock()
     if (m_locked)
         return true;
     m_errorString.clear();
+    m_heldElsewhere = false;
 
     // The lock file sits in a directory others can write to under a name anyone can predict: a
     // planted link must not redirect the write below (the file is never opened through one), and a
@@ -69,8 +70,10 @@ bool LockFile::lock()
     if (status.st_uid != Ombrix::SystemCalls::geteuid())
         return failLocking(CreateFailed, EPERM);
 
-    if (Ombrix::SystemCalls::flock(&m_file, LOCK_EX | LOCK_NB) != 0)
+    if (Ombrix::SystemCalls::flock(&m_file, LOCK_EX | LOCK_NB) != 0) {
+        m_heldElsewhere = errno == EWOULDBLOCK;
         return failLocking(ObtainFailed, errno);
+    }
 
     // Only the holder may touch the contents: replace them with this process's id.
     const QByteArray pid = QByteArray::number(qint64(::getpid()));
