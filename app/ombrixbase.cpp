@@ -20,7 +20,7 @@ OmbrixBase::OmbrixBase(int &argc, char *argv[])
 
 OmbrixBase::~OmbrixBase()
 {
-    delete m_core;
+    deleteCore();
 }
 
 int OmbrixBase::run()

@@ -147,9 +147,20 @@ public:
     // True after init() finished an interrupted removal of the installation instead of starting:
     // its message says so and the run ends successfully.
     bool removalFinished() const { return m_removalFinished; }
+    // True when a signal canceled the run before its commit point: the process exits with 3.
+    bool canceledBySignal() const { return m_signalCanceller && m_signalCanceller->hasCanceledRun(); }
     QString controlScript() const { return StartUp::controlScript(m_parser, m_core); }
 
 protected:
+    // For the subclass's destructor: a signal that comes while the core goes no longer reaches it.
+    void deleteCore()
+    {
+        if (m_signalCanceller)
+            m_signalCanceller->detachCore();
+        delete m_core;
+        m_core = nullptr;
+    }
+
     Ombrix::PackageManagerCore *m_core = nullptr;
     CommandLineParser m_parser;
 
