@@ -146,6 +146,7 @@ int runCommand(int argc, char *argv[], const CommandLineParser &parser)
     if (command) {
         CommandLineInterface interface(argc, argv);
         const int result = (interface.*command)();
+        interface.takePendingSignals();
         if (interface.removalFinished())
             return 0;
         return interface.canceledBySignal() ? int(Ombrix::PackageManagerCore::Canceled) : result;

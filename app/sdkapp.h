@@ -149,6 +149,12 @@ public:
     bool removalFinished() const { return m_removalFinished; }
     // True when a signal canceled the run before its commit point: the process exits with 3.
     bool canceledBySignal() const { return m_signalCanceller && m_signalCanceller->hasCanceledRun(); }
+    // Handles, and logs, the signals that came while no event loop ran.
+    void takePendingSignals()
+    {
+        if (m_signalCanceller)
+            m_signalCanceller->takePending();
+    }
     QString controlScript() const { return StartUp::controlScript(m_parser, m_core); }
 
 protected:

@@ -33,6 +33,8 @@ public:
     bool hasCanceledRun() const { return m_canceled; }
     // The core is about to go: later signals only wait for the end of the process.
     void detachCore();
+    // Handles the signals that came while no event loop ran.
+    void takePending() { readSignal(); }
 
 private:
     void readSignal();
