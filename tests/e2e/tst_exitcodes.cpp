@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -34,8 +35,8 @@ private:
     struct Case
     {
         enum Target { Shared, Fresh, NoTarget };
-        enum Served { NothingServed, Version10, Version11 };
-        enum Signal { NoSignal, CtrlCAtQuestion, TermAfterCommit };
+        enum Served { NothingServed, Version10, Version11, NoAnswer };
+        enum Signal { NoSignal, CtrlCAtQuestion, TermAfterCommit, TermWhileFetching, TermInWizard };
         Target target = Shared;
         Served served = NothingServed;
         Signal signal = NoSignal;
@@ -145,6 +146,16 @@ QHash<QString, tst_ExitCodes::Case> tst_ExitCodes::cases()
     ctrlC.signal = Case::CtrlCAtQuestion;
     ctrlC.outputHas = QStringLiteral("canceling; nothing was changed");
     add("`M remove com.example.tools`, Ctrl-C at the confirmation question", ctrlC);
+    Case wizard = none;
+    wizard.signal = Case::TermInWizard;
+    wizard.outputHas = QStringLiteral("canceling; nothing was changed");
+    add("`I --verbose` (the wizard), `SIGTERM` while it shows a page", wizard);
+    Case whileFetching;
+    whileFetching.served = Case::NoAnswer;
+    whileFetching.signal = Case::TermWhileFetching;
+    whileFetching.outputHas = QStringLiteral("canceling; nothing was changed");
+    add("`M check-updates --set-temp-repository URL`, `SIGTERM` while the repository does not answer",
+        whileFetching);
     Case afterCommit = fresh;
     afterCommit.signal = Case::TermAfterCommit;
     add("`M remove com.example.tools --confirm-command`, `SIGTERM` after the commit point", afterCommit);
@@ -277,6 +288,14 @@ tst_ExitCodes::Result tst_ExitCodes::run(const QStringList &command, const Case 
             output += process->readAll();
         process->write("\x03");
         process->waitForBytesWritten();
+    } else if (cell.signal == Case::TermWhileFetching || cell.signal == Case::TermInWizard) {
+        // The wizard says its language once its start-up is done (offscreen, as the tests run).
+        const QByteArray moment = cell.signal == Case::TermInWizard
+            ? QByteArray("Language:")
+            : QByteArray("Fetching latest update information");
+        while (!output.contains(moment) && process->waitForReadyRead(120000))
+            output += process->readAll();
+        ::kill(pid_t(process->processId()), SIGTERM);
     } else if (cell.signal == Case::TermAfterCommit) {
         const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
         if (writer < 0)
@@ -315,7 +334,11 @@ void tst_ExitCodes::guideTable()
     const Case cell = all.value(row);
 
     std::unique_ptr<HttpServer> server;
-    if (cell.served != Case::NothingServed) {
+    // A server that takes connections and never answers them: the fetch waits until canceled.
+    QTcpServer silent;
+    if (cell.served == Case::NoAnswer) {
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+    } else if (cell.served != Case::NothingServed) {
         server = std::make_unique<HttpServer>(m_product.path(cell.served == Case::Version10
                                                                  ? QStringLiteral("repository-1.0")
                                                                  : QStringLiteral("repository-1.1")));
@@ -335,6 +358,8 @@ void tst_ExitCodes::guideTable()
     for (QString &word : words) {
         if (word == QLatin1String("T"))
             word = target;
+        else if (word == QLatin1String("URL") && silent.isListening())
+            word = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
         else if (word == QLatin1String("URL"))
             word = server ? server->url() : word;
         else if (word.startsWith(QLatin1Char('\'')) && word.endsWith(QLatin1Char('\'')))
@@ -355,7 +380,7 @@ void tst_ExitCodes::guideTable()
 
     // What the row's result says happened to the target.
     const QString components = QString::fromLocal8Bit(readAll(target + QLatin1String("/components.xml")));
-    if (exitCode == 3 && program == QLatin1String("I"))
+    if (exitCode == 3 && program == QLatin1String("I") && cell.target == Case::Fresh)
         QVERIFY2(!QFileInfo::exists(target + QLatin1String("/ExampleNotesMaintenance")), "nothing installed");
     if (exitCode == 3 && maintenance) {
         QCOMPARE(entries(target), before);
@@ -384,11 +409,17 @@ void tst_ExitCodes::casesMatchTheGuide()
 
 // While the maintenance tool of one installation runs (held at its confirmation question), the tool
 // of a second installation of the same product waits for their shared metadata cache instead of
-// failing, and lists once the first one has ended.
+// failing, and checks for updates once the first one has ended; given no time to wait, it goes on
+// with a cache of its own.
 void tst_ExitCodes::cacheHeldByAnotherInstallation()
 {
     const QString second = freshInstallation(QStringLiteral("second"));
     QVERIFY(!second.isEmpty());
+    HttpServer server(m_product.path(QStringLiteral("repository-1.0")));
+    QVERIFY(server.isRunning());
+    const QStringList checkUpdates {second + QLatin1String("/ExampleNotesMaintenance"),
+                                    QStringLiteral("check-updates"), QStringLiteral("--set-temp-repository"),
+                                    server.url()};
     std::unique_ptr<QProcess> first(start({m_shared + QLatin1String("/ExampleNotesMaintenance"),
                                            QStringLiteral("remove"), QStringLiteral("com.example.tools")},
                                           true, QProcessEnvironment()));
@@ -397,9 +428,17 @@ void tst_ExitCodes::cacheHeldByAnotherInstallation()
         firstOutput += first->readAll();
     QVERIFY2(firstOutput.contains("Yes|No"), firstOutput.constData());
 
-    std::unique_ptr<QProcess> waiting(
-        start({second + QLatin1String("/ExampleNotesMaintenance"), QStringLiteral("list")}, false,
-              QProcessEnvironment()));
+    // Given no time to wait, a tool goes on at once with a cache of its own.
+    QProcessEnvironment noWait;
+    noWait.insert(QStringLiteral("OBX_CACHE_LOCK_WAIT"), QStringLiteral("0"));
+    std::unique_ptr<QProcess> impatient(start(checkUpdates, false, noWait));
+    QVERIFY(impatient->waitForFinished(120000));
+    const QByteArray impatientOutput = impatient->readAll();
+    QVERIFY2(impatient->exitCode() == 0 && impatientOutput.contains("cache of its own")
+                 && impatientOutput.contains("There are currently no updates available."),
+             impatientOutput.constData());
+
+    std::unique_ptr<QProcess> waiting(start(checkUpdates, false, QProcessEnvironment()));
     QByteArray waitingOutput;
     while (!waitingOutput.contains("Waiting for another") && waiting->waitForReadyRead(120000))
         waitingOutput += waiting->readAll();
@@ -411,7 +450,7 @@ void tst_ExitCodes::cacheHeldByAnotherInstallation()
     QCOMPARE(first->exitCode(), 3);
     QVERIFY(waiting->waitForFinished(120000));
     waitingOutput += waiting->readAll();
-    QVERIFY2(waiting->exitCode() == 0 && waitingOutput.contains("<package name=\"com.example.app\""),
+    QVERIFY2(waiting->exitCode() == 0 && waitingOutput.contains("There are currently no updates available."),
              waitingOutput.constData());
     QVERIFY2(!waitingOutput.contains("cache of its own"), waitingOutput.constData());
 }
