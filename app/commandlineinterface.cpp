@@ -17,6 +17,8 @@ CommandLineInterface::CommandLineInterface(int &argc, char *argv[])
 CommandLineInterface::~CommandLineInterface()
 {
     deleteCore();
+    // No event loop runs after the command: what a canceled download left for deletion goes now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool CommandLineInterface::initialize()

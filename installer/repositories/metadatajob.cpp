@@ -197,7 +197,7 @@ bool MetadataJob::resetCache(bool init)
     return success;
 }
 
-// Another process (another installation of the same product, or a second run of this one) holds the
+// Another process (the tool of another installation of the same product, or its installer) holds the
 // cache for as long as it runs: wait for it a while, saying so once, rather than fail at once.
 MetadataJob::CacheLock MetadataJob::waitForCacheLock(const QString &path)
 {
