@@ -7,6 +7,8 @@
 #include "loggingutils.h"
 #include "scriptengine.h"
 
+#include <QRegularExpression>
+
 CommandLineInterface::CommandLineInterface(int &argc, char *argv[])
     : SDKApp<QCoreApplication>(argc, argv)
 {
@@ -15,7 +17,9 @@ CommandLineInterface::CommandLineInterface(int &argc, char *argv[])
 
 CommandLineInterface::~CommandLineInterface()
 {
-    delete m_core;
+    deleteCore();
+    // No event loop runs after the command: what a canceled download left for deletion goes now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool CommandLineInterface::initialize()
@@ -88,6 +92,16 @@ bool CommandLineInterface::setTargetDir()
     return true;
 }
 
+// A query with an expression that cannot be compiled would match nothing and look like an empty
+// result: it is refused instead.
+QString CommandLineInterface::expressionError(const QString &pattern)
+{
+    const QRegularExpression expression(pattern);
+    if (expression.isValid())
+        return QString();
+    return tr("Invalid regular expression \"%1\": %2").arg(pattern, expression.errorString());
+}
+
 QHash<QString, QString> CommandLineInterface::parsePackageFilters(const QString &value)
 {
     QHash<QString, QString> filters;
@@ -137,6 +151,9 @@ int CommandLineInterface::listInstalledPackages()
     }
     if (m_core->isInstaller())
         return refuse(tr("Cannot list installed packages with installer."));
+    const QString invalid = expressionError(m_positionalArguments.value(0));
+    if (!invalid.isEmpty())
+        return refuse(invalid);
     m_core->setPackageManager();
     m_core->listInstalledPackages(m_positionalArguments.value(0));
     return 0;
@@ -151,6 +168,12 @@ int CommandLineInterface::searchAvailablePackages()
     const QHash<QString, QString> filters = m_parser.isSet(CommandLineOptions::scFilterPackagesLong)
         ? parsePackageFilters(m_parser.value(CommandLineOptions::scFilterPackagesLong))
         : QHash<QString, QString>();
+    const QStringList expressions = QStringList {m_positionalArguments.value(0)} + filters.values();
+    for (const QString &expression : expressions) {
+        const QString invalid = expressionError(expression);
+        if (!invalid.isEmpty())
+            return refuse(invalid);
+    }
     return m_core->listAvailablePackages(m_positionalArguments.value(0), filters) ? 0 : 1;
 }
 

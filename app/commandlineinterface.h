@@ -31,6 +31,8 @@ public:
 
     // The filter map of the option filter-packages; bad entries are skipped with a warning.
     static QHash<QString, QString> parsePackageFilters(const QString &value);
+    // Why the pattern is not a regular expression; empty when it is one.
+    static QString expressionError(const QString &pattern);
 
 private:
     bool initialize();

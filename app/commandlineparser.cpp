@@ -132,7 +132,11 @@ CommandLineParser::CommandLineParser()
     : d(std::make_unique<CommandLineParserPrivate>(this))
 {
     m_parser.setApplicationDescription(applicationDescription());
-    m_parser.addHelpOption();
+    m_help.setDescription(applicationDescription());
+    m_help.addOption(m_parser.addHelpOption());
+    // The parser's help option brings this one along; it has no option object of its own.
+    m_help.addOption(QCommandLineOption(
+        QStringLiteral("help-all"), HelpFormatter::qtText("Displays help including Qt specific options.")));
     addOptions();
     addHiddenOptions();
     d->addExtensionsOptions();
@@ -141,6 +145,17 @@ CommandLineParser::CommandLineParser()
 
 CommandLineParser::~CommandLineParser() = default;
 
+QString CommandLineParser::helpText(int width) const
+{
+    return m_help.text(QCoreApplication::arguments().value(0), width);
+}
+
+void CommandLineParser::addOption(const QCommandLineOption &option)
+{
+    if (m_parser.addOption(option))
+        m_help.addOption(option);
+}
+
 void CommandLineParser::addOptions()
 {
     const OptionContextFlags none;
@@ -148,7 +163,7 @@ void CommandLineParser::addOptions()
         if (flags)
             addOptionWithContext(option, flags);
         else
-            m_parser.addOption(option);
+            addOption(option);
     };
 
     add(option(names("v", "version"),
@@ -369,7 +384,7 @@ void CommandLineParser::addHiddenOptions()
     const auto hidden = [this](const char *name, const QString &valueName = QString()) {
         QCommandLineOption option(QLatin1String(name), QString(), valueName);
         option.setFlags(QCommandLineOption::HiddenFromHelp);
-        m_parser.addOption(option);
+        addOption(option);
     };
     hidden("cleanup-update", QStringLiteral("path"));
     hidden("cleanup-update-only", QStringLiteral("path"));
@@ -379,19 +394,20 @@ void CommandLineParser::addHiddenOptions()
 
 void CommandLineParser::addPositionalArguments()
 {
-    m_parser.addPositionalArgument(
-        QStringLiteral("Command"),
+    const auto add = [this](const QString &name, const QString &description, const QString &syntax) {
+        m_parser.addPositionalArgument(name, description, syntax);
+        m_help.addArgument(name, description, syntax);
+    };
+    add(QStringLiteral("Command"),
         QCoreApplication::translate("CommandLineParser",
                                     "Command to be run by installer. Note that this feature may be disabled "
                                     "by vendor."),
         QStringLiteral("command"));
-    m_parser.addPositionalArgument(
-        QStringLiteral("Args"),
+    add(QStringLiteral("Args"),
         QCoreApplication::translate("CommandLineParser",
                                     "Extra arguments for command, each separated by space."),
         QStringLiteral("<args>"));
-    m_parser.addPositionalArgument(
-        QStringLiteral("InstallerValue"),
+    add(QStringLiteral("InstallerValue"),
         QCoreApplication::translate("CommandLineParser",
                                     "Key-value pair to be set internally by the framework."),
         QStringLiteral("<key=value>"));
@@ -401,6 +417,7 @@ bool CommandLineParser::addOptionWithContext(const QCommandLineOption &option, O
 {
     if (!m_parser.addOption(option))
         return false;
+    m_help.addOption(option);
     const QStringList optionNames = option.names();
     for (const QString &name : optionNames)
         m_optionContextFlagsNameHash.insert(name, flags);

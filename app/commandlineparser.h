@@ -1,6 +1,8 @@
 #ifndef OMBRIX_COMMANDLINEPARSER_H
 #define OMBRIX_COMMANDLINEPARSER_H
 
+#include "helpformatter.h"
+
 #include <QCommandLineParser>
 #include <QFlags>
 #include <QHash>
@@ -76,7 +78,9 @@ public:
     QStringList positionalArguments() const { return m_parser.positionalArguments(); }
     QStringList optionNames() const { return m_parser.optionNames(); }
     QStringList unknownOptionNames() const { return m_parser.unknownOptionNames(); }
-    QString helpText() const { return m_parser.helpText(); }
+    // The help text wrapped to the terminal's width (80 columns when standard output is not one).
+    QString helpText() const { return helpText(HelpFormatter::terminalWidth()); }
+    QString helpText(int width) const;
     QString errorText() const { return m_parser.errorText(); }
     bool parse(const QStringList &arguments) { return m_parser.parse(arguments); }
 
@@ -84,6 +88,7 @@ private:
     Q_DISABLE_COPY(CommandLineParser)
     friend class CommandLineParserPrivate;
 
+    void addOption(const QCommandLineOption &option);
     void addOptions();
     void addHiddenOptions();
     void addPositionalArguments();
@@ -91,6 +96,7 @@ private:
     QVector<int> maskedValueStarts(const QStringList &args) const;
 
     QCommandLineParser m_parser;
+    HelpFormatter m_help;
     const std::unique_ptr<CommandLineParserPrivate> d;
     QHash<QString, OptionContextFlags> m_optionContextFlagsNameHash;
 };

@@ -156,10 +156,14 @@ int runCommand(int argc, char *argv[], const CommandLineParser &parser)
         if (!command && positionalIs(parser, entry.shortName, entry.longName))
             command = entry.command;
     }
+    // A signal before the commit point canceled the run, whatever the command made of that.
     if (command) {
         CommandLineInterface interface(argc, argv);
         const int result = (interface.*command)();
-        return interface.removalFinished() ? 0 : result;
+        interface.takePendingSignals();
+        if (interface.removalFinished())
+            return 0;
+        return interface.canceledBySignal() ? int(Ombrix::PackageManagerCore::Canceled) : result;
     }
     if (Ombrix::LoggingHandler::instance().isVerbose()) {
         const QStringList lines = VersionInfo::buildLines();
@@ -176,10 +180,26 @@ int runCommand(int argc, char *argv[], const CommandLineParser &parser)
         return 1;
     }
     OmbrixBase gui(argc, argv);
-    return gui.run();
+    const int result = gui.run();
+    return gui.canceledBySignal() ? int(Ombrix::PackageManagerCore::Canceled) : result;
 }
 
-int normalRoad(int argc, char *argv[], const CommandLineParser &parser)
+// The parser's message about an option given last without its value, empty when there is none.
+QString missingValueError(const CommandLineParser &parser, bool parsed)
+{
+    if (parsed)
+        return QString();
+    const QStringList unknown = parser.unknownOptionNames();
+    QString unknownText;
+    if (unknown.size() == 1)
+        unknownText = HelpFormatter::qtText("Unknown option '%1'.").arg(unknown.constFirst());
+    else if (unknown.size() > 1)
+        unknownText = HelpFormatter::qtText("Unknown options: %1.").arg(unknown.join(QLatin1String(", ")));
+    const QString error = parser.errorText();
+    return error == unknownText ? QString() : error;
+}
+
+int normalRoad(int argc, char *argv[], const CommandLineParser &parser, bool parsed)
 {
     try {
         applyVerbosity(parser);
@@ -188,6 +208,10 @@ int normalRoad(int argc, char *argv[], const CommandLineParser &parser)
             writeLine(stderr,
                       QCoreApplication::translate("main", "Unknown option: ")
                           + unknown.join(QLatin1String(", ")));
+        // Like an unknown option, a missing value is said and the run goes on without the option's value.
+        const QString missingValue = missingValueError(parser, parsed);
+        if (!missingValue.isEmpty())
+            writeLine(stderr, missingValue);
         if (parser.isSet(QStringLiteral("system-proxy")))
             QNetworkProxyFactory::setUseSystemConfiguration(true);
         else if (parser.isSet(QStringLiteral("no-proxy")))
@@ -214,12 +238,12 @@ int main(int argc, char *argv[])
 
     CommandLineParser parser;
     // Option errors are not fatal here: unknown options are listed and ignored on the normal road.
-    parser.parse(Ombrix::parseCommandLineArgs(argc, argv));
+    const bool parsed = parser.parse(Ombrix::parseCommandLineArgs(argc, argv));
 
     const QString error = inputError(parser);
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")) || !error.isEmpty())
         return helpRoad(argc, argv, parser, error);
     if (parser.isSet(QStringLiteral("start-server")))
         return StartServerRoad::run(argc, argv, parser);
-    return normalRoad(argc, argv, parser);
+    return normalRoad(argc, argv, parser, parsed);
 }

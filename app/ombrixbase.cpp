@@ -20,7 +20,7 @@ OmbrixBase::OmbrixBase(int &argc, char *argv[])
 
 OmbrixBase::~OmbrixBase()
 {
-    delete m_core;
+    deleteCore();
 }
 
 int OmbrixBase::run()
@@ -63,6 +63,9 @@ int OmbrixBase::runWizard()
     int result = controller.init();
     if (result != 0)
         return result;
+    // A signal taken by a loop of the start ended that loop only: the wizard never shows.
+    if (canceledBySignal())
+        return Ombrix::PackageManagerCore::Canceled;
     result = QCoreApplication::exec();
     if (result == 0 && !m_core->finishedWithSuccess())
         result = m_core->status() == Ombrix::PackageManagerCore::Canceled ? 3 : 1;

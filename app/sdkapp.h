@@ -159,9 +159,26 @@ public:
     // True after init() refused to start a maintenance tool that an interrupted removal of the
     // installation left alone: its message tells how to finish the removal.
     bool isLeftAlone() const { return !m_leftAloneNotice.isEmpty(); }
+    // True when a signal canceled the run before its commit point: the process exits with 3.
+    bool canceledBySignal() const { return m_signalCanceller && m_signalCanceller->hasCanceledRun(); }
+    // Handles, and logs, the signals that came while no event loop ran.
+    void takePendingSignals()
+    {
+        if (m_signalCanceller)
+            m_signalCanceller->takePending();
+    }
     QString controlScript() const { return StartUp::controlScript(m_parser, m_core); }
 
 protected:
+    // For the subclass's destructor: a signal that comes while the core goes no longer reaches it.
+    void deleteCore()
+    {
+        if (m_signalCanceller)
+            m_signalCanceller->detachCore();
+        delete m_core;
+        m_core = nullptr;
+    }
+
     Ombrix::PackageManagerCore *m_core = nullptr;
     CommandLineParser m_parser;
 

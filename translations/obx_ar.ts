@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>وسيطة المكوّنات مفقودة.</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>تعبير نمطي غير صالح &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>Chybí argument se součástmi.</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>Neplatný regulární výraz &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>Das Argument mit den Komponenten fehlt.</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>Ungültiger regulärer Ausdruck &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

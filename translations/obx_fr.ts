@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>L&apos;argument des composants est manquant.</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>Expression régulière non valide &quot;%1&quot; : %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

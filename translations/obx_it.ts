@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>Argomento dei componenti mancante.</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>Espressione regolare non valida &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

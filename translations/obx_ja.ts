@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>コンポーネントの引数がありません。</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>無効な正規表現 &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

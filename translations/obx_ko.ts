@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>구성 요소 인수가 없습니다.</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>잘못된 정규 표현식 &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>Het argument met componenten ontbreekt.</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>Ongeldige reguliere expressie &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

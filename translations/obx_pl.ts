@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>Brak argumentu ze składnikami.</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>Nieprawidłowe wyrażenie regularne &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>Falta o argumento de componentes.</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>Expressão regular inválida &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>Не указан аргумент с компонентами.</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>Недопустимое регулярное выражение &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

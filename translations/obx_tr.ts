@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>Bileşenler bağımsız değişkeni eksik.</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>Geçersiz düzenli ifade &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

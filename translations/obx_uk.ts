@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>Бракує аргументу з компонентами.</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>Неприпустимий регулярний вираз &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>缺少组件参数。</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>无效的正则表达式 &quot;%1&quot;：%2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

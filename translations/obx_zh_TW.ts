@@ -95,6 +95,10 @@
         <source>Missing components argument.</source>
         <translation>缺少元件引數。</translation>
     </message>
+    <message>
+        <source>Invalid regular expression &quot;%1&quot;: %2</source>
+        <translation>無效的正規表示式 &quot;%1&quot;：%2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>

@@ -106,6 +106,7 @@ bool LockFile::lock()
     if (m_locked)
         return true;
     m_errorString.clear();
+    m_heldElsewhere = false;
 
     if (!openOwnFile()) {
         const int error = errno;
@@ -113,8 +114,10 @@ bool LockFile::lock()
             return failLocking(CreateFailed, error);
     }
 
-    if (Ombrix::SystemCalls::flock(&m_file, LOCK_EX | LOCK_NB) != 0)
+    if (Ombrix::SystemCalls::flock(&m_file, LOCK_EX | LOCK_NB) != 0) {
+        m_heldElsewhere = errno == EWOULDBLOCK;
         return failLocking(ObtainFailed, errno);
+    }
 
     // Only the holder may touch the contents: replace them with this process's id.
     const QByteArray pid = QByteArray::number(qint64(::getpid()));

@@ -28,6 +28,8 @@ public:
     bool unlock();
 
     QString errorString() const { return m_errorString; }
+    // True when the last lock() failed only because another process holds the lock.
+    bool isHeldElsewhere() const { return m_heldElsewhere; }
 
 private:
     Q_DISABLE_COPY(LockFile)
@@ -46,6 +48,7 @@ private:
     const QString m_fileName;
     QFile m_file;
     bool m_locked = false;
+    bool m_heldElsewhere = false;
 };
 
 } // namespace ZelUpdater

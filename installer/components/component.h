@@ -209,6 +209,8 @@ public:
     void loadXMLExtractOperations();
     void loadXMLOperations();
     bool operationsCreatedSuccessfully() const;
+    // Why the operations were not created successfully; empty while they were.
+    QString operationsError() const;
     bool autoCreateOperations() const;
 
     Q_INVOKABLE void registerPathForUninstallation(const QString &path, bool wipe = false);

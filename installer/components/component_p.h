@@ -48,6 +48,7 @@ public:
     bool m_operationsCreated = false;
     bool m_autoCreateOperations = true;
     bool m_operationsCreatedSuccessfully = true;
+    QString m_operationsError; // why they were not, as the user was told
     bool m_updateIsAvailable = false;
     bool m_treeNameMoveChildren = false;
 

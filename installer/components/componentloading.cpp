@@ -629,12 +629,14 @@ Operation *Component::createOperation(const QString &operationName, const QStrin
     Operation *operation = ZelUpdater::UpdateOperationFactory::instance().create(
         operationName, host ? host->operationHost() : nullptr);
     if (!operation) {
+        const QString error = tr("Error: Operation %1 does not exist.").arg(operationName);
         const QMessageBox::StandardButton answer = MessageBoxHandler::critical(
             MessageBoxHandler::currentBestSuitParent(), QStringLiteral("OperationDoesNotExistError"),
-            tr("Error"), tr("Error: Operation %1 does not exist.").arg(operationName),
-            QMessageBox::Abort | QMessageBox::Ignore, QMessageBox::Abort);
-        if (answer == QMessageBox::Abort)
+            tr("Error"), error, QMessageBox::Abort | QMessageBox::Ignore, QMessageBox::Abort);
+        if (answer == QMessageBox::Abort) {
             d->m_operationsCreatedSuccessfully = false;
+            d->m_operationsError = error;
+        }
         return nullptr;
     }
     if (operation->name() == QLatin1String("Delete"))
@@ -765,6 +767,11 @@ void Component::loadXMLOperations()
 bool Component::operationsCreatedSuccessfully() const
 {
     return d->m_operationsCreatedSuccessfully;
+}
+
+QString Component::operationsError() const
+{
+    return d->m_operationsError;
 }
 
 bool Component::autoCreateOperations() const

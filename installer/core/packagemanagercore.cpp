@@ -310,6 +310,22 @@ void PackageManagerCore::interrupt()
     emit installationInterrupted();
 }
 
+PackageManagerCore::RoadPhase PackageManagerCore::roadPhase() const
+{
+    return d_func()->m_roadPhase;
+}
+
+void PackageManagerCore::cancelRun()
+{
+    d_func()->m_runCanceled = true;
+    interrupt();
+}
+
+bool PackageManagerCore::isRunCanceled() const
+{
+    return d_func()->m_runCanceled;
+}
+
 // Roads
 
 bool PackageManagerCore::runInstaller()
@@ -391,6 +407,9 @@ void PackageManagerCore::writeMaintenanceTool()
         d->writeMaintenanceTool(d->storedOperations() + d->m_performedOperationsCurrentSession);
         d->m_needToWriteMaintenanceTool = false;
     } catch (const Error &error) {
+        // Canceled before its commit point: nothing was written, and the road is taken back.
+        if (d->m_status == Canceled)
+            return;
         // A run whose maintenance tool or record could not be written did not succeed.
         d->setStatus(Failure, error.messageText());
         qCritical() << "Error writing Maintenance Tool: " << error.messageText();

@@ -140,6 +140,16 @@ public:
     bool finishedWithSuccess() const;
     void reset();
 
+    // Where the road of the run is. Until its commit point a cancel takes the road back; from the
+    // commit point on (for a removal of everything: from its start, as it cannot be taken back) the
+    // road runs to its end.
+    enum class RoadPhase { None, Running, Committed, Ended };
+    RoadPhase roadPhase() const;
+    // Cancels the whole run, as a signal asks: a road before its commit point is interrupted and
+    // rolled back, no road starts any more and console questions get no answer. Main thread.
+    void cancelRun();
+    bool isRunCanceled() const;
+
     // Values and variables
     Q_INVOKABLE QString value(const QString &key, const QString &defaultValue = QString(),
                               int format = 0) const override;
@@ -434,6 +444,8 @@ signals:
     void componentsRecalculated();
     void installationStarted();
     void installationInterrupted();
+    // Every road's last signal, after its own finished signal.
+    void roadEnded();
     void installationFinished();
     void updateFinished();
     void uninstallationStarted();
@@ -460,6 +472,8 @@ private:
     friend class PackageManagerCorePrivate;
 
     void logOperationsSanityCheck();
+    // Waits, running the events, until standard input can be read; false when the run was canceled.
+    bool waitForConsoleInput() const;
     void setUpCore(const QHash<QString, QString> &params, const QString &socketName, const QString &key,
                    Protocol::Mode mode, bool commandLineInstance);
     void showWriteError(const QString &text);

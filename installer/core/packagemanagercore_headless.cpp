@@ -11,16 +11,15 @@
 #include <QMap>
 
 #include <algorithm>
-#include <iostream>
 
 namespace Ombrix {
 
 namespace {
 
-// An empty answer after the console input ended: no further line can come.
+// No answer: the console input ended, or the run was canceled while it waited.
 bool consoleInputEnded(const QString &answer)
 {
-    return answer.isEmpty() && (std::cin.eof() || std::cin.fail());
+    return answer.isNull();
 }
 
 } // namespace
@@ -32,27 +31,47 @@ bool PackageManagerCorePrivate::calculateComponentsAndRun()
         qCDebug(lcInstallerInstallLog()) << "Installation canceled.";
         return false;
     }
-    if (!calculated || !acceptLicenseAgreements())
+    // A command that does not run its road never ends as a success: declined by the user it is
+    // canceled, stopped by a check it failed.
+    if (!calculated) {
+        failUnlessStatusSays(m_error);
         return false;
+    }
+    if (!acceptLicenseAgreements()) {
+        q_ptr->setCanceled();
+        return false;
+    }
     try {
         loadComponentScripts(installerCalculator()->resolvedComponents(), true);
     } catch (const Error &error) {
-        qCWarning(lcInstallerInstallLog()).noquote() << error.messageText();
+        failUnlessStatusSays(error.messageText());
         return false;
     }
     qCDebug(lcInstallerInstallLog()).noquote() << componentResolveReasonsText();
 
     QString spaceMessage;
     const bool spaceOk = q_ptr->checkAvailableSpace(spaceMessage);
+    if (!spaceOk) {
+        failUnlessStatusSays(spaceMessage);
+        return false;
+    }
     qCDebug(lcInstallerInstallLog()).noquote() << spaceMessage;
-    if (spaceOk && (m_autoConfirmCommand || askUserConfirmCommand())) {
+    if (m_autoConfirmCommand || askUserConfirmCommand()) {
         if (!q_ptr->run())
             return false;
         q_ptr->writeMaintenanceTool();
         return m_status != PackageManagerCore::Failure;
     }
     qCDebug(lcInstallerInstallLog()) << "Installation aborted.";
+    q_ptr->setCanceled();
     return false;
+}
+
+// Ends the command as failed with the reason, logged once, unless a cancel or failure was set already.
+void PackageManagerCorePrivate::failUnlessStatusSays(const QString &reason)
+{
+    if (!statusCanceledOrFailed())
+        setStatus(PackageManagerCore::Failure, reason);
 }
 
 bool PackageManagerCorePrivate::acceptLicenseAgreements() const

@@ -227,7 +227,8 @@ void PackageManagerCorePrivate::writeMaintenanceTool(QList<Operation *> operatio
             RoadCommit::recover(maintenanceToolName(), files);
         else
             discardUnfinishedFiles(files, existedBefore);
-        setStatus(PackageManagerCore::Failure);
+        if (m_status != PackageManagerCore::Canceled)
+            setStatus(PackageManagerCore::Failure);
         m_needToWriteMaintenanceTool = false;
         throw Error(error.messageText());
     }
@@ -349,6 +350,12 @@ void PackageManagerCorePrivate::writeMaintenanceToolFiles(QList<Operation *> ope
     // Once committed, what the road journaled is the installation's own.
     if (!isInstaller())
         commit.removeFile(InstallMark::roadJournalName(toolPath));
+    // The last moment a cancel takes a road back: once the journal is down the road runs to its end.
+    if (m_roadPhase == PackageManagerCore::RoadPhase::Running) {
+        if (m_status == PackageManagerCore::Canceled)
+            throw Error(tr("Installation canceled by user"));
+        m_roadPhase = PackageManagerCore::RoadPhase::Committed;
+    }
     commit.commit();
     // Written: the end of the run has nothing left to write, and may have no rights to.
     m_localPackageHub->setStagedCommitted();

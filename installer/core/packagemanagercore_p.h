@@ -158,6 +158,8 @@ public:
     bool runOfflineGenerator();
     void offlineGenerationBody(OfflineGenerator &generator);
     bool calculateComponentsAndRun();
+    void failUnlessStatusSays(const QString &reason);
+    Error uncreatedOperationsError(Component *component);
     void resolvedComponents(QList<ResolvedComponent> *toUninstall, QList<ResolvedComponent> *toInstall) const;
     QString componentResolveReasonsText() const;
     void writeMaintenanceTool(QList<Operation *> operations);
@@ -179,6 +181,7 @@ public:
         bool rollBack = true; // a failure undoes this run's operations
         bool warnOnFailure = false; // the failure's message is also logged as a warning
         bool keepsErrorWhenCanceled = false; // error() tells the cancel's message too
+        bool committedAtStart = false; // nothing of it can be taken back once it began
     };
     bool runRoad(const Road &road, const std::function<void()> &body,
                  const std::function<void()> &cleanup = {});
@@ -196,6 +199,8 @@ public:
     static bool componentsRequireRights(const QList<Component *> &components);
     ScopedAdminRights *m_roadRights = nullptr;
     bool m_roadErrorShown = false;
+    PackageManagerCore::RoadPhase m_roadPhase = PackageManagerCore::RoadPhase::None;
+    bool m_runCanceled = false;
 
     // Installation road (packagemanagercore_install.cpp)
     void installationBody();

@@ -17,12 +17,15 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QtConcurrent>
 
-#include <iostream>
-#include <string>
+#include <cerrno>
+
+#include <poll.h>
+#include <unistd.h>
 
 namespace Ombrix {
 
@@ -137,15 +140,44 @@ QString PackageManagerCore::readConsoleLine(const QString &title, qint64 maxlen)
     if (!title.isEmpty())
         qDebug().noquote() << title;
 
-    std::string line;
-    if (!std::getline(std::cin, line))
-        return QString(); // end of input: nothing more will come
-    QString text = QString::fromLocal8Bit(line.c_str(), int(line.size()));
-    if (text.endsWith(QLatin1Char('\r')))
-        text.chop(1);
+    // Read byte by byte, unbuffered: what follows the line stays for the next question, and the
+    // wait for input runs the events, so that a signal can cancel the question.
+    QByteArray line;
+    forever {
+        if (isRunCanceled() || !waitForConsoleInput())
+            return QString();
+        char byte = 0;
+        const ssize_t count = ::read(STDIN_FILENO, &byte, 1);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (count <= 0) {
+            if (line.isEmpty())
+                return QString(); // end of input: nothing more will come
+            break;
+        }
+        if (byte == '\n')
+            break;
+        line.append(byte);
+    }
+    if (line.endsWith('\r'))
+        line.chop(1);
+    QString text = QString::fromLocal8Bit(line);
     if (maxlen > 0 && text.size() > maxlen)
         text.truncate(int(maxlen));
-    return text;
+    return text.isNull() ? QString(QLatin1String("")) : text;
+}
+
+bool PackageManagerCore::waitForConsoleInput() const
+{
+    pollfd input {STDIN_FILENO, POLLIN, 0};
+    if (::poll(&input, 1, 0) != 0)
+        return true;
+    QEventLoop loop;
+    QSocketNotifier notifier(STDIN_FILENO, QSocketNotifier::Read);
+    connect(&notifier, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    connect(this, &PackageManagerCore::installationInterrupted, &loop, &QEventLoop::quit);
+    loop.exec();
+    return !isRunCanceled();
 }
 
 bool PackageManagerCore::isFileExtensionRegistered(const QString &extension) const

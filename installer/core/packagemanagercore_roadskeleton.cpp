@@ -18,6 +18,11 @@ namespace Ombrix {
 bool PackageManagerCorePrivate::runRoad(const Road &road, const std::function<void()> &body,
                                         const std::function<void()> &cleanup)
 {
+    // A run canceled before its road began never starts one.
+    if (m_runCanceled) {
+        setStatus(PackageManagerCore::Canceled);
+        return false;
+    }
     ProgressCoordinator *coordinator = ProgressCoordinator::instance();
     ScopedAdminRights rights(q_ptr);
     m_roadRights = &rights;
@@ -29,6 +34,8 @@ bool PackageManagerCorePrivate::runRoad(const Road &road, const std::function<vo
         emit(this->*road.started)();
     try {
         setStatus(PackageManagerCore::Running);
+        m_roadPhase = road.committedAtStart ? PackageManagerCore::RoadPhase::Committed
+                                            : PackageManagerCore::RoadPhase::Running;
         if (!road.announceFirst)
             emit(this->*road.started)();
         if (road.reserveProgress)
@@ -51,7 +58,9 @@ bool PackageManagerCorePrivate::runRoad(const Road &road, const std::function<vo
     m_roadRights = nullptr;
     coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n')
                                                + tr(succeeded ? road.finishedText : road.abortedText));
+    m_roadPhase = PackageManagerCore::RoadPhase::Ended;
     emit(this->*road.finished)();
+    emit q_ptr->roadEnded();
     return succeeded;
 }
 
@@ -99,6 +108,9 @@ void PackageManagerCorePrivate::commitRoad()
         m_roadErrorShown = true;
         throw Error(m_error);
     }
+    // Canceled before the commit point: the tool was not written, the road is taken back.
+    if (m_status == PackageManagerCore::Canceled)
+        throw Error(tr("Installation canceled by user"));
 }
 
 void PackageManagerCorePrivate::fillProgress()

@@ -77,6 +77,7 @@ bool PackageManagerCorePrivate::runUninstaller()
     road.reserveProgress = false;
     road.rollBack = false;
     road.warnOnFailure = true;
+    road.committedAtStart = true;
     return runRoad(road, [this] { uninstallationBody(); });
 }
 
@@ -286,6 +287,7 @@ PackageManagerCore::Status PackageManagerCore::removeInstallationSilently()
         return Success;
     }
     qCDebug(lcInstallerInstallLog()) << "Uninstallation aborted.";
+    setCanceled();
     return status();
 }
 

@@ -74,7 +74,7 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
     for (Component *component : components) {
         const QList<Operation *> operations = component->operations(Operation::Unpack);
         if (!component->operationsCreatedSuccessfully())
-            q_ptr->setCanceled();
+            throw uncreatedOperationsError(component);
         for (Operation *operation : operations) {
             if (statusCanceledOrFailed())
                 throw Error(tr("Installation canceled by user"));
@@ -159,6 +159,14 @@ QString PackageManagerCorePrivate::settleUnpackResults(const QHash<Operation *, 
     return error;
 }
 
+// A script asked for an operation that does not exist and the user chose to abort: the run failed,
+// and the user has been told why.
+Error PackageManagerCorePrivate::uncreatedOperationsError(Component *component)
+{
+    m_roadErrorShown = true;
+    return Error(component->operationsError());
+}
+
 // The pipeline of an online installation: while the archives of the next components download, the
 // components whose archives are in are unpacked on the pool, each operation backed up right before
 // it is performed. Operations are created only once their component's archives are in, as their
@@ -184,13 +192,14 @@ void PackageManagerCorePrivate::unpackComponentsWhileDownloading(const QList<Com
 
     // In the order the archives come in: the unpacking runs concurrently in any order.
     QList<Component *> pending = components;
+    Component *uncreated = nullptr;
     while (!pending.isEmpty() && !statusCanceledOrFailed()) {
         Component *component = nextComponentWithArchives(&pending);
         if (!component)
             break;
         const QList<Operation *> operations = component->operations(Operation::Unpack);
         if (!component->operationsCreatedSuccessfully()) {
-            q_ptr->setCanceled();
+            uncreated = component;
             break;
         }
         for (Operation *operation : operations) {
@@ -206,6 +215,8 @@ void PackageManagerCorePrivate::unpackComponentsWhileDownloading(const QList<Com
     rights.release();
     if (!error.isEmpty())
         throw Error(error);
+    if (uncreated)
+        throw uncreatedOperationsError(uncreated);
     finishArchiveDownloads(downloads);
     if (statusCanceledOrFailed())
         throw Error(tr("Installation canceled by user"));
@@ -282,7 +293,7 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
     const int firstRecordedHere = m_performedOperationsCurrentSession.size();
     const QList<Operation *> operations = component->operations(Operation::Install);
     if (!component->operationsCreatedSuccessfully())
-        q_ptr->setCanceled();
+        throw uncreatedOperationsError(component);
 
     ProgressCoordinator *coordinator = ProgressCoordinator::instance();
     const bool showProgress = !operations.isEmpty()

@@ -3,6 +3,7 @@
 #include "globals.h"
 #include "packagemanagercore.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -70,31 +71,71 @@ SignalCanceller::~SignalCanceller()
     signalPipe[0] = signalPipe[1] = -1;
 }
 
+void SignalCanceller::detachCore()
+{
+    m_core = nullptr;
+}
+
 void SignalCanceller::readSignal()
 {
     unsigned char byte = 0;
-    while (::read(signalPipe[0], &byte, 1) == 1) {
-        const int signalNumber = byte;
-        if (m_received != 0) {
-            qCWarning(lcInstallerInstallLog).noquote()
-                << QStringLiteral("Received %1 again; the cancellation runs to its end.")
-                       .arg(QString::fromLocal8Bit(::strsignal(signalNumber)));
-            continue;
-        }
-        if (m_core->status() != PackageManagerCore::Running) {
-            // Nothing runs that a cancel could take back: the signal ends the process as it would
-            // without this object.
-            for (int i = 0; i < 3; ++i)
-                ::sigaction(CancelSignals[i], &previousActions[i], nullptr);
-            ::raise(signalNumber);
-            return;
-        }
+    while (::read(signalPipe[0], &byte, 1) == 1)
+        handleSignal(byte);
+}
+
+void SignalCanceller::handleSignal(int signalNumber)
+{
+    const QString name = QString::fromLocal8Bit(::strsignal(signalNumber));
+    if (m_received == 0)
         m_received = signalNumber;
+    if (m_canceled) {
         qCWarning(lcInstallerInstallLog).noquote()
-            << QStringLiteral("Received %1; canceling.")
-                   .arg(QString::fromLocal8Bit(::strsignal(signalNumber)));
-        m_core->interrupt();
+            << QStringLiteral("Received %1 again; the cancellation runs to its end.").arg(name);
+        return;
     }
+    const PackageManagerCore::RoadPhase phase
+        = m_core ? m_core->roadPhase() : PackageManagerCore::RoadPhase::Ended;
+    const bool graphical = m_core && !m_core->isCommandLineInstance();
+    switch (phase) {
+    case PackageManagerCore::RoadPhase::None:
+    case PackageManagerCore::RoadPhase::Running:
+        m_canceled = true;
+        qCWarning(lcInstallerInstallLog).noquote()
+            << (phase == PackageManagerCore::RoadPhase::Running
+                    ? QStringLiteral("Received %1 before the commit point: canceling; the changes of this "
+                                     "run are rolled back.")
+                    : QStringLiteral("Received %1: canceling; nothing was changed."))
+                   .arg(name);
+        m_core->cancelRun();
+        if (graphical && phase == PackageManagerCore::RoadPhase::None)
+            QCoreApplication::exit(3);
+        else if (graphical)
+            quitAfterRoad();
+        return;
+    case PackageManagerCore::RoadPhase::Committed:
+        qCWarning(lcInstallerInstallLog).noquote()
+            << QStringLiteral("Received %1 after the commit point: the run goes on to its end.").arg(name);
+        if (graphical)
+            quitAfterRoad();
+        return;
+    case PackageManagerCore::RoadPhase::Ended:
+        qCWarning(lcInstallerInstallLog).noquote()
+            << QStringLiteral("Received %1 after the run ended: it exits with the run's status.").arg(name);
+        // The graphical run turns the road's status into its exit code once its loop ends.
+        if (graphical)
+            QCoreApplication::exit(0);
+        return;
+    }
+}
+
+void SignalCanceller::quitAfterRoad()
+{
+    if (m_quitAfterRoad)
+        return;
+    m_quitAfterRoad = true;
+    connect(
+        m_core, &PackageManagerCore::roadEnded, this, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
 }
 
 } // namespace Ombrix

@@ -3,6 +3,7 @@
 #include "downloadfiletask.h"
 #include "fileutils.h"
 #include "globals.h"
+#include "lockfile.h"
 #include "metadatatasks.h"
 #include "packagemanagerproxyfactory.h"
 #include "repositorycategory.h"
@@ -13,9 +14,12 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentFilter>
 
@@ -60,6 +64,15 @@ int chunkSizeFromEnvironment()
     bool ok = false;
     const int size = QString::fromLocal8Bit(value).toInt(&ok, 10);
     return ok && size > 0 ? size : 1000;
+}
+
+// How long a start waits for another process to release the metadata cache: OBX_CACHE_LOCK_WAIT
+// seconds (default 60).
+int cacheLockWaitFromEnvironment()
+{
+    bool ok = false;
+    const int seconds = QString::fromLocal8Bit(qgetenv("OBX_CACHE_LOCK_WAIT")).toInt(&ok, 10);
+    return (ok && seconds >= 0 ? seconds : 60) * 1000;
 }
 
 template<typename Watcher>
@@ -171,12 +184,60 @@ bool MetadataJob::resetCache(bool init)
     m_cache.setPath(settings.localCachePath);
     if (!init)
         return true;
+    const CacheLock lock = waitForCacheLock(settings.localCachePath);
+    if (lock == CacheLock::Canceled)
+        return false;
+    if (lock == CacheLock::HeldElsewhere)
+        usePrivateCache(settings.localCachePath);
     const bool success = m_cache.initialize();
     if (success) {
         qCDebug(lcInstallerInstallLog) << "Using metadata cache from" << m_cache.path();
         qCDebug(lcInstallerInstallLog) << "Found" << m_cache.items().count() << "cached items.";
     }
     return success;
+}
+
+// Another process (the tool of another installation of the same product, or its installer) holds the
+// cache for as long as it runs: wait for it a while, saying so once, rather than fail at once.
+MetadataJob::CacheLock MetadataJob::waitForCacheLock(const QString &path)
+{
+    ZelUpdater::LockFile probe(path + QLatin1String("/cache.lock"));
+    if (!QDir().mkpath(path) || probe.lock() || !probe.isHeldElsewhere())
+        return CacheLock::Free; // taken and let go again, or an error that initializing reports
+    qCWarning(lcInstallerInstallLog).noquote()
+        << QStringLiteral("Waiting for another installer or maintenance tool to release the metadata cache "
+                          "in \"%1\"...")
+               .arg(QDir::toNativeSeparators(path));
+    bool canceled = false;
+    const QMetaObject::Connection cancel
+        = connect(this, &Job::finished, this, [&canceled] { canceled = true; });
+    QElapsedTimer waited;
+    waited.start();
+    const int limit = cacheLockWaitFromEnvironment();
+    bool held = true;
+    while (!canceled && held && waited.elapsed() < limit) {
+        QEventLoop loop;
+        QTimer::singleShot(200, &loop, &QEventLoop::quit);
+        connect(this, &Job::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        held = !probe.lock() && probe.isHeldElsewhere();
+    }
+    disconnect(cancel);
+    if (canceled)
+        return CacheLock::Canceled;
+    return held ? CacheLock::HeldElsewhere : CacheLock::Free;
+}
+
+// The shared cache stayed in use: this run fetches into a cache of its own, gone when the job goes.
+void MetadataJob::usePrivateCache(const QString &sharedPath)
+{
+    m_privateCacheDirectory = std::make_unique<QTemporaryDir>();
+    if (!m_privateCacheDirectory->isValid())
+        return; // initializing fails on the shared cache and says why
+    qCWarning(lcInstallerInstallLog).noquote()
+        << QStringLiteral("The metadata cache in \"%1\" is still in use; this run uses a cache of its own.")
+               .arg(QDir::toNativeSeparators(sharedPath));
+    m_cache.setPath(m_privateCacheDirectory->path());
 }
 
 void MetadataJob::resetCacheRepositories()
@@ -284,6 +345,8 @@ void MetadataJob::doStart()
     }
     m_settings = m_host->repositorySettings();
     if (!m_cache.isValid() && !resetCache(true)) {
+        if (error() == Canceled)
+            return; // canceled while waiting for the cache: finished already
         finishWithError(CacheFailed, m_cache.errorString());
         return;
     }

@@ -13,6 +13,9 @@
 #include <QFutureWatcher>
 #include <QHash>
 #include <QSet>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace Ombrix {
 
@@ -32,8 +35,9 @@ class UnzipArchiveTask;
 // repositories (archive files) into temporary directories, tests each one as a repository and
 // fetches the good ones like any other. Runs on its owner's thread; downloads, unpacking and the
 // cache update run on the global pool. Owns its fetched sets, tasks and temporary directories; the
-// sets metadata() returns belong to the cache. Ends with 0, 1 (canceled), DownloadFailed,
-// ExtractionFailed or CacheFailed and a text; never shows a dialog for an error.
+// sets metadata() returns belong to the cache. A cache that another process holds is waited for (a
+// while, see waitForCacheLock) and then replaced by a private one for the run. Ends with 0, 1 (canceled),
+// DownloadFailed, ExtractionFailed or CacheFailed and a text; never shows a dialog for an error.
 class MetadataJob : public Job
 {
     Q_OBJECT
@@ -78,6 +82,9 @@ private slots:
     void repositoryTestFinished(Job *test);
 
 private:
+    enum class CacheLock { Free, HeldElsewhere, Canceled };
+    CacheLock waitForCacheLock(const QString &path);
+    void usePrivateCache(const QString &sharedPath);
     QSet<Repository> repositories();
     UpdatesXmlStatus findCachedUpdatesFile(const Repository &repository, const QString &url);
     UpdatesXmlStatus refreshCacheItem(const FileTaskResult &result, const QByteArray &checksum,
@@ -132,6 +139,8 @@ private:
     bool m_repositoriesFetched = false;
     QSet<Repository> m_fetchedCategoryRepositories;
     QHash<QString, Metadata *> m_fetchedMetadata;
+    // Outlives the cache, which writes its index there when it goes.
+    std::unique_ptr<QTemporaryDir> m_privateCacheDirectory;
     MetadataCache m_cache;
     int m_restarts = 0;
     bool m_restarting = false;

@@ -9,6 +9,8 @@ class tst_CommandLineParser : public QObject
 
 private slots:
     void helpText();
+    void helpWrapping_data();
+    void helpWrapping();
     void parsing_data();
     void parsing();
     void contextFlags_data();
@@ -22,7 +24,7 @@ private slots:
 void tst_CommandLineParser::helpText()
 {
     CommandLineParser parser;
-    QString help = parser.helpText();
+    QString help = parser.helpText(); // standard output is not a terminal here: 80 columns
     // The usage line names the running program.
     help.replace(QCoreApplication::arguments().constFirst(), QStringLiteral("ombrixbase"));
     QFile golden(QFINDTESTDATA("data/help.txt"));
@@ -33,6 +35,31 @@ void tst_CommandLineParser::helpText()
     // The options follow the table's order.
     QVERIFY(help.indexOf(QLatin1String("--version")) < help.indexOf(QLatin1String("--verbose")));
     QVERIFY(help.indexOf(QLatin1String("--start-client")) < help.indexOf(QLatin1String("--tandrel-port")));
+}
+
+void tst_CommandLineParser::helpWrapping_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow terminal") << 50;
+    QTest::newRow("default") << 80;
+    QTest::newRow("wide terminal") << 160;
+}
+
+// Wrapped to any width, the help keeps every word whole and in order, and no line is longer than the
+// width unless a single word (a name and its value) is.
+void tst_CommandLineParser::helpWrapping()
+{
+    QFETCH(int, width);
+    CommandLineParser parser;
+    const QString help = parser.helpText(width);
+    const QStringList lines = help.split(QLatin1Char('\n'));
+    for (const QString &line : lines.mid(1)) { // the usage line names the program's whole path
+        QVERIFY2(line.size() <= width || !line.trimmed().contains(QLatin1Char(' ')), qPrintable(line));
+    }
+    const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList words = help.split(blanks, Qt::SkipEmptyParts);
+    QCOMPARE(words, parser.helpText(1000).split(blanks, Qt::SkipEmptyParts));
+    QVERIFY(words.join(QLatin1Char(' ')).contains(QLatin1String("[CLI] Set installation root directory.")));
 }
 
 void tst_CommandLineParser::parsing_data()
