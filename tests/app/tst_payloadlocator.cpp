@@ -87,7 +87,10 @@ void tst_PayloadLocator::discovery_data()
         << tool << QList<FixtureFile> {dataFile(QStringLiteral("other.dat"), 0646)} << 1 << missing;
     QTest::newRow("backup installer data never chosen")
         << tool << QList<FixtureFile> {dataFile(QStringLiteral("backupinstaller.dat"))} << 1 << missing;
-    QTest::newRow("no data file") << tool << QList<FixtureFile>() << 1 << missing;
+    // A maintenance tool alone in its directory is what an interrupted removal leaves.
+    QTest::newRow("no data file, alone")
+        << tool << QList<FixtureFile>() << 1
+        << QStringLiteral("was interrupted and left only its maintenance tool");
 }
 
 void tst_PayloadLocator::discovery()
