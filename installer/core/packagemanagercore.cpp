@@ -386,9 +386,10 @@ void PackageManagerCore::writeMaintenanceTool()
         d->writeMaintenanceTool(d->storedOperations() + d->m_performedOperationsCurrentSession);
         d->m_needToWriteMaintenanceTool = false;
     } catch (const Error &error) {
-        // A run whose maintenance tool or record could not be written did not succeed.
+        // A run whose maintenance tool or record could not be written did not succeed. The line with
+        // what failed comes first: the status and the box then say nothing new.
+        qCritical().noquote() << QLatin1String("Error writing Maintenance Tool: ") + error.messageText();
         d->setStatus(Failure, error.messageText());
-        qCritical() << "Error writing Maintenance Tool: " << error.messageText();
         showWriteError(error.messageText());
     }
 }

@@ -316,7 +316,12 @@ void HttpDownloader::httpDone(bool error)
             return;
         }
     }
-    const QString message = p->reply ? p->reply->errorString() : QString();
+    QString message = p->reply ? p->reply->errorString() : QString();
+    if (p->reply && httpStatus(p->reply) >= 400) {
+        message = tr("the server answered %1 %2")
+                      .arg(httpStatus(p->reply))
+                      .arg(p->reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    }
     releaseReply();
     onError();
     p->running = false;

@@ -189,7 +189,11 @@ void tst_DownloadArchivesJob::checksums()
         QCOMPARE(readAll(QStringLiteral("installer://comp/") + archive), m_content);
     } else {
         QCOMPARE(result.error, int(DownloadFailed));
-        QVERIFY2(result.errorString.startsWith(QLatin1String("Cannot fetch archives: Cannot verify Hash")),
+        // What does not match, not a passing fault to retry.
+        QVERIFY2(result.errorString.startsWith(QLatin1String(
+                     "Cannot fetch archives: Hash verification while downloading failed: the archive ")),
+                 qPrintable(result.errorString));
+        QVERIFY2(result.errorString.contains(QLatin1String("does not match its checksum")),
                  qPrintable(result.errorString));
         QVERIFY(result.registered.isEmpty());
     }
