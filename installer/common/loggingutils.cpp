@@ -24,6 +24,7 @@ namespace Ombrix {
 namespace {
 
 const char ProgressIndicatorCategory[] = "obx.progress.indicator";
+const int RememberedProblems = 64;
 
 void forwardMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -91,8 +92,12 @@ void LoggingHandler::messageHandler(QtMsgType type, const QMessageLogContext &co
         const bool repeated = problem
             && std::any_of(m_printedProblems.cbegin(), m_printedProblems.cend(),
                            [&said](const QString &printed) { return printed.contains(said); });
-        if (problem && !repeated)
+        if (problem && !repeated) {
+            // A repeat follows its first saying closely; the recent ones are enough to compare with.
+            if (m_printedProblems.size() == RememberedProblems)
+                m_printedProblems.removeFirst();
             m_printedProblems.append(said);
+        }
         if (m_sourceLocationsShown.load())
             line += location;
         // Standard output carries only the command's own output (listings, help), never log lines.

@@ -164,7 +164,7 @@ void DownloadArchivesJob::fetchNextArchive()
     if (!downloader)
         return;
     replaceDownloader(downloader);
-    emit progressChanged(overallProgress());
+    emit progressChanged(overallProgress(false));
     connect(downloader, QOverload<double>::of(&FileDownloader::downloadProgress), this,
             &DownloadArchivesJob::emitDownloadProgress);
     connect(downloader, &FileDownloader::downloadCompleted, this, &DownloadArchivesJob::registerFile,
@@ -255,6 +255,7 @@ void DownloadArchivesJob::registerFile()
 
     const QString fileName = m_downloader->downloadedFileName();
     ++m_archivesDownloaded;
+    m_lastFileProgress = 0.0;
     m_retryCount = MaximumAttempts;
     m_totalSizeDownloaded += quint64(QFileInfo(fileName).size());
     if (m_progressChangedTimerId) {

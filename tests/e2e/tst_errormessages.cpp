@@ -186,6 +186,11 @@ QString tst_ErrorMessages::prepare(const QString &kind, QStringList *arguments)
                                   m_mounted + QLatin1String("/target"), QStringLiteral("--accept-licenses")};
         return m_product.path(QStringLiteral("ExampleNotesInstaller"));
     }
+    if (kind == QLatin1String("no repository")) {
+        *arguments = QStringList {QStringLiteral("check-updates"), QStringLiteral("--set-temp-repository"),
+                                  m_server->url() + QLatin1String("/none")};
+        return m_tool;
+    }
     // The maintenance tool adds the documentation from one of the served repositories.
     *arguments = QStringList {QStringLiteral("install"), QStringLiteral("com.example.doc"),
                               QStringLiteral("--set-temp-repository"),
@@ -221,6 +226,9 @@ void tst_ErrorMessages::failure_data()
         << QStringList {"Critical: Cannot download archive %1/missing/com.example.doc/1.0doc.7z: the server "
                         "answered 404"}
         << plain + QStringList {QStringLiteral("Update aborted!")};
+    QTest::newRow("repository not found")
+        << "no repository" << false
+        << QStringList {"Cannot fetch Updates.xml from repository %1/none: the server answered 404"} << plain;
     QTest::newRow("checksum mismatch")
         << "mismatch" << false
         << QStringList {"Critical: Cannot fetch archives: Hash verification while downloading failed: the "
