@@ -101,8 +101,10 @@ void applyVerbosity(const CommandLineParser &parser)
 {
     const QStringList names = parser.optionNames();
     for (const QString &name : names) {
-        if (name == CommandLineOptions::scVerboseShort || name == CommandLineOptions::scVerboseLong)
+        if (name == CommandLineOptions::scVerboseShort || name == CommandLineOptions::scVerboseLong) {
             Ombrix::LoggingHandler::instance().setVerbose(true);
+            Ombrix::LoggingHandler::instance().setSourceLocationsShown(true);
+        }
     }
     if (!commandWordsGiven(parser).isEmpty())
         Ombrix::LoggingHandler::instance().setVerbose(true);

@@ -16,11 +16,25 @@
 
 namespace {
 
+// Without its marker the file is no installer that can start: it was cut short or damaged on its way.
+qint64 installerDataMarker(QFile *file)
+{
+    try {
+        return Ombrix::BinaryContent::findMagicCookie(file, Ombrix::ExecutableCookie);
+    } catch (const Ombrix::Error &error) {
+        throw Ombrix::Error(QCoreApplication::translate("PayloadLocator",
+                                                        "\"%1\" is damaged or incomplete: the installer "
+                                                        "data at its end is missing (%2) Download or build "
+                                                        "the installer again.")
+                                .arg(QDir::toNativeSeparators(file->fileName()), error.messageText()));
+    }
+}
+
 bool isMaintenanceTool(const QString &binaryFile)
 {
     QFile file(binaryFile);
     Ombrix::openForRead(&file);
-    const qint64 cookiePosition = Ombrix::BinaryContent::findMagicCookie(&file, Ombrix::ExecutableCookie);
+    const qint64 cookiePosition = installerDataMarker(&file);
     if (!file.seek(cookiePosition - int(sizeof(qint64))))
         return false;
     return Ombrix::retrieveInt64(&file) == Ombrix::UninstallerMarker;

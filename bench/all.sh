@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 printf '%-14s %s\n' "benchmark" "figures (ours, reference, ratio, goal)"
 status=0
-for script in copy payload extract extractop rcc startup tree core install uninstall helper metadata online wizard scale; do
+for script in copy payload extract extractop rcc startup tree core install uninstall helper metadata online wizard scale build; do
   [ -x "$here/$script.sh" ] || [ -f "$here/$script.sh" ] || continue
   if ! output=$(bash "$here/$script.sh" 2>&1); then
     printf '%-14s FAILED: %s\n' "$script" "$(printf '%s' "$output" | tail -n 1)"

@@ -4,9 +4,10 @@
 //   buildexample online-installer <config.xml> <package directory> <base executable> <output file>
 //   buildexample repository <output directory> <package directory>...
 // With -v before the command it also shows every step of the building library.
-// It prints one line per component it packs and the warnings an installer would give about the
-// component tree, and it never leaves a half-built repository: a repository is built beside its
-// output directory and swapped in by rename once complete.
+// It prints one line per component it packs, the progress of each archive it compresses and the
+// warnings an installer would give about the component tree, and it never leaves a half-built repository: a
+// repository is built beside its output directory and swapped in by rename once complete.
+#include "archivereporter.h"
 #include "binarycreator.h"
 #include "errors.h"
 #include "repositorygen.h"
@@ -227,9 +228,18 @@ int buildRepository(const QStringList &args)
 
 } // namespace
 
+// One line when an archive starts, at every tenth of it and when it is complete: a large component
+// takes minutes, which the author sees going on.
+void printArchiveProgress(const OmbrixTools::ArchiveProgress &progress)
+{
+    std::printf("%s\n", qPrintable(OmbrixTools::archiveProgressText(progress)));
+    std::fflush(stdout);
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    OmbrixTools::setArchiveReporter(printArchiveProgress);
     QStringList args = app.arguments().mid(1);
     // The library tells every step on the debug level: shown with -v only.
     if (args.value(0) == QLatin1String("-v"))

@@ -1,10 +1,13 @@
 #include "packagedirectories.h"
 
 #include "archivefactory.h"
+#include "archivereporter.h"
 #include "buildutils.h"
 #include "errors.h"
 #include "fileutils.h"
 #include "globals.h"
+#include "libarchivearchive.h"
+#include "sysinfo.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -15,10 +18,13 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtConcurrent>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
 
 namespace OmbrixTools {
@@ -148,12 +154,19 @@ void writeChecksum(const QString &archive, PackageInfo *info)
         info->contentChecksum = QString::fromLatin1(hex);
 }
 
-// Packs or copies the package's data directories into its repository directory; returns the archives.
-QStringList packDataDirectories(const QStringList &packageDirectories, const QString &target,
-                                const PackageInfo &info, const QString &archiveSuffix,
-                                Ombrix::AbstractArchive::CompressionLevel level)
+// One archive of a package's data: an archive found there copied, or files and directories packed.
+struct DataArchive
 {
-    QStringList archives;
+    QString archive;
+    QStringList sources; // what a new archive is made of; empty for a copy
+    QString copiedFrom;
+};
+
+// The archives to make or copy from the package's data directories into its repository directory.
+QVector<DataArchive> dataArchives(const QStringList &packageDirectories, const QString &target,
+                                  const PackageInfo &info, const QString &archiveSuffix)
+{
+    QVector<DataArchive> archives;
     QStringList looseFiles;
     for (const QString &packageDirectory : packageDirectories) {
         const QDir data(QStringLiteral("%1/%2/data").arg(packageDirectory, info.name));
@@ -162,32 +175,37 @@ QStringList packDataDirectories(const QStringList &packageDirectories, const QSt
         for (const QFileInfo &entry : entries) {
             if (entry.isFile() && !entry.isSymLink()) {
                 if (openArchive(entry.filePath())) {
-                    const QString archive
-                        = QStringLiteral("%1/%3%2").arg(target, entry.fileName(), info.version);
-                    qDebug() << "Copying archive from" << entry.filePath() << "to" << archive;
-                    copyFile(entry.filePath(), archive);
-                    archives.append(archive);
+                    archives.append({QStringLiteral("%1/%3%2").arg(target, entry.fileName(), info.version),
+                                     QStringList(), entry.filePath()});
                 } else {
                     looseFiles.append(entry.absoluteFilePath());
                 }
             } else if (entry.isDir()) {
-                qDebug() << "Compressing data directory" << entry.fileName();
-                const QString archive
-                    = QStringLiteral("%1/%3%2.%4").arg(target, entry.fileName(), info.version, archiveSuffix);
-                createArchive(archive, QStringList(entry.filePath()), level);
-                archives.append(archive);
+                archives.append(
+                    {QStringLiteral("%1/%3%2.%4").arg(target, entry.fileName(), info.version, archiveSuffix),
+                     QStringList(entry.filePath()), QString()});
             } else {
                 looseFiles.append(entry.absoluteFilePath());
             }
         }
     }
     if (!looseFiles.isEmpty()) {
-        qDebug() << "Compressing files found in data directory:" << looseFiles;
-        const QString archive = QStringLiteral("%1/%2content.%3").arg(target, info.version, archiveSuffix);
-        createArchive(archive, looseFiles, level);
-        archives.append(archive);
+        archives.append({QStringLiteral("%1/%2content.%3").arg(target, info.version, archiveSuffix),
+                         looseFiles, QString()});
     }
     return archives;
+}
+
+// Makes or copies one archive; run side by side with the others.
+void writeDataArchive(const DataArchive &archive, Ombrix::AbstractArchive::CompressionLevel level)
+{
+    if (!archive.copiedFrom.isEmpty()) {
+        qDebug() << "Copying archive from" << archive.copiedFrom << "to" << archive.archive;
+        copyFile(archive.copiedFrom, archive.archive);
+        return;
+    }
+    qDebug() << "Compressing" << archive.sources << "into" << archive.archive;
+    createArchive(archive.archive, archive.sources, level);
 }
 
 } // namespace
@@ -246,7 +264,11 @@ void copyComponentData(const QStringList &packageDirectories, const QString &rep
                        PackageInfoVector *packages, const QString &archiveSuffix,
                        Ombrix::AbstractArchive::CompressionLevel level)
 {
+    // All packages' archives are made side by side: most compressors use one processor each.
+    QVector<DataArchive> archives;
+    QVector<int> firstArchive; // per package, its first entry in archives
     for (PackageInfo &info : *packages) {
+        firstArchive.append(archives.size());
         qDebug() << "Copying component data for" << info.name;
         ensurePlainSegment(info.name, QStringLiteral("component name"), info.directory);
         const QString target = repositoryDirectory + QLatin1Char('/') + info.name;
@@ -262,11 +284,34 @@ void copyComponentData(const QStringList &packageDirectories, const QString &rep
             }
             continue;
         }
-        const QStringList archives
-            = packDataDirectories(packageDirectories, target, info, archiveSuffix, level);
-        for (const QString &archive : archives) {
-            info.archiveFiles.append(archive);
-            writeChecksum(archive, &info);
+        archives += dataArchives(packageDirectories, target, info, archiveSuffix);
+    }
+    firstArchive.append(archives.size());
+
+    QThreadPool pool;
+    pool.setMaxThreadCount(ZelUpdater::usableProcessorCount());
+    QVector<QFuture<void>> running;
+    for (const DataArchive &archive : qAsConst(archives))
+        running.append(QtConcurrent::run(&pool, writeDataArchive, archive, level));
+    // Every archive ends before the first failure is passed on: none is left writing.
+    std::exception_ptr failure;
+    for (QFuture<void> &future : running) {
+        try {
+            future.waitForFinished();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+
+    // In the packages' order, each package's archives in the order they were found.
+    for (int i = 0; i < packages->size(); ++i) {
+        PackageInfo &info = (*packages)[i];
+        for (int j = firstArchive.at(i); j < firstArchive.at(i + 1); ++j) {
+            info.archiveFiles.append(archives.at(j).archive);
+            writeChecksum(archives.at(j).archive, &info);
         }
     }
 }
@@ -289,6 +334,15 @@ void createArchive(const QString &archivePath, const QStringList &paths,
                                                     "const QStringList&, OmbrixTools::Compression)")));
     }
     archive->setCompressionLevel(level);
+    ArchiveProgress progress;
+    progress.archive = archivePath;
+    progress.dataBytes = Ombrix::LibArchiveArchive::dataSize(paths);
+    reportArchive(progress);
+    QObject::connect(archive.get(), &Ombrix::AbstractArchive::dataProgressChanged,
+                     [&progress](qulonglong done, qulonglong) {
+                         progress.doneBytes = done;
+                         reportArchive(progress);
+                     });
     if (!workDirectory.isValid() || !archive->open(QIODevice::WriteOnly) || !archive->create(paths)) {
         throw Ombrix::Error(
             QStringLiteral("Could not create archive \"%1\": %2")
@@ -301,6 +355,9 @@ void createArchive(const QString &archivePath, const QStringList &paths,
             QStringLiteral("Could not create archive \"%1\": %2")
                 .arg(QDir::toNativeSeparators(archivePath), QString::fromLocal8Bit(strerror(errno))));
     }
+    progress.doneBytes = progress.dataBytes;
+    progress.archiveBytes = QFileInfo(archivePath).size();
+    reportArchive(progress);
 }
 
 QHash<QString, QString> buildPathToVersionMapping(const PackageInfoVector &packages)

@@ -486,6 +486,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>اكتُشف تكرار ذاتي، أُضيف المكوّن &quot;%1&quot; بالفعل للسبب: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>تبعية دائرية بين المكونات: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <translation>خطأ في التنزيل</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>فشل التحقق من التجزئة أثناء التنزيل. هذا خطأ مؤقت، يُرجى إعادة المحاولة.</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>تعذّر التحقق من التجزئة</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>تعذّر تنزيل الأرشيف %1: %2</translation>
     </message>
@@ -1134,6 +1130,10 @@ Error while loading %2</source>
             <numerusform>%n ثانيةً</numerusform>
             <numerusform>%n ثانية</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>فشل التحقق من التجزئة أثناء التنزيل: الأرشيف %1 لا يطابق مجموع التحقق الخاص به (المتوقع %2، المستلم %3). الملف على الخادم تالف أو لا ينتمي إلى هذا المستودع.</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1480,10 @@ Error while loading %2</source>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>أحد المجلدات في مسار العضو رابط رمزي، وقد يقود إلى خارج الهدف</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>لم تذكر مكتبة الأرشيف أي سبب (الحالة %1).</translation>
     </message>
 </context>
 <context>
@@ -2436,8 +2440,16 @@ Please copy the installer to a local drive</source>
         <translation>استثناء أثناء تحميل البرنامج النصي للمكوّن &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>قد يُحل هذا بإعادة تشغيل التطبيق بعد مسح الذاكرة المؤقتة من:</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>خطأ في دالة البرنامج النصي %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>خطأ في دالة البرنامج النصي %1 (&quot;%2&quot;): %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>خطأ في دالة البرنامج النصي %1 (&quot;%2&quot;، السطر %3): %4</translation>
     </message>
 </context>
 <context>
@@ -2595,6 +2607,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>رُفض استخدام ملف البيانات &quot;%1&quot; بصلاحيات المسؤول: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; تالف أو غير مكتمل: بيانات التثبيت في نهايته مفقودة (%2) قم بتنزيل برنامج التثبيت أو إنشائه مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -3162,6 +3178,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>قبول الشهادة وإعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>أجاب الخادم %1 %2</translation>
     </message>
 </context>
 <context>

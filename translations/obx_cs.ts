@@ -486,6 +486,10 @@ Poznámka: URI musí začínat protokolem, tj. file:///, https://, http:// nebo 
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>Zjištěna rekurze, součást &quot;%1&quot; již byla přidána s důvodem: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>Kruhová závislost mezi součástmi: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Poznámka: URI musí začínat protokolem, tj. file:///, https://, http:// nebo 
         <translation>Chyba stahování</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>Ověření hashe při stahování selhalo. Jde o dočasnou chybu, zkuste to prosím znovu.</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>Nelze ověřit hash</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>Nelze stáhnout archiv %1: %2</translation>
     </message>
@@ -1122,6 +1118,10 @@ Chyba při načítání %2</translation>
             <numerusform>%n sekundy</numerusform>
             <numerusform>%n sekund</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>Ověření otisku při stahování selhalo: archiv %1 neodpovídá svému kontrolnímu součtu (očekáváno %2, přijato %3). Soubor na serveru je poškozený nebo nepatří do tohoto úložiště.</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1456,10 @@ Chyba při načítání %2</translation>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>adresář na cestě položky je symbolický odkaz, který by mohl vést mimo cíl</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>knihovna archivů neuvedla důvod (stav %1).</translation>
     </message>
 </context>
 <context>
@@ -2409,8 +2413,16 @@ Zkopírujte prosím instalační program na místní disk</translation>
         <translation>Výjimka při načítání skriptu součásti &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>Problém lze vyřešit restartováním aplikace po vymazání mezipaměti z:</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>Chyba ve funkci skriptu %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>Chyba ve funkci skriptu %1 („%2“): %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>Chyba ve funkci skriptu %1 („%2“, řádek %3): %4</translation>
     </message>
 </context>
 <context>
@@ -2568,6 +2580,10 @@ Zkopírujte prosím instalační program na místní disk</translation>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Odmítnuto použití datového souboru &quot;%1&quot; s právy správce: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>„%1“ je poškozený nebo neúplný: chybí instalační data na jeho konci (%2) Stáhněte nebo sestavte instalátor znovu.</translation>
     </message>
 </context>
 <context>
@@ -3117,6 +3133,10 @@ jako uživatel s odpovídajícími právy a poté klepněte na OK.</translation>
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>Přijmout certifikát a zkusit znovu</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>server odpověděl %1 %2</translation>
     </message>
 </context>
 <context>

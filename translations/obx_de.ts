@@ -486,6 +486,10 @@ Hinweis: Der URI muss mit dem Protokoll beginnen, also file:///, https://, http:
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>Rekursion erkannt, Komponente &quot;%1&quot; wurde bereits mit der Begründung &quot;%2&quot; hinzugefügt</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>Zirkuläre Abhängigkeit zwischen Komponenten: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Hinweis: Der URI muss mit dem Protokoll beginnen, also file:///, https://, http:
         <translation>Fehler beim Herunterladen</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>Die Hash-Prüfung beim Herunterladen ist fehlgeschlagen. Dies ist ein vorübergehender Fehler, bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>Hash kann nicht geprüft werden</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>Das Archiv %1 kann nicht heruntergeladen werden: %2</translation>
     </message>
@@ -1118,6 +1114,10 @@ Fehler beim Laden von %2</translation>
             <numerusform>%n Sekunde</numerusform>
             <numerusform>%n Sekunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>Die Hash-Prüfung beim Herunterladen ist fehlgeschlagen: Das Archiv %1 passt nicht zu seiner Prüfsumme (erwartet %2, erhalten %3). Die Datei auf dem Server ist beschädigt oder gehört nicht zu diesem Repository.</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1448,10 @@ Fehler beim Laden von %2</translation>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>ein Verzeichnis auf dem Pfad des Eintrags ist eine symbolische Verknüpfung, die aus dem Ziel herausführen könnte</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>die Archivbibliothek hat keinen Grund genannt (Status %1).</translation>
     </message>
 </context>
 <context>
@@ -2400,8 +2404,16 @@ Bitte kopieren Sie das Installationsprogramm auf ein lokales Laufwerk</translati
         <translation>Ausnahme beim Laden des Komponentenskripts &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>Das Problem lässt sich eventuell beheben, indem Sie die Anwendung neu starten, nachdem Sie den Cache hier geleert haben:</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>Fehler in der Skriptfunktion %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>Fehler in der Skriptfunktion %1 (&quot;%2&quot;): %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>Fehler in der Skriptfunktion %1 (&quot;%2&quot;, Zeile %3): %4</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2571,10 @@ Bitte kopieren Sie das Installationsprogramm auf ein lokales Laufwerk</translati
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Die Datendatei &quot;%1&quot; wird mit Administratorrechten nicht verwendet: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; ist beschädigt oder unvollständig: Die Installationsdaten an seinem Ende fehlen (%2) Laden Sie das Installationsprogramm erneut herunter oder erstellen Sie es neu.</translation>
     </message>
 </context>
 <context>
@@ -3102,6 +3118,10 @@ als Benutzer mit den nötigen Rechten ausführen und dann auf OK klicken.</trans
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>Zertifikat akzeptieren und erneut versuchen</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>der Server antwortete %1 %2</translation>
     </message>
 </context>
 <context>

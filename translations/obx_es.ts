@@ -486,6 +486,10 @@ Nota: el URI debe empezar por el protocolo, es decir, file:///, https://, http:/
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>Se detectó una recursión, el componente &quot;%1&quot; ya se añadió con el motivo: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>Dependencia circular entre componentes: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Nota: el URI debe empezar por el protocolo, es decir, file:///, https://, http:/
         <translation>Error de descarga</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>Falló la verificación del hash durante la descarga. Es un error temporal, vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>No se puede verificar el hash</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>No se puede descargar el archivo comprimido %1: %2</translation>
     </message>
@@ -1118,6 +1114,10 @@ Error al cargar %2</translation>
             <numerusform>%n segundo</numerusform>
             <numerusform>%n segundos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>La verificación del hash durante la descarga falló: el archivo %1 no coincide con su suma de comprobación (esperada %2, recibida %3). El archivo del servidor está dañado o no pertenece a este repositorio.</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1448,10 @@ Error al cargar %2</translation>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>un directorio de la ruta de la entrada es un enlace simbólico, que podría llevar fuera del destino</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>la biblioteca de archivos no dio ningún motivo (estado %1).</translation>
     </message>
 </context>
 <context>
@@ -2400,8 +2404,16 @@ Copie el instalador en una unidad local</translation>
         <translation>Excepción al cargar el script del componente &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>Esto puede resolverse reiniciando la aplicación tras vaciar la caché de:</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>Error en la función de script %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>Error en la función de script %1 (&quot;%2&quot;): %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>Error en la función de script %1 (&quot;%2&quot;, línea %3): %4</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2571,10 @@ Copie el instalador en una unidad local</translation>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Se rechaza usar el archivo de datos &quot;%1&quot; con derechos de administrador: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; está dañado o incompleto: faltan los datos del instalador al final (%2) Descargue o genere el instalador de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -3102,6 +3118,10 @@ como un usuario con los derechos adecuados y, a continuación, haga clic en Acep
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>Aceptar el certificado y reintentar</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>el servidor respondió %1 %2</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,10 @@ Remarque : l&apos;URI doit commencer par le protocole, c.-à-d. file:///, https:
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>Récursion détectée, le composant &quot;%1&quot; a déjà été ajouté avec le motif : &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>Dépendance circulaire entre les composants : %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Remarque : l&apos;URI doit commencer par le protocole, c.-à-d. file:///, https:
         <translation>Erreur de téléchargement</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>La vérification du hachage pendant le téléchargement a échoué. C&apos;est une erreur temporaire, veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>Impossible de vérifier le hachage</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>Impossible de télécharger l&apos;archive %1 : %2</translation>
     </message>
@@ -1118,6 +1114,10 @@ Erreur lors du chargement de %2</translation>
             <numerusform>%n seconde</numerusform>
             <numerusform>%n secondes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>La vérification du hachage lors du téléchargement a échoué : l&apos;archive %1 ne correspond pas à sa somme de contrôle (attendue %2, reçue %3). Le fichier sur le serveur est endommagé ou n&apos;appartient pas à ce dépôt.</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1448,10 @@ Erreur lors du chargement de %2</translation>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>un répertoire du chemin de l&apos;entrée est un lien symbolique, qui pourrait mener hors de la cible</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>la bibliothèque d&apos;archives n&apos;a donné aucune raison (état %1).</translation>
     </message>
 </context>
 <context>
@@ -2400,8 +2404,16 @@ Veuillez copier le programme d&apos;installation sur un disque local</translatio
         <translation>Exception lors du chargement du script du composant &quot;%1&quot; : %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>Le problème peut être résolu en redémarrant l&apos;application après avoir vidé le cache depuis :</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>Erreur dans la fonction de script %1 : %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>Erreur dans la fonction de script %1 (&quot;%2&quot;) : %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>Erreur dans la fonction de script %1 (&quot;%2&quot;, ligne %3) : %4</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2571,10 @@ Veuillez copier le programme d&apos;installation sur un disque local</translatio
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Refus d&apos;utiliser le fichier de données &quot;%1&quot; avec les droits d&apos;administrateur : %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; est endommagé ou incomplet : les données d&apos;installation à sa fin sont manquantes (%2) Téléchargez ou construisez à nouveau l&apos;installateur.</translation>
     </message>
 </context>
 <context>
@@ -3102,6 +3118,10 @@ en tant qu&apos;utilisateur disposant des droits appropriés, puis cliquez sur O
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>Accepter le certificat et réessayer</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>le serveur a répondu %1 %2</translation>
     </message>
 </context>
 <context>

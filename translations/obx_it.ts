@@ -486,6 +486,10 @@ Nota: l&apos;URI deve iniziare con il protocollo, cioè file:///, https://, http
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>Rilevata una ricorsione, il componente &quot;%1&quot; è già stato aggiunto con il motivo: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>Dipendenza circolare tra i componenti: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Nota: l&apos;URI deve iniziare con il protocollo, cioè file:///, https://, http
         <translation>Errore di download</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>Verifica dell&apos;hash durante il download non riuscita. È un errore temporaneo, riprovare.</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>Impossibile verificare l&apos;hash</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>Impossibile scaricare l&apos;archivio %1: %2</translation>
     </message>
@@ -1118,6 +1114,10 @@ Errore durante il caricamento di %2</translation>
             <numerusform>%n secondo</numerusform>
             <numerusform>%n secondi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>Verifica dell&apos;hash durante il download non riuscita: l&apos;archivio %1 non corrisponde al suo checksum (atteso %2, ricevuto %3). Il file sul server è danneggiato o non appartiene a questo repository.</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1448,10 @@ Errore durante il caricamento di %2</translation>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>una directory nel percorso della voce è un collegamento simbolico, che potrebbe portare fuori dalla destinazione</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>la libreria degli archivi non ha indicato alcun motivo (stato %1).</translation>
     </message>
 </context>
 <context>
@@ -2400,8 +2404,16 @@ Copiare il programma di installazione su un&apos;unità locale</translation>
         <translation>Eccezione durante il caricamento dello script del componente &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>Il problema si può risolvere riavviando l&apos;applicazione dopo aver svuotato la cache da:</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>Errore nella funzione di script %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>Errore nella funzione di script %1 (&quot;%2&quot;): %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>Errore nella funzione di script %1 (&quot;%2&quot;, riga %3): %4</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2571,10 @@ Copiare il programma di installazione su un&apos;unità locale</translation>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Rifiutato l&apos;uso del file di dati &quot;%1&quot; con diritti di amministratore: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; è danneggiato o incompleto: mancano i dati di installazione alla fine (%2) Scaricare o creare di nuovo il programma di installazione.</translation>
     </message>
 </context>
 <context>
@@ -3102,6 +3118,10 @@ come utente con i diritti appropriati e quindi fare clic su OK.</translation>
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>Accetta il certificato e riprova</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>il server ha risposto %1 %2</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>再帰が検出されました。コンポーネント &quot;%1&quot; は次の理由ですでに追加されています: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>コンポーネント間に循環依存関係があります: %1。</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <translation>ダウンロードエラー</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>ダウンロード中のハッシュ検証に失敗しました。一時的なエラーです。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>ハッシュを検証できません</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>アーカイブ %1 をダウンロードできません: %2</translation>
     </message>
@@ -1114,6 +1110,10 @@ Error while loading %2</source>
         <translation>
             <numerusform>%n 秒</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>ダウンロード中のハッシュ検証に失敗しました: アーカイブ %1 がチェックサムと一致しません (期待値 %2、受信値 %3)。サーバー上のファイルが破損しているか、このリポジトリのものではありません。</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1440,10 @@ Error while loading %2</source>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>メンバーのパス上のディレクトリがシンボリックリンクであり、ターゲットの外に出る可能性があります</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>アーカイブライブラリは理由を示しませんでした (状態 %1)。</translation>
     </message>
 </context>
 <context>
@@ -2391,8 +2395,16 @@ Please copy the installer to a local drive</source>
         <translation>コンポーネントスクリプト &quot;%1&quot; の読み込み中に例外が発生しました: %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>次の場所のキャッシュを消去してからアプリケーションを再起動すると解決する場合があります:</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>スクリプト関数 %1 でエラー: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>スクリプト関数 %1 (「%2」) でエラー: %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>スクリプト関数 %1 (「%2」、%3 行目) でエラー: %4</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2562,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>管理者権限でのデータファイル &quot;%1&quot; の使用を拒否しました: %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>「%1」は破損しているか不完全です: 末尾のインストーラーデータがありません (%2) インストーラーをもう一度ダウンロードするか作成してください。</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3103,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>証明書を受け入れて再試行</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>サーバーの応答は %1 %2 でした</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>재귀가 감지되었습니다. 구성 요소 &quot;%1&quot;은(는) 이미 다음 이유로 추가되었습니다: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>구성 요소 간 순환 종속성: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <translation>다운로드 오류</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>다운로드 중 해시 확인에 실패했습니다. 일시적인 오류이니 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>해시를 확인할 수 없음</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>아카이브 %1을(를) 다운로드할 수 없습니다: %2</translation>
     </message>
@@ -1114,6 +1110,10 @@ Error while loading %2</source>
         <translation>
             <numerusform>%n초</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>다운로드 중 해시 확인 실패: 아카이브 %1이(가) 체크섬과 일치하지 않습니다 (예상 %2, 수신 %3). 서버의 파일이 손상되었거나 이 저장소에 속하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1440,10 @@ Error while loading %2</source>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>멤버 경로의 디렉터리가 심볼릭 링크이므로 대상 바깥으로 이어질 수 있습니다</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>아카이브 라이브러리가 이유를 제공하지 않았습니다 (상태 %1).</translation>
     </message>
 </context>
 <context>
@@ -2391,8 +2395,16 @@ Please copy the installer to a local drive</source>
         <translation>구성 요소 스크립트 &quot;%1&quot;을(를) 불러오는 중 예외 발생: %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>다음 위치의 캐시를 지운 후 애플리케이션을 다시 시작하면 해결될 수 있습니다:</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>스크립트 함수 %1에서 오류: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>스크립트 함수 %1 (&quot;%2&quot;)에서 오류: %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>스크립트 함수 %1 (&quot;%2&quot;, %3번째 줄)에서 오류: %4</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2562,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>관리자 권한으로 데이터 파일 &quot;%1&quot;을(를) 사용하지 않습니다: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot;이(가) 손상되었거나 불완전합니다: 끝부분의 설치 프로그램 데이터가 없습니다 (%2) 설치 프로그램을 다시 다운로드하거나 빌드하십시오.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3103,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>인증서 수락 후 다시 시도</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>서버 응답: %1 %2</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,10 @@ Opmerking: de URI moet met het protocol beginnen, dus file:///, https://, http:/
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>Recursie gedetecteerd, component &quot;%1&quot; is al toegevoegd met reden: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>Circulaire afhankelijkheid tussen componenten: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Opmerking: de URI moet met het protocol beginnen, dus file:///, https://, http:/
         <translation>Downloadfout</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>Hashcontrole tijdens het downloaden mislukt. Dit is een tijdelijke fout, probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>Kan hash niet controleren</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>Kan archief %1 niet downloaden: %2</translation>
     </message>
@@ -1118,6 +1114,10 @@ Fout bij het laden van %2</translation>
             <numerusform>%n seconde</numerusform>
             <numerusform>%n seconden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>Hashcontrole tijdens het downloaden mislukt: het archief %1 komt niet overeen met zijn controlesom (verwacht %2, ontvangen %3). Het bestand op de server is beschadigd of hoort niet bij deze repository.</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1448,10 @@ Fout bij het laden van %2</translation>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>een map op het pad van het item is een symbolische koppeling, die buiten het doel zou kunnen leiden</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>de archiefbibliotheek gaf geen reden (status %1).</translation>
     </message>
 </context>
 <context>
@@ -2400,8 +2404,16 @@ Kopieer het installatieprogramma naar een lokaal station</translation>
         <translation>Uitzondering bij het laden van componentscript &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>Dit kan worden opgelost door de toepassing opnieuw te starten nadat de cache is gewist uit:</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>Fout in de scriptfunctie %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>Fout in de scriptfunctie %1 (&quot;%2&quot;): %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>Fout in de scriptfunctie %1 (&quot;%2&quot;, regel %3): %4</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2571,10 @@ Kopieer het installatieprogramma naar een lokaal station</translation>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Weigering om gegevensbestand &quot;%1&quot; met beheerdersrechten te gebruiken: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; is beschadigd of onvolledig: de installatiegegevens aan het einde ontbreken (%2) Download of bouw het installatieprogramma opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -3102,6 +3118,10 @@ uit te voeren als gebruiker met de juiste rechten en daarna op OK te klikken.</t
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>Certificaat accepteren en opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>de server antwoordde %1 %2</translation>
     </message>
 </context>
 <context>

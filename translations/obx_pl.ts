@@ -486,6 +486,10 @@ Uwaga: URI musi zaczynać się od protokołu, tj. file:///, https://, http:// lu
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>Wykryto rekurencję, składnik &quot;%1&quot; został już dodany z powodu: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>Zależność cykliczna między komponentami: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Uwaga: URI musi zaczynać się od protokołu, tj. file:///, https://, http:// lu
         <translation>Błąd pobierania</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>Weryfikacja skrótu podczas pobierania nie powiodła się. To błąd tymczasowy, spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>Nie można zweryfikować skrótu</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>Nie można pobrać archiwum %1: %2</translation>
     </message>
@@ -1122,6 +1118,10 @@ Błąd podczas wczytywania %2</translation>
             <numerusform>%n sekundy</numerusform>
             <numerusform>%n sekund</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>Weryfikacja skrótu podczas pobierania nie powiodła się: archiwum %1 nie zgadza się ze swoją sumą kontrolną (oczekiwano %2, otrzymano %3). Plik na serwerze jest uszkodzony lub nie należy do tego repozytorium.</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1456,10 @@ Błąd podczas wczytywania %2</translation>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>katalog na ścieżce wpisu jest dowiązaniem symbolicznym, które mogłoby prowadzić poza cel</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>biblioteka archiwów nie podała przyczyny (stan %1).</translation>
     </message>
 </context>
 <context>
@@ -2409,8 +2413,16 @@ Skopiuj instalator na dysk lokalny</translation>
         <translation>Wyjątek podczas wczytywania skryptu składnika &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>Problem można rozwiązać, uruchamiając ponownie aplikację po wyczyszczeniu pamięci podręcznej z:</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>Błąd w funkcji skryptu %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>Błąd w funkcji skryptu %1 („%2”): %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>Błąd w funkcji skryptu %1 („%2”, wiersz %3): %4</translation>
     </message>
 </context>
 <context>
@@ -2568,6 +2580,10 @@ Skopiuj instalator na dysk lokalny</translation>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Odmowa użycia pliku danych &quot;%1&quot; z uprawnieniami administratora: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>„%1” jest uszkodzony lub niekompletny: brakuje danych instalatora na jego końcu (%2) Pobierz lub zbuduj instalator ponownie.</translation>
     </message>
 </context>
 <context>
@@ -3117,6 +3133,10 @@ jako użytkownik z odpowiednimi uprawnieniami, a następnie kliknij OK.</transla
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>Zaakceptuj certyfikat i spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>serwer odpowiedział %1 %2</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,10 @@ Observação: o URI deve começar com o protocolo, ou seja, file:///, https://, 
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>Recursão detectada, o componente &quot;%1&quot; já foi adicionado com o motivo: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>Dependência circular entre componentes: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Observação: o URI deve começar com o protocolo, ou seja, file:///, https://, 
         <translation>Erro de download</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>Falha na verificação do hash durante o download. É um erro temporário, tente novamente.</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>Não é possível verificar o hash</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>Não é possível baixar o arquivo compactado %1: %2</translation>
     </message>
@@ -1118,6 +1114,10 @@ Erro ao carregar %2</translation>
             <numerusform>%n segundo</numerusform>
             <numerusform>%n segundos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>A verificação de hash durante o download falhou: o arquivo %1 não corresponde à sua soma de verificação (esperada %2, recebida %3). O arquivo no servidor está danificado ou não pertence a este repositório.</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1448,10 @@ Erro ao carregar %2</translation>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>um diretório no caminho da entrada é um link simbólico, que poderia levar para fora do destino</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>a biblioteca de arquivos não informou nenhum motivo (status %1).</translation>
     </message>
 </context>
 <context>
@@ -2400,8 +2404,16 @@ Copie o instalador para uma unidade local</translation>
         <translation>Exceção ao carregar o script do componente &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>Isso pode ser resolvido reiniciando o aplicativo depois de limpar o cache em:</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>Erro na função de script %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>Erro na função de script %1 (&quot;%2&quot;): %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>Erro na função de script %1 (&quot;%2&quot;, linha %3): %4</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2571,10 @@ Copie o instalador para uma unidade local</translation>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Recusando usar o arquivo de dados &quot;%1&quot; com direitos de administrador: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; está danificado ou incompleto: faltam os dados do instalador no final (%2) Baixe ou gere o instalador novamente.</translation>
     </message>
 </context>
 <context>
@@ -3102,6 +3118,10 @@ como um usuário com os direitos adequados e depois clique em OK.</translation>
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>Aceitar o certificado e tentar novamente</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>o servidor respondeu %1 %2</translation>
     </message>
 </context>
 <context>

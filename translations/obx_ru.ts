@@ -486,6 +486,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>Обнаружена рекурсия, компонент &quot;%1&quot; уже добавлен по причине: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>Циклическая зависимость между компонентами: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <translation>Ошибка загрузки</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>Ошибка проверки хеша при загрузке. Это временная ошибка, повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>Не удаётся проверить хеш</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>Не удаётся загрузить архив %1: %2</translation>
     </message>
@@ -1122,6 +1118,10 @@ Error while loading %2</source>
             <numerusform>%n секунды</numerusform>
             <numerusform>%n секунд</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>Проверка хеша при загрузке не пройдена: архив %1 не соответствует своей контрольной сумме (ожидалось %2, получено %3). Файл на сервере повреждён или не относится к этому репозиторию.</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1456,10 @@ Error while loading %2</source>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>каталог на пути записи является символической ссылкой, которая может вести за пределы цели</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>библиотека архивов не указала причину (состояние %1).</translation>
     </message>
 </context>
 <context>
@@ -2409,8 +2413,16 @@ Please copy the installer to a local drive</source>
         <translation>Исключение при загрузке сценария компонента &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>Это можно исправить, перезапустив приложение после очистки кэша в:</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>Ошибка в функции сценария %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>Ошибка в функции сценария %1 («%2»): %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>Ошибка в функции сценария %1 («%2», строка %3): %4</translation>
     </message>
 </context>
 <context>
@@ -2568,6 +2580,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Отказ от использования файла данных &quot;%1&quot; с правами администратора: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>«%1» повреждён или неполон: данные установщика в его конце отсутствуют (%2) Загрузите или соберите установщик заново.</translation>
     </message>
 </context>
 <context>
@@ -3117,6 +3133,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>Принять сертификат и повторить</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>сервер ответил %1 %2</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,10 @@ Not: URI protokolle başlamalıdır, yani file:///, https://, http:// veya ftp:/
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>Özyineleme algılandı, &quot;%1&quot; bileşeni şu gerekçeyle zaten eklendi: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>Bileşenler arasında döngüsel bağımlılık: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Not: URI protokolle başlamalıdır, yani file:///, https://, http:// veya ftp:/
         <translation>İndirme hatası</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>İndirme sırasında özet doğrulaması başarısız oldu. Bu geçici bir hatadır, lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>Özet doğrulanamıyor</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>%1 arşivi indirilemiyor: %2</translation>
     </message>
@@ -1114,6 +1110,10 @@ Error while loading %2</source>
         <translation>
             <numerusform>%n saniye</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>İndirme sırasında özet doğrulaması başarısız oldu: %1 arşivi sağlama toplamıyla eşleşmiyor (beklenen %2, alınan %3). Sunucudaki dosya bozuk veya bu depoya ait değil.</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1440,10 @@ Error while loading %2</source>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>üyenin yolundaki bir dizin sembolik bağlantı ve hedefin dışına çıkabilir</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>arşiv kitaplığı bir neden belirtmedi (durum %1).</translation>
     </message>
 </context>
 <context>
@@ -2391,8 +2395,16 @@ Lütfen kurulum programını yerel bir sürücüye kopyalayın</translation>
         <translation>&quot;%1&quot; bileşen betiği yüklenirken istisna: %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>Şu konumdaki önbellek temizlendikten sonra uygulamayı yeniden başlatmak sorunu çözebilir:</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>%1 betik işlevinde hata: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>%1 betik işlevinde hata (&quot;%2&quot;): %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>%1 betik işlevinde hata (&quot;%2&quot;, satır %3): %4</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2562,10 @@ Lütfen kurulum programını yerel bir sürücüye kopyalayın</translation>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>&quot;%1&quot; veri dosyası yönetici haklarıyla kullanılmıyor: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; bozuk veya eksik: sonundaki yükleyici verileri eksik (%2) Yükleyiciyi yeniden indirin veya oluşturun.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3103,10 @@ komutunu uygun haklara sahip bir kullanıcı olarak çalıştırıp Tamam&apos;a
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>Sertifikayı Kabul Et ve Yeniden Dene</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>sunucu %1 %2 yanıtını verdi</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>Виявлено рекурсію, компонент &quot;%1&quot; уже додано з причини: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>Циклічна залежність між компонентами: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <translation>Помилка завантаження</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>Помилка перевірки хешу під час завантаження. Це тимчасова помилка, спробуйте ще раз.</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>Не вдається перевірити хеш</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>Не вдається завантажити архів %1: %2</translation>
     </message>
@@ -1122,6 +1118,10 @@ Error while loading %2</source>
             <numerusform>%n секунди</numerusform>
             <numerusform>%n секунд</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>Перевірка хешу під час завантаження не пройшла: архів %1 не відповідає своїй контрольній сумі (очікувалося %2, отримано %3). Файл на сервері пошкоджено або він не належить до цього сховища.</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1456,10 @@ Error while loading %2</source>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>каталог на шляху запису є символьним посиланням, яке може вести за межі цілі</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>бібліотека архівів не вказала причину (стан %1).</translation>
     </message>
 </context>
 <context>
@@ -2409,8 +2413,16 @@ Please copy the installer to a local drive</source>
         <translation>Виняток під час завантаження сценарію компонента &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>Це можна виправити, перезапустивши програму після очищення кешу в:</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>Помилка у функції сценарію %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>Помилка у функції сценарію %1 («%2»): %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>Помилка у функції сценарію %1 («%2», рядок %3): %4</translation>
     </message>
 </context>
 <context>
@@ -2568,6 +2580,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>Відмова від використання файлу даних &quot;%1&quot; з правами адміністратора: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>«%1» пошкоджено або неповний: дані інсталятора в його кінці відсутні (%2) Завантажте або зберіть інсталятор знову.</translation>
     </message>
 </context>
 <context>
@@ -3117,6 +3133,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>Прийняти сертифікат і повторити</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>сервер відповів %1 %2</translation>
     </message>
 </context>
 <context>

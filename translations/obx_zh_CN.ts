@@ -486,6 +486,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>检测到递归，组件 &quot;%1&quot; 已因以下原因添加：&quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>组件之间存在循环依赖: %1。</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <translation>下载错误</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>下载时哈希验证失败。这是临时错误，请重试。</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>无法验证哈希</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>无法下载归档 %1：%2</translation>
     </message>
@@ -1114,6 +1110,10 @@ Error while loading %2</source>
         <translation>
             <numerusform>%n 秒</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>下载时哈希校验失败: 归档 %1 与其校验和不匹配 (应为 %2，实际为 %3)。服务器上的文件已损坏或不属于此存储库。</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1440,10 @@ Error while loading %2</source>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>成员路径上的某个目录是符号链接，可能指向目标之外</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>归档库未给出原因 (状态 %1)。</translation>
     </message>
 </context>
 <context>
@@ -2391,8 +2395,16 @@ Please copy the installer to a local drive</source>
         <translation>加载组件脚本 &quot;%1&quot; 时发生异常：%2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>清除以下位置的缓存后重新启动应用程序可能会解决此问题：</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>脚本函数 %1 出错: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>脚本函数 %1 (“%2”) 出错: %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>脚本函数 %1 (“%2”，第 %3 行) 出错: %4</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2562,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>拒绝以管理员权限使用数据文件 &quot;%1&quot;：%2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>“%1”已损坏或不完整: 其末尾的安装程序数据缺失 (%2) 请重新下载或构建安装程序。</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3103,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>接受证书并重试</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>服务器应答 %1 %2</translation>
     </message>
 </context>
 <context>

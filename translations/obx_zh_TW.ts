@@ -486,6 +486,10 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <source>Recursion detected, component &quot;%1&quot; already added with reason: &quot;%2&quot;</source>
         <translation>偵測到遞迴，元件 &quot;%1&quot; 已因下列原因加入：&quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Circular dependency between components: %1.</source>
+        <translation>元件之間存在循環相依: %1。</translation>
+    </message>
 </context>
 <context>
     <name>LocalPackageHub</name>
@@ -1042,14 +1046,6 @@ Note: URI must be prefixed with the protocol, i.e. file:///, https://, http:// o
         <translation>下載錯誤</translation>
     </message>
     <message>
-        <source>Hash verification while downloading failed. This is a temporary error, please retry.</source>
-        <translation>下載時雜湊驗證失敗。這是暫時性錯誤，請重試。</translation>
-    </message>
-    <message>
-        <source>Cannot verify Hash</source>
-        <translation>無法驗證雜湊</translation>
-    </message>
-    <message>
         <source>Cannot download archive %1: %2</source>
         <translation>無法下載封存檔 %1：%2</translation>
     </message>
@@ -1114,6 +1110,10 @@ Error while loading %2</source>
         <translation>
             <numerusform>%n 秒</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hash verification while downloading failed: the archive %1 does not match its checksum (expected %2, received %3). The file on the server is damaged or does not belong to this repository.</source>
+        <translation>下載時雜湊驗證失敗: 封存檔 %1 與其總和檢查碼不符 (應為 %2，實際為 %3)。伺服器上的檔案已損毀或不屬於此儲存庫。</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1440,10 @@ Error while loading %2</source>
     <message>
         <source>a directory on the member&apos;s path is a symbolic link, which could lead outside the target</source>
         <translation>成員路徑上的某個目錄是符號連結，可能指向目標之外</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason (status %1).</source>
+        <translation>封存程式庫未提供原因 (狀態 %1)。</translation>
     </message>
 </context>
 <context>
@@ -2391,8 +2395,16 @@ Please copy the installer to a local drive</source>
         <translation>載入元件指令碼 &quot;%1&quot; 時發生例外狀況：%2</translation>
     </message>
     <message>
-        <source>This may be solved by restarting the application after clearing the cache from:</source>
-        <translation>清除下列位置的快取後重新啟動應用程式，或許可以解決此問題：</translation>
+        <source>Error in the script function %1: %2</source>
+        <translation>指令碼函式 %1 發生錯誤: %2</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;): %3</source>
+        <translation>指令碼函式 %1 (「%2」) 發生錯誤: %3</translation>
+    </message>
+    <message>
+        <source>Error in the script function %1 (&quot;%2&quot;, line %3): %4</source>
+        <translation>指令碼函式 %1 (「%2」，第 %3 行) 發生錯誤: %4</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2562,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Refusing to use the data file &quot;%1&quot; with administrator rights: %2.</source>
         <translation>拒絕以系統管理員權限使用資料檔案 &quot;%1&quot;：%2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
+        <translation>「%1」已損毀或不完整: 其結尾的安裝程式資料遺失 (%2) 請重新下載或建置安裝程式。</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3103,10 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Accept Certificate and Try Again</source>
         <translation>接受憑證並重試</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>伺服器回應 %1 %2</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QTextCodec>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +24,7 @@ namespace Ombrix {
 namespace {
 
 const char ProgressIndicatorCategory[] = "obx.progress.indicator";
+const int RememberedProblems = 64;
 
 void forwardMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -70,21 +72,37 @@ void LoggingHandler::messageHandler(QtMsgType type, const QMessageLogContext &co
     if (!m_clock.isValid())
         m_clock.start();
 
-    QString line = QLatin1Char('[') + QString::number(m_clock.elapsed()) + QLatin1String("] ")
-        + trimAndPrepend(type, message);
+    const QString text = trimAndPrepend(type, message);
+    QString line = QLatin1Char('[') + QString::number(m_clock.elapsed()) + QLatin1String("] ") + text;
+    QString location;
     if (type != QtDebugMsg && context.file) {
-        line += QStringLiteral(" (%1:%2, %3)")
-                    .arg(QLatin1String(context.file))
-                    .arg(context.line)
-                    .arg(QLatin1String(context.function ? context.function : ""));
+        location = QStringLiteral(" (%1:%2, %3)")
+                       .arg(QLatin1String(context.file))
+                       .arg(context.line)
+                       .arg(QLatin1String(context.function ? context.function : ""));
     }
 
     if (VerboseWriter *writer = VerboseWriter::instance())
-        writer->appendLine(line);
+        writer->appendLine(line + location);
 
     if (type != QtDebugMsg || isVerbose()) {
+        // The same failure reported again by each caller on its way up adds nothing.
+        const bool problem = type == QtWarningMsg || type == QtCriticalMsg;
+        const QString said = trimAndPrepend(QtInfoMsg, message);
+        const bool repeated = problem
+            && std::any_of(m_printedProblems.cbegin(), m_printedProblems.cend(),
+                           [&said](const QString &printed) { return printed.contains(said); });
+        if (problem && !repeated) {
+            // A repeat follows its first saying closely; the recent ones are enough to compare with.
+            if (m_printedProblems.size() == RememberedProblems)
+                m_printedProblems.removeFirst();
+            m_printedProblems.append(said);
+        }
+        if (m_sourceLocationsShown.load())
+            line += location;
         // Standard output carries only the command's own output (listings, help), never log lines.
-        writeTo(stderr, line.toLocal8Bit() + '\n');
+        if (!repeated)
+            writeTo(stderr, line.toLocal8Bit() + '\n');
         if (type == QtFatalMsg) {
             const QtMessageHandler previous = qInstallMessageHandler(nullptr);
             qt_message_output(QtFatalMsg, context, message); // ends the process
@@ -111,6 +129,11 @@ void LoggingHandler::setVerbose(bool verbose)
     else
         level--;
     m_verbosity.store(level);
+}
+
+void LoggingHandler::setSourceLocationsShown(bool shown)
+{
+    m_sourceLocationsShown.store(shown);
 }
 
 bool LoggingHandler::outputRedirected() const

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QStringList>
 #include <QTextStream>
 
 #include <atomic>
@@ -22,7 +23,8 @@ class Component;
 
 // The process-wide message handler: formats every message into one log line, hands it to the
 // installation log buffer and prints it on standard error (standard output is kept for listings). Keeps the
-// verbosity level.
+// verbosity level. A warning or error whose text was printed already, alone or within a longer one,
+// is not printed again: a failure passed up through several layers is said once.
 class LoggingHandler
 {
 public:
@@ -39,6 +41,9 @@ public:
     VerbosityLevel verboseLevel() const;
     void setVerbose(bool verbose);
     bool outputRedirected() const;
+    // Whether printed warnings and errors end with the source file and function that logged them
+    // (the installation log always has them). Off unless the user asked for verbose output.
+    void setSourceLocationsShown(bool shown);
 
     QString trimAndPrepend(QtMsgType type, const QString &message) const;
 
@@ -62,6 +67,8 @@ private:
     const bool m_outputRedirected;
     QMutex m_mutex;
     QElapsedTimer m_clock;
+    std::atomic<bool> m_sourceLocationsShown {false};
+    QStringList m_printedProblems; // warnings and errors said on standard error
 };
 
 LoggingHandler::VerbosityLevel &operator++(LoggingHandler::VerbosityLevel &level, int);

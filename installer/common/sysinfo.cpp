@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <sched.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/types.h>
 
@@ -139,12 +141,16 @@ QList<ProcessInfo> runningProcesses()
     return processes;
 }
 
-QList<VolumeInfo> mountedVolumes()
+namespace {
+
+// The volumes of the mount table, in its order; all of them, or only those mountedVolumes() lists.
+QList<VolumeInfo> tableVolumes(bool listedOnly)
 {
     QList<VolumeInfo> volumes;
     QFile table {QLatin1String(MountTable)};
     if (!table.open(QIODevice::ReadOnly)) {
-        qCritical("%s: Cannot open %s: %s", Q_FUNC_INFO, MountTable, qPrintable(table.errorString()));
+        qCritical("%s: Cannot open %s: %s", "QList<ZelUpdater::VolumeInfo> ZelUpdater::mountedVolumes()",
+                  MountTable, qPrintable(table.errorString()));
         return volumes;
     }
 
@@ -156,7 +162,7 @@ QList<VolumeInfo> mountedVolumes()
             continue;
         const QString device = decodeMountField(fields.at(0));
         const QString mountPath = decodeMountField(fields.at(1));
-        if (!isListedMount(device, mountPath))
+        if (listedOnly && !isListedMount(device, mountPath))
             continue;
 
         VolumeInfo volume;
@@ -175,6 +181,50 @@ QList<VolumeInfo> mountedVolumes()
     return volumes;
 }
 
+// The directory the file system holding the existing path is mounted on: the highest directory
+// above it on the same device. Empty when the path cannot be looked at.
+QString mountPointOf(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QString();
+    QString mount = path;
+    while (mount != QLatin1String("/")) {
+        const QString parent = QFileInfo(mount).absolutePath();
+        struct stat parentInfo;
+        if (::stat(QFile::encodeName(parent).constData(), &parentInfo) != 0
+            || parentInfo.st_dev != info.st_dev)
+            break;
+        mount = parent;
+    }
+    return mount;
+}
+
+// The volume mounted on mountPath; the table's later entry hides an earlier one on the same place.
+// A file system the listed volumes leave out (a memory file system elsewhere than the temporary
+// directory, one whose device is not a path) is still the one that holds the files: it gets a
+// descriptor of its own, so that two of them never count as one volume.
+VolumeInfo volumeMountedOn(const QString &mountPath)
+{
+    QList<VolumeInfo> volumes = tableVolumes(false);
+    std::reverse(volumes.begin(), volumes.end());
+    for (VolumeInfo volume : qAsConst(volumes)) {
+        if (volume.mountPath() != mountPath)
+            continue;
+        if (!isListedMount(volume.volumeDescriptor(), mountPath))
+            volume.setVolumeDescriptor(volume.volumeDescriptor() + QLatin1Char(':') + mountPath);
+        return volume;
+    }
+    return VolumeInfo();
+}
+
+} // namespace
+
+QList<VolumeInfo> mountedVolumes()
+{
+    return tableVolumes(true);
+}
+
 VolumeInfo VolumeInfo::fromPath(const QString &path)
 {
     QString candidate = QDir::cleanPath(QDir(path).absolutePath());
@@ -183,6 +233,15 @@ VolumeInfo VolumeInfo::fromPath(const QString &path)
     const QString canonical = QFileInfo(candidate).canonicalFilePath();
     if (!canonical.isEmpty())
         candidate = canonical;
+
+    // The device the path lies on decides: the mount table's text alone would give "/" for a file
+    // system it does not list.
+    const QString mountPoint = mountPointOf(candidate);
+    if (!mountPoint.isEmpty()) {
+        const VolumeInfo mounted = volumeMountedOn(mountPoint);
+        if (!mounted.mountPath().isEmpty())
+            return mounted;
+    }
 
     // Longest mount path first, so the innermost mount wins; of two mounts on the same directory the
     // later one hides the earlier one.
@@ -196,6 +255,15 @@ VolumeInfo VolumeInfo::fromPath(const QString &path)
             return volume;
     }
     return VolumeInfo();
+}
+
+int usableProcessorCount()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof(set), &set) == 0)
+        return qMax(1, CPU_COUNT(&set));
+    return qMax(1, QThread::idealThreadCount());
 }
 
 quint64 installedMemory()

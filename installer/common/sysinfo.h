@@ -52,6 +52,9 @@ QList<ProcessInfo> runningProcesses();
 // The volumes of the mount table on local devices, in mount-table order; empty when it cannot be read.
 QList<VolumeInfo> mountedVolumes();
 quint64 installedMemory();
+// The processors this process may run on (its affinity, which taskset and containers narrow), at
+// least 1; work spread over threads uses no more.
+int usableProcessorCount();
 bool pathIsOnLocalDevice(const QString &path);
 // Asks the process to terminate, waits up to msecs, then kills it and waits again as long. Returns
 // whether the process is gone. A process id now used by another executable is left alone and counts

@@ -97,6 +97,7 @@ bool InstallerCalculator::solveComponent(Component *component, const QString &ve
             fail(message, false);
             if (!m_host->settings().allowUnstableComponents())
                 return false;
+            qCWarning(lcInstallerInstallLog).noquote() << message;
             component->setUnstable(Component::MissingDependency, message);
             continue;
         }
@@ -120,14 +121,22 @@ bool InstallerCalculator::solveComponent(Component *component, const QString &ve
             continue;
         }
 
+        // A dependency that is being solved further out needs, in the end, itself.
+        if (dependency == component || m_solving.contains(dependency)) {
+            fail(circularError(component, dependency), true);
+            return false;
+        }
         QSet<Component *> &visited = m_visitedComponentDependencyHash[component];
         if (visited.contains(dependency)) {
-            fail(recursionError(component), true);
+            fail(circularError(component, dependency), true);
             return false;
         }
         visited.insert(dependency);
         insertResolution(dependency, DependencyOf, component->name());
-        if (!solveComponent(dependency, requiredVersion))
+        m_solving.append(component);
+        const bool solved = solveComponent(dependency, requiredVersion);
+        m_solving.removeLast();
+        if (!solved)
             return false;
     }
 
@@ -142,6 +151,19 @@ QString InstallerCalculator::recursionError(Component *component) const
 {
     return Texts::tr("Recursion detected, component \"%1\" already added with reason: \"%2\"")
         .arg(component->name(), resolutionText(component));
+}
+
+QString InstallerCalculator::circularError(Component *component, Component *dependency) const
+{
+    const int start = m_solving.indexOf(dependency);
+    if (start < 0 && dependency != component)
+        return recursionError(component);
+    QStringList names;
+    for (int i = qMax(start, 0); start >= 0 && i < m_solving.size(); ++i)
+        names.append(m_solving.at(i)->name());
+    names.append(component->name());
+    names.append(dependency->name());
+    return Texts::tr("Circular dependency between components: %1.").arg(names.join(QLatin1String(" -> ")));
 }
 
 void InstallerCalculator::addComponentForInstall(Component *component, const QString &version)
@@ -189,9 +211,9 @@ QList<Component *> InstallerCalculator::autodependencyComponents()
     return found;
 }
 
+// The text is said when the calculation's failure ends the run; saying it here would say it twice.
 void InstallerCalculator::fail(const QString &message, bool replace)
 {
-    qCWarning(lcInstallerInstallLog).noquote() << message;
     if (replace)
         m_errorMessage = message;
     else

@@ -27,11 +27,14 @@ public:
 
 private:
     QString recursionError(Component *component) const;
+    // Names the components that depend on each other in a circle, from dependency back to it.
+    QString circularError(Component *component, Component *dependency) const;
     void addComponentForInstall(Component *component, const QString &version = QString());
     QList<Component *> autodependencyComponents();
     void fail(const QString &message, bool replace);
 
     QHash<Component *, QSet<Component *>> m_visitedComponentDependencyHash;
+    QList<Component *> m_solving; // the components being solved, outermost first
     QList<Component *> m_allComponents; // the candidates since the last automatic-dependency pass
     QSet<Component *> m_allComponentsSet;
     QSet<QString> m_toInstallComponentIds;

@@ -216,7 +216,11 @@ QMessageBox::StandardButton MessageBoxHandler::showMessageBox(MessageType type, 
                                                               QMessageBox::StandardButton defaultButton)
 {
     const QString options = answerOptions(buttons);
-    qCDebug(lcInstallerInstallLog).noquote() << identifier << ":" << title << ":" << text << options;
+    // Without a window, an error box that asks nothing is the error itself, said once as an error.
+    if (type == criticalType && options.isEmpty() && !isGraphicalRun())
+        qCCritical(lcInstallerInstallLog).noquote() << text;
+    else
+        qCDebug(lcInstallerInstallLog).noquote() << identifier << ":" << title << ":" << text << options;
 
     if (m_automaticAnswers.contains(identifier)) {
         return limitRetries(identifier, buttons, defaultButton,

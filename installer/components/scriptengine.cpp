@@ -19,6 +19,7 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QUuid>
 #include <QWizard>
 
@@ -317,8 +318,11 @@ QJSValue ScriptEngine::loadInContext(const QString &context, const QString &file
     const QJSValue outcome = guardedCall(function, {});
     const bool ok = outcome.property(QStringLiteral("ok")).toBool();
     QJSValue result = outcome.property(ok ? QStringLiteral("value") : QStringLiteral("error"));
-    if (result.isObject())
-        result.setProperty(QStringLiteral("Uuid"), QUuid::createUuid().toString());
+    if (result.isObject()) {
+        const QString uuid = QUuid::createUuid().toString();
+        result.setProperty(QStringLiteral("Uuid"), uuid);
+        m_contextPaths.insert(uuid, QDir::cleanPath(fileName));
+    }
     if (!ok)
         throw Error(loadErrorText(path, result));
     if (!result.isObject()) // the file returned early instead of defining its constructor
@@ -358,10 +362,8 @@ QJSValue ScriptEngine::callScriptMethod(const QJSValue &scriptContext, const QSt
     m_callstack.insert(contextId, stack);
 
     if (!outcome.property(QStringLiteral("ok")).toBool()) {
-        QString text = thrownText(outcome.property(QStringLiteral("error")));
-        if (text.isEmpty())
-            text = QStringLiteral("Unknown error.");
-        throw Error(text + QLatin1String(" \n") + cacheHint());
+        throw Error(callErrorText(methodName, outcome.property(QStringLiteral("error")),
+                                  m_contextPaths.value(contextId)));
     }
     const QJSValue result = outcome.property(QStringLiteral("value"));
     return result.isUndefined() ? QJSValue(QJSValue::NullValue) : result;
@@ -378,11 +380,24 @@ QJSValue ScriptEngine::guardedCall(const QJSValue &function, const QJSValueList 
     return outcome;
 }
 
-QString ScriptEngine::cacheHint() const
+// A fault of the script, not of the cache: the text says where the script failed. The engine names
+// the file of a script it was given by path; one read from elsewhere is named by its context's file.
+QString ScriptEngine::callErrorText(const QString &methodName, const QJSValue &thrown,
+                                    const QString &contextPath)
 {
-    return tr("This may be solved by restarting the application after clearing the cache from:")
-        + QLatin1String(" \"") + (m_host ? m_host->settings().localCachePath() : QString())
-        + QLatin1Char('"');
+    QString text = thrownText(thrown);
+    if (text.isEmpty())
+        text = QStringLiteral("Unknown error.");
+    const QUrl url(thrown.isError() ? thrown.property(QStringLiteral("fileName")).toString() : QString());
+    const QString file = url.isLocalFile() ? url.toLocalFile() : contextPath;
+    if (file.isEmpty())
+        return tr("Error in the script function %1: %2").arg(methodName, text);
+    if (!thrown.isError())
+        return tr("Error in the script function %1 (\"%2\"): %3")
+            .arg(methodName, QDir::toNativeSeparators(file), text);
+    return tr("Error in the script function %1 (\"%2\", line %3): %4")
+        .arg(methodName, QDir::toNativeSeparators(file),
+             thrown.property(QStringLiteral("lineNumber")).toString(), text);
 }
 
 QString ScriptEngine::quotedStringLiteral(const QString &text)

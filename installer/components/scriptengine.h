@@ -84,11 +84,13 @@ private:
     QJSValue enumeratorArray(const QMetaObject &metaObject, const char *enumerator);
     // Calls function through the guard: {ok, value} or {ok: false, error} for anything thrown.
     QJSValue guardedCall(const QJSValue &function, const QJSValueList &arguments);
-    QString cacheHint() const;
+    static QString callErrorText(const QString &methodName, const QJSValue &thrown,
+                                 const QString &contextPath);
     static QString loadErrorText(const QString &path, const QJSValue &thrown);
 
     QJSEngine m_engine;
     QHash<QString, QStringList> m_callstack;
+    QHash<QString, QString> m_contextPaths; // context id to the file it was loaded from
     GuiProxy *const m_guiProxy;
     ComponentHost *const m_host;
     QJSValue m_guard;

@@ -410,9 +410,10 @@ void PackageManagerCore::writeMaintenanceTool()
         // Canceled before its commit point: nothing was written, and the road is taken back.
         if (d->m_status == Canceled)
             return;
-        // A run whose maintenance tool or record could not be written did not succeed.
+        // A run whose maintenance tool or record could not be written did not succeed. The line with
+        // what failed comes first: the status and the box then say nothing new.
+        qCritical().noquote() << QLatin1String("Error writing Maintenance Tool: ") + error.messageText();
         d->setStatus(Failure, error.messageText());
-        qCritical() << "Error writing Maintenance Tool: " << error.messageText();
         showWriteError(error.messageText());
     }
 }

@@ -96,9 +96,12 @@ int PackageManagerCorePrivate::finishArchiveDownloads(DownloadArchivesJob *job)
         job->cancel();
     if (!m_downloadsFinished)
         job->waitForFinished();
-    if (job->error() == Job::Canceled)
+    if (job->error() == Job::Canceled) {
+        // A download that failed and was not retried: the run ends canceled, the failure is said.
+        if (!statusCanceledOrFailed() && !job->errorString().isEmpty())
+            qCCritical(lcInstallerInstallLog()).noquote() << job->errorString();
         q_ptr->interrupt();
-    else if (job->error() != Job::NoError)
+    } else if (job->error() != Job::NoError)
         throw Error(job->errorString());
     if (statusCanceledOrFailed())
         throw Error(tr("Installation canceled by user."));

@@ -254,7 +254,8 @@ PackageManagerCore::Status PackageManagerCore::failedFetchStatus()
     Q_D(PackageManagerCore);
     if (d->m_status != Canceled && d->m_status != Failure)
         d->setStatus(Failure, error());
-    qCWarning(lcInstallerInstallLog()).noquote() << error();
+    else
+        qCCritical(lcInstallerInstallLog()).noquote() << error(); // said once: the handler drops repeats
     return status();
 }
 

@@ -184,7 +184,10 @@ bool PackageManagerCorePrivate::isOfflineOnly() const
 void PackageManagerCorePrivate::setStatus(int status, const QString &error)
 {
     m_error = error;
-    if (!error.isEmpty())
+    // A failure ends the run: it is said as an error.
+    if (!error.isEmpty() && status == PackageManagerCore::Failure)
+        qCCritical(lcInstallerInstallLog).noquote() << error;
+    else if (!error.isEmpty())
         qCWarning(lcInstallerInstallLog).noquote() << error;
     if (m_status == status)
         return;

@@ -110,8 +110,10 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
     for (auto it = backupResults.cbegin(); it != backupResults.cend(); ++it) {
         if (m_status == PackageManagerCore::Canceled)
             break;
+        // Told, not warned of: the extraction that follows meets the same archive and reports its
+        // failure as the error it is.
         if (!it.value() || it.key()->error() != Operation::NoError)
-            qCWarning(lcInstallerInstallLog()).noquote()
+            qCDebug(lcInstallerInstallLog()).noquote()
                 << "Backup of operation" << operationFailureText(it.key());
         else
             gainIfNeeded(it.key());
@@ -267,12 +269,14 @@ PackageManagerCorePrivate::settleFailedOperation(Operation *operation, const QSt
             }
             return FailedOperation::Canceled;
         }
-        qCDebug(lcInstallerInstallLog()).noquote() << "Operation" << operationFailureText(operation);
+        // The question below says the failure; the operation's arguments are for developers.
+        qCDebug(lcDeveloperBuild()).noquote() << "Operation" << operationFailureText(operation);
+        const QString failure
+            = tr("Error during installation process (%1):\n%2").arg(componentName, operation->errorString());
         const int button = q_ptr->askUser(
             PackageManagerCore::BoxKind::Warning, QStringLiteral("installationErrorWithCancel"),
-            tr("Installer Error"),
-            tr("Error during installation process (%1):\n%2").arg(componentName, operation->errorString()),
-            QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Cancel, QMessageBox::Cancel);
+            tr("Installer Error"), failure, QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Cancel,
+            QMessageBox::Cancel);
         if (button == QMessageBox::Retry && performOperationThreaded(operation)) {
             m_performedOperationsCurrentSession.append(operation);
             return FailedOperation::Succeeded;
@@ -282,8 +286,11 @@ PackageManagerCorePrivate::settleFailedOperation(Operation *operation, const QSt
                 m_performedOperationsCurrentSession.append(operation);
             return FailedOperation::Ignored;
         }
-        if (button == QMessageBox::Cancel)
+        if (button == QMessageBox::Cancel) {
+            // Given up rather than retried or ignored: the run ends canceled by this failure.
+            qCCritical(lcInstallerInstallLog()).noquote() << failure;
             q_ptr->interrupt();
+        }
     }
 }
 

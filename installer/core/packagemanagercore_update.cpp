@@ -74,6 +74,18 @@ bool PackageManagerCorePrivate::runPackageUpdater()
     Road road {&PackageManagerCorePrivate::installationStarted,
                &PackageManagerCorePrivate::installationFinished, QT_TR_NOOP("Update finished!"),
                QT_TR_NOOP("Update aborted!")};
+    // A maintenance tool that only adds or only removes components ends with the words of that road.
+    if (q_ptr->isPackageManager()) {
+        const bool adds = !q_ptr->orderedComponentsToInstall().isEmpty();
+        const bool removes = !q_ptr->componentsToUninstall().isEmpty();
+        if (adds && !removes) {
+            road.finishedText = QT_TR_NOOP("Installation finished!");
+            road.abortedText = QT_TR_NOOP("Installation aborted!");
+        } else if (removes && !adds) {
+            road.finishedText = QT_TR_NOOP("Removal completed successfully.");
+            road.abortedText = QT_TR_NOOP("Removal aborted.");
+        }
+    }
     road.warnOnFailure = true;
     const bool succeeded = runRoad(
         road,

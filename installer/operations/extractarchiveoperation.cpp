@@ -120,9 +120,22 @@ void ExtractArchiveCallback::onCurrentEntryChanged(const QString &filename)
 void ExtractArchiveCallback::onCompletedChanged(qulonglong completed, qulonglong total)
 {
     // Without a count there is no fraction to report.
-    if (total == 0 || total == UnknownEntryCount)
+    if (total == UnknownEntryCount)
         return;
-    const double progress = double(completed) / double(total) * 0.9 + 0.1;
+    report(completed, total);
+}
+
+void ExtractArchiveCallback::onDataProgressChanged(qulonglong done, qulonglong total)
+{
+    report(done, total);
+}
+
+// Of the member count and the bytes read, whichever has come further shows.
+void ExtractArchiveCallback::report(qulonglong done, qulonglong total)
+{
+    if (total == 0)
+        return;
+    const double progress = double(done) / double(total) * 0.9 + 0.1;
     const int percentage = qRound(100 * progress);
     if (percentage > m_lastPercentage) {
         m_lastPercentage = percentage;
@@ -171,6 +184,8 @@ void ExtractArchiveWorker::extract(const char *context)
             &ExtractArchiveCallback::onCurrentEntryChanged, Qt::DirectConnection);
     connect(m_archive.get(), &AbstractArchive::completedChanged, m_callback,
             &ExtractArchiveCallback::onCompletedChanged, Qt::DirectConnection);
+    connect(m_archive.get(), &AbstractArchive::dataProgressChanged, m_callback,
+            &ExtractArchiveCallback::onDataProgressChanged, Qt::DirectConnection);
 
     if (!m_archive->open(QIODevice::ReadOnly)) {
         emit finished(false,

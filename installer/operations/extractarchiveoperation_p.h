@@ -34,11 +34,15 @@ public:
 public slots:
     void onCurrentEntryChanged(const QString &filename);
     void onCompletedChanged(qulonglong completed, qulonglong total);
+    // The archive's bytes read: moves also within one large member, and without a member count.
+    void onDataProgressChanged(qulonglong done, qulonglong total);
 
 signals:
     void progressChanged(double progress);
 
 private:
+    void report(qulonglong done, qulonglong total);
+
     QStringList m_files; // in extraction order
     int m_lastPercentage = 0;
 };

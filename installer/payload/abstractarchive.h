@@ -65,6 +65,10 @@ public:
 signals:
     void currentEntryChanged(const QString &filename);
     void completedChanged(qulonglong completed, qulonglong total);
+    // The bytes handled so far of a total, emitted as their whole percentage grows: while extracting,
+    // the archive's bytes read of its size; while creating, the members' bytes added of their sum.
+    // Implementations that cannot tell do not emit it.
+    void dataProgressChanged(qulonglong done, qulonglong total);
 
 public slots:
     virtual void cancel() = 0;

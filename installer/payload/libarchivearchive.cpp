@@ -5,10 +5,12 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "memberwriter.h"
+#include "sysinfo.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -143,6 +145,7 @@ struct ExtractionHooks
     std::function<bool()> isCanceled;
     std::function<void(const QString &)> entryChanged;
     std::function<void(quint64, quint64)> completedChanged;
+    std::function<void()> dataRead = [] {}; // after each block of member data
     qint64 archiveBytes = -1; // the archive file's size, -1 when unknown
 };
 
@@ -155,8 +158,9 @@ Error writeFailure(const char *context, const MemberWriter &diskWriter)
 
 // Hands the member the reader stands on to the disk writer, its data included.
 void handOverEntry(archive *reader, MemberWriter &diskWriter, ArchiveEntryPtr entry,
-                   const MemberPaths &member, const QString &writeDirPath, const char *context)
+                   const MemberPaths &member, const QString &writeDirPath, const ExtractionHooks &hooks)
 {
+    const char *context = hooks.context;
     const QString slash = QStringLiteral("/");
     const QString targetPath = writeDirPath + slash + member.path;
     const bool relative = diskWriter.writesRelativePaths();
@@ -181,6 +185,7 @@ void handOverEntry(archive *reader, MemberWriter &diskWriter, ArchiveEntryPtr en
             throw entryError(context, member.reported, LibArchiveArchive::errorStringWithCode(reader));
         if (!diskWriter.writeData(block, size, offset))
             throw writeFailure(context, diskWriter);
+        hooks.dataRead();
     }
     if (!diskWriter.endEntry())
         throw writeFailure(context, diskWriter);
@@ -224,7 +229,7 @@ ExtractionOutcome readMembers(archive *reader, MemberWriter &diskWriter, const Q
         const MemberPaths member = memberPaths(entry.get(), dirPath, hooks.context);
         hooks.entryChanged(member.reported);
         if (!member.isTargetDirectory)
-            handOverEntry(reader, diskWriter, std::move(entry), member, writeDirPath, hooks.context);
+            handOverEntry(reader, diskWriter, std::move(entry), member, writeDirPath, hooks);
         hooks.completedChanged(++completed, totalFiles);
         handleEvents(eventClock);
     }
@@ -498,6 +503,8 @@ la_int64_t ExtractWorker::seekCallback(archive *reader, void *data, la_int64_t o
     }
     if (worker->m_lastPos >= 0)
         worker->m_position = worker->m_lastPos;
+    else
+        archive_set_error(reader, EINVAL, "Cannot seek to offset %lld of the archive", (long long)offset);
     return worker->m_lastPos;
 }
 
@@ -590,6 +597,20 @@ bool LibArchiveArchive::extract(const QString &dirPath, quint64 totalFiles)
     hooks.entryChanged = [this](const QString &path) { emit currentEntryChanged(path); };
     hooks.completedChanged = [this](quint64 done, quint64 total) { emit completedChanged(done, total); };
     hooks.archiveBytes = m_file.fileName().isEmpty() ? -1 : m_file.size();
+    // A file read from front to back shows how far the extraction is, also within one large member.
+    // Only member data is looked at: before it, a reader may have read an index at the file's end.
+    int reportedPercentage = 0;
+    if (hooks.archiveBytes > 0) {
+        const quint64 total = quint64(hooks.archiveBytes);
+        hooks.dataRead = [this, total, &reportedPercentage] {
+            const quint64 done = qMin(quint64(qMax<qint64>(m_file.pos(), 0)), total);
+            const int percentage = int(done * 100 / total);
+            if (percentage > reportedPercentage) {
+                reportedPercentage = percentage;
+                emit dataProgressChanged(done, total);
+            }
+        };
+    }
 
     bool success = false;
     try {
@@ -665,6 +686,9 @@ bool LibArchiveArchive::create(const QStringList &data)
         const ArchivePtr writer(archive_write_new(), archive_write_free);
         configureWriter(writer.get());
         const QStringList paths = expandPaths(data);
+        m_createdBytes = 0;
+        m_createdPercentage = 0;
+        m_createTotal = dataSize(paths);
 
         if (archive_write_open_filename(writer.get(), m_file.fileName().toUtf8().constData()) != ARCHIVE_OK) {
             throw Error(tr("Cannot open file \"%1\" for writing: %2")
@@ -698,6 +722,12 @@ void LibArchiveArchive::configureWriter(archive *writer)
     }
 
     archive_write_set_options(writer, "hdrcharset=UTF-8");
+
+    // Compressors that can work on several blocks at once (xz, zstd) use every usable processor;
+    // the others refuse the option and compress on one.
+    const QByteArray threads = QByteArray::number(ZelUpdater::usableProcessorCount());
+    if (archive_write_set_filter_option(writer, nullptr, "threads", threads.constData()) != ARCHIVE_OK)
+        archive_clear_error(writer);
 
     if (compressionLevel() == Normal)
         return;
@@ -784,7 +814,39 @@ void LibArchiveArchive::addToArchive(archive *writer, const QString &path)
                 throw Error(tr("Cannot write data of \"%1\" to the archive: %2")
                                 .arg(sourcePath, errorStringWithCode(writer)));
             }
+            addCreated(quint64(read));
         }
+    }
+}
+
+quint64 LibArchiveArchive::dataSize(const QStringList &paths)
+{
+    quint64 total = 0;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (info.isFile() && !info.isSymLink())
+            total += quint64(info.size());
+        if (!info.isDir() || info.isSymLink())
+            continue;
+        QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            total += quint64(it.fileInfo().size());
+        }
+    }
+    return total;
+}
+
+void LibArchiveArchive::addCreated(quint64 bytes)
+{
+    m_createdBytes += bytes;
+    if (m_createTotal == 0)
+        return;
+    const int percentage = int(qMin(m_createdBytes, m_createTotal) * 100 / m_createTotal);
+    if (percentage > m_createdPercentage) {
+        m_createdPercentage = percentage;
+        emit dataProgressChanged(qMin(m_createdBytes, m_createTotal), m_createTotal);
     }
 }
 
@@ -825,10 +887,14 @@ la_ssize_t LibArchiveArchive::readCallback(archive *reader, void *data, const vo
     return la_ssize_t(read);
 }
 
-la_int64_t LibArchiveArchive::seekCallback(archive *, void *data, la_int64_t offset, int whence)
+la_int64_t LibArchiveArchive::seekCallback(archive *reader, void *data, la_int64_t offset, int whence)
 {
     auto *self = static_cast<LibArchiveArchive *>(data);
-    return self ? self->seekData(offset, whence) : ARCHIVE_FATAL;
+    const la_int64_t position = self ? self->seekData(offset, whence) : ARCHIVE_FATAL;
+    // libarchive gives a failed seek no text of its own: a damaged archive points outside itself.
+    if (position < 0)
+        archive_set_error(reader, EINVAL, "Cannot seek to offset %lld of the archive", (long long)offset);
+    return position;
 }
 
 qint64 LibArchiveArchive::seekData(qint64 offset, int whence)
@@ -919,6 +985,12 @@ QString LibArchiveArchive::errorStringWithCode(archive *archive)
     if (reason.isEmpty() && message.startsWith(QLatin1String("Cannot extract through symlink")))
         reason
             = tr("a directory on the member's path is a symbolic link, which could lead outside the target");
+    // A part libarchive left out is not printed as an empty one (": : ."); with neither there is at
+    // least the status.
+    if (message.isEmpty() && reason.isEmpty())
+        return tr("the archive library gave no reason (status %1).").arg(archive_errno(archive));
+    if (message.isEmpty() || reason.isEmpty())
+        return (message.isEmpty() ? reason : message) + QLatin1Char('.');
     return QStringLiteral("%1: %2.").arg(message, reason);
 }
 

@@ -117,6 +117,9 @@ public:
     void setWorkerTimeout(int msecs);
 
     static QString errorStringWithCode(archive *archive);
+    // The bytes of the regular files among and below the paths (links not followed): what create()
+    // reports its progress against.
+    static quint64 dataSize(const QStringList &paths);
     static QString pathWithoutNamespace(const QString &path);
 
 signals:
@@ -154,6 +157,7 @@ private:
     void configureWriter(archive *writer);
     QStringList expandPaths(const QStringList &data) const;
     void addToArchive(archive *writer, const QString &path);
+    void addCreated(quint64 bytes);
     void rewind();
 
     static la_ssize_t readCallback(archive *reader, void *data, const void **buffer);
@@ -162,6 +166,9 @@ private:
     QFile m_file;
     QByteArray m_buffer;
     qint64 m_readSize; // of one read into m_buffer
+    quint64 m_createdBytes = 0; // of the creation running, against m_createTotal
+    quint64 m_createTotal = 0;
+    int m_createdPercentage = 0;
     QThread m_workerThread;
     ExtractWorker m_worker;
     std::atomic<bool> m_cancelScheduled {false};

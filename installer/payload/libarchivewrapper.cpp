@@ -77,6 +77,8 @@ LibArchiveWrapperPrivate::LibArchiveWrapperPrivate(ArchiveHelperConnection *conn
             &LibArchiveWrapperPrivate::currentEntryChanged);
     connect(&m_archive, &LibArchiveArchive::completedChanged, this,
             &LibArchiveWrapperPrivate::completedChanged);
+    connect(&m_archive, &LibArchiveArchive::dataProgressChanged, this,
+            &LibArchiveWrapperPrivate::dataProgressChanged);
     connect(this, &LibArchiveWrapperPrivate::dataBlockRequested, this,
             &LibArchiveWrapperPrivate::onDataBlockRequested);
     connect(this, &LibArchiveWrapperPrivate::seekRequested, this, &LibArchiveWrapperPrivate::onSeekRequested);
@@ -342,6 +344,9 @@ void LibArchiveWrapper::connectSignals()
     connect(d.get(), &LibArchiveWrapperPrivate::currentEntryChanged, this,
             &LibArchiveWrapper::currentEntryChanged);
     connect(d.get(), &LibArchiveWrapperPrivate::completedChanged, this, &LibArchiveWrapper::completedChanged);
+    // Only the archive in this process tells the bytes it has handled.
+    connect(d.get(), &LibArchiveWrapperPrivate::dataProgressChanged, this,
+            &LibArchiveWrapper::dataProgressChanged);
 }
 
 bool LibArchiveWrapper::open(QIODevice::OpenMode mode)

@@ -60,6 +60,7 @@ public:
 signals:
     void currentEntryChanged(const QString &filename);
     void completedChanged(qulonglong completed, qulonglong total);
+    void dataProgressChanged(qulonglong done, qulonglong total);
     void dataBlockRequested();
     void seekRequested(qlonglong offset, int whence);
     void remoteWorkerFinished();

@@ -66,6 +66,7 @@ void DownloadArchivesJob::doStart()
     m_settings = m_host->repositorySettings();
     m_totalDownloadSpeedTimer.start();
     m_archivesDownloaded = 0;
+    m_reportedProgress = 0;
     m_finished = false;
     fetchNextArchiveHash();
 }
@@ -163,7 +164,7 @@ void DownloadArchivesJob::fetchNextArchive()
     if (!downloader)
         return;
     replaceDownloader(downloader);
-    emit progressChanged(double(m_archivesDownloaded) / m_archivesToDownloadCount);
+    emit progressChanged(overallProgress(false));
     connect(downloader, QOverload<double>::of(&FileDownloader::downloadProgress), this,
             &DownloadArchivesJob::emitDownloadProgress);
     connect(downloader, &FileDownloader::downloadCompleted, this, &DownloadArchivesJob::registerFile,
@@ -233,12 +234,19 @@ void DownloadArchivesJob::registerFile()
     if (isOver() || !m_downloader)
         return;
     const ArchiveDownload &item = m_archivesToDownload.first();
-    if ((item.checkSha1 || m_hashKnown) && m_currentHash != m_downloader->sha1Sum().toHex()) {
-        const bool retry = m_host->askToRetryDownload(
-            QStringLiteral("DownloadError"), tr("Download Error"),
-            tr("Hash verification while downloading failed. This is a temporary error, please retry."));
+    const QByteArray received = m_downloader->sha1Sum().toHex();
+    if ((item.checkSha1 || m_hashKnown) && m_currentHash != received) {
+        // Not a passing fault: the same bytes come again until the server's file is mended.
+        const QString mismatch
+            = tr("Hash verification while downloading failed: the archive %1 does not match its "
+                 "checksum (expected %2, received %3). The file on the server is damaged or does not "
+                 "belong to this repository.")
+                  .arg(item.sourceUrl.toString(QUrl::RemoveUserInfo),
+                       QString::fromLatin1(m_currentHash).trimmed(), QString::fromLatin1(received));
+        const bool retry
+            = m_host->askToRetryDownload(QStringLiteral("DownloadError"), tr("Download Error"), mismatch);
         if (!retry) {
-            finishWithError(tr("Cannot verify Hash"));
+            finishWithError(mismatch);
             return;
         }
         retryArchive();
@@ -247,12 +255,13 @@ void DownloadArchivesJob::registerFile()
 
     const QString fileName = m_downloader->downloadedFileName();
     ++m_archivesDownloaded;
+    m_lastFileProgress = 0.0;
     m_retryCount = MaximumAttempts;
     m_totalSizeDownloaded += quint64(QFileInfo(fileName).size());
     if (m_progressChangedTimerId) {
         killTimer(m_progressChangedTimerId);
         m_progressChangedTimerId = 0;
-        emit progressChanged(double(m_archivesDownloaded) / m_archivesToDownloadCount);
+        emit progressChanged(overallProgress(false));
     }
     const ArchiveDownload registered = m_archivesToDownload.takeFirst();
     BinaryFormatEngineHandler::instance()->registerResource(registered.resourceName, fileName);
@@ -265,11 +274,13 @@ void DownloadArchivesJob::downloadFailed(const QString &error)
 {
     if (isOver())
         return;
-    const bool retry = m_host->askToRetryDownload(
-        QStringLiteral("archiveDownloadError"), tr("Download Error"),
-        tr("Cannot download archive %1: %2").arg(m_archivesToDownload.first().sourceUrl.toString(), error));
+    const QString message
+        = tr("Cannot download archive %1: %2").arg(m_archivesToDownload.first().sourceUrl.toString(), error);
+    const bool retry
+        = m_host->askToRetryDownload(QStringLiteral("archiveDownloadError"), tr("Download Error"), message);
     if (!retry) {
-        downloadCanceled();
+        // Given up rather than retried: the job ends canceled, with the failure as its text.
+        finishJob(Canceled, message);
         return;
     }
     retryArchive();
@@ -321,7 +332,28 @@ void DownloadArchivesJob::timerEvent(QTimerEvent *event)
         return;
     killTimer(m_progressChangedTimerId);
     m_progressChangedTimerId = 0;
-    emit progressChanged((m_archivesDownloaded + m_lastFileProgress) / m_archivesToDownloadCount);
+    emit progressChanged(overallProgress());
+}
+
+// Moves with the bytes when their total is known, so that one large archive among small ones is not
+// a single step; never goes back, not even when an archive is fetched again. The current download's
+// bytes count while it runs; once registered they are among the finished ones.
+double DownloadArchivesJob::overallProgress(bool withCurrent)
+{
+    double progress = 1.0;
+    if (m_archivesDownloaded < m_archivesToDownloadCount) {
+        if (m_totalSizeToDownload > 0) {
+            const quint64 current = withCurrent && m_downloader
+                ? quint64(qMax<qint64>(m_downloader->getBytesReceived(), 0))
+                : 0;
+            progress = qMin(0.999, double(m_totalSizeDownloaded + current) / double(m_totalSizeToDownload));
+        } else {
+            progress = (m_archivesDownloaded + (withCurrent ? m_lastFileProgress : 0.0))
+                / m_archivesToDownloadCount;
+        }
+    }
+    m_reportedProgress = qMax(m_reportedProgress, progress);
+    return m_reportedProgress;
 }
 
 void DownloadArchivesJob::onDownloadStatusChanged(const QString &status)

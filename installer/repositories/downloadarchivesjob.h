@@ -66,6 +66,7 @@ protected slots:
     void finishedHashDownload();
     void hashDownloadFailed();
     void emitDownloadProgress(double progress);
+    double overallProgress(bool withCurrent = true);
 
 private:
     ZelUpdater::FileDownloader *setupDownloader(const QString &suffix = QString(),
@@ -89,6 +90,7 @@ private:
     QByteArray m_currentHash;
     bool m_hashKnown = false;
     double m_lastFileProgress = 0.0;
+    double m_reportedProgress = 0.0; // the highest fraction reported
     int m_progressChangedTimerId = 0;
     quint64 m_totalSizeToDownload = 0;
     quint64 m_totalSizeDownloaded = 0;

@@ -374,8 +374,9 @@ void Downloader::onError(QNetworkReply::NetworkError error)
     if (it == m_downloads.end())
         return;
     const QString source = it->second->taskItem.value(SourceFile).toString();
+    // The failed index is reported once, with the server's status, when its transfer finishes.
     if (source.contains(QLatin1String("Updates.xml"), Qt::CaseInsensitive)) {
-        qCWarning(lcServer).noquote()
+        qCDebug(lcDeveloperBuild).noquote()
             << QStringLiteral("Network error while downloading '%1': %2.").arg(source, reply->errorString());
         return;
     }

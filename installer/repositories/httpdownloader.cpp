@@ -316,7 +316,14 @@ void HttpDownloader::httpDone(bool error)
             return;
         }
     }
-    const QString message = p->reply ? p->reply->errorString() : QString();
+    QString message = p->reply ? p->reply->errorString() : QString();
+    // The status says what the server refused; an authentication refusal has its own text.
+    const int status = p->reply ? httpStatus(p->reply) : 0;
+    if (status >= 400 && status != 401 && status != 407) {
+        message = tr("the server answered %1 %2")
+                      .arg(httpStatus(p->reply))
+                      .arg(p->reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    }
     releaseReply();
     onError();
     p->running = false;

@@ -13,8 +13,10 @@ const char RoleArgument[] = "--emit-messages";
 int emitMessages(int verbosity, const QString &logFile)
 {
     LoggingHandler::installMessageHandler();
-    for (int i = 0; i < verbosity; ++i)
+    // 2 stands for the verbose option: verbose output with the source locations.
+    if (verbosity > 0)
         LoggingHandler::instance().setVerbose(true);
+    LoggingHandler::instance().setSourceLocationsShown(verbosity > 1);
 
     const QMessageLogContext placed("source.cpp", 12, "void f()", "default");
     LoggingHandler &handler = LoggingHandler::instance();
@@ -23,6 +25,8 @@ int emitMessages(int verbosity, const QString &logFile)
     handler.messageHandler(QtWarningMsg, QMessageLogContext(),
                            QStringLiteral("This plugin does not support propagateSizeHints()"));
     handler.messageHandler(QtCriticalMsg, placed, QStringLiteral("critical line"));
+    // The same failure passed on by a caller is not printed again.
+    handler.messageHandler(QtWarningMsg, placed, QStringLiteral("critical line "));
     qCInfo(lcProgressIndicator) << "progress 50%";
     handler.messageHandler(QtWarningMsg, QMessageLogContext(), QStringLiteral("last line"));
 
@@ -139,9 +143,14 @@ void tst_LoggingHandler::output_data()
     QTest::addColumn<int>("verbosity");
     QTest::addColumn<QStringList>("printed");
 
-    const QString critical = "Critical: critical line (source.cpp:12, void f())";
+    // The source location is printed only for the verbose option.
+    const QString critical = "Critical: critical line";
     QTest::newRow("normal") << 0 << QStringList {"info line", critical, "Warning: last line"};
     QTest::newRow("verbose") << 1 << QStringList {"debug line", "info line", critical, "Warning: last line"};
+    QTest::newRow("verbose option") << 2
+                                    << QStringList {"debug line", "info line",
+                                                    critical + " (source.cpp:12, void f())",
+                                                    "Warning: last line"};
 }
 
 void tst_LoggingHandler::output()
@@ -181,10 +190,11 @@ void tst_LoggingHandler::output()
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList logLines = QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(logLines.size(), 5);
+    QCOMPARE(logLines.size(), 6);
     QVERIFY(logLines.at(0).startsWith("************************************* Invoked: "));
     QVERIFY(logLines.at(1).endsWith("] debug line")); // debug lines never carry the place
     QVERIFY(logLines.at(3).endsWith("] Critical: critical line (source.cpp:12, void f())"));
+    QVERIFY(logLines.at(4).endsWith("] Warning: critical line (source.cpp:12, void f())"));
 }
 
 void tst_LoggingHandler::commaSplit_data()

@@ -53,13 +53,10 @@ void tst_Calculators::scenarios_data()
         << QStringList {"A[Dependencies=B-<2.0]", "B[Version=1.5;InstalledVersion=1.0;" + installed + "]"}
         << true << true << QStringList {"A"} << true << QStringList {"B", "A"} << QStringList() << QString()
         << QStringList();
-    QTest::newRow("recursion")
-        << "installer" << QStringList {"A[Dependencies=B]", "B[Dependencies=A]"} << true << true
-        << QStringList {"A"} << false << QStringList()
-        << QStringList {"A=Components added as dependency for \"B\":"}
-        << "Recursion detected, component \"A\" already added with reason: \"Components added "
-           "as dependency for \"B\":\""
-        << QStringList();
+    QTest::newRow("recursion") << "installer" << QStringList {"A[Dependencies=B]", "B[Dependencies=A]"}
+                               << true << true << QStringList {"A"} << false << QStringList()
+                               << QStringList {"B=Components added as dependency for \"A\":"}
+                               << "Circular dependency between components: A -> B -> A." << QStringList();
     QTest::newRow("given twice without dependencies")
         << "installer" << QStringList {"A"} << true << true << QStringList {"A", "A"} << false
         << QStringList {"A"} << QStringList()
@@ -192,7 +189,8 @@ void tst_Calculators::scenarios()
                                                              fixture.localDependencyHash(),
                                                              fixture.localVirtualComponents());
     }
-    if (!error.isEmpty())
+    // A failed calculation's text is said by the run it ends; one that goes on warns.
+    if (!error.isEmpty() && success)
         QTest::ignoreMessage(QtWarningMsg, qPrintable(error));
 
     QCOMPARE(calculator->solve(fixture.components(selection)), success);

@@ -442,12 +442,12 @@ void tst_ComponentLoading::scriptFailures()
             core.settings().setLocalCachePath(QStringLiteral("/cache/path"));
             Component *component = loadedComponent(&core, repository.update());
             component->loadComponentScript();
-            const QString expected
-                = hookText
-                + QStringLiteral(
-                      " \nThis may be solved by restarting the application after clearing the cache "
-                      "from: \"/cache/path\"");
-            QCOMPARE(errorOf([&] { component->beginInstallation(); }), expected);
+            // What failed and where, not a hint at the cache.
+            const QString error = errorOf([&] { component->beginInstallation(); });
+            QVERIFY2(error.startsWith(QLatin1String("Error in the script function beginInstallation (\"")
+                                      + QDir::toNativeSeparators(repository.metadataDirectory())),
+                     qPrintable(error));
+            QVERIFY2(error.endsWith(QLatin1String("): ") + hookText), qPrintable(error));
             QVERIFY2(!component->isUnstable(), qPrintable(round));
         }
     }

@@ -347,7 +347,7 @@ void tst_ScriptEngine::throws_data()
 {
     QTest::addColumn<QByteArray>("statement");
     QTest::addColumn<QString>("loadDetail"); // after "...component script "<file>": "
-    QTest::addColumn<QString>("callText"); // before the cache hint
+    QTest::addColumn<QString>("callText"); // after the script's place
 
     QTest::newRow("Error") << QByteArray("throw new Error('boom');") << "Error: boom on line number: 3"
                            << "Error: boom";
@@ -388,13 +388,14 @@ void tst_ScriptEngine::throws()
                  .arg(QDir::toNativeSeparators(inConstructor), loadDetail));
 
     const QJSValue context = engine.loadInContext(QStringLiteral("Component"), inHook);
-    const QString expectedCall
-        = callText
-        + QStringLiteral(
-              " \nThis may be solved by restarting the application after clearing the cache from: \"\"");
-    QCOMPARE(errorOf([&] { engine.callScriptMethod(context, QStringLiteral("hook")); }), expectedCall);
+    // The text says where the script failed; the file is the script's, whatever was thrown.
+    const QString error = errorOf([&] { engine.callScriptMethod(context, QStringLiteral("hook")); });
+    QVERIFY2(error.startsWith(QStringLiteral("Error in the script function hook (\"%1\"")
+                                  .arg(QDir::toNativeSeparators(inHook))),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(QLatin1String("): ") + callText), qPrintable(error));
     // The failed call left no trace in the call guard.
-    QCOMPARE(errorOf([&] { engine.callScriptMethod(context, QStringLiteral("hook")); }), expectedCall);
+    QCOMPARE(errorOf([&] { engine.callScriptMethod(context, QStringLiteral("hook")); }), error);
 }
 
 void tst_ScriptEngine::loadInContext()
@@ -741,10 +742,9 @@ void tst_ScriptEngine::withCore()
         dir, QStringLiteral("script.qs"),
         "function Controller() { }\nController.prototype.fail = function () { throw new Error('x'); };\n");
     const QJSValue context = engine->loadInContext(QStringLiteral("Controller"), script);
-    QCOMPARE(
-        errorOf([&] { engine->callScriptMethod(context, QStringLiteral("fail")); }),
-        QStringLiteral("Error: x \nThis may be solved by restarting the application after clearing the cache "
-                       "from: \"/cache/path\""));
+    QCOMPARE(errorOf([&] { engine->callScriptMethod(context, QStringLiteral("fail")); }),
+             QStringLiteral("Error in the script function fail (\"%1\", line 2): Error: x")
+                 .arg(QDir::toNativeSeparators(script)));
 }
 
 int main(int argc, char **argv)

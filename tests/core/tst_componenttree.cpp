@@ -251,7 +251,7 @@ void tst_ComponentTree::unresolvedFullSelection()
     auto core = installerOn(dir.path());
     core->settings().setAllowUnstableComponents(false);
     QSignalSpy recalculated(core.get(), &PackageManagerCore::componentsRecalculated);
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Error : Unresolved dependencies : .*missing"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("missing"));
     QVERIFY(!core->fetchRemotePackagesTree());
     QCOMPARE(core->status(), PackageManagerCore::Failure);
     QVERIFY2(core->error().contains("missing"), qPrintable(core->error()));

@@ -132,7 +132,8 @@ void tst_PackageManagerCore::status()
 
     QSignalSpy changed(&core, &PackageManagerCore::statusChanged);
     PackageManagerCorePrivate *d = PackageManagerCorePrivate::get(&core);
-    QTest::ignoreMessage(QtWarningMsg, "Something failed");
+    // A failure is said as an error.
+    QTest::ignoreMessage(QtCriticalMsg, "Something failed");
     d->setStatus(PackageManagerCore::Failure, "Something failed");
     QCOMPARE(core.error(), QString("Something failed"));
     QVERIFY(d->statusCanceledOrFailed());

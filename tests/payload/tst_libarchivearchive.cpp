@@ -127,6 +127,8 @@ private slots:
     void create_data();
     void create();
     void createNames();
+    void dataProgress_data();
+    void dataProgress();
     void createOnFullDisk_data();
     void createOnFullDisk();
 
@@ -678,6 +680,51 @@ void tst_LibArchiveArchive::create()
     QVERIFY(reader.open(QIODevice::ReadOnly));
     QVERIFY2(reader.extract(dir.filePath("check")), qPrintable(reader.errorString()));
     QCOMPARE(snapshot(dir.filePath("check/top")), snapshot(m_smallSource + "/top"));
+}
+
+void tst_LibArchiveArchive::dataProgress_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("7z") << "7z";
+    QTest::newRow("tar.gz") << "tar.gz";
+}
+
+// One large member: creating and extracting it report the bytes as they go, not one step at its end.
+void tst_LibArchiveArchive::dataProgress()
+{
+    QFETCH(QString, suffix);
+    QTemporaryDir dir;
+    const QString source = dir.filePath("source");
+    QVERIFY(QDir().mkpath(source));
+    QByteArray data(6 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(data.data()), data.size() / 4);
+    QVERIFY(writeFixture(source + "/large.bin", data));
+
+    const auto check = [](const QList<QList<QVariant>> &reports, qulonglong total) {
+        QVERIFY2(reports.size() >= 4, qPrintable(QString::number(reports.size())));
+        qulonglong previous = 0;
+        for (const QList<QVariant> &report : reports) {
+            QCOMPARE(report.at(1).toULongLong(), total);
+            QVERIFY(report.at(0).toULongLong() > previous);
+            previous = report.at(0).toULongLong();
+        }
+        QCOMPARE(previous, total);
+    };
+
+    const QString path = dir.filePath("large." + suffix);
+    {
+        LibArchiveArchive archive(path);
+        QVERIFY(archive.open(QIODevice::WriteOnly));
+        QSignalSpy created(&archive, &AbstractArchive::dataProgressChanged);
+        QVERIFY2(archive.create({source}), qPrintable(archive.errorString()));
+        check(created, qulonglong(data.size()));
+    }
+    LibArchiveArchive archive(path);
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QSignalSpy extracted(&archive, &AbstractArchive::dataProgressChanged);
+    QVERIFY2(archive.extract(dir.filePath("out")), qPrintable(archive.errorString()));
+    check(extracted, qulonglong(QFileInfo(path).size()));
+    QCOMPARE(readAll(dir.filePath("out/source/large.bin")), data);
 }
 
 void tst_LibArchiveArchive::createNames()

@@ -24,6 +24,7 @@ private slots:
     void init();
     void emptyList();
     void downloadAndRegister();
+    void progressByBytes();
     void checksums_data();
     void checksums();
     void unknownComponentOrScheme_data();
@@ -41,7 +42,7 @@ private:
         QList<double> progress;
         QStringList registered;
     };
-    Run run(const QList<PackageManagerCore::DownloadItem> &items);
+    Run run(const QList<PackageManagerCore::DownloadItem> &items, quint64 expectedTotal = 0);
     QStringList loggedPaths();
 
     QTemporaryDir m_dir;
@@ -60,6 +61,7 @@ void tst_DownloadArchivesJob::initTestCase()
     const QString base = m_dir.filePath(QStringLiteral("repo/comp/"));
     for (const char *name : {"good.7z", "flagoff.7z", "nosum.7z", "newline.7z", "wrongsum.7z", "second.7z"})
         QVERIFY(writeFixture(base + QLatin1String(name), m_content));
+    QVERIFY(writeFixture(base + QLatin1String("large.7z"), m_content.repeated(9)));
     QVERIFY(writeFixture(base + QStringLiteral("good.7z.sha1"), hex));
     QVERIFY(writeFixture(base + QStringLiteral("second.7z.sha1"), hex));
     QVERIFY(writeFixture(base + QStringLiteral("newline.7z.sha1"), hex + '\n'));
@@ -98,12 +100,13 @@ PackageManagerCore::DownloadItem tst_DownloadArchivesJob::item(const QString &ar
 }
 
 tst_DownloadArchivesJob::Run
-tst_DownloadArchivesJob::run(const QList<PackageManagerCore::DownloadItem> &items)
+tst_DownloadArchivesJob::run(const QList<PackageManagerCore::DownloadItem> &items, quint64 expectedTotal)
 {
     Run result;
     DownloadArchivesJob job(m_core);
     job.setAutoDelete(false);
     job.setArchivesToDownload(items);
+    job.setExpectedTotalSize(expectedTotal);
     connect(&job, &DownloadArchivesJob::outputTextChanged, this,
             [&](const QString &text) { result.outputs.append(text); });
     connect(&job, &DownloadArchivesJob::progressChanged, this,
@@ -158,6 +161,17 @@ void tst_DownloadArchivesJob::downloadAndRegister()
     QVERIFY(paths.contains(QStringLiteral("/files/repo/comp/good.7z.sha1")));
 }
 
+// With the total size known, a large archive and a small one weigh what their bytes weigh.
+void tst_DownloadArchivesJob::progressByBytes()
+{
+    const Run result = run({item(QStringLiteral("large.7z"), false), item(QStringLiteral("nosum.7z"), false)},
+                           quint64(m_content.size()) * 10);
+    QVERIFY2(result.error == 0, qPrintable(result.errorString));
+    QVERIFY(std::is_sorted(result.progress.cbegin(), result.progress.cend()));
+    QVERIFY(std::any_of(result.progress.cbegin(), result.progress.cend(),
+                        [](double value) { return qFuzzyCompare(value, 0.9); }));
+}
+
 void tst_DownloadArchivesJob::checksums_data()
 {
     QTest::addColumn<QString>("archive");
@@ -189,7 +203,11 @@ void tst_DownloadArchivesJob::checksums()
         QCOMPARE(readAll(QStringLiteral("installer://comp/") + archive), m_content);
     } else {
         QCOMPARE(result.error, int(DownloadFailed));
-        QVERIFY2(result.errorString.startsWith(QLatin1String("Cannot fetch archives: Cannot verify Hash")),
+        // What does not match, not a passing fault to retry.
+        QVERIFY2(result.errorString.startsWith(QLatin1String(
+                     "Cannot fetch archives: Hash verification while downloading failed: the archive ")),
+                 qPrintable(result.errorString));
+        QVERIFY2(result.errorString.contains(QLatin1String("does not match its checksum")),
                  qPrintable(result.errorString));
         QVERIFY(result.registered.isEmpty());
     }

@@ -246,8 +246,9 @@ void tst_DownloadFileTask::notFound()
     const QUrl source = m_server.url(path);
     DownloadFileTask task(item(source));
     if (isIndex) {
+        // Told to developers only: the failed index is reported with the server's status.
         QTest::ignoreMessage(
-            QtWarningMsg,
+            QtDebugMsg,
             qPrintable(QStringLiteral("Network error while downloading '%1': %2.")
                            .arg(source.toString(),
                                 QStringLiteral("Error transferring %1 - server replied: Not Found")

@@ -1,5 +1,6 @@
 #include "toolstestutils.h"
 
+#include "archivereporter.h"
 #include "errors.h"
 #include "packagedirectories.h"
 
@@ -40,7 +41,29 @@ void tst_PackageDirectories::dataDirectoryToArchives()
     QCOMPARE(found.size(), 1);
     QVERIFY(found.first().writeContentChecksum);
     const QString repository = dir.filePath(QStringLiteral("repository"));
+    QList<ArchiveProgress> reports; // the reporter's calls come one at a time
+    setArchiveReporter([&reports](const ArchiveProgress &progress) { reports.append(progress); });
     copyComponentData({packages}, repository, &found, QStringLiteral("7z"), Ombrix::AbstractArchive::Normal);
+    setArchiveReporter(ArchiveReporter());
+
+    // Each archive made, not the one copied, is told when it starts and when it is complete.
+    QMap<QString, quint64> started;
+    QStringList completed;
+    for (const ArchiveProgress &report : qAsConst(reports)) {
+        const QString name = QFileInfo(report.archive).fileName();
+        if (report.archiveBytes < 0 && report.doneBytes == 0)
+            started.insert(name, report.dataBytes);
+        if (report.archiveBytes >= 0) {
+            completed.append(name);
+            QCOMPARE(report.doneBytes, report.dataBytes);
+            QCOMPARE(report.archiveBytes, QFileInfo(report.archive).size());
+        }
+    }
+    QCOMPARE(
+        started,
+        (QMap<QString, quint64> {{QStringLiteral("1.0content.7z"), 2}, {QStringLiteral("1.0lib.7z"), 1}}));
+    completed.sort();
+    QCOMPARE(completed, QStringList({QStringLiteral("1.0content.7z"), QStringLiteral("1.0lib.7z")}));
 
     const QString component = repository + QStringLiteral("/A/");
     QStringList archives;
