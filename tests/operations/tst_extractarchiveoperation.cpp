@@ -1,6 +1,7 @@
 #include "../payload/archivetestutils.h"
 #include "binaryformatenginehandler.h"
 #include "extractarchiveoperation.h"
+#include "operationdocument.h"
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
 #include "updateoperation.h"
@@ -361,7 +362,7 @@ void tst_ExtractArchiveOperation::undoAfterMovingTheTree()
         operation.setArguments({archive, first});
         operation.backup();
         QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
-        saved = ZelUpdater::documentText(operation.toXml());
+        saved = documentText(operationDocument(operation));
     }
     QVERIFY(QDir().rename(first, second));
 
