@@ -1,4 +1,5 @@
 #include "../payload/archivetestutils.h"
+#include "archivefactory.h"
 #include "binaryformatenginehandler.h"
 #include "extractarchiveoperation.h"
 #include "operationdocument.h"
@@ -10,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace Ombrix;
 using ArchiveTest::writeFile;
@@ -60,6 +63,33 @@ QByteArray recordBytes(const QStringList &entries)
     return bytes;
 }
 
+// An archive handler that extracts nothing and notes the thread each extraction runs in.
+class ThreadProbeArchive : public AbstractArchive
+{
+public:
+    ThreadProbeArchive(const QString &, QObject *parent)
+        : AbstractArchive(parent)
+    { }
+    static QVector<pid_t> &extractingThreads()
+    {
+        static QVector<pid_t> threads;
+        return threads;
+    }
+    bool open(QIODevice::OpenMode) override { return true; }
+    void close() override { }
+    void setFilename(const QString &) override { }
+    bool extract(const QString &dirPath) override { return extract(dirPath, 1); }
+    bool extract(const QString &, quint64) override
+    {
+        extractingThreads().append(::gettid());
+        return true;
+    }
+    bool create(const QStringList &) override { return false; }
+    QVector<ArchiveEntry> list() override { return {}; }
+    bool isSupported() override { return true; }
+    void cancel() override { }
+};
+
 } // namespace
 
 class tst_ExtractArchiveOperation : public QObject
@@ -84,6 +114,7 @@ private slots:
     void unwritableRecordFails();
     void refusedArchives_data();
     void refusedArchives();
+    void consecutiveExtractionsShareAThread();
 
 private:
     // An archive of the named paths below m_source (no recursion), registered as
@@ -607,6 +638,25 @@ void tst_ExtractArchiveOperation::refusedArchives()
     QCOMPARE(wrongCount.sizeHint(), quint64(1));
     QVERIFY(!wrongCount.performOperation());
     QCOMPARE(wrongCount.error(), int(Operation::InvalidArguments));
+}
+
+// Each extraction runs in a thread of its own, not the caller's; one after the other, they run in the
+// same thread instead of starting one each.
+void tst_ExtractArchiveOperation::consecutiveExtractionsShareAThread()
+{
+    ArchiveFactory::instance().registerArchive<ThreadProbeArchive>("ThreadProbe", {"threadprobe"});
+    QVector<pid_t> &threads = ThreadProbeArchive::extractingThreads();
+    threads.clear();
+    QTemporaryDir dir;
+    for (int i = 0; i < 3; ++i) {
+        ExtractArchiveOperation operation;
+        operation.setArguments({QString("installer://probe%1/a.threadprobe").arg(i), dir.filePath("target")});
+        operation.backup();
+        QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
+    }
+    QCOMPARE(threads.size(), 3);
+    QVERIFY(threads.first() != ::gettid());
+    QCOMPARE(threads.count(threads.first()), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_ExtractArchiveOperation)
