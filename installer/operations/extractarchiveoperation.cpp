@@ -564,8 +564,17 @@ bool ExtractArchiveOperation::performOperation()
             &receiver, [&receiver, success, errorString] { receiver.workerFinished(success, errorString); },
             Qt::QueuedConnection);
     };
-    extractionThreads()->run(work, done);
-    loop.exec();
+    // On the application thread an extraction thread keeps the event loop going while the archive is
+    // extracted. Elsewhere (the operation runner's pool) nothing waits on this thread's events, and a
+    // hand-over to another thread and back per archive only costs two wake-ups.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread()) {
+        extractionThreads()->run(work, done);
+        loop.exec();
+    } else {
+        work();
+        receiver.workerFinished(success, errorString);
+    }
 
     interruptionPoint("extracted");
     const bool recorded = writeDataFile(callback.files());

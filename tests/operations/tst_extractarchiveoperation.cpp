@@ -114,7 +114,7 @@ private slots:
     void unwritableRecordFails();
     void refusedArchives_data();
     void refusedArchives();
-    void consecutiveExtractionsShareAThread();
+    void extractionThreads();
 
 private:
     // An archive of the named paths below m_source (no recursion), registered as
@@ -640,23 +640,39 @@ void tst_ExtractArchiveOperation::refusedArchives()
     QCOMPARE(wrongCount.error(), int(Operation::InvalidArguments));
 }
 
-// Each extraction runs in a thread of its own, not the caller's; one after the other, they run in the
-// same thread instead of starting one each.
-void tst_ExtractArchiveOperation::consecutiveExtractionsShareAThread()
+// On the application thread each extraction runs in a thread of its own, so that the caller's event
+// loop goes on; one after the other, they run in the same thread instead of starting one each. On any
+// other thread (the operation runner's pool) an extraction runs in the calling thread.
+void tst_ExtractArchiveOperation::extractionThreads()
 {
     ArchiveFactory::instance().registerArchive<ThreadProbeArchive>("ThreadProbe", {"threadprobe"});
     QVector<pid_t> &threads = ThreadProbeArchive::extractingThreads();
     threads.clear();
     QTemporaryDir dir;
-    for (int i = 0; i < 3; ++i) {
+    int archives = 0;
+    const auto extract = [&dir, &archives] {
         ExtractArchiveOperation operation;
-        operation.setArguments({QString("installer://probe%1/a.threadprobe").arg(i), dir.filePath("target")});
+        operation.setArguments(
+            {QString("installer://probe%1/a.threadprobe").arg(archives++), dir.filePath("target")});
         operation.backup();
-        QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
-    }
+        return operation.performOperation();
+    };
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(extract());
     QCOMPARE(threads.size(), 3);
     QVERIFY(threads.first() != ::gettid());
     QCOMPARE(threads.count(threads.first()), 3);
+
+    bool extracted = false;
+    pid_t caller = 0;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        caller = ::gettid();
+        extracted = extract();
+    }));
+    thread->start();
+    QVERIFY(thread->wait(60000));
+    QVERIFY(extracted);
+    QCOMPARE(threads.last(), caller);
 }
 
 QTEST_GUILESS_MAIN(tst_ExtractArchiveOperation)
