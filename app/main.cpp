@@ -1,7 +1,6 @@
 #include "commandlineinterface.h"
 #include "commandlineparser.h"
 #include "errors.h"
-#include "hugepageheap.h"
 #include "loggingutils.h"
 #include "ombrixbase.h"
 #include "selfrestarter.h"
@@ -235,7 +234,6 @@ int normalRoad(int argc, char *argv[], const CommandLineParser &parser, bool par
 
 int main(int argc, char *argv[])
 {
-    Ombrix::HugePageHeap::reserve();
     prepareProcess();
 
     CommandLineParser parser;

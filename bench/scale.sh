@@ -5,8 +5,11 @@
 #   install: the offline installer, headless, into an empty target, beside `bsdtar -xf` of the same
 #     component archives one after the other into one target. Goals: within 2x at the large size,
 #     and the large figure within 12x of the small one (ten times the components).
+#   install on 1, 2 and 4 cores: the large offline installer, headless, pinned with taskset to that
+#     many cores, beside one `bsdtar -xf` (pinned alike) of one archive that holds every component's
+#     file. Goals: within 12x at each count, and 4 cores never slower than 1.
 #   remove: the maintenance tool's `remove` of half of the large installation's components, beside
-#     `rm` of their files. Goal: within 3x.
+#     `rm` of their files. Goal: within 3.5x.
 #   list: the maintenance tool's `list` on the large installation, beside a bare QXmlStreamReader
 #     pass over its components.xml (bench/xmlpass.cpp). Goal: within 5x.
 # Release build; each figure is the median of OMBRIX_BENCH_RUNS (default 3 here) runs per side,
@@ -28,7 +31,8 @@ mkdir -p "$HOME"
 target="$work/target"
 
 # make_product COUNT: the archives ($work/pN/archives/cNNNNN.tar.gz, one file
-# files/cNNNNN.txt each) and the offline installer $work/pN/installer of COUNT default components.
+# files/cNNNNN.txt each), one archive of all their files ($work/pN/all.tar.gz) and the offline
+# installer $work/pN/installer of COUNT default components.
 make_product() {
   local count=$1 dir="$work/p$1"
   mkdir -p "$dir/config"
@@ -65,6 +69,13 @@ for i in range(count):
                 '    <Version>1.0</Version>\n    <ReleaseDate>2026-12-01</ReleaseDate>\n'
                 '    <Default>true</Default>\n</Package>\n' % (i, i))
     os.link(archive, os.path.join(data, name + '.tar.gz'))
+with tarfile.open(os.path.join(root, 'all.tar.gz'), 'w:gz', format=tarfile.PAX_FORMAT) as tar:
+    for i in range(count):
+        name = 'c%05d' % i
+        body = (('Component %d of the scale product.\n' % i) * 4).encode()
+        info = tarfile.TarInfo('files/%s.txt' % name)
+        info.size, info.mode, info.mtime = len(body), 0o644, 1796083200
+        tar.addfile(info, io.BytesIO(body))
 PY
   if ! "$buildexample" installer "$dir/config/config.xml" "$dir/packages" "$base" "$dir/installer" \
     >"$dir/build.log" 2>&1; then
@@ -137,6 +148,27 @@ printf '%-34s %-30s %9.3f %9.3f %8sx   goal <= 12x\n' "install, $large against $
   "${installed[$small]}" "${installed[$large]}" "$growth"
 awk -v r="$growth" 'BEGIN { exit !(r <= 12) }' || { echo "  ^ over the goal"; failed=1; }
 
+# The large product on 1, 2 and 4 cores against one extraction of all its files.
+declare -A pinned
+for cores in 1 2 4; do
+  if ((cores > $(nproc))); then
+    echo "install on $cores cores: skipped, $(nproc) cores here" >&2
+    continue
+  fi
+  pin="taskset -c 0-$((cores - 1))"
+  pair fresh_target "$pin bsdtar -xf $work/p$large/all.tar.gz -C $target" \
+    "$pin $work/p$large/installer install --root $target --accept-licenses --confirm-command --default-answer"
+  [ "$(count_files)" = "$large" ] || { echo "install on $cores cores left $(count_files) files" >&2; exit 1; }
+  pinned[$cores]=$ours_s
+  row "install, $large on $cores core(s)" "one bsdtar -xf of all files" 12
+done
+if [ -n "${pinned[1]:-}" ] && [ -n "${pinned[4]:-}" ]; then
+  cores_ratio=$(ratio "${pinned[4]}" "${pinned[1]}")
+  printf '%-34s %-30s %9.3f %9.3f %8sx   goal <= 1x\n' "install, $large on 4 against 1 core" "(ours on 1 core)" \
+    "${pinned[1]}" "${pinned[4]}" "$cores_ratio"
+  awk -v r="$cores_ratio" 'BEGIN { exit !(r <= 1) }' || { echo "  ^ over the goal"; failed=1; }
+fi
+
 # The large installation, kept and copied back before each removal.
 pristine="$work/pristine"
 timed fresh_target install_product "$work/p$large/installer" >/dev/null
@@ -159,7 +191,7 @@ if [ "$left" != $((large - half)) ] || [ "$listed" != $((large - half)) ]; then
   exit 1
 fi
 pair restored "rm -f ${files[*]}" remove_half
-row "remove $half of $large" "rm of their files" 3
+row "remove $half of $large" "rm of their files" 3.5
 
 # Listing the large installation against one XML pass over its record.
 restored

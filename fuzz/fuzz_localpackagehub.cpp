@@ -37,7 +37,7 @@ void dumpDom(const QDomElement &element, int depth, QString *out)
         dumpDom(child, depth + 1, out);
 }
 
-// The same lines from the scanner, or nothing when it leaves the document to the other readers.
+// The same lines from the scanner, or nothing when it leaves the document to the DOM.
 bool dumpScanned(const QString &xml, QString *out)
 {
     struct Open
@@ -77,11 +77,11 @@ void compareScannerWithDom(const uint8_t *data, size_t size)
     if (!dumpScanned(xml, &scanned))
         return;
     QDomDocument document;
-    if (!document.setContent(xml, false))
+    if (!document.setContent(FuzzSupport::asTheDomReadsIt(xml), false))
         FuzzSupport::fail("the scanner reads a document the DOM parser refuses", xml);
     QString dom;
     dumpDom(document.documentElement(), 0, &dom);
-    if (scanned != dom && !FuzzSupport::refersBeyondBasicPlane(xml))
+    if (scanned != dom)
         FuzzSupport::fail("the scanner and the DOM read different trees",
                           xml + QLatin1String("\n") + scanned + dom);
 }

@@ -1,5 +1,6 @@
-// The saved form of an operation, read, written again and read back; what the streaming reader reads
+// The saved form of an operation, read, written again and read back; what the plain scanner reads
 // must be what the DOM reads, and what the writer writes the text of the document form.
+#include "../tests/common/operationdocument.h"
 #include "fuzzsupport.h"
 #include "savedoperationreader.h"
 #include "savedoperationwriter.h"
@@ -31,8 +32,8 @@ void compareWithDom(const QString &xml)
     if (!ZelUpdater::SavedOperationReader::read(xml, &streamed))
         return;
     QDomDocument document;
-    if (!document.setContent(xml, false))
-        FuzzSupport::fail("the streaming reader reads a document the DOM parser refuses", xml);
+    if (!document.setContent(FuzzSupport::asTheDomReadsIt(xml), false))
+        FuzzSupport::fail("the scanner reads a document the DOM parser refuses", xml);
     const ZelUpdater::SavedOperationTexts dom = ZelUpdater::SavedOperationReader::fromDocument(document);
     bool same = streamed.arguments == dom.arguments && streamed.values.size() == dom.values.size();
     for (int i = 0; same && i < dom.values.size(); ++i) {
@@ -40,8 +41,8 @@ void compareWithDom(const QString &xml)
             && streamed.values.at(i).type == dom.values.at(i).type
             && streamed.values.at(i).text == dom.values.at(i).text;
     }
-    if (!same && !FuzzSupport::refersBeyondBasicPlane(xml))
-        FuzzSupport::fail("the streaming reader and the DOM read different texts", xml);
+    if (!same)
+        FuzzSupport::fail("the scanner and the DOM read different texts", xml);
 }
 
 // The document's text with each value's attributes in the writer's order: name, then type.
@@ -66,12 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzOperation operation;
     if (!operation.fromXml(xml))
         return 0;
-    const QString saved = ZelUpdater::documentText(operation.toXml());
+    const QString saved = documentText(operationDocument(operation));
     FuzzOperation again;
     if (!again.fromXml(saved))
         FuzzSupport::fail("a written form does not read back", saved);
     const QString written = ZelUpdater::SavedOperationWriter().text(operation);
-    if (written != attributesInOrder(operation.toXml().toString(1)))
+    if (written != attributesInOrder(operationDocument(operation).toString(1)))
         FuzzSupport::fail("the writer and the document give different texts", written);
     FuzzOperation stored;
     if (!stored.fromXml(written) || stored.arguments() != again.arguments())

@@ -96,18 +96,24 @@ void fail(const char *what, const QString &detail)
     std::abort();
 }
 
-bool refersBeyondBasicPlane(const QString &xml)
+QString asTheDomReadsIt(const QString &xml)
 {
-    static const QRegularExpression reference(QStringLiteral("&#(x[0-9a-fA-F]+|[0-9]+);"));
+    static const QRegularExpression reference(QStringLiteral("&#(x[0-9a-fA-F]{1,7}|[0-9]{1,8});"));
+    QString result;
+    int copied = 0;
     for (QRegularExpressionMatchIterator it = reference.globalMatch(xml); it.hasNext();) {
-        const QString number = it.next().captured(1);
-        bool ok = false;
-        const qulonglong value = number.startsWith(QLatin1Char('x')) ? number.mid(1).toULongLong(&ok, 16)
-                                                                     : number.toULongLong(&ok, 10);
-        if (!ok || value > 0xffff)
-            return true;
+        const QRegularExpressionMatch match = it.next();
+        const QString number = match.captured(1);
+        const bool hex = number.startsWith(QLatin1Char('x'));
+        const uint value = hex ? number.mid(1).toUInt(nullptr, 16) : number.toUInt(nullptr, 10);
+        if (value <= 0xffff || value > 0x10ffff)
+            continue;
+        const char32_t character = value;
+        result += QStringView(xml).mid(copied, match.capturedStart() - copied);
+        result += QString::fromUcs4(&character, 1);
+        copied = match.capturedEnd();
     }
-    return false;
+    return copied == 0 ? xml : result + QStringView(xml).mid(copied);
 }
 
 } // namespace FuzzSupport

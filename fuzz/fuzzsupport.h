@@ -30,9 +30,11 @@ QString freshDirectory(const QString &name);
 // Writes the file, and its directories; aborts on failure.
 void writeFile(const QString &path, const QByteArray &data);
 
-// Whether the XML text refers to a character beyond the basic plane (or to a number too large for
-// any): the DOM parser cuts such a reference to 16 bits, the streaming readers give the character.
-bool refersBeyondBasicPlane(const QString &xml);
+// The differential targets' one allowance: the document as the DOM parser has to be given it to read
+// what Ombrix::PlainXmlScanner reads, character references beyond the basic plane written as the
+// characters themselves (the DOM parser cuts such a reference to 16 bits; see plainxmlscanner.h). Only
+// for documents the scanner has read, which hold no markup in which a reference is not one.
+QString asTheDomReadsIt(const QString &xml);
 
 // Ends the process with a report on stderr: the fuzzer keeps the input as a crash.
 [[noreturn]] void fail(const char *what, const QString &detail);

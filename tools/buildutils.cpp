@@ -43,6 +43,11 @@ bool parseXmlFile(const QString &path, QDomDocument *document)
     return parseXml(file.readAll(), document);
 }
 
+QString indexEntryName(const QDomElement &entry)
+{
+    return entry.lastChildElement(QStringLiteral("Name")).text();
+}
+
 int compareVersions(const QString &first, const QString &second)
 {
     return ZelUpdater::compareVersion(first, second);

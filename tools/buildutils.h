@@ -25,6 +25,12 @@ bool parseXml(const QByteArray &data, QDomDocument *document, QString *errorMess
 // Reads and parses a file; false when it cannot be read or parsed.
 bool parseXmlFile(const QString &path, QDomDocument *document);
 
+// The name of a PackageUpdate element of an index document as the index reader
+// (ZelUpdater::UpdatesInfo) takes it: the text of its last Name element, a later one replacing an
+// earlier. For the tools that edit an index's document; what they read of an index comes from the
+// reader itself.
+QString indexEntryName(const QDomElement &entry);
+
 // The one comparison of version texts: negative, zero or positive as first is older than, equal to or
 // newer than second.
 int compareVersions(const QString &first, const QString &second);

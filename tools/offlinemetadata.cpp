@@ -382,7 +382,7 @@ QDomElement startIndex(QDomDocument &document, const QString &dataDir, const Pac
         for (QDomNode node = root.lastChild(); !node.isNull();) {
             const QDomNode previous = node.previousSibling();
             if (node.nodeName() == QLatin1String("PackageUpdate")
-                && !kept.contains(node.lastChildElement(QStringLiteral("Name")).text())) {
+                && !kept.contains(indexEntryName(node.toElement()))) {
                 root.removeChild(node);
             }
             node = previous;

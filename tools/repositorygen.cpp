@@ -7,6 +7,7 @@
 #include "offlinemetadata.h"
 #include "packagedirectories.h"
 #include "repositorypackages.h"
+#include "updatesinfo.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ void writeSHA1ToNodeWithName(QDomDocument &doc, QDomNodeList &list, const QByteA
     const QString hex = QString::fromLatin1(sha1sum.toHex());
     for (int i = 0; i < list.size(); ++i) {
         QDomNode node = list.at(i);
-        if (!nodename.isEmpty() && node.firstChildElement(QStringLiteral("Name")).text() != nodename)
+        if (!nodename.isEmpty() && indexEntryName(node.toElement()) != nodename)
             continue;
         const QDomElement oldSha1 = node.firstChildElement(QStringLiteral("SHA1"));
         if (!oldSha1.isNull() && oldSha1.hasChildNodes()) {
@@ -187,11 +188,15 @@ void filterNewComponents(const QString &repositoryDir, PackageInfoVector &packag
         throw Ombrix::Error(QCoreApplication::translate("Ombrix", "Invalid content in \"%1\".")
                                 .arg(QDir::toNativeSeparators(indexPath)));
     }
+    ZelUpdater::UpdatesInfo index;
+    index.setFileName(indexPath);
+    index.setCompletenessRequired(false);
+    index.parseFile();
     QHash<QString, QString> present;
-    for (QDomElement entry = root.firstChildElement(QStringLiteral("PackageUpdate")); !entry.isNull();
-         entry = entry.nextSiblingElement(QStringLiteral("PackageUpdate"))) {
-        present.insert(entry.lastChildElement(QStringLiteral("Name")).text(),
-                       entry.lastChildElement(QStringLiteral("Version")).text());
+    const QList<ZelUpdater::UpdateInfo> entries = index.updatesInfo();
+    for (const ZelUpdater::UpdateInfo &entry : entries) {
+        present.insert(entry.data.value(QStringLiteral("Name")).toString(),
+                       entry.data.value(QStringLiteral("Version")).toString());
     }
     for (int i = packages.size() - 1; i >= 0; --i) {
         const PackageInfo &info = packages.at(i);

@@ -4,6 +4,7 @@
 #include "buildutils.h"
 #include "errors.h"
 #include "globals.h"
+#include "updatesinfo.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -19,27 +20,11 @@ namespace OmbrixTools {
 
 namespace {
 
-const QStringList &metaElements()
-{
-    static const QStringList elements {QStringLiteral("Script"), QStringLiteral("Licenses"),
-                                       QStringLiteral("UserInterfaces"), QStringLiteral("Translations")};
-    return elements;
-}
-
 bool isFiltered(const QString &name, const QStringList &filter, FilterType filterType)
 {
     if (filterType == Exclude)
         return filter.contains(name);
     return !filter.contains(name);
-}
-
-bool hasMetaElement(const QDomElement &entry)
-{
-    for (QDomElement child = entry.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (metaElements().contains(child.tagName()))
-            return true;
-    }
-    return false;
 }
 
 // The component's own metadata archive, or an empty text when its metadata lies unpacked in its
@@ -57,21 +42,20 @@ QString findMetadataArchive(const PackageInfo &info, const QString &repository)
     return QString();
 }
 
-void readEntryLists(const QDomElement &entry, PackageInfo *info, const QString &indexPath)
+void readEntryLists(const ZelUpdater::UpdateInfo &entry, PackageInfo *info, const QString &indexPath)
 {
-    for (QDomElement child = entry.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.tagName() == QLatin1String("Dependencies")) {
-            info->dependencies = child.text().split(Ombrix::commaRegExp(), Qt::SkipEmptyParts);
-        } else if (child.tagName() == QLatin1String("DownloadableArchives")) {
-            const QStringList archives = child.text().split(Ombrix::commaRegExp(), Qt::SkipEmptyParts);
-            for (const QString &archive : archives) {
-                ensurePlainSegment(info->version + archive, QStringLiteral("archive name"), indexPath);
-                info->archiveFiles.append(
-                    QStringLiteral("%1/%3%2").arg(info->directory, archive, info->version));
-                info->archiveFiles.append(
-                    QStringLiteral("%1/%3%2.sha1").arg(info->directory, archive, info->version));
-            }
-        }
+    const auto list = [&entry](const char *key) {
+        return entry.data.value(QLatin1String(key))
+            .toString()
+            .split(Ombrix::commaRegExp(), Qt::SkipEmptyParts);
+    };
+    info->dependencies = list("Dependencies");
+    const QStringList archives = list("DownloadableArchives");
+    for (const QString &archive : archives) {
+        ensurePlainSegment(info->version + archive, QStringLiteral("archive name"), indexPath);
+        info->archiveFiles.append(QStringLiteral("%1/%3%2").arg(info->directory, archive, info->version));
+        info->archiveFiles.append(
+            QStringLiteral("%1/%3%2.sha1").arg(info->directory, archive, info->version));
     }
 }
 
@@ -127,6 +111,41 @@ bool readIndex(const QFileInfo &repository, const QString &indexPath, bool ignor
     return true;
 }
 
+struct IndexEntry
+{
+    QDomElement element; // its PackageUpdate element in the document
+    ZelUpdater::UpdateInfo info; // as the index reader takes it
+};
+
+// The entries of the index, read by the index reader, each beside its element in the document (the
+// entry's own text is carried on as it stands). Throws Ombrix::Error when the reader refuses the index
+// or an entry of it: a name, version or file that is not a plain file name, say.
+QVector<IndexEntry> readEntries(const QDomDocument &document, const QString &indexPath)
+{
+    ZelUpdater::UpdatesInfo index;
+    index.setFileName(indexPath);
+    index.setCompletenessRequired(false);
+    index.parseFile();
+    if (!index.isValid())
+        throw Ombrix::Error(
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(indexPath), index.errorString()));
+
+    QVector<IndexEntry> entries;
+    const QDomElement root = document.documentElement();
+    for (QDomElement element = root.firstChildElement(QStringLiteral("PackageUpdate")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("PackageUpdate"))) {
+        ensurePlainSegment(indexEntryName(element), QStringLiteral("component name"), indexPath);
+        entries.append({element, index.updateInfo(entries.size())});
+    }
+    // The reader leaves out, in document order, only the entries it refuses.
+    if (entries.size() != index.updateInfoCount()) {
+        throw Ombrix::Error(
+            QStringLiteral("An entry of \"%1\" names a version or file that is not a plain file name.")
+                .arg(QDir::toNativeSeparators(indexPath)));
+    }
+    return entries;
+}
+
 } // namespace
 
 bool isArchiveOrChecksum(const QString &fileName)
@@ -160,30 +179,25 @@ PackageInfoVector createListOfRepositoryPackages(const QStringList &repositoryDi
         const QDomElement root = document.documentElement();
         const bool unified = !root.firstChildElement(QStringLiteral("SHA1")).isNull()
             && !root.firstChildElement(QStringLiteral("MetadataName")).isNull();
-        for (QDomElement entry = root.firstChildElement(); !entry.isNull();
-             entry = entry.nextSiblingElement()) {
-            if (entry.tagName() != QLatin1String("PackageUpdate"))
-                continue;
-            const QDomElement name = entry.firstChildElement(QStringLiteral("Name"));
-            if (name.isNull() || isFiltered(name.text(), filter, filterType))
-                continue;
-            const QDomElement version = entry.firstChildElement(QStringLiteral("Version"));
-            if (version.isNull())
+        const QVector<IndexEntry> entries = readEntries(document, indexPath);
+        for (const IndexEntry &entry : entries) {
+            const QVariantHash &data = entry.info.data;
+            const QString name = data.value(QStringLiteral("Name")).toString();
+            if (isFiltered(name, filter, filterType) || !data.contains(QStringLiteral("Version")))
                 continue;
 
             PackageInfo info;
-            info.name = name.text();
-            info.version = version.text();
-            ensurePlainSegment(info.name, QStringLiteral("component name"), indexPath);
+            info.name = name;
+            info.version = data.value(QStringLiteral("Version")).toString();
             ensurePlainPrefix(info.version, QStringLiteral("version"), indexPath);
             info.directory = QStringLiteral("%1/%2").arg(repositoryPath, info.name);
 
-            if (!unified && !entry.firstChildElement(QStringLiteral("SHA1")).isNull()) {
+            if (!unified && data.contains(QStringLiteral("SHA1"))) {
                 info.metadataArchive = findMetadataArchive(info, repositoryPath);
                 if (info.metadataArchive.isEmpty()) {
                     const QStringList files = QDir(info.directory).entryList(QDir::Files, QDir::Unsorted);
                     const bool onlyArchives = std::all_of(files.cbegin(), files.cend(), isArchiveOrChecksum);
-                    if (onlyArchives && hasMetaElement(entry)) {
+                    if (onlyArchives && ZelUpdater::UpdatesInfo::hasMetaFiles(entry.info)) {
                         throw Ombrix::Error(
                             QStringLiteral(
                                 "Could not find metadata archive for component %1 %2 in repository %3.")
@@ -191,9 +205,9 @@ PackageInfoVector createListOfRepositoryPackages(const QStringList &repositoryDi
                     }
                 }
             }
-            readEntryLists(entry, &info, indexPath);
+            readEntryLists(entry.info, &info, indexPath);
             QTextStream stream(&info.updateElement);
-            entry.save(stream, 0);
+            entry.element.save(stream, 0);
             mergePackage(&result, info);
         }
     }

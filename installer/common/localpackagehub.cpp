@@ -1,7 +1,6 @@
 #include "localpackagehub.h"
 
 #include "domlayoutwriter.h"
-#include "domtextstreamreader.h"
 #include "fileutils.h"
 #include "globals.h"
 #include "plainxmlscanner.h"
@@ -138,7 +137,7 @@ LocalPackage readPackage(const QDomElement &package)
     return info;
 }
 
-enum class RecordResult { Read, NestedTooDeep, WrongRoot, NeedsDom };
+enum class RecordResult { Read, WrongRoot, NeedsDom };
 
 struct RecordContent
 {
@@ -148,40 +147,28 @@ struct RecordContent
     QMap<QString, LocalPackage> packages;
 };
 
-// Reads the record in one pass of a reader that gives elements and texts as the DOM has them
-// (Ombrix::PlainXmlScanner for the plain form this program writes, Ombrix::DomTextStreamReader for any
-// other) and gives the very results the DOM reading gives, entries without any child node skipped
-// included. Documents the reader cannot read exactly like the DOM parser, malformed ones above all, it
-// leaves to the caller (NeedsDom).
-template<class Reader>
+// Reads the plain form of the record this program writes in one pass of the scanner and gives the
+// very results the DOM reading gives, entries without any child node skipped included. Documents
+// the scanner does not read (malformed ones above all) it leaves to the DOM (NeedsDom).
 class RecordReader
 {
 public:
-    explicit RecordReader(Reader *xml)
+    explicit RecordReader(Ombrix::PlainXmlScanner *xml)
         : m_xml(*xml)
     { }
 
     RecordResult read(RecordContent *record);
 
 private:
-    RecordResult stopped() const;
+    bool stopped() const { return m_xml.stopped() != Ombrix::PlainXmlScanner::AtEnd; }
     void readPackage(RecordContent *record);
     void readRoot(RecordContent *record);
 
-    Reader &m_xml;
+    Ombrix::PlainXmlScanner &m_xml;
 };
 
-template<class Reader>
-RecordResult RecordReader<Reader>::stopped() const
-{
-    if (m_xml.stopped() == Reader::AtEnd)
-        return RecordResult::Read;
-    return m_xml.stopped() == Reader::NeedsDom ? RecordResult::NeedsDom : RecordResult::NestedTooDeep;
-}
-
 // Reads the current Package element; an element with no child node at all is no entry.
-template<class Reader>
-void RecordReader<Reader>::readPackage(RecordContent *record)
+void RecordReader::readPackage(RecordContent *record)
 {
     const int depth = m_xml.depth();
     LocalPackage info;
@@ -189,7 +176,7 @@ void RecordReader<Reader>::readPackage(RecordContent *record)
     while (m_xml.next()) {
         if (m_xml.isEndElement() && m_xml.depth() < depth)
             break;
-        if (m_xml.isCommentOrInstruction() || m_xml.isDomText()) {
+        if (m_xml.isDomText()) {
             hasChildNodes = true;
         } else if (m_xml.isStartElement()) {
             hasChildNodes = true;
@@ -202,12 +189,11 @@ void RecordReader<Reader>::readPackage(RecordContent *record)
             }
         }
     }
-    if (m_xml.stopped() == Reader::AtEnd && hasChildNodes)
+    if (!stopped() && hasChildNodes)
         record->packages.insert(info.name, info);
 }
 
-template<class Reader>
-void RecordReader<Reader>::readRoot(RecordContent *record)
+void RecordReader::readRoot(RecordContent *record)
 {
     while (m_xml.next()) {
         if (!m_xml.isStartElement() || m_xml.depth() != 2)
@@ -222,21 +208,18 @@ void RecordReader<Reader>::readRoot(RecordContent *record)
     }
 }
 
-template<class Reader>
-RecordResult RecordReader<Reader>::read(RecordContent *record)
+RecordResult RecordReader::read(RecordContent *record)
 {
     while (m_xml.next() && !m_xml.isStartElement()) { }
-    if (m_xml.stopped() != Reader::AtEnd)
-        return stopped();
-    if (!m_xml.isStartElement())
-        return RecordResult::NeedsDom; // no root element: the DOM parser words that
+    if (stopped() || !m_xml.isStartElement())
+        return RecordResult::NeedsDom;
     record->rootTag = m_xml.qualifiedName().toString();
     // Whatever follows may still make the document malformed; that is reported first.
     if (record->rootTag == QLatin1String("Packages"))
         readRoot(record);
     while (m_xml.next()) { }
-    if (m_xml.stopped() != Reader::AtEnd)
-        return stopped();
+    if (stopped())
+        return RecordResult::NeedsDom;
     return record->rootTag == QLatin1String("Packages") ? RecordResult::Read : RecordResult::WrongRoot;
 }
 
@@ -322,22 +305,10 @@ void LocalPackageHub::refresh()
     RecordContent record;
     RecordResult result = RecordResult::NeedsDom;
     const QString text = QString::fromUtf8(content);
-    // Bytes that are no UTF-8 come out as replacement characters: the other readers report them.
+    // Bytes that are no UTF-8 come out as replacement characters: the DOM parser reports them.
     if (!text.contains(QChar::ReplacementCharacter)) {
         Ombrix::PlainXmlScanner scanner(text);
-        result = RecordReader<Ombrix::PlainXmlScanner>(&scanner).read(&record);
-    }
-    if (result == RecordResult::NeedsDom) {
-        record = RecordContent();
-        Ombrix::DomTextStreamReader stream(content);
-        result = RecordReader<Ombrix::DomTextStreamReader>(&stream).read(&record);
-        if (result == RecordResult::NestedTooDeep) {
-            return setReadError(ParseError,
-                                tr("Parse error in %1 at %2, %3: %4")
-                                    .arg(m_fileName, QString::number(stream.lineNumber()),
-                                         QString::number(stream.columnNumber()),
-                                         Ombrix::DomTextStreamReader::nestingMessage()));
-        }
+        result = RecordReader(&scanner).read(&record);
     }
     switch (result) {
     case RecordResult::Read:
@@ -347,7 +318,6 @@ void LocalPackageHub::refresh()
         return setReadError(NoError, QString());
     case RecordResult::WrongRoot:
         return setInvalidRootError(record.rootTag);
-    case RecordResult::NestedTooDeep:
     case RecordResult::NeedsDom:
         break;
     }
@@ -360,8 +330,9 @@ void LocalPackageHub::setInvalidRootError(const QString &rootTag)
     setReadError(InvalidContentError, tr("%1 contains invalid content: %2").arg(m_fileName, detail));
 }
 
-// The documents the stream reader leaves: malformed ones, whose faults the DOM parser words and places
-// as this record has always reported them, and the few with a DTD or unresolved entities.
+// The documents the scanner leaves: malformed ones, whose faults the DOM parser words and places as
+// this record has always reported them, and those this program does not write (comments, a document
+// type, carriage returns and the like).
 void LocalPackageHub::readWithDom(const QByteArray &content)
 {
     QDomDocument doc;

@@ -7,14 +7,19 @@
 
 namespace Ombrix {
 
-// A fast reader of the plain XML this program writes itself: elements with ASCII names, attributes in
-// double quotes, character data with the five predefined entities and character references, white
-// space between elements. It reads such a document exactly as the DOM parser
-// (QDomDocument::setContent() without namespace processing) would and gives the same pull interface as
-// DomTextStreamReader. Anything outside that plain form (declarations, comments, processing
-// instructions, CDATA, document types, carriage returns, control characters, deep nesting, malformed
-// markup) stops it with NeedsDom, and the caller reads the document in another way. It works on a
-// view of the caller's text, which must outlive it. Not shared between threads; never throws.
+// A fast reader of the plain XML this program writes itself (the record of installed components and
+// the saved operations): elements with ASCII names, attributes in double quotes, character data with
+// the five predefined entities and character references, white space between elements. Anything
+// outside that plain form (declarations, comments, processing instructions, CDATA, document types,
+// carriage returns, control characters, nesting deeper than scMaxXmlNesting, malformed markup) stops
+// it with NeedsDom, and the caller reads the document with the DOM parser
+// (QDomDocument::setContent() without namespace processing) instead.
+// What it reads, it reads as that DOM parser does, with one difference: a character reference beyond
+// the basic plane ("&#x1F600;") gives the character itself, where Qt's DOM parser cuts the number to
+// 16 bits (U+F600). A literal character beyond the basic plane reads alike in both. The differential
+// fuzz targets allow for that difference in one place (FuzzSupport::asTheDomReadsIt()).
+// It works on a view of the caller's text, which must outlive it. Not shared between threads; never
+// throws.
 class PlainXmlScanner
 {
 public:
@@ -44,8 +49,6 @@ public:
     const QVector<Attribute> &attributes() const { return m_attributes; }
     // The text of the current character data, references replaced.
     const QString &characters() const { return m_characters; }
-    // Comments and processing instructions are never read: the scanner stops at them.
-    bool isCommentOrInstruction() const { return false; }
 
 private:
     void stop();

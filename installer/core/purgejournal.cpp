@@ -81,7 +81,7 @@ QString PurgeJournal::finishInterrupted(const QString &toolPath, bool dataGoneAn
 
 QString PurgeJournal::leftAloneNotice(const QString &toolPath, bool dataGone)
 {
-    if (!dataGone || !QFileInfo(toolPath).isFile() || isOwnJournal(fileName(toolPath))
+    if (!dataGone || !QFileInfo(toolPath).isFile() || isOwnRegularFile(fileName(toolPath))
         || !isLeftAlone(toolPath))
         return QString();
     return QStringLiteral("The removal of the installation in %1 was interrupted and left only its "

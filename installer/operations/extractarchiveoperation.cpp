@@ -20,11 +20,15 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 
 namespace Ombrix {
@@ -99,6 +103,69 @@ bool mayHoldFiles(const QString &directory)
     }
     return false;
 }
+
+// The threads extractions run in. A thread per extraction would start thousands for a product of
+// thousands of small archives; these stay, idle in their event loops, for the next extraction. There
+// are as many as extractions ever ran at once. A thread is idle again once its work is done, before
+// the caller hears of it, so that the caller's next extraction finds it idle. Thread-safe.
+class ExtractionThreads
+{
+public:
+    ~ExtractionThreads()
+    {
+        for (Thread &thread : m_threads) {
+            thread.thread->quit();
+            thread.thread->wait();
+        }
+    }
+
+    // Runs work, then done, in an idle thread (a new one when none is idle).
+    void run(std::function<void()> work, std::function<void()> done)
+    {
+        QObject *context = idleThread();
+        QMetaObject::invokeMethod(
+            context,
+            [this, context, work = std::move(work), done = std::move(done)] {
+                work();
+                setIdle(context);
+                done();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    // An object of the thread, to post the work to.
+    QObject *idleThread()
+    {
+        const QMutexLocker locker(&m_mutex);
+        if (!m_idle.isEmpty())
+            return m_idle.takeLast();
+        Thread thread {std::make_unique<QThread>(), std::make_unique<QObject>()};
+        thread.thread->setObjectName(QStringLiteral("ExtractArchive"));
+        thread.context->moveToThread(thread.thread.get());
+        thread.thread->start();
+        m_threads.push_back(std::move(thread));
+        return m_threads.back().context.get();
+    }
+
+    void setIdle(QObject *context)
+    {
+        const QMutexLocker locker(&m_mutex);
+        m_idle.append(context);
+    }
+
+    struct Thread
+    {
+        std::unique_ptr<QThread> thread;
+        std::unique_ptr<QObject> context; // destroyed after the thread has ended
+    };
+
+    QMutex m_mutex;
+    std::vector<Thread> m_threads;
+    QVector<QObject *> m_idle;
+};
+
+Q_GLOBAL_STATIC(ExtractionThreads, extractionThreads)
 
 } // namespace
 
@@ -488,25 +555,44 @@ bool ExtractArchiveOperation::performOperation()
     connect(&callback, &ExtractArchiveCallback::progressChanged, this,
             &ExtractArchiveOperation::progressChanged);
 
-    auto *worker = new ExtractArchiveWorker(archivePath, targetDir,
-                                            m_totalEntries ? m_totalEntries : UnknownEntryCount, &callback);
-    connect(worker, &ExtractArchiveWorker::finished, &receiver, &ExtractArchiveReceiver::workerFinished,
-            Qt::QueuedConnection);
-    if (OperationHost *core = packageManager())
-        core->connectFailedOrCanceled(worker, [worker] { worker->cancel(); });
-
     emit outputTextChanged(tr("Extracting \"%1\"").arg(QFileInfo(archivePath).fileName()));
 
     QEventLoop loop;
-    QThread thread;
-    worker->moveToThread(&thread);
-    connect(&thread, &QThread::started, worker, &ExtractArchiveWorker::run);
-    connect(&receiver, &ExtractArchiveReceiver::finished, &thread, &QThread::quit);
-    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-    connect(&thread, &QThread::finished, &loop, &QEventLoop::quit);
-    thread.start(QThread::InheritPriority);
-    loop.exec();
-    thread.wait();
+    connect(&receiver, &ExtractArchiveReceiver::finished, &loop, &QEventLoop::quit);
+    const quint64 totalEntries = m_totalEntries ? m_totalEntries : UnknownEntryCount;
+    OperationHost *const core = packageManager();
+    // Filled in the extraction thread, read here once the receiver has heard of it.
+    bool success = false;
+    QString errorString;
+    const auto work = [archivePath, targetDir, totalEntries, core, &callback, &success, &errorString] {
+        // Made in the extraction thread, so that a cancel reaches it between members.
+        ExtractArchiveWorker worker(archivePath, targetDir, totalEntries, &callback);
+        connect(&worker, &ExtractArchiveWorker::finished, &worker,
+                [&success, &errorString](bool ok, const QString &text) {
+                    success = ok;
+                    errorString = text;
+                });
+        if (core)
+            core->connectFailedOrCanceled(&worker, [&worker] { worker.cancel(); });
+        worker.run();
+    };
+    // The last touch of this thread's objects: this thread goes on once the call has arrived.
+    const auto done = [&receiver, &success, &errorString] {
+        QMetaObject::invokeMethod(
+            &receiver, [&receiver, success, errorString] { receiver.workerFinished(success, errorString); },
+            Qt::QueuedConnection);
+    };
+    // On the application thread an extraction thread keeps the event loop going while the archive is
+    // extracted. Elsewhere (the operation runner's pool) nothing waits on this thread's events, and a
+    // hand-over to another thread and back per archive only costs two wake-ups.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread()) {
+        extractionThreads()->run(work, done);
+        loop.exec();
+    } else {
+        work();
+        receiver.workerFinished(success, errorString);
+    }
 
     interruptionPoint("extracted");
     const bool recorded = writeDataFile(callback.files());

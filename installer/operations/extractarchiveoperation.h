@@ -13,11 +13,13 @@ struct ArchiveEntry;
 
 // "Extract" archive, directory: unpacks one archive into a directory and makes that reversible.
 // Backup moves aside the files the archive will replace (refusing an archive whose entries would
-// land outside the directory); perform extracts on a worker thread while the calling thread waits
-// in a local event loop, and writes a record of every extracted path below the target directory's
-// "installerResources"; undo deletes what the record lists inside the directory (never through a
-// link) and puts the moved-aside files back. The moved-aside files are deleted only once perform has
-// succeeded and the operation is destroyed without being undone, which is when its run is kept.
+// land outside the directory); perform extracts, when called on the application thread, on a worker
+// thread (one that consecutive extractions share) while the calling thread waits in a local event
+// loop, and on any other thread in that thread; it writes a record of every extracted path below the
+// target directory's "installerResources"; undo deletes what the record lists inside the directory
+// (never through a link) and puts the moved-aside files back. The moved-aside files are deleted only
+// once perform has succeeded and the operation is destroyed without being undone, which is when its
+// run is kept.
 // Returns false with an error; never throws.
 class ExtractArchiveOperation
     : public QObject

@@ -47,8 +47,9 @@ private:
     int m_lastPercentage = 0;
 };
 
-// Extracts one archive on the thread it was moved to and reports the outcome once through finished().
-// Owns the archive handler, which it creates on that thread.
+// Extracts one archive in the thread that made it and reports the outcome once through finished().
+// Owns the archive handler, which it creates in run(). A cancel() queued to it arrives between
+// members, as the extraction lets its thread's posted events through.
 class ExtractArchiveWorker : public QObject
 {
     Q_OBJECT

@@ -17,8 +17,8 @@ struct SavedFormValue
 };
 
 // What an operation saves, as plain data: the arguments with paths relocated, and the stored values
-// encoded, in the order they are written. Both the document form (UpdateOperation::toXml()) and the
-// text writer (SavedOperationWriter) are made from it, so that the two never differ. hasValues tells
+// encoded, in the order they are written. The text writer (SavedOperationWriter) writes it, and the
+// tests build their document form from it, so that the two never differ. hasValues tells
 // whether the "values" element is written at all: it is, even empty, while the operation holds any
 // value it may save.
 struct SavedForm

@@ -1,6 +1,5 @@
 #include "savedoperationreader.h"
 
-#include "domtextstreamreader.h"
 #include "plainxmlscanner.h"
 
 namespace ZelUpdater {
@@ -15,8 +14,7 @@ const QString NameAttribute = QStringLiteral("name");
 const QString TypeAttribute = QStringLiteral("type");
 
 // The texts of the current element's children named tag; the name and type of each too with values.
-template<class Reader>
-void readChildren(Reader *xml, QLatin1String tag, SavedOperationTexts *texts)
+void readChildren(Ombrix::PlainXmlScanner *xml, QLatin1String tag, SavedOperationTexts *texts)
 {
     const int depth = xml->depth();
     while (xml->next()) {
@@ -36,8 +34,7 @@ void readChildren(Reader *xml, QLatin1String tag, SavedOperationTexts *texts)
     }
 }
 
-template<class Reader>
-bool readWith(Reader *reader, SavedOperationTexts *texts)
+bool readWith(Ombrix::PlainXmlScanner *reader, SavedOperationTexts *texts)
 {
     SavedOperationTexts read;
     bool hasArguments = false;
@@ -54,7 +51,7 @@ bool readWith(Reader *reader, SavedOperationTexts *texts)
             readChildren(reader, ValueTag, &read);
         }
     }
-    if (reader->stopped() != Reader::AtEnd)
+    if (reader->stopped() != Ombrix::PlainXmlScanner::AtEnd)
         return false;
     *texts = read;
     return true;
@@ -62,14 +59,10 @@ bool readWith(Reader *reader, SavedOperationTexts *texts)
 
 } // namespace
 
-// The plain form this program writes is scanned; anything else goes through the stream reader.
 bool SavedOperationReader::read(const QString &xml, SavedOperationTexts *texts)
 {
     Ombrix::PlainXmlScanner scanner(xml);
-    if (readWith(&scanner, texts))
-        return true;
-    Ombrix::DomTextStreamReader reader(xml);
-    return readWith(&reader, texts);
+    return readWith(&scanner, texts);
 }
 
 SavedOperationTexts SavedOperationReader::fromDocument(const QDomDocument &document)

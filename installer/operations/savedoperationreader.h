@@ -23,10 +23,11 @@ struct SavedOperationTexts
 
 // Reads the texts of an operation's saved form: the "argument" children of the root's first
 // "arguments" element and the "value" children (with their "name" and "type") of its first "values"
-// element, each text as QDomElement::text() has it. read() does it in one streaming pass and gives the
-// very texts fromDocument() gives for the DOM of the same document; a document it cannot read exactly
-// like that (malformed, nested too deep, with a document type, and the like) it leaves to the caller,
-// who reads it with the DOM as before. Stateless; safe on any thread; never throws.
+// element, each text as QDomElement::text() has it. read() scans the plain form this program writes
+// (see Ombrix::PlainXmlScanner for what it reads and how that differs from the DOM) and gives the very
+// texts fromDocument() gives for the DOM of the same document; any other document (malformed, nested
+// too deep, with comments or a document type, and the like) it leaves to the caller, who reads it with
+// the DOM. Stateless; safe on any thread; never throws.
 class SavedOperationReader
 {
 public:

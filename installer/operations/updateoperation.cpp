@@ -40,40 +40,6 @@ QString installerValueName()
     return QStringLiteral("installer");
 }
 
-QString escaped(const QString &text, bool attribute)
-{
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '<':
-            result += QLatin1String("&lt;");
-            break;
-        case '>':
-            result += QLatin1String("&gt;");
-            break;
-        case '&':
-            result += QLatin1String("&amp;");
-            break;
-        case '"':
-            result += attribute ? QLatin1String("&quot;") : QLatin1String("\"");
-            break;
-        case '\r':
-            result += QLatin1String("&#xd;");
-            break;
-        case '\n':
-            result += attribute ? QLatin1String("&#xa;") : QLatin1String("\n");
-            break;
-        case '\t':
-            result += attribute ? QLatin1String("&#x9;") : QLatin1String("\t");
-            break;
-        default:
-            result += c;
-        }
-    }
-    return result;
-}
-
 // Whether bytes survive the text form: UTF-8 that XML can hold and that the reader does not drop as
 // white space only.
 bool isPlainText(const QByteArray &bytes)
@@ -97,44 +63,6 @@ bool hasTextForm(const QVariant &variant)
     if (variant.type() == QVariant::ByteArray)
         return isPlainText(variant.toByteArray());
     return variant.canConvert<QString>();
-}
-
-void writeElement(const QDomElement &element, int level, QString *out)
-{
-    const QString indent(level, QLatin1Char(' '));
-    *out += indent + QLatin1Char('<') + element.tagName();
-
-    const QDomNamedNodeMap attributes = element.attributes();
-    QMap<QString, QString> sorted;
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QDomAttr attribute = attributes.item(i).toAttr();
-        sorted.insert(attribute.name(), attribute.value());
-    }
-    for (auto it = sorted.cbegin(); it != sorted.cend(); ++it)
-        *out += QLatin1Char(' ') + it.key() + QLatin1String("=\"") + escaped(it.value(), true)
-            + QLatin1Char('"');
-
-    bool hasElements = false;
-    QString text;
-    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (node.isElement())
-            hasElements = true;
-        else if (node.isText())
-            text += node.toText().data();
-    }
-    if (!hasElements && text.isEmpty()) {
-        *out += QLatin1String("/>\n");
-        return;
-    }
-    if (!hasElements) {
-        *out += QLatin1Char('>') + escaped(text, false) + QLatin1String("</") + element.tagName()
-            + QLatin1String(">\n");
-        return;
-    }
-    *out += QLatin1String(">\n");
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        writeElement(child, level + 1, out);
-    *out += indent + QLatin1String("</") + element.tagName() + QLatin1String(">\n");
 }
 
 } // namespace
@@ -459,36 +387,6 @@ SavedForm UpdateOperation::savedForm() const
     return form;
 }
 
-QDomDocument UpdateOperation::toXml() const
-{
-    const SavedForm form = savedForm();
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("operation"));
-    doc.appendChild(root);
-
-    QDomElement args = doc.createElement(QStringLiteral("arguments"));
-    for (const QString &argument : form.arguments) {
-        QDomElement element = doc.createElement(QStringLiteral("argument"));
-        element.appendChild(doc.createTextNode(argument));
-        args.appendChild(element);
-    }
-    root.appendChild(args);
-
-    if (!form.hasValues)
-        return doc;
-
-    QDomElement values = doc.createElement(QStringLiteral("values"));
-    for (const SavedFormValue &value : form.values) {
-        QDomElement element = doc.createElement(QStringLiteral("value"));
-        element.setAttribute(QStringLiteral("name"), value.name);
-        element.setAttribute(QStringLiteral("type"), QLatin1String(value.typeName));
-        element.appendChild(doc.createTextNode(value.text));
-        values.appendChild(element);
-    }
-    root.appendChild(values);
-    return doc;
-}
-
 bool UpdateOperation::fromXml(const QString &xml)
 {
     return fromXml(xml, QCoreApplication::applicationDirPath());
@@ -592,15 +490,6 @@ bool UpdateOperation::fromSavedTexts(const SavedOperationTexts &texts, const QSt
     m_arguments = args;
     m_values = values;
     return true;
-}
-
-QString documentText(const QDomDocument &document)
-{
-    QString text;
-    const QDomElement root = document.documentElement();
-    if (!root.isNull())
-        writeElement(root, 0, &text);
-    return text;
 }
 
 } // namespace ZelUpdater

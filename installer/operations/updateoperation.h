@@ -43,9 +43,6 @@ public:
     virtual bool performOperation() = 0;
     virtual bool undoOperation() = 0;
     virtual bool testOperation() = 0;
-    // The saved form; relocates paths below the host's TargetDir. Operations shape it only through
-    // unsavedValueNames(), so that SavedOperationWriter writes the same text without a document.
-    QDomDocument toXml() const;
     // Replaces arguments and values; false (and nothing changed) for text that is not well-formed XML.
     // Paths saved below the target come back below the running program's directory, where a
     // maintenance tool lives.
@@ -57,7 +54,9 @@ public:
     // unchanged.
     virtual bool fromXml(const QDomDocument &doc);
     virtual quint64 sizeHint();
-    // What toXml() holds, as plain data: relocated like it, without the values that are never saved.
+    // The saved form, as plain data: paths below the host's TargetDir relocated, without the values
+    // that are never saved. Operations shape it only through unsavedValueNames(); SavedOperationWriter
+    // writes it.
     SavedForm savedForm() const;
 
     QString name() const;
@@ -128,10 +127,6 @@ private:
     Ombrix::OperationHost *const m_core;
     bool m_requiresUnreplacedVariables = false;
 };
-
-// The text of a saved form, indented by one space per level. Attributes come out in name order: the
-// document keeps no order of its own.
-QString documentText(const QDomDocument &document);
 
 } // namespace ZelUpdater
 

@@ -553,8 +553,14 @@ void LibArchiveArchive::initExtractWorker()
     connect(&m_worker, &ExtractWorker::finished, this, &LibArchiveArchive::onWorkerFinished);
     connect(&m_worker, &ExtractWorker::currentEntryChanged, this, &LibArchiveArchive::currentEntryChanged);
     connect(&m_worker, &ExtractWorker::completedChanged, this, &LibArchiveArchive::completedChanged);
+}
 
-    m_workerThread.start();
+// Only the privileged helper's extraction needs the worker's thread: it starts with the first request
+// of the worker road, which waits for it in the thread's queue.
+void LibArchiveArchive::startWorkerThread()
+{
+    if (!m_workerThread.isRunning() && !m_workerThread.isFinished())
+        m_workerThread.start();
 }
 
 bool LibArchiveArchive::open(QIODevice::OpenMode mode)
@@ -934,26 +940,31 @@ void LibArchiveArchive::cancel()
 
 void LibArchiveArchive::workerExtract(const QString &dirPath, quint64 totalFiles)
 {
+    startWorkerThread();
     emit workerAboutToExtract(dirPath, totalFiles);
 }
 
 void LibArchiveArchive::workerAddDataBlock(const QByteArray &buffer)
 {
+    startWorkerThread();
     emit workerAboutToAddDataBlock(buffer);
 }
 
 void LibArchiveArchive::workerSetDataAtEnd()
 {
+    startWorkerThread();
     emit workerAboutToSetDataAtEnd();
 }
 
 void LibArchiveArchive::workerSetFilePosition(qint64 pos)
 {
+    startWorkerThread();
     emit workerAboutToSetFilePosition(pos);
 }
 
 void LibArchiveArchive::workerCancel()
 {
+    startWorkerThread();
     emit workerAboutToCancel();
 }
 

@@ -84,7 +84,8 @@ private:
 // The archive handler that drives libarchive. Lists, tests, extracts and creates archives in the
 // calling thread, reading the archive through its own QFile (so "installer://" names work). Beside
 // that it runs an ExtractWorker in a thread of its own, which the privileged helper feeds with the
-// archive bytes of a client ("worker" functions). Reports failures through results and errorString().
+// archive bytes of a client ("worker" functions); that thread starts with the first worker request,
+// so that the archives of local work start none. Reports failures through results and errorString().
 class LibArchiveArchive : public AbstractArchive
 {
     Q_OBJECT
@@ -142,6 +143,7 @@ private:
     friend class LibArchiveWrapperPrivate;
 
     void initExtractWorker();
+    void startWorkerThread();
     // Opens a configured reader over the QFile; throws Ombrix::Error.
     void openReader(archive *reader);
     // Opens a reader and hands every member header to visit (a null visit only opens); false with

@@ -3,6 +3,7 @@
 #include "component.h"
 #include "errors.h"
 #include "localpackagehub.h"
+#include "operationdocument.h"
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
@@ -41,7 +42,7 @@ OperationBlob storedOperation(const QString &component)
         ZelUpdater::UpdateOperationFactory::instance().create(QStringLiteral("Mkdir"), &core));
     operation->setArguments({"/nonexistent/" + component});
     operation->setValue(QStringLiteral("component"), component);
-    return OperationBlob(QStringLiteral("Mkdir"), ZelUpdater::documentText(operation->toXml()));
+    return OperationBlob(QStringLiteral("Mkdir"), documentText(operationDocument(*operation)));
 }
 
 void writeRecord(const QString &dir, const QStringList &installed)

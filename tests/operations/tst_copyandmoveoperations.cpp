@@ -1,5 +1,6 @@
 #include "copydirectoryoperation.h"
 #include "fixturetree.h"
+#include "operationdocument.h"
 #include "simplemovefileoperation.h"
 #include "testhelpers.h"
 #include "undotrash.h"
@@ -213,7 +214,7 @@ void tst_CopyAndMoveOperations::copyOverwrite()
     }
     QCOMPARE(entryTree(dir.path()).filter(QRegularExpression("^victim")), outside);
     // The stored operation never names a backup.
-    QVERIFY(!operation.toXml().toString().contains(".tmp."));
+    QVERIFY(!operationDocument(operation).toString().contains(".tmp."));
 }
 
 void tst_CopyAndMoveOperations::copyInvalidArguments_data()

@@ -3,6 +3,7 @@
 #include "createshortcutoperation.h"
 #include "installeroperationutils.h"
 #include "installiconsoperation.h"
+#include "operationdocument.h"
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
 #include "testhelpers.h"
@@ -367,7 +368,7 @@ void tst_DesktopOperations::savedDirectoryReused()
     // A later run, with other XDG directories, undoes the entry where it was written.
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_sandbox->path("second")));
     CreateDesktopEntryOperation restored;
-    QVERIFY(restored.fromXml(operation.toXml()));
+    QVERIFY(restored.fromXml(operationDocument(operation)));
     QVERIFY(restored.undoOperation());
     QVERIFY(!QFileInfo::exists(m_sandbox->path("first/applications/acme-editor.desktop")));
     QVERIFY(!QFileInfo::exists(m_sandbox->path("second")));

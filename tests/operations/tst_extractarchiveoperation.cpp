@@ -1,6 +1,8 @@
 #include "../payload/archivetestutils.h"
+#include "archivefactory.h"
 #include "binaryformatenginehandler.h"
 #include "extractarchiveoperation.h"
+#include "operationdocument.h"
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
 #include "updateoperation.h"
@@ -9,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace Ombrix;
 using ArchiveTest::writeFile;
@@ -59,6 +63,33 @@ QByteArray recordBytes(const QStringList &entries)
     return bytes;
 }
 
+// An archive handler that extracts nothing and notes the thread each extraction runs in.
+class ThreadProbeArchive : public AbstractArchive
+{
+public:
+    ThreadProbeArchive(const QString &, QObject *parent)
+        : AbstractArchive(parent)
+    { }
+    static QVector<pid_t> &extractingThreads()
+    {
+        static QVector<pid_t> threads;
+        return threads;
+    }
+    bool open(QIODevice::OpenMode) override { return true; }
+    void close() override { }
+    void setFilename(const QString &) override { }
+    bool extract(const QString &dirPath) override { return extract(dirPath, 1); }
+    bool extract(const QString &, quint64) override
+    {
+        extractingThreads().append(::gettid());
+        return true;
+    }
+    bool create(const QStringList &) override { return false; }
+    QVector<ArchiveEntry> list() override { return {}; }
+    bool isSupported() override { return true; }
+    void cancel() override { }
+};
+
 } // namespace
 
 class tst_ExtractArchiveOperation : public QObject
@@ -83,6 +114,7 @@ private slots:
     void unwritableRecordFails();
     void refusedArchives_data();
     void refusedArchives();
+    void extractionThreads();
 
 private:
     // An archive of the named paths below m_source (no recursion), registered as
@@ -361,7 +393,7 @@ void tst_ExtractArchiveOperation::undoAfterMovingTheTree()
         operation.setArguments({archive, first});
         operation.backup();
         QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
-        saved = ZelUpdater::documentText(operation.toXml());
+        saved = documentText(operationDocument(operation));
     }
     QVERIFY(QDir().rename(first, second));
 
@@ -606,6 +638,41 @@ void tst_ExtractArchiveOperation::refusedArchives()
     QCOMPARE(wrongCount.sizeHint(), quint64(1));
     QVERIFY(!wrongCount.performOperation());
     QCOMPARE(wrongCount.error(), int(Operation::InvalidArguments));
+}
+
+// On the application thread each extraction runs in a thread of its own, so that the caller's event
+// loop goes on; one after the other, they run in the same thread instead of starting one each. On any
+// other thread (the operation runner's pool) an extraction runs in the calling thread.
+void tst_ExtractArchiveOperation::extractionThreads()
+{
+    ArchiveFactory::instance().registerArchive<ThreadProbeArchive>("ThreadProbe", {"threadprobe"});
+    QVector<pid_t> &threads = ThreadProbeArchive::extractingThreads();
+    threads.clear();
+    QTemporaryDir dir;
+    int archives = 0;
+    const auto extract = [&dir, &archives] {
+        ExtractArchiveOperation operation;
+        operation.setArguments(
+            {QString("installer://probe%1/a.threadprobe").arg(archives++), dir.filePath("target")});
+        operation.backup();
+        return operation.performOperation();
+    };
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(extract());
+    QCOMPARE(threads.size(), 3);
+    QVERIFY(threads.first() != ::gettid());
+    QCOMPARE(threads.count(threads.first()), 3);
+
+    bool extracted = false;
+    pid_t caller = 0;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        caller = ::gettid();
+        extracted = extract();
+    }));
+    thread->start();
+    QVERIFY(thread->wait(60000));
+    QVERIFY(extracted);
+    QCOMPARE(threads.last(), caller);
 }
 
 QTEST_GUILESS_MAIN(tst_ExtractArchiveOperation)

@@ -34,8 +34,8 @@ QStringList valueTriples(const SavedOperationTexts &texts)
 
 } // namespace
 
-// Operations saved by earlier runs are read in one streaming pass; every document that pass reads
-// must give the very texts the DOM gives, and whatever it cannot read so goes to the DOM.
+// Operations saved by earlier runs are scanned in one pass; every document the scanner reads must give
+// the very texts the DOM gives, and whatever it cannot read so goes to the DOM.
 class tst_SavedOperationReader : public QObject
 {
     Q_OBJECT
@@ -49,7 +49,7 @@ private slots:
 void tst_SavedOperationReader::readsAsTheDomDoes_data()
 {
     QTest::addColumn<QString>("xml");
-    QTest::addColumn<bool>("streamed");
+    QTest::addColumn<bool>("scanned");
     QTest::addColumn<QStringList>("arguments"); // as the DOM has them
     QTest::addColumn<QStringList>("values"); // name|type|text
 
@@ -68,26 +68,26 @@ void tst_SavedOperationReader::readsAsTheDomDoes_data()
            "<argument><![CDATA[ ]]></argument></arguments><arguments><argument>second</argument></arguments>"
            "<values><value name=\"n\">t<v>u</v></value><other "
            "name=\"o\"/></values><values><value/></values></x>"
-        << true << QStringList {"ac d", " "} << QStringList {"n||tu"};
+        << false << QStringList {"ac d", " "} << QStringList {"n||tu"};
     QTest::newRow("attribute references")
         << "<o><values><value name=\"a&#x9;b&#xa;&amp;\" type=\"&quot;\"/></values></o>" << true
         << QStringList() << QStringList {"a\tb\n&|\"|"};
     QTest::newRow("prefixed tags")
         << "<o xmlns:x=\"urn:x\"><x:arguments><argument>a</argument></x:arguments>"
            "<arguments><x:argument>b</x:argument><argument>c</argument></arguments></o>"
-        << true << QStringList {"c"} << QStringList();
+        << false << QStringList {"c"} << QStringList();
     QTest::newRow("beyond the basic plane")
         << QString("<o><arguments><argument>\U0001F600</argument></arguments></o>") << true
         << QStringList {QString("\U0001F600")} << QStringList();
     QTest::newRow("declaration")
         << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><o><arguments><argument>\u00e9"
            "</argument></arguments></o>"
-        << true << QStringList {QString("\u00e9")} << QStringList();
+        << false << QStringList {QString("\u00e9")} << QStringList();
 
     QTest::newRow("single quotes and spaces in tags")
         << "<o ><arguments\t><argument>a</argument ></arguments><values><value type='t'\n name = "
            "'n'/></values></o>"
-        << true << QStringList {"a"} << QStringList {"n|t|"};
+        << false << QStringList {"a"} << QStringList {"n|t|"};
     QTest::newRow("character references")
         << "<o><arguments><argument>&#65;&#xe9;&#xa0;</argument><argument>"
            "&#xA0;</argument></arguments></o>"
@@ -108,6 +108,10 @@ void tst_SavedOperationReader::readsAsTheDomDoes_data()
     QTest::newRow("lone surrogate") << QString("<o><arguments><argument>a") + QChar(0xd800)
             + "</argument></arguments></o>"
                                     << false << QStringList {QString("a") + QChar(0xd800)} << QStringList();
+    // A NUL is no XML character: the DOM keeps it, the scanner leaves such a document to the DOM.
+    QTest::newRow("NUL after a bracket")
+        << QString("<o><arguments><argument>x]") + QChar(0) + "y</argument>" + "</arguments></o>" << false
+        << QStringList {QString("x]") + QChar(0) + "y"} << QStringList();
     QTest::newRow("reference to no character") << "<o><arguments><argument>&#0;</argument></arguments></o>"
                                                << false << QStringList {QString(QChar(0))} << QStringList();
     QTest::newRow("unknown entity") << "<o><arguments><argument>&e;</argument></arguments></o>" << false
@@ -123,7 +127,7 @@ void tst_SavedOperationReader::readsAsTheDomDoes_data()
 void tst_SavedOperationReader::readsAsTheDomDoes()
 {
     QFETCH(QString, xml);
-    QFETCH(bool, streamed);
+    QFETCH(bool, scanned);
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, values);
 
@@ -132,20 +136,20 @@ void tst_SavedOperationReader::readsAsTheDomDoes()
     QCOMPARE(dom.arguments, arguments);
     QCOMPARE(valueTriples(dom), values);
 
-    SavedOperationTexts stream;
-    QCOMPARE(SavedOperationReader::read(xml, &stream), streamed);
-    if (!streamed)
+    SavedOperationTexts texts;
+    QCOMPARE(SavedOperationReader::read(xml, &texts), scanned);
+    if (!scanned)
         return;
     QVERIFY(domReads);
-    QCOMPARE(stream.arguments, dom.arguments);
-    QCOMPARE(valueTriples(stream), valueTriples(dom));
+    QCOMPARE(texts.arguments, dom.arguments);
+    QCOMPARE(valueTriples(texts), valueTriples(dom));
 }
 
-// The DOM parser cuts a reference to a character beyond the basic plane to 16 bits; both streaming
-// readers give the character itself.
+// The DOM parser cuts a reference to a character beyond the basic plane to 16 bits; the scanner gives
+// the character itself.
 void tst_SavedOperationReader::referenceBeyondTheBasicPlane()
 {
-    const QString withSpace("<o><arguments><argument>&#x1F600; <!--c--></argument></arguments></o>");
+    const QString withSpace("<o><arguments><argument>&#x1F600; </argument></arguments></o>");
     const QString plain("<o><arguments><argument>&#128512;</argument></arguments></o>");
     for (const QString &xml : {withSpace, plain}) {
         SavedOperationTexts texts;

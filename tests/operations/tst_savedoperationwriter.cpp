@@ -1,4 +1,5 @@
 #include "init.h"
+#include "operationdocument.h"
 #include "packagemanagercore.h"
 #include "savedoperationwriter.h"
 #include "updateoperationfactory.h"
@@ -136,7 +137,7 @@ void tst_SavedOperationWriter::sameAsDocument()
 
     ZelUpdater::SavedOperationWriter writer;
     const QString text = writer.text(*operation);
-    QCOMPARE(text, attributesInOrder(operation->toXml().toString(1)));
+    QCOMPARE(text, attributesInOrder(operationDocument(*operation).toString(1)));
     if (!unsaved.isEmpty()) {
         QVERIFY2(!text.contains(unsaved), qPrintable(text));
         QVERIFY(operation->hasValue(unsaved));

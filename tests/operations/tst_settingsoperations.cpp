@@ -1,4 +1,5 @@
 #include "globalsettingsoperation.h"
+#include "operationdocument.h"
 #include "packagemanagercore.h"
 #include "settingsoperation.h"
 #include "testhelpers.h"
@@ -298,7 +299,7 @@ void tst_SettingsOperations::globalUndo()
 
     // The maintenance tool undoes the saved operation in a later run.
     GlobalSettingsOperation restored;
-    QVERIFY(restored.fromXml(operation.toXml()));
+    QVERIFY(restored.fromXml(operationDocument(operation)));
     QVERIFY(restored.undoOperation());
     QCOMPARE(storedValue(path, "key"), undone);
 }

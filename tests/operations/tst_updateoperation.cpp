@@ -1,3 +1,4 @@
+#include "operationdocument.h"
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
 #include "testhelpers.h"
@@ -205,13 +206,13 @@ void tst_UpdateOperation::freshOperation()
     QCOMPARE(operation.operationCommand(), QString("Fake a b"));
 
     // The core reference is never saved; reading a saved form drops it with every other value.
-    const QString saved = ZelUpdater::documentText(operation.toXml());
+    const QString saved = documentText(operationDocument(operation));
     QCOMPARE(saved,
              QString("<operation>\n <arguments>\n  <argument>a</argument>\n  <argument>b</argument>\n"
                      " </arguments>\n <values/>\n</operation>\n"));
     QVERIFY(operation.fromXml(saved));
     QVERIFY(!operation.hasValue("installer"));
-    QCOMPARE(ZelUpdater::documentText(operation.toXml()),
+    QCOMPARE(documentText(operationDocument(operation)),
              QString("<operation>\n <arguments>\n  <argument>a</argument>\n  <argument>b</argument>\n"
                      " </arguments>\n</operation>\n"));
 
@@ -307,7 +308,7 @@ void tst_UpdateOperation::savedFormGolden()
 
     const QString golden = QString::fromUtf8(readAll(QFINDTESTDATA("data/golden-operation.xml")));
     QVERIFY(!golden.isEmpty());
-    QCOMPARE(ZelUpdater::documentText(operation.toXml()), golden);
+    QCOMPARE(documentText(operationDocument(operation)), golden);
 
     // The maintenance tool reads it back below its own directory.
     const QString dir = QCoreApplication::applicationDirPath();
@@ -381,7 +382,7 @@ void tst_UpdateOperation::savedFormRelocation()
     core.setValue("TargetDir", targetDir);
     TestOperation operation(withCore ? &core : nullptr, name);
     operation.setArguments({argument});
-    const QString text = ZelUpdater::documentText(operation.toXml());
+    const QString text = documentText(operationDocument(operation));
     QVERIFY2(text.contains("<argument>" + saved + "</argument>"), qPrintable(text));
 
     TestOperation reader(&core, name);
@@ -439,12 +440,12 @@ void tst_UpdateOperation::savedValueRoundTrip()
 
     TestOperation operation;
     operation.setValue("v", value);
-    const QDomDocument saved = operation.toXml();
+    const QDomDocument saved = operationDocument(operation);
     if (!text.isEmpty())
         QCOMPARE(saved.documentElement().firstChildElement("values").firstChildElement("value").text(), text);
 
     TestOperation restored;
-    QVERIFY(restored.fromXml(ZelUpdater::documentText(saved)));
+    QVERIFY(restored.fromXml(documentText(saved)));
     QCOMPARE(restored.value("v").type(), value.type());
     QCOMPARE(restored.value("v"), value);
 }

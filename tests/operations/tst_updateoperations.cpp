@@ -1,3 +1,4 @@
+#include "operationdocument.h"
 #include "packagemanagercore.h"
 #include "testhelpers.h"
 #include "updateoperationfactory.h"
@@ -271,7 +272,7 @@ void tst_UpdateOperations::savedFormLeavesOutBackup()
         QVERIFY(operation->performOperation());
         const QString key = name == "Delete" ? "backupOfExistingFile" : "backupOfExistingDestination";
         QVERIFY(operation->hasValue(key));
-        const QString saved = ZelUpdater::documentText(operation->toXml());
+        const QString saved = documentText(operationDocument(*operation));
         // Only "Move" keeps its backup in the saved form.
         QCOMPARE(saved.contains(key), name == "Move");
         QVERIFY(operation->hasValue(key));
@@ -291,7 +292,7 @@ void tst_UpdateOperations::deleteOfMissingFile()
     // A rollback after a failed run has nothing to restore.
     PackageManagerCore core;
     std::unique_ptr<Operation> restored(UpdateOperationFactory::instance().create("Delete", &core));
-    QVERIFY(restored->fromXml(ZelUpdater::documentText(operation->toXml())));
+    QVERIFY(restored->fromXml(documentText(operationDocument(*operation))));
     QVERIFY(operation->undoOperation());
     QVERIFY(restored->undoOperation());
     QVERIFY(!QFile::exists(dir.filePath("missing")));
@@ -474,7 +475,7 @@ void tst_UpdateOperations::contentUndoKeepsLaterEdits()
     QCOMPARE(readAll(path), performed);
 
     // The maintenance tool undoes the restored operation long after the installation.
-    const QString saved = ZelUpdater::documentText(operation->toXml());
+    const QString saved = documentText(operationDocument(*operation));
     operation.reset();
     QVERIFY(writeFixture(path, edited));
     std::unique_ptr<Operation> restored(UpdateOperationFactory::instance().create(name, nullptr));

@@ -107,6 +107,8 @@ class tst_LibArchiveArchive : public QObject
 
 private slots:
     void initTestCase();
+    // First, while no thread of an earlier case may still be ending.
+    void workerThreadOnlyForTheWorkerRoad();
 
     void extractReference_data();
     void extractReference();
@@ -572,6 +574,32 @@ void tst_LibArchiveArchive::writerChoice()
         = MemberWriter::create(dir.path(), "QObject", MemberWriter::SmallArchiveBytes);
     QVERIFY(dynamic_cast<DiskWriterThread *>(large.get()));
     QVERIFY(large->finish());
+}
+
+// The threads of this process, as the kernel lists them.
+static int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// The worker road's thread serves the privileged helper alone: archives that are listed or extracted
+// in the caller's thread start none, and the first worker request starts it.
+void tst_LibArchiveArchive::workerThreadOnlyForTheWorkerRoad()
+{
+    QTemporaryDir dir;
+    const int before = threadCount();
+    std::vector<std::unique_ptr<LibArchiveArchive>> archives;
+    for (int i = 0; i < 4; ++i) {
+        archives.push_back(std::make_unique<LibArchiveArchive>(reference("tar")));
+        QVERIFY(archives.back()->open(QIODevice::ReadOnly));
+        QVERIFY(!archives.back()->list().isEmpty());
+    }
+    const OneCore pinned(true); // the extraction writes in this thread
+    QVERIFY2(archives.front()->extract(dir.filePath("target")), qPrintable(archives.front()->errorString()));
+    QCOMPARE(threadCount(), before);
+
+    archives.front()->workerCancel();
+    QCOMPARE(threadCount(), before + 1);
 }
 
 // In a thread other than the main one the writer stays in the target, or a directory below it, from

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "repositorypackages.h"
+#include "updatesinfo.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +16,7 @@ class tst_RepositoryPackages : public QObject
 private slots:
     void mergeRules();
     void entryFields();
+    void repeatedName();
     void filter_data();
     void filter();
     void metadataSearch_data();
@@ -88,6 +90,22 @@ void tst_RepositoryPackages::entryFields()
     QVERIFY(info.updateElement.startsWith(QLatin1String("<PackageUpdate>")));
     QVERIFY(info.updateElement.contains(QLatin1String("<Dependencies>B, C,,D</Dependencies>")));
     QVERIFY(info.metadataArchive.isEmpty());
+}
+
+// An entry names its component once; where it names it twice, the tools take the name the index reader
+// takes, a later Name replacing an earlier one.
+void tst_RepositoryPackages::repeatedName()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeIndex(dir.path(), entry("first", "1.0", "<Name>B</Name>")));
+    ZelUpdater::UpdatesInfo index;
+    index.setFileName(dir.filePath(QStringLiteral("Updates.xml")));
+    index.setCompletenessRequired(false);
+    index.parseFile();
+    QCOMPARE(index.updateInfo(0).data.value(QStringLiteral("Name")).toString(), QStringLiteral("B"));
+
+    const PackageInfoVector packages = createListOfRepositoryPackages({dir.path()}, nullptr, Exclude);
+    QCOMPARE(namesAndVersions(packages), QStringList(QStringLiteral("B 1.0 ") + QDir(dir.path()).dirName()));
 }
 
 void tst_RepositoryPackages::filter_data()
