@@ -26,6 +26,7 @@
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -334,15 +335,45 @@ bool createDirectoryWithParents(const QString &path)
     return dir.mkdir(path) || QFileInfo(path).isDir();
 }
 
+namespace {
+
+// The mode bits of the owner, group and other permissions; the "user" flags describe the caller and
+// have no bits of their own.
+mode_t modeOf(QFileDevice::Permissions permissions)
+{
+    mode_t mode = 0;
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR},  {QFileDevice::WriteOwner, S_IWUSR},
+        {QFileDevice::ExeOwner, S_IXUSR},   {QFileDevice::ReadGroup, S_IRGRP},
+        {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH},  {QFileDevice::WriteOther, S_IWOTH},
+        {QFileDevice::ExeOther, S_IXOTH},
+    };
+    for (const auto &bit : bits) {
+        if (permissions.testFlag(bit.first))
+            mode |= bit.second;
+    }
+    return mode;
+}
+
+} // namespace
+
 bool setDefaultFilePermissions(QFile *file, DefaultFilePermissions permissions)
 {
-    if (!file->exists()) {
+    // One status read: the file is often new and has the wanted mode already.
+    // An open file may have no name (opened from a descriptor): ask its descriptor then.
+    struct stat status;
+    const int handle = file->isOpen() ? file->handle() : -1;
+    const int result = handle >= 0 ? ::fstat(handle, &status)
+                                   : ::stat(QFile::encodeName(file->fileName()).constData(), &status);
+    if (result != 0) {
         qCWarning(lcInstallerInstallLog) << "Target" << file->fileName() << "does not exists.";
         return false;
     }
-    if (file->permissions() == QFileDevice::Permissions(int(permissions)))
+    const auto wanted = QFileDevice::Permissions(int(permissions));
+    if ((status.st_mode & 0777) == modeOf(wanted))
         return true;
-    if (!file->setPermissions(QFileDevice::Permissions(int(permissions)))) {
+    if (!file->setPermissions(wanted)) {
         qCWarning(lcInstallerInstallLog)
             << "Cannot set default permissions for target" << file->fileName() << ":" << file->errorString();
         return false;

@@ -323,6 +323,11 @@ void PackageManagerCorePrivate::totalProgress(quint64 total)
 
 bool PackageManagerCorePrivate::performOperationThreaded(Operation *operation, Operation::OperationType type)
 {
+    // The automatic progress step does no work of its own: a hop to a pool thread would cost more
+    // than the step, thousands of times over in a product of many components.
+    if (operation->name() == QLatin1String("MinimumProgress"))
+        return runOperation(operation, type);
+
     QFutureWatcher<bool> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);

@@ -73,7 +73,8 @@ void BinaryFormatEngine::setFileName(const QString &file)
 {
     m_fileName = file;
     const QPair<QByteArray, QByteArray> parts = splitName(file);
-    m_collection = m_collections.value(parts.first);
+    // A named default: a collection made without a name draws a random one, which is slow.
+    m_collection = m_collections.value(parts.first, ResourceCollection(parts.first));
     m_collection.setName(parts.first);
     m_resource = m_collection.resourceByName(parts.second);
 }

@@ -39,7 +39,7 @@ public:
 
 private:
     QString m_fileName;
-    ResourceCollection m_collection;
+    ResourceCollection m_collection {QByteArray()};
     QSharedPointer<Resource> m_resource;
     QHash<QByteArray, ResourceCollection> m_collections;
 };

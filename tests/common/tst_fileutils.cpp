@@ -136,6 +136,8 @@ private slots:
     void urls_data();
     void urls();
     void fileSizeOfLink();
+    void defaultFilePermissions_data();
+    void defaultFilePermissions();
     void isPlainPathSegment_data();
     void isPlainPathSegment();
     void hasParentDirectoryComponent_data();
@@ -274,6 +276,44 @@ void tst_FileUtils::fileSizeOfLink()
     QCOMPARE(fileSize(QFileInfo(dir.filePath("target"))), qint64(1000));
     QCOMPARE(fileSize(QFileInfo(dir.filePath("link"))), qint64(qstrlen("target")));
     QCOMPARE(fileSize(QFileInfo(dir.filePath("dangling"))), qint64(qstrlen("missing")));
+}
+
+void tst_FileUtils::defaultFilePermissions_data()
+{
+    QTest::addColumn<bool>("directory");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("wanted");
+    QTest::addColumn<int>("after");
+
+    QTest::newRow("private file made readable") << false << 0600 << int(NonExecutable) << 0644;
+    QTest::newRow("executable file made plain") << false << 0755 << int(NonExecutable) << 0644;
+    QTest::newRow("file already right") << false << 0644 << int(NonExecutable) << 0644;
+    QTest::newRow("private directory opened") << true << 0700 << int(Executable) << 0755;
+    // Bits beyond the permissions are not compared: a right directory keeps its set-group-ID bit.
+    QTest::newRow("set-group-ID directory already right") << true << 02755 << int(Executable) << 02755;
+}
+
+void tst_FileUtils::defaultFilePermissions()
+{
+    QFETCH(bool, directory);
+    QFETCH(int, before);
+    QFETCH(int, wanted);
+    QFETCH(int, after);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("entry");
+    if (directory)
+        QVERIFY(QDir().mkdir(path));
+    else
+        writeFile(path, "data");
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before)), 0);
+
+    QVERIFY(setDefaultFilePermissions(path, DefaultFilePermissions(wanted)));
+    struct stat status;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), after);
+
+    QVERIFY(!setDefaultFilePermissions(dir.filePath("missing"), NonExecutable));
 }
 
 void tst_FileUtils::isPlainPathSegment_data()
