@@ -18,6 +18,8 @@ namespace {
 const char Signature[] = {'7', 'z', char(0xbc), char(0xaf), char(0x27), char(0x1c)};
 const int SignatureHeaderSize = 32;
 const quint32 MinimumDictionarySize = 4096;
+// Normal's match finder gives up sooner than preset 5's own (about 32 steps): see the class comment.
+const uint32_t NormalSearchDepth = 12;
 
 // Property ids of the format's headers.
 enum : char {
@@ -121,17 +123,14 @@ QString lzmaErrorText(lzma_ret status)
     }
 }
 
-uint32_t presetOf(AbstractArchive::CompressionLevel level)
-{
-    return level == AbstractArchive::Normal ? 4 : uint32_t(level);
-}
-
 lzma_options_lzma lzmaOptions(AbstractArchive::CompressionLevel level, quint32 dictionarySize)
 {
     lzma_options_lzma options;
-    if (lzma_lzma_preset(&options, presetOf(level)))
+    if (lzma_lzma_preset(&options, uint32_t(level)))
         throw Error(lzmaErrorText(LZMA_OPTIONS_ERROR));
     options.dict_size = std::min(options.dict_size, dictionarySize);
+    if (level == AbstractArchive::Normal)
+        options.depth = NormalSearchDepth;
     return options;
 }
 

@@ -24,11 +24,14 @@ namespace Ombrix {
 // blocks are joined in order into one LZMA2 stream. So the archive is the same, byte for byte, on
 // every machine, and a writer holds at most a window of blocks in memory.
 //
-// Levels map to liblzma presets: Fastest 1, Fast 3, Normal 4, Maximum 7, Ultra 9; Non stores the data
-// with the copy coder. Normal is preset 4 rather than 5 because a build at one core must stay within
-// 1.2 times of the common 7z tool at its default level: measured on a 26 MiB tree of shared libraries,
-// preset 5 took about 1.4 times as long as that tool (7.43 MB), preset 4 about 1.1 times (7.66 MB).
-// The dictionary is the preset's, at most BlockSize, since no match reaches across blocks.
+// Levels map to liblzma presets: Fastest 1, Fast 3, Normal 5 with a match search depth of 12 instead
+// of preset 5's 32, Maximum 7, Ultra 9; Non stores the data with the copy coder. Normal must stay
+// within 1.2 times of the common 7z tool at its default level on one core; on 26 MiB of shared
+// libraries in one archive (the tool: 12.0 s, 6.79 MB) preset 5 took 17.6 s (7.57 MB), preset 5 with
+// depth 12 12.8 s (7.60 MB) and preset 4 12.3 s (7.73 MB): the strongest within the bound is Normal.
+// The dictionary is the preset's, at most BlockSize (no match reaches across blocks) and at most the
+// data's size. Blocks of 8 MiB: 4 MiB ones made that archive 1.2 % larger, 16 MiB ones 0.8 % smaller
+// but left it two blocks, too few to keep four cores busy.
 //
 // Members are added in order with addEntry() and their bytes with writeData(); symbolic links carry
 // their target as data, as the format's Unix extension wants. Each member keeps its name (UTF-16),
@@ -39,7 +42,6 @@ namespace Ombrix {
 class SevenZipWriter
 {
 public:
-    // A multiple of the largest LZMA2 chunk (2 MiB of input), so no chunk is cut short mid-stream.
     static constexpr qint64 BlockSize = 8 * 1024 * 1024;
 
     SevenZipWriter(const QString &fileName, AbstractArchive::CompressionLevel level);

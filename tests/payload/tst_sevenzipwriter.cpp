@@ -155,20 +155,29 @@ void tst_SevenZipWriter::cancel()
 void tst_SevenZipWriter::failure_data()
 {
     QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("expected"); // in the error text; %1 the archive, %2 the source directory
     QTest::newRow("read-only target directory")
         << "read-only"
+        << "7z"
         << "Cannot open file \"%1\" for writing: Read-only file system";
     QTest::newRow("full disk") << "full"
+                               << "7z"
                                << "No space left on device";
     QTest::newRow("member shrinking while read") << "shrinking"
+                                                 << "7z"
                                                  << "File \"%2/";
+    // libarchive's writers would pad the member to the size its header gives.
+    QTest::newRow("member shrinking while read, tar") << "shrinking"
+                                                      << "tar"
+                                                      << "File \"%2/";
 }
 
-// A fault ends create with false and says so, and leaves no archive behind.
+// A fault ends create with false and says so, and leaves no 7z archive behind.
 void tst_SevenZipWriter::failure()
 {
     QFETCH(QString, fault);
+    QFETCH(QString, suffix);
     QFETCH(QString, expected);
 
     QTemporaryDir dir;
@@ -179,7 +188,7 @@ void tst_SevenZipWriter::failure()
     const TmpfsMount disk(dir.filePath("disk"), fault == "read-only" ? "1m,ro" : "1m");
     if (fault != "shrinking" && !disk.isMounted())
         QSKIP("Cannot mount a tmpfs here");
-    const QString path = dir.filePath(fault == "shrinking" ? "out.7z" : "disk/out.7z");
+    const QString path = dir.filePath(QString(fault == "shrinking" ? "out." : "disk/out.") + suffix);
 
     LibArchiveArchive archive(path);
     if (fault == "shrinking") {
@@ -192,7 +201,8 @@ void tst_SevenZipWriter::failure()
     QVERIFY(!archive.create({source}));
     expected.replace("%1", path).replace("%2", source);
     QVERIFY2(archive.errorString().contains(expected), qPrintable(archive.errorString()));
-    QVERIFY(!QFileInfo::exists(path));
+    if (suffix == "7z")
+        QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_GUILESS_MAIN(tst_SevenZipWriter)
