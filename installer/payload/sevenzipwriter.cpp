@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace Ombrix {
 
@@ -150,7 +151,13 @@ QByteArray encodeBlock(const QByteArray &input, AbstractArchive::CompressionLeve
         return input;
     lzma_options_lzma options = lzmaOptions(level, dictionaryFor(quint64(input.size())));
     const lzma_filter filters[] = {{LZMA_FILTER_LZMA2, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
-    QByteArray output(int(lzma_stream_buffer_bound(size_t(input.size()))), Qt::Uninitialized);
+    QByteArray output;
+    try {
+        output.resize(int(lzma_stream_buffer_bound(size_t(input.size()))));
+    } catch (const std::bad_alloc &) {
+        // Only an Error comes back to the waiting thread as itself.
+        throw Error(lzmaErrorText(LZMA_MEM_ERROR));
+    }
     size_t written = 0;
     const lzma_ret status = lzma_raw_buffer_encode(
         filters, nullptr, reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()),
