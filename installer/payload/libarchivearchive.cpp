@@ -782,13 +782,9 @@ void LibArchiveArchive::createSevenZip(const QStringList &paths)
 
 void LibArchiveArchive::configureWriter(archive *writer)
 {
+    // 7z archives ("*.7z", "*.vaxo") are written by SevenZipWriter.
     const QString fileName = m_file.fileName();
-    int status;
-    if (fileName.endsWith(QLatin1String(".vaxo"), Qt::CaseInsensitive))
-        status = archive_write_set_format_7zip(writer);
-    else
-        status = archive_write_set_format_filter_by_ext(writer, fileName.toUtf8().constData());
-    if (status != ARCHIVE_OK) {
+    if (archive_write_set_format_filter_by_ext(writer, fileName.toUtf8().constData()) != ARCHIVE_OK) {
         throw Error(tr("Cannot open file \"%1\" for writing: %2").arg(fileName, errorStringWithCode(writer)));
     }
 
