@@ -27,8 +27,9 @@ namespace Ombrix {
 // Levels map to liblzma presets: Fastest 1, Fast 3, Normal 5 with a match search depth of 12 instead
 // of preset 5's 32, Maximum 7, Ultra 9; Non stores the data with the copy coder. Normal must stay
 // within 1.2 times of the common 7z tool at its default level on one core; on 26 MiB of shared
-// libraries in one archive of 8 MiB blocks (the tool: 12.0 s, 6.79 MB) preset 5 took 17.6 s (7.57 MB), preset
-// 5 with depth 12 12.8 s (7.60 MB) and preset 4 12.3 s (7.73 MB): the strongest within the bound is Normal.
+// libraries in one archive of 8 MiB blocks (the tool: 12.0 s, 6.79 MB) preset 5 took 17.6 s
+// (7.57 MB), preset 5 with depth 12 12.8 s (7.60 MB) and preset 4 12.3 s (7.73 MB): the strongest
+// within the bound is Normal.
 // The dictionary is the preset's, at most BlockSize (no match reaches across blocks) and at most the
 // data's size. Blocks of 6 MiB: with 8 MiB ones that archive took two processors 1.3 times as long
 // as the tool (its four blocks shared out as 16 and 10 MiB), with 6 MiB ones 1.07 times at 0.4 % more
