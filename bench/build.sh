@@ -3,15 +3,28 @@
 # data directory becomes one 7z archive) side by side with `tar -cJf` using all threads
 # (XZ_OPT=-T0) and `7z a` on the same tree, each pinned with taskset to 1, 2 and 4 processors.
 # Prints the best of $OMBRIX_BENCH_RUNS runs (default 3), the ratio to the faster of the two
-# references and each format's size. Two trees of the same libraries: one split into four
+# references and each format's size. $OMBRIX_BENCH_CPUS (a taskset list such as "4-7" or "0,2,4,6";
+# default all) says which processors the runs take, the first 1, 2 and 4 of them. Two trees of the same libraries: one split into four
 # components, and one component of one directory (one archive, which the 7z format compresses
-# on one processor).
+# on as many processors as it has blocks).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${OMBRIX_BENCH_BUILD_DIR:-"$root/build-bench"}
 runs=${OMBRIX_BENCH_RUNS:-3}
 tree_mib=${OMBRIX_BENCH_TREE_MIB:-26}
+
+# The processors of $OMBRIX_BENCH_CPUS, one per element.
+cpus=()
+IFS=, read -ra ranges <<<"${OMBRIX_BENCH_CPUS:-0-$(($(nproc --all) - 1))}"
+for range in "${ranges[@]}"; do
+  cpus+=($(seq "${range%-*}" "${range#*-}"))
+done
+if [ ${#cpus[@]} -lt 4 ]; then
+  echo "OMBRIX_BENCH_CPUS must name at least 4 processors" >&2
+  exit 1
+fi
+cpu_list() { local IFS=,; echo "${cpus[*]:0:$1}"; }
 
 if ! command -v 7z >/dev/null; then
   export DEBIAN_FRONTEND=noninteractive
@@ -21,7 +34,7 @@ fi
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
 export CCACHE_NOHASHDIR=1
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target buildexample >/dev/null
+taskset -c "$(cpu_list 4)" cmake --build "$build" --target buildexample -j 4 >/dev/null
 buildexample="$build/examples/buildexample"
 
 # On disk beside the build, not in a RAM-backed /tmp, so that every side pays for real writes.
@@ -47,8 +60,8 @@ make_tree() {
   cat $(find "$dir" -type f) >/dev/null
 }
 
-# best CORES OUTPUT CMD...: the shortest of $runs runs of CMD on the first CORES processors; OUTPUT
-# is removed before each run.
+# best CORES OUTPUT CMD...: the shortest of $runs runs of CMD on the first CORES processors of the
+# list; OUTPUT is removed before each run.
 best() {
   local cores=$1 output=$2 best="" start end t
   shift 2
@@ -56,7 +69,7 @@ best() {
     rm -rf "$output"
     sync
     start=$(date +%s%N)
-    taskset -c "0-$((cores - 1))" "$@" >"$work/last-run.log" 2>&1 || {
+    taskset -c "$(cpu_list "$cores")" "$@" >"$work/last-run.log" 2>&1 || {
       echo "failed: $*" >&2
       tail -n 20 "$work/last-run.log" >&2
       exit 1

@@ -2,6 +2,7 @@
 # Installs the Debian packages the build, the tests and the demo need; only the missing ones.
 # tests/common/run-with-pkexec.sh, the tests' real pkexec, needs dbus, polkitd, pkexec and util-linux;
 # the download tests serve files with nginx (started by them, never as the system's service).
+# The 7z archive tests check what they write with the 7z tool (p7zip-full).
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,7 @@ packages=(
   libarchive-dev nettle-dev zlib1g-dev libbz2-dev liblzma-dev cmake g++ ninja-build make ccache
   xvfb xauth x11-utils desktop-file-utils libarchive-tools pkexec polkitd fontconfig fonts-dejavu-core
   python3 e2fsprogs util-linux qtkeychain-qt5-dev gnome-keyring libsecret-tools dbus nginx
-  clang-14 libclang-rt-14-dev clang-format-14 qttranslations5-l10n
+  clang-14 libclang-rt-14-dev clang-format-14 qttranslations5-l10n p7zip-full
 )
 
 missing=()

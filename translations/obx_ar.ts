@@ -1485,6 +1485,14 @@ Error while loading %2</source>
         <source>the archive library gave no reason (status %1).</source>
         <translation>لم تذكر مكتبة الأرشيف أي سبب (الحالة %1).</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>تغيّر الملف &quot;%1&quot; أثناء إضافته إلى الأرشيف.</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>أُلغي إنشاء الأرشيف &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

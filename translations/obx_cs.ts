@@ -1461,6 +1461,14 @@ Chyba při načítání %2</translation>
         <source>the archive library gave no reason (status %1).</source>
         <translation>knihovna archivů neuvedla důvod (stav %1).</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>Soubor &quot;%1&quot; se změnil během přidávání do archivu.</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>Vytváření archivu &quot;%1&quot; bylo zrušeno.</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

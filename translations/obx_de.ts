@@ -1453,6 +1453,14 @@ Fehler beim Laden von %2</translation>
         <source>the archive library gave no reason (status %1).</source>
         <translation>die Archivbibliothek hat keinen Grund genannt (Status %1).</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>Die Datei &quot;%1&quot; hat sich geändert, während sie dem Archiv hinzugefügt wurde.</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>Das Erstellen des Archivs &quot;%1&quot; wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

@@ -1453,6 +1453,14 @@ Error al cargar %2</translation>
         <source>the archive library gave no reason (status %1).</source>
         <translation>la biblioteca de archivos no dio ningún motivo (estado %1).</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>El archivo &quot;%1&quot; cambió mientras se añadía al archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>Se canceló la creación del archivo comprimido &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

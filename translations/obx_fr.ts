@@ -1453,6 +1453,14 @@ Erreur lors du chargement de %2</translation>
         <source>the archive library gave no reason (status %1).</source>
         <translation>la bibliothèque d&apos;archives n&apos;a donné aucune raison (état %1).</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>Le fichier &quot;%1&quot; a changé pendant son ajout à l'archive.</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>La création de l'archive &quot;%1&quot; a été annulée.</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

@@ -1453,6 +1453,14 @@ Errore durante il caricamento di %2</translation>
         <source>the archive library gave no reason (status %1).</source>
         <translation>la libreria degli archivi non ha indicato alcun motivo (stato %1).</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>Il file &quot;%1&quot; è cambiato mentre veniva aggiunto all'archivio.</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>La creazione dell'archivio &quot;%1&quot; è stata annullata.</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

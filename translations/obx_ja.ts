@@ -1445,6 +1445,14 @@ Error while loading %2</source>
         <source>the archive library gave no reason (status %1).</source>
         <translation>アーカイブライブラリは理由を示しませんでした (状態 %1)。</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>ファイル &quot;%1&quot; はアーカイブへの追加中に変更されました。</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>アーカイブ &quot;%1&quot; の作成はキャンセルされました。</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

@@ -1445,6 +1445,14 @@ Error while loading %2</source>
         <source>the archive library gave no reason (status %1).</source>
         <translation>아카이브 라이브러리가 이유를 제공하지 않았습니다 (상태 %1).</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>파일 &quot;%1&quot;이(가) 아카이브에 추가되는 동안 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>아카이브 &quot;%1&quot; 만들기가 취소되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

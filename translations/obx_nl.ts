@@ -1453,6 +1453,14 @@ Fout bij het laden van %2</translation>
         <source>the archive library gave no reason (status %1).</source>
         <translation>de archiefbibliotheek gaf geen reden (status %1).</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>Bestand &quot;%1&quot; is gewijzigd terwijl het aan het archief werd toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>Het maken van archief &quot;%1&quot; is geannuleerd.</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

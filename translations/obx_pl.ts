@@ -1461,6 +1461,14 @@ Błąd podczas wczytywania %2</translation>
         <source>the archive library gave no reason (status %1).</source>
         <translation>biblioteka archiwów nie podała przyczyny (stan %1).</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>Plik &quot;%1&quot; zmienił się podczas dodawania do archiwum.</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>Tworzenie archiwum &quot;%1&quot; zostało anulowane.</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

@@ -1453,6 +1453,14 @@ Erro ao carregar %2</translation>
         <source>the archive library gave no reason (status %1).</source>
         <translation>a biblioteca de arquivos não informou nenhum motivo (status %1).</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>O arquivo &quot;%1&quot; mudou enquanto era adicionado ao arquivo compactado.</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>A criação do arquivo compactado &quot;%1&quot; foi cancelada.</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

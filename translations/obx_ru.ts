@@ -1461,6 +1461,14 @@ Error while loading %2</source>
         <source>the archive library gave no reason (status %1).</source>
         <translation>библиотека архивов не указала причину (состояние %1).</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>Файл &quot;%1&quot; изменился во время добавления в архив.</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>Создание архива &quot;%1&quot; отменено.</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

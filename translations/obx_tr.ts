@@ -1445,6 +1445,14 @@ Error while loading %2</source>
         <source>the archive library gave no reason (status %1).</source>
         <translation>arşiv kitaplığı bir neden belirtmedi (durum %1).</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>&quot;%1&quot; dosyası arşive eklenirken değişti.</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>&quot;%1&quot; arşivinin oluşturulması iptal edildi.</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

@@ -1461,6 +1461,14 @@ Error while loading %2</source>
         <source>the archive library gave no reason (status %1).</source>
         <translation>бібліотека архівів не вказала причину (стан %1).</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>Файл &quot;%1&quot; змінився під час додавання до архіву.</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>Створення архіву &quot;%1&quot; скасовано.</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

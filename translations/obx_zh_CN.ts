@@ -1445,6 +1445,14 @@ Error while loading %2</source>
         <source>the archive library gave no reason (status %1).</source>
         <translation>归档库未给出原因 (状态 %1)。</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>文件 &quot;%1&quot; 在添加到归档时发生了变化。</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>已取消创建归档 &quot;%1&quot;。</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

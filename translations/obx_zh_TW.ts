@@ -1445,6 +1445,14 @@ Error while loading %2</source>
         <source>the archive library gave no reason (status %1).</source>
         <translation>封存程式庫未提供原因 (狀態 %1)。</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was added to the archive.</source>
+        <translation>檔案 &quot;%1&quot; 在加入封存檔時發生變更。</translation>
+    </message>
+    <message>
+        <source>Creating archive &quot;%1&quot; was canceled.</source>
+        <translation>已取消建立封存檔 &quot;%1&quot;。</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>

@@ -5,6 +5,7 @@
 #include "fileutils.h"
 #include "globals.h"
 #include "memberwriter.h"
+#include "sevenzipwriter.h"
 #include "sysinfo.h"
 
 #include <QCoreApplication>
@@ -688,26 +689,16 @@ bool LibArchiveArchive::readHeaders(const std::function<void(archive_entry *)> &
 bool LibArchiveArchive::create(const QStringList &data)
 {
     setErrorString(QString());
+    m_cancelScheduled = false;
     try {
-        const ArchivePtr writer(archive_write_new(), archive_write_free);
-        configureWriter(writer.get());
         const QStringList paths = expandPaths(data);
         m_createdBytes = 0;
         m_createdPercentage = 0;
         m_createTotal = dataSize(paths);
-
-        if (archive_write_open_filename(writer.get(), m_file.fileName().toUtf8().constData()) != ARCHIVE_OK) {
-            throw Error(tr("Cannot open file \"%1\" for writing: %2")
-                            .arg(m_file.fileName(), errorStringWithCode(writer.get())));
-        }
-        for (const QString &path : paths)
-            addToArchive(writer.get(), path);
-
-        // Compressors and the archive trailer write their last bytes here; a full disk shows now.
-        if (archive_write_close(writer.get()) != ARCHIVE_OK) {
-            throw Error(tr("Cannot close archive \"%1\": %2")
-                            .arg(m_file.fileName(), errorStringWithCode(writer.get())));
-        }
+        if (isSevenZip())
+            createSevenZip(paths);
+        else
+            createWithLibArchive(paths);
     } catch (const Error &error) {
         setErrorString(error.messageText());
         return false;
@@ -715,15 +706,85 @@ bool LibArchiveArchive::create(const QStringList &data)
     return true;
 }
 
-void LibArchiveArchive::configureWriter(archive *writer)
+bool LibArchiveArchive::isSevenZip() const
 {
     const QString fileName = m_file.fileName();
-    int status;
-    if (fileName.endsWith(QLatin1String(".vaxo"), Qt::CaseInsensitive))
-        status = archive_write_set_format_7zip(writer);
-    else
-        status = archive_write_set_format_filter_by_ext(writer, fileName.toUtf8().constData());
-    if (status != ARCHIVE_OK) {
+    return fileName.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)
+        || fileName.endsWith(QLatin1String(".vaxo"), Qt::CaseInsensitive);
+}
+
+void LibArchiveArchive::createWithLibArchive(const QStringList &paths)
+{
+    const ArchivePtr writer(archive_write_new(), archive_write_free);
+    configureWriter(writer.get());
+    if (archive_write_open_filename(writer.get(), m_file.fileName().toUtf8().constData()) != ARCHIVE_OK) {
+        throw Error(tr("Cannot open file \"%1\" for writing: %2")
+                        .arg(m_file.fileName(), errorStringWithCode(writer.get())));
+    }
+    CreateSink sink;
+    sink.writeHeader = [this, &writer](archive_entry *entry, const QString &name, const QString &sourcePath) {
+        ArchiveEntryPaths::setPathname(entry, name);
+        if (archive_write_header(writer.get(), entry) < ARCHIVE_OK) {
+            throw Error(tr("Cannot write entry header for \"%1\": %2")
+                            .arg(sourcePath, errorStringWithCode(writer.get())));
+        }
+    };
+    sink.writeData = [this, &writer](const char *data, qint64 size, const QString &sourcePath) {
+        if (archive_write_data(writer.get(), data, size_t(size)) < 0) {
+            throw Error(tr("Cannot write data of \"%1\" to the archive: %2")
+                            .arg(sourcePath, errorStringWithCode(writer.get())));
+        }
+    };
+    for (const QString &path : paths)
+        addToArchive(sink, path);
+
+    // Compressors and the archive trailer write their last bytes here; a full disk shows now.
+    if (archive_write_close(writer.get()) != ARCHIVE_OK) {
+        throw Error(
+            tr("Cannot close archive \"%1\": %2").arg(m_file.fileName(), errorStringWithCode(writer.get())));
+    }
+}
+
+void LibArchiveArchive::createSevenZip(const QStringList &paths)
+{
+    // libarchive's 7z writer compresses on one processor; this one on all usable ones.
+    SevenZipWriter writer(m_file.fileName(), compressionLevel());
+    try {
+        writer.open();
+    } catch (const Error &error) {
+        throw Error(
+            tr("Cannot open file \"%1\" for writing: %2").arg(m_file.fileName(), error.messageText()));
+    }
+    CreateSink sink;
+    sink.writeHeader = [this, &writer](archive_entry *entry, const QString &name, const QString &sourcePath) {
+        try {
+            writer.addEntry(name, entry);
+        } catch (const Error &error) {
+            throw Error(tr("Cannot write entry header for \"%1\": %2").arg(sourcePath, error.messageText()));
+        }
+    };
+    sink.writeData = [this, &writer](const char *data, qint64 size, const QString &sourcePath) {
+        try {
+            writer.writeData(data, size);
+        } catch (const Error &error) {
+            throw Error(
+                tr("Cannot write data of \"%1\" to the archive: %2").arg(sourcePath, error.messageText()));
+        }
+    };
+    for (const QString &path : paths)
+        addToArchive(sink, path);
+    try {
+        writer.finish();
+    } catch (const Error &error) {
+        throw Error(tr("Cannot close archive \"%1\": %2").arg(m_file.fileName(), error.messageText()));
+    }
+}
+
+void LibArchiveArchive::configureWriter(archive *writer)
+{
+    // 7z archives ("*.7z", "*.vaxo") are written by SevenZipWriter.
+    const QString fileName = m_file.fileName();
+    if (archive_write_set_format_filter_by_ext(writer, fileName.toUtf8().constData()) != ARCHIVE_OK) {
         throw Error(tr("Cannot open file \"%1\" for writing: %2").arg(fileName, errorStringWithCode(writer)));
     }
 
@@ -770,7 +831,7 @@ QStringList LibArchiveArchive::expandPaths(const QStringList &data) const
     return paths;
 }
 
-void LibArchiveArchive::addToArchive(archive *writer, const QString &path)
+void LibArchiveArchive::addToArchive(const CreateSink &sink, const QString &path)
 {
     const QString sourceRoot = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     // Members are named relative to the directory that holds the path.
@@ -784,6 +845,7 @@ void LibArchiveArchive::addToArchive(archive *writer, const QString &path)
 
     QByteArray buffer(CopyBufferSize, Qt::Uninitialized);
     forever {
+        throwIfCreateCanceled();
         const ArchiveEntryPtr entry(archive_entry_new(), archive_entry_free);
         const int status = archive_read_next_header2(diskReader.get(), entry.get());
         if (status == ARCHIVE_EOF)
@@ -793,13 +855,8 @@ void LibArchiveArchive::addToArchive(archive *writer, const QString &path)
 
         const QString sourcePath
             = pathWithoutNamespace(QFile::decodeName(archive_entry_sourcepath(entry.get())));
-        ArchiveEntryPaths::setPathname(entry.get(), sourcePath.mid(prefixLength));
         archive_read_disk_descend(diskReader.get());
-
-        if (archive_write_header(writer, entry.get()) < ARCHIVE_OK) {
-            throw Error(
-                tr("Cannot write entry header for \"%1\": %2").arg(sourcePath, errorStringWithCode(writer)));
-        }
+        sink.writeHeader(entry.get(), sourcePath.mid(prefixLength), sourcePath);
 
         // Only regular files carry data; a link's size is the length of its target's name.
         if (archive_entry_filetype(entry.get()) != AE_IFREG || archive_entry_size(entry.get()) == 0)
@@ -810,19 +867,28 @@ void LibArchiveArchive::addToArchive(archive *writer, const QString &path)
             throw Error(
                 tr("Cannot open file \"%1\" for reading: %2").arg(file.fileName(), file.errorString()));
         }
+        qint64 total = 0;
         forever {
+            throwIfCreateCanceled();
             const qint64 read = file.read(buffer.data(), buffer.size());
             if (read < 0)
                 throw Error(tr("Cannot read file \"%1\": %2").arg(file.fileName(), file.errorString()));
             if (read == 0)
                 break;
-            if (archive_write_data(writer, buffer.constData(), size_t(read)) < 0) {
-                throw Error(tr("Cannot write data of \"%1\" to the archive: %2")
-                                .arg(sourcePath, errorStringWithCode(writer)));
-            }
+            sink.writeData(buffer.constData(), read, sourcePath);
             addCreated(quint64(read));
+            total += read;
         }
+        // The header has the size seen before reading: a tar member would be padded or cut to it.
+        if (total != archive_entry_size(entry.get()))
+            throw Error(tr("File \"%1\" changed while it was added to the archive.").arg(sourcePath));
     }
+}
+
+void LibArchiveArchive::throwIfCreateCanceled() const
+{
+    if (m_cancelScheduled)
+        throw Error(tr("Creating archive \"%1\" was canceled.").arg(m_file.fileName()));
 }
 
 quint64 LibArchiveArchive::dataSize(const QStringList &paths)

@@ -156,9 +156,22 @@ private:
     qint64 readData(char *data, qint64 maxSize);
     // Moves the QFile as libarchive's seek asks: the new position, or ARCHIVE_FATAL.
     qint64 seekData(qint64 offset, int whence);
+    // Where create() hands the members it walks: each one's header (with its member name), then its
+    // data. Both throw Ombrix::Error.
+    struct CreateSink
+    {
+        std::function<void(archive_entry *entry, const QString &name, const QString &sourcePath)> writeHeader;
+        std::function<void(const char *data, qint64 size, const QString &sourcePath)> writeData;
+    };
+
+    bool isSevenZip() const;
+    // Both throw Ombrix::Error; a 7z archive left unfinished is removed.
+    void createWithLibArchive(const QStringList &paths);
+    void createSevenZip(const QStringList &paths);
     void configureWriter(archive *writer);
     QStringList expandPaths(const QStringList &data) const;
-    void addToArchive(archive *writer, const QString &path);
+    void addToArchive(const CreateSink &sink, const QString &path);
+    void throwIfCreateCanceled() const;
     void addCreated(quint64 bytes);
     void rewind();
 
