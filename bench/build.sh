@@ -4,9 +4,9 @@
 # (XZ_OPT=-T0) and `7z a` on the same tree, each pinned with taskset to 1, 2 and 4 processors.
 # Prints the best of $OMBRIX_BENCH_RUNS runs (default 3), the ratio to the faster of the two
 # references and each format's size. $OMBRIX_BENCH_CPUS (a taskset list such as "4-7" or "0,2,4,6";
-# default all) says which processors the runs take, the first 1, 2 and 4 of them. Two trees of the same libraries: one split into four
-# components, and one component of one directory (one archive, which the 7z format compresses
-# on as many processors as it has blocks).
+# default all) says which processors the runs take, the first 1, 2 and 4 of them. Two trees of the
+# same libraries: one split into four components, and one component of one directory (one archive,
+# which the 7z format compresses on as many processors as it has blocks).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

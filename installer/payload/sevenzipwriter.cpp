@@ -3,7 +3,10 @@
 #include "errors.h"
 #include "sysinfo.h"
 
+#include <QMutex>
+#include <QScopeGuard>
 #include <QThreadPool>
+#include <QWaitCondition>
 #include <QtConcurrent>
 
 #include <lzma.h>
@@ -56,6 +59,44 @@ public:
 };
 
 Q_GLOBAL_STATIC(BlockPool, blockPool)
+
+// The blocks in flight of all writers of the process together, each held in memory until written:
+// twice the pool's threads. Several archives are built side by side, and a window per writer alone
+// would grow with the square of the processors.
+class BlockBudget
+{
+public:
+    bool tryTake()
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_used >= limit())
+            return false;
+        ++m_used;
+        return true;
+    }
+    void take()
+    {
+        QMutexLocker locker(&m_mutex);
+        while (m_used >= limit())
+            m_freed.wait(&m_mutex);
+        ++m_used;
+    }
+    void give()
+    {
+        QMutexLocker locker(&m_mutex);
+        --m_used;
+        m_freed.wakeAll();
+    }
+
+private:
+    static int limit() { return 2 * blockPool()->maxThreadCount(); }
+
+    QMutex m_mutex;
+    QWaitCondition m_freed;
+    int m_used = 0;
+};
+
+Q_GLOBAL_STATIC(BlockBudget, blockBudget)
 
 void appendUInt32(QByteArray &out, quint32 value)
 {
@@ -284,6 +325,15 @@ void SevenZipWriter::submitBlock()
     // One block more than the pool runs keeps every thread busy while the oldest is written.
     while (m_encoding.size() > size_t(maxThreadCount()))
         writeOldestBlock();
+    // A writer makes room in the process's budget by writing its own blocks; one with none in
+    // flight holds none of the budget and waits for the others to write theirs.
+    while (!blockBudget()->tryTake()) {
+        if (m_encoding.empty()) {
+            blockBudget()->take();
+            break;
+        }
+        writeOldestBlock();
+    }
     const QByteArray input = m_block;
     m_block.clear();
     m_block.reserve(int(BlockSize));
@@ -297,6 +347,7 @@ void SevenZipWriter::writeOldestBlock()
 {
     QFuture<QByteArray> oldest = m_encoding.front();
     m_encoding.pop_front();
+    const auto release = qScopeGuard([] { blockBudget()->give(); });
     const QByteArray encoded = oldest.result(); // rethrows the block's Error
     writeFile(encoded.constData(), encoded.size());
     m_packedSize += quint64(encoded.size());
@@ -431,6 +482,7 @@ void SevenZipWriter::abort()
         try {
             block.waitForFinished(); // rethrows the block's failure, which the caller has had
         } catch (...) { }
+        blockBudget()->give();
     }
     m_encoding.clear();
     if (m_isOpen) {

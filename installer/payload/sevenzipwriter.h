@@ -22,7 +22,8 @@ namespace Ombrix {
 // threads, and every block is encoded on its own, starting with a dictionary reset, on a process-wide
 // pool of at most usableProcessorCount() threads shared by every writer of the process; the encoded
 // blocks are joined in order into one LZMA2 stream. So the archive is the same, byte for byte, on
-// every machine, and a writer holds at most a window of blocks in memory.
+// every machine. The blocks in flight, held in memory until written, are at most twice the pool's
+// threads for all writers of the process together.
 //
 // Levels map to liblzma presets: Fastest 1, Fast 3, Normal 5 with a match search depth of 12 instead
 // of preset 5's 32, Maximum 7, Ultra 9; Non stores the data with the copy coder. Normal must stay

@@ -3,6 +3,7 @@
 #include "sevenzipwriter.h"
 #include "testhelpers.h"
 
+#include <QtConcurrent>
 #include <QtTest>
 
 using namespace Ombrix;
@@ -61,6 +62,8 @@ private slots:
     void cancel();
     void failure_data();
     void failure();
+    // Last: blocks a canceled or failed writer did not give back would leave it waiting.
+    void writersSideBySide();
 };
 
 void tst_SevenZipWriter::roundTrip_data()
@@ -139,6 +142,39 @@ void tst_SevenZipWriter::sameBytesOnAnyThreadCount()
 }
 
 // A cancel while data is added ends create with false, and the unfinished archive is gone.
+// Archives built side by side share the process's budget of blocks in flight; none waits forever
+// for room that another holds.
+void tst_SevenZipWriter::writersSideBySide()
+{
+    const ThreadCountGuard guard;
+    SevenZipWriter::setMaxThreadCount(1);
+    QTemporaryDir dir;
+    const int writers = 4;
+    for (int i = 0; i < writers; ++i) {
+        const QString source = dir.filePath(QString::fromLatin1("source%1").arg(i));
+        QVERIFY(writeFile(source + "/data.bin", wordBytes(SevenZipWriter::BlockSize + 11, quint32(i))));
+    }
+    QThreadPool builders;
+    builders.setMaxThreadCount(writers);
+    QVector<QFuture<bool>> built;
+    for (int i = 0; i < writers; ++i) {
+        const QString source = dir.filePath(QString::fromLatin1("source%1").arg(i));
+        const QString archive = dir.filePath(QString::fromLatin1("archive%1.7z").arg(i));
+        built.append(QtConcurrent::run(
+            &builders, [source, archive] { return create(archive, {source}, AbstractArchive::Fastest); }));
+    }
+    for (QFuture<bool> &result : built)
+        QVERIFY(result.result());
+    for (int i = 0; i < writers; ++i) {
+        QTemporaryDir out;
+        LibArchiveArchive reader(dir.filePath(QString::fromLatin1("archive%1.7z").arg(i)));
+        QVERIFY(reader.open(QIODevice::ReadOnly));
+        QVERIFY2(reader.extract(out.path()), qPrintable(reader.errorString()));
+        QCOMPARE(readAll(out.filePath(QString::fromLatin1("source%1/data.bin").arg(i))),
+                 wordBytes(SevenZipWriter::BlockSize + 11, quint32(i)));
+    }
+}
+
 void tst_SevenZipWriter::cancel()
 {
     QTemporaryDir dir;
