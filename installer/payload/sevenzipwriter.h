@@ -90,7 +90,6 @@ private:
     std::shared_ptr<std::atomic<bool>> m_aborted;
     quint64 m_packedSize = 0;
     quint64 m_unpackedSize = 0;
-    quint32 m_dictionarySize = 0;
     bool m_isOpen = false;
     bool m_isFinished = false;
 };
