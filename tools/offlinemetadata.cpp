@@ -15,6 +15,7 @@
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <memory>
@@ -397,6 +398,34 @@ QDomElement startIndex(QDomDocument &document, const QString &dataDir, const Pac
     return root;
 }
 
+// The installer writes every component's license files into one directory of the target, named as
+// the index names them, so one name in two components would leave one text for both.
+void ensureDistinctLicenseFiles(const QDomElement &root)
+{
+    QHash<QString, QString> owners; // license file name to the component that names it first
+    for (QDomElement entry = root.firstChildElement(QStringLiteral("PackageUpdate")); !entry.isNull();
+         entry = entry.nextSiblingElement(QStringLiteral("PackageUpdate"))) {
+        const QString component = indexEntryName(entry);
+        for (QDomElement licenses = entry.firstChildElement(QStringLiteral("Licenses")); !licenses.isNull();
+             licenses = licenses.nextSiblingElement(QStringLiteral("Licenses"))) {
+            for (QDomElement license = licenses.firstChildElement(QStringLiteral("License"));
+                 !license.isNull(); license = license.nextSiblingElement(QStringLiteral("License"))) {
+                const QString file = license.attribute(QStringLiteral("file"));
+                if (file.isEmpty())
+                    continue; // names no file, so it writes none
+                const QString owner = owners.value(file, component);
+                if (owner != component) {
+                    throw Ombrix::Error(
+                        QStringLiteral("The components \"%1\" and \"%2\" both have the license file "
+                                       "\"%3\"; license files of different components need distinct names.")
+                            .arg(owner, component, file));
+                }
+                owners.insert(file, component);
+            }
+        }
+    }
+}
+
 } // namespace
 
 QString makePathAbsolute(const QString &path)
@@ -484,6 +513,7 @@ void copyMetaData(const QString &targetDir, const QString &dataDir, const Packag
 
     if (document.documentElement().isNull())
         document.appendChild(root);
+    ensureDistinctLicenseFiles(root);
     writeFileAtomically(target + QLatin1String("/Updates.xml"), document.toByteArray(1));
 }
 

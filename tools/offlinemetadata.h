@@ -13,8 +13,9 @@ namespace OmbrixTools {
 // component with its metadata files (unpacked from its metadata archive, copied from its source
 // repository directory, or checked and copied from its package directory) and the index Updates.xml.
 // An index that parses in dataDir is the base of the new one. A metadata archive must hold nothing
-// outside "{name}/". Throws Ombrix::Error; what was written before a failure stays, but the index is
-// written only after everything else succeeded.
+// outside "{name}/"; two components of the index may not name one license file. Throws Ombrix::Error;
+// what was written before a failure stays, but the index is written only after everything else
+// succeeded.
 void copyMetaData(const QString &targetDir, const QString &dataDir, const PackageInfoVector &packages,
                   const QString &appName, const QString &appVersion, const QStringList &uniteMetadatas);
 

@@ -5,10 +5,25 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCodec>
 #include <QTextStream>
 
 namespace Ombrix {
+
+namespace {
+
+// Whether the file at path holds exactly the text as perform writes it (UTF-8).
+bool holdsText(const QString &path, const QString &text)
+{
+    const QByteArray expected = text.toUtf8();
+    QFile file(path);
+    if (file.size() != expected.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == expected;
+}
+
+} // namespace
 
 LicenseOperation::LicenseOperation(OperationHost *core)
     : UpdateOperation(core)
@@ -41,6 +56,17 @@ bool LicenseOperation::performOperation()
 
     for (auto it = licenses.cbegin(); it != licenses.cend(); ++it) {
         const QString path = directory + QLatin1Char('/') + it.key();
+        const QString text = it.value().toString();
+        // All components write into one directory: a file there that holds another text belongs to
+        // another component (or the user), whose undo would lose it when this one took its place.
+        if (isPlainPathSegment(it.key()) && QFileInfo(path).isFile()) {
+            if (holdsText(path, text))
+                continue;
+            setError(OperationError,
+                     tr("Can not write license file \"%1\": it holds another license text.")
+                         .arg(QDir::toNativeSeparators(path)));
+            return false;
+        }
         QFile file(path);
         if (!isPlainPathSegment(it.key())
             || !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
@@ -50,7 +76,7 @@ bool LicenseOperation::performOperation()
         }
         QTextStream stream(&file);
         stream.setCodec(QTextCodec::codecForName("UTF-8"));
-        stream << it.value().toString();
+        stream << text;
         stream.flush();
         if (stream.status() != QTextStream::Ok || !file.flush()) {
             setError(OperationError,
@@ -73,9 +99,11 @@ bool LicenseOperation::undoOperation()
     const QString directory = arguments().value(0);
     if (directory.isEmpty())
         return true;
+    // A file that holds another text is not this operation's: another component wrote it.
     for (auto it = licenses.cbegin(); it != licenses.cend(); ++it) {
-        if (isPlainPathSegment(it.key()))
-            deleteFileNowOrLater(directory + QDir::separator() + it.key());
+        const QString path = directory + QDir::separator() + it.key();
+        if (isPlainPathSegment(it.key()) && holdsText(path, it.value().toString()))
+            deleteFileNowOrLater(path);
     }
     QDir().rmdir(directory);
     return true;

@@ -9,7 +9,9 @@ namespace Ombrix {
 
 // "License": writes the texts of its value "licenses" (file name to text) as UTF-8 files into the
 // directory "Licenses" of the target directory, and records that directory as its only argument so
-// that a restored operation undoes the same files. Returns false with an error; never throws.
+// that a restored operation undoes the same files. That directory is shared by all components: perform
+// fails rather than replace a file that holds another text, and undo removes only files that still
+// hold this operation's text. Returns false with an error; never throws.
 class LicenseOperation : public Operation
 {
     Q_DECLARE_TR_FUNCTIONS(Ombrix::LicenseOperation)

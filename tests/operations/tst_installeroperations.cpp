@@ -15,6 +15,7 @@
 #include "licenseoperation.h"
 #include "linereplaceoperation.h"
 #include "minimumprogressoperation.h"
+#include "operationdocument.h"
 #include "packagemanagercore.h"
 #include "registerfiletypeoperation.h"
 #include "replaceoperation.h"
@@ -110,6 +111,7 @@ private slots:
     void license();
     void licenseRefused_data();
     void licenseRefused();
+    void licensesSharingAFileName();
     void selfRestart();
     void environmentVariable();
 };
@@ -262,6 +264,44 @@ void tst_InstallerOperations::licenseRefused()
     QCOMPARE(operation.errorString(), error.replace("%1", dir.filePath("Licenses")));
     QVERIFY(!QFileInfo::exists(dir.filePath("escape.txt")));
     QVERIFY(operation.undoOperation());
+}
+
+// Two components whose licenses are both named license.txt.
+void tst_InstallerOperations::licensesSharingAFileName()
+{
+    QTemporaryDir dir;
+    PackageManagerCore core;
+    core.setValue("TargetDir", dir.path());
+    const QString file = dir.filePath("Licenses/license.txt");
+    LicenseOperation a(&core);
+    a.setValue("component", "A");
+    a.setValue("licenses", QVariantMap {{"license.txt", "text of A"}});
+    LicenseOperation b(&core);
+    b.setValue("component", "B");
+    b.setValue("licenses", QVariantMap {{"license.txt", "text of B"}});
+
+    QVERIFY2(a.performOperation(), qPrintable(a.errorString()));
+    QVERIFY(!b.performOperation());
+    QCOMPARE(b.error(), int(Operation::OperationError));
+    QCOMPARE(b.errorString(),
+             QString("Can not write license file \"%1\": it holds another license text.").arg(file));
+    // The rollback of B keeps A's text; A performed again (a retry) finds its own text.
+    QVERIFY(b.undoOperation());
+    QCOMPARE(readAll(file), QByteArray("text of A"));
+    QVERIFY2(a.performOperation(), qPrintable(a.errorString()));
+
+    // An installation made before perform refused to replace the text holds B's text over A's. As
+    // operations stored in the target (read back by its maintenance tool), removing A keeps it;
+    // removing B removes it and the emptied directory.
+    QVERIFY(writeFixture(file, "text of B"));
+    LicenseOperation storedA;
+    QVERIFY(storedA.fromXml(operationDocument(a).toString(), dir.path()));
+    QVERIFY(storedA.undoOperation());
+    QCOMPARE(readAll(file), QByteArray("text of B"));
+    LicenseOperation storedB;
+    QVERIFY(storedB.fromXml(operationDocument(b).toString(), dir.path()));
+    QVERIFY(storedB.undoOperation());
+    QVERIFY(!QFileInfo::exists(dir.filePath("Licenses")));
 }
 
 void tst_InstallerOperations::selfRestart()

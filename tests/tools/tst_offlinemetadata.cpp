@@ -22,6 +22,8 @@ private slots:
     void packageDirectoryComponent();
     void packageDirectoryErrors_data();
     void packageDirectoryErrors();
+    void licenseFileNames_data();
+    void licenseFileNames();
 };
 
 static QStringList childTags(const QDomElement &element)
@@ -291,6 +293,88 @@ void tst_OfflineMetadata::packageDirectoryErrors()
         QVERIFY2(e.messageText().contains(error), qPrintable(e.messageText()));
     }
     QVERIFY(!QFileInfo::exists(target + QStringLiteral("/Updates.xml")));
+}
+
+void tst_OfflineMetadata::licenseFileNames_data()
+{
+    // A's license is "license.txt"; the other component comes from a package directory ("package"), a
+    // repository ("repository") or the entries the data directory's index keeps ("index").
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("file"); // the other's license file
+    QTest::addColumn<QString>("error"); // empty: accepted
+
+    const auto add
+        = [](const char *row, const char *other, const char *source, const char *file, const QString &error) {
+              QTest::newRow(row) << QString::fromLatin1(other) << QString::fromLatin1(source)
+                                 << QString::fromLatin1(file) << error;
+          };
+    const QString refused = QStringLiteral("The components \"%1\" and \"%2\" both have the license file "
+                                           "\"license.txt\"; license files of different components need "
+                                           "distinct names.");
+    const QString a = QStringLiteral("A");
+    const QString b = QStringLiteral("B");
+    add("two package directories", "B", "package", "license.txt", refused.arg(a, b));
+    add("a repository's component", "B", "repository", "license.txt", refused.arg(a, b));
+    add("a component the index keeps", "B", "index", "license.txt", refused.arg(b, a));
+    add("distinct names", "B", "package", "b-license.txt", QString());
+    add("the component itself, updated", "A", "index", "license.txt", QString());
+}
+
+void tst_OfflineMetadata::licenseFileNames()
+{
+    QFETCH(QString, other);
+    QFETCH(QString, source);
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    const QString packages = dir.filePath(QStringLiteral("packages"));
+    const QString licensesOf = QStringLiteral("<Licenses><License name=\"%1\" file=\"%2\"/></Licenses>");
+    QVERIFY(writePackage(packages, QStringLiteral("A"), QStringLiteral("1.0"),
+                         licensesOf.arg(QStringLiteral("A"), QStringLiteral("license.txt")).toUtf8()));
+    QVERIFY(writeTree(packages + QStringLiteral("/A/meta/license.txt"), "text of A"));
+    PackageInfo a;
+    a.name = QStringLiteral("A");
+    a.version = QStringLiteral("1.0");
+    a.directory = packages + QStringLiteral("/A");
+    PackageInfoVector infos {a};
+
+    const QString licenses = licensesOf.arg(other, file);
+    PackageInfo b;
+    b.name = other;
+    b.version = QStringLiteral("1.0");
+    if (source == QLatin1String("package")) {
+        QVERIFY(writePackage(packages, other, b.version, licenses.toUtf8()));
+        QVERIFY(writeTree(packages + QStringLiteral("/%1/meta/%2").arg(other, file), "text of B"));
+        b.directory = packages + QLatin1Char('/') + other;
+        infos << b;
+    } else if (source == QLatin1String("repository")) {
+        b.directory = dir.filePath(QStringLiteral("repo/") + other);
+        QVERIFY(writeTree(b.directory + QLatin1Char('/') + file, "text of B"));
+        b.updateElement
+            = QStringLiteral("<PackageUpdate><Name>%1</Name><Version>1.0</Version>%2</PackageUpdate>")
+                  .arg(other, licenses);
+        infos << b;
+    } else {
+        QVERIFY(
+            writeTree(dir.filePath(QStringLiteral("data/Updates.xml")),
+                      QStringLiteral("<Updates><ApplicationName>App</ApplicationName><PackageUpdate><Name>%1"
+                                     "</Name><Version>0.9</Version>%2</PackageUpdate></Updates>")
+                          .arg(other, licenses)
+                          .toUtf8()));
+    }
+
+    const QString target = dir.filePath(QStringLiteral("target"));
+    QString thrown;
+    try {
+        copyMetaData(target, dir.filePath(QStringLiteral("data")), infos, QStringLiteral("App"),
+                     QStringLiteral("1.0"), {});
+    } catch (const Ombrix::Error &e) {
+        thrown = e.messageText();
+    }
+    QCOMPARE(thrown, error);
+    QCOMPARE(QFileInfo::exists(target + QStringLiteral("/Updates.xml")), error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_OfflineMetadata)
