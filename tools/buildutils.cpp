@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace OmbrixTools {
 
@@ -56,6 +60,42 @@ int compareVersions(const QString &first, const QString &second)
 bool processArgumentsContain(const QString &word)
 {
     return QCoreApplication::arguments().contains(word);
+}
+
+QByteArray documentBytes(const QDomDocument &document)
+{
+    const QByteArray text = document.toByteArray(1);
+    // Everything but the attributes' order is taken over token by token, the indentation too.
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    QByteArray result;
+    QXmlStreamWriter writer(&result);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            if (!reader.documentVersion().isEmpty())
+                writer.writeStartDocument(reader.documentVersion().toString());
+            break;
+        case QXmlStreamReader::StartElement: {
+            writer.writeStartElement(reader.qualifiedName().toString());
+            QXmlStreamAttributes attributes = reader.attributes();
+            std::sort(attributes.begin(), attributes.end(),
+                      [](const QXmlStreamAttribute &left, const QXmlStreamAttribute &right) {
+                          return left.qualifiedName() < right.qualifiedName();
+                      });
+            for (const QXmlStreamAttribute &attribute : qAsConst(attributes))
+                writer.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            break;
+        }
+        case QXmlStreamReader::Invalid:
+            break;
+        default:
+            writer.writeCurrentToken(reader);
+        }
+    }
+    // What the document's own writer makes is well-formed; should the reader refuse it all the same,
+    // the document's own text is still right, only not the same on every run.
+    return reader.hasError() ? text : result;
 }
 
 void writeFileAtomically(const QString &path, const QByteArray &data)

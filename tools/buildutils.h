@@ -38,6 +38,11 @@ int compareVersions(const QString &first, const QString &second);
 // True when the process's own command line holds the exact word.
 bool processArgumentsContain(const QString &word);
 
+// The document as UTF-8 text with one space of indentation and every element's attributes in name
+// order. QDomDocument writes attributes in the order of a hash seeded anew in every process, so the
+// same document would give other bytes on every run.
+QByteArray documentBytes(const QDomDocument &document);
+
 // Writes data to path through a temporary file created exclusively in the same directory; the old file
 // stays until the new one is complete. Throws Ombrix::Error.
 void writeFileAtomically(const QString &path, const QByteArray &data);

@@ -18,7 +18,12 @@
 #include <QHash>
 #include <QSet>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace OmbrixTools {
 
@@ -28,6 +33,45 @@ const QString scScriptPrefix = QStringLiteral("(function() {");
 const QString scScriptSuffix
     = QStringLiteral(";    if (typeof Component == \"undefined\")        throw \"Missing Component "
                      "constructor. Please check your script.\";})();");
+
+// The modification time of the path itself, not of a link's target. Throws Ombrix::Error.
+timespec modificationTime(const QString &path)
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        throw Ombrix::Error(
+            QStringLiteral("Cannot read the modification time of \"%1\": %2")
+                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(strerror(errno))));
+    }
+    return status.st_mtim;
+}
+
+// Throws Ombrix::Error.
+void setModificationTime(const QString &path, const timespec &time)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, time};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) != 0) {
+        throw Ombrix::Error(
+            QStringLiteral("Cannot set the modification time of \"%1\": %2")
+                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(strerror(errno))));
+    }
+}
+
+// A component directory made here would carry the moment of the build into its metadata archive, and
+// every rebuild would give another archive and checksum. It gets the newest time of the input it was
+// made from and of what it holds instead. Throws Ombrix::Error.
+void settleDirectoryTime(const QString &directory, const QString &input)
+{
+    timespec newest = modificationTime(input);
+    const QStringList names = QDir(directory).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString &name : names) {
+        const timespec time = modificationTime(directory + QLatin1Char('/') + name);
+        if (time.tv_sec > newest.tv_sec || (time.tv_sec == newest.tv_sec && time.tv_nsec > newest.tv_nsec))
+            newest = time;
+    }
+    setModificationTime(directory, newest);
+}
 
 std::unique_ptr<Ombrix::AbstractArchive> archiveFor(const QString &path, const QString &function)
 {
@@ -278,8 +322,10 @@ void copyTranslatedLicenses(const PackageInfo &info, const QStringList &translat
             const QString file = QStringLiteral("%2_%3.%4")
                                      .arg(licenseInfo.baseName(), QFileInfo(translation).baseName(),
                                           licenseInfo.completeSuffix());
-            QFile::copy(QStringLiteral("%1/meta/%2").arg(info.directory, file),
-                        QStringLiteral("%1/%2/%3").arg(targetDir, info.name, file)); // optional
+            const QString source = QStringLiteral("%1/meta/%2").arg(info.directory, file);
+            const QString target = QStringLiteral("%1/%2/%3").arg(targetDir, info.name, file);
+            if (QFile::copy(source, target)) // optional
+                setModificationTime(target, modificationTime(source));
         }
     }
 }
@@ -449,6 +495,9 @@ void copyWithException(const QString &source, const QString &target, const QStri
                                      QFileInfo::exists(target) ? QStringLiteral("Target already exist.")
                                                                : file.errorString()));
     }
+    // A copy is no newer than its source: metadata archives made of copies are then the same on
+    // every build.
+    setModificationTime(target, modificationTime(source));
     qDebug() << "done.";
 }
 
@@ -497,13 +546,17 @@ void copyMetaData(const QString &targetDir, const QString &dataDir, const Packag
 
     for (const PackageInfo &info : packages) {
         ensurePlainSegment(info.name, QStringLiteral("component name"), info.directory);
+        const QString directory = target + QLatin1Char('/') + info.name;
         if (!info.metadataArchive.isEmpty()) {
             extractMetadataArchive(info.metadataArchive, info.name, target);
         } else if (info.updateElement.isEmpty()) {
             writePackageDirectoryEntry(document, root, info, QFileInfo(dataDir).absoluteFilePath(), target);
+            settleDirectoryTime(directory, info.directory + QLatin1String("/meta/package.xml"));
             continue;
         } else {
             copyCachedFiles(info, target);
+            if (QFileInfo::exists(directory))
+                settleDirectoryTime(directory, info.directory);
         }
         restoreUpdateElement(document, root, info);
     }
@@ -514,7 +567,7 @@ void copyMetaData(const QString &targetDir, const QString &dataDir, const Packag
     if (document.documentElement().isNull())
         document.appendChild(root);
     ensureDistinctLicenseFiles(root);
-    writeFileAtomically(target + QLatin1String("/Updates.xml"), document.toByteArray(1));
+    writeFileAtomically(target + QLatin1String("/Updates.xml"), documentBytes(document));
 }
 
 } // namespace OmbrixTools

@@ -170,8 +170,10 @@ QVector<DataArchive> dataArchives(const QStringList &packageDirectories, const Q
     QStringList looseFiles;
     for (const QString &packageDirectory : packageDirectories) {
         const QDir data(QStringLiteral("%1/%2/data").arg(packageDirectory, info.name));
-        const QFileInfoList entries
-            = data.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+        // Everything is installed, hidden entries and dangling links too; in name order, so that
+        // the archives and the index list them alike on every file system.
+        const QFileInfoList entries = data.entryInfoList(
+            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo &entry : entries) {
             if (entry.isFile() && !entry.isSymLink()) {
                 if (openArchive(entry.filePath())) {
@@ -218,8 +220,9 @@ PackageInfoVector createListOfPackages(const QStringList &packageDirectories, QS
 
     PackageInfoVector result;
     for (const QString &packageDirectory : packageDirectories) {
+        // In name order: the index lists the components in the order found.
         const QFileInfoList subdirectories
-            = QDir(packageDirectory).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+            = QDir(packageDirectory).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo &subdirectory : subdirectories) {
             const QString name = subdirectory.fileName();
             if (!takeFromFilter(name, packagesToFilter, filterType))

@@ -28,11 +28,12 @@ namespace OmbrixTools {
 
 namespace {
 
-// The directories, no links: a link to a directory would archive what it leads to.
+// The directories, no links: a link to a directory would archive what it leads to. In name order, as
+// they follow each other in a unified metadata archive.
 QStringList subdirectories(const QString &directory, bool absolute)
 {
     const QFileInfoList entries
-        = QDir(directory).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+        = QDir(directory).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     QStringList result;
     for (const QFileInfo &entry : entries)
         result.append(absolute ? entry.absoluteFilePath() : entry.fileName());
@@ -229,7 +230,7 @@ QStringList unifyMetadata(const QString &repoDir, const QString &existingRepoDir
         const QStringList written = subdirectories(repoDir, false);
         const QFileInfoList carried
             = QDir(existing.path())
-                  .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+                  .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
         for (const QFileInfo &directory : carried) {
             if (!written.contains(directory.fileName()))
                 result.append(directory.absoluteFilePath());
@@ -295,7 +296,7 @@ void compressMetaDirectories(const QString &repositoryDir, const QString &existi
     } else {
         splitMetadata(names, repositoryDir, doc, versionMapping);
     }
-    writeFileAtomically(indexPath, doc.toByteArray(1));
+    writeFileAtomically(indexPath, documentBytes(doc));
 }
 
 PackageInfoVector collectPackages(const RepositoryInfo &info, QStringList *filter, FilterType filterType,

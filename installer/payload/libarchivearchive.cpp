@@ -25,6 +25,8 @@
 #include <functional>
 #include <memory>
 
+#include <dirent.h>
+
 namespace Ombrix {
 
 namespace {
@@ -823,8 +825,7 @@ QStringList LibArchiveArchive::expandPaths(const QStringList &data) const
         const QFileInfoList matches
             = QDir(info.path())
                   .entryInfoList(QStringList(info.fileName()),
-                                 QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                                 QDir::NoSort);
+                                 QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo &match : matches)
             paths.append(match.absoluteFilePath());
     }
@@ -837,52 +838,81 @@ void LibArchiveArchive::addToArchive(const CreateSink &sink, const QString &path
     // Members are named relative to the directory that holds the path.
     const int prefixLength = sourceRoot.lastIndexOf(QLatin1Char('/')) + 1;
 
+    // The disk reader only describes the entries: its own walk would hand them over in the file
+    // system's order, and the same tree on another file system would make other archive bytes.
     const ArchivePtr diskReader = newDiskReader();
-    if (archive_read_disk_open(diskReader.get(), QFile::encodeName(sourceRoot).constData()) != ARCHIVE_OK) {
-        throw Error(
-            tr("Cannot open file \"%1\" for reading: %2").arg(path, errorStringWithCode(diskReader.get())));
-    }
-
     QByteArray buffer(CopyBufferSize, Qt::Uninitialized);
+    addTree(sink, diskReader.get(), QFile::encodeName(sourceRoot), prefixLength, &buffer);
+}
+
+void LibArchiveArchive::addTree(const CreateSink &sink, archive *diskReader, const QByteArray &encodedPath,
+                                int prefixLength, QByteArray *buffer)
+{
+    throwIfCreateCanceled();
+    const ArchiveEntryPtr entry(archive_entry_new(), archive_entry_free);
+    archive_entry_copy_sourcepath(entry.get(), encodedPath.constData());
+    // Links are described, not followed: the reader is in its physical mode.
+    if (archive_read_disk_entry_from_file(diskReader, entry.get(), -1, nullptr) != ARCHIVE_OK)
+        throw Error(tr("Cannot read entry header: %1").arg(errorStringWithCode(diskReader)));
+
+    const QString sourcePath = pathWithoutNamespace(QFile::decodeName(encodedPath));
+    sink.writeHeader(entry.get(), sourcePath.mid(prefixLength), sourcePath);
+
+    if (archive_entry_filetype(entry.get()) == AE_IFDIR) {
+        const QByteArray directory = encodedPath.endsWith('/') ? encodedPath : encodedPath + '/';
+        const QList<QByteArray> names = sortedNames(encodedPath);
+        for (const QByteArray &name : names)
+            addTree(sink, diskReader, directory + name, prefixLength, buffer);
+        return;
+    }
+    // Only regular files carry data; a link's size is the length of its target's name.
+    if (archive_entry_filetype(entry.get()) != AE_IFREG || archive_entry_size(entry.get()) == 0)
+        return;
+
+    QFile file(sourcePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Error(tr("Cannot open file \"%1\" for reading: %2").arg(file.fileName(), file.errorString()));
+    }
+    qint64 total = 0;
     forever {
         throwIfCreateCanceled();
-        const ArchiveEntryPtr entry(archive_entry_new(), archive_entry_free);
-        const int status = archive_read_next_header2(diskReader.get(), entry.get());
-        if (status == ARCHIVE_EOF)
+        const qint64 read = file.read(buffer->data(), buffer->size());
+        if (read < 0)
+            throw Error(tr("Cannot read file \"%1\": %2").arg(file.fileName(), file.errorString()));
+        if (read == 0)
             break;
-        if (status != ARCHIVE_OK)
-            throw Error(tr("Cannot read entry header: %1").arg(errorStringWithCode(diskReader.get())));
-
-        const QString sourcePath
-            = pathWithoutNamespace(QFile::decodeName(archive_entry_sourcepath(entry.get())));
-        archive_read_disk_descend(diskReader.get());
-        sink.writeHeader(entry.get(), sourcePath.mid(prefixLength), sourcePath);
-
-        // Only regular files carry data; a link's size is the length of its target's name.
-        if (archive_entry_filetype(entry.get()) != AE_IFREG || archive_entry_size(entry.get()) == 0)
-            continue;
-
-        QFile file(sourcePath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            throw Error(
-                tr("Cannot open file \"%1\" for reading: %2").arg(file.fileName(), file.errorString()));
-        }
-        qint64 total = 0;
-        forever {
-            throwIfCreateCanceled();
-            const qint64 read = file.read(buffer.data(), buffer.size());
-            if (read < 0)
-                throw Error(tr("Cannot read file \"%1\": %2").arg(file.fileName(), file.errorString()));
-            if (read == 0)
-                break;
-            sink.writeData(buffer.constData(), read, sourcePath);
-            addCreated(quint64(read));
-            total += read;
-        }
-        // The header has the size seen before reading: a tar member would be padded or cut to it.
-        if (total != archive_entry_size(entry.get()))
-            throw Error(tr("File \"%1\" changed while it was added to the archive.").arg(sourcePath));
+        sink.writeData(buffer->constData(), read, sourcePath);
+        addCreated(quint64(read));
+        total += read;
     }
+    // The header has the size seen before reading: a tar member would be padded or cut to it.
+    if (total != archive_entry_size(entry.get()))
+        throw Error(tr("File \"%1\" changed while it was added to the archive.").arg(sourcePath));
+}
+
+QList<QByteArray> LibArchiveArchive::sortedNames(const QByteArray &directory)
+{
+    const auto fail = [&directory] {
+        const QString cause = QString::fromLocal8Bit(strerror(errno));
+        return Error(tr("Cannot open file \"%1\" for reading: %2").arg(QFile::decodeName(directory), cause));
+    };
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(directory.constData()), ::closedir);
+    if (!dir)
+        throw fail();
+    QList<QByteArray> names;
+    forever {
+        errno = 0;
+        const dirent *entry = ::readdir(dir.get());
+        if (!entry)
+            break;
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.append(QByteArray(entry->d_name));
+    }
+    if (errno != 0)
+        throw fail();
+    // Bytes, not the locale's collation, so that every machine sorts alike.
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void LibArchiveArchive::throwIfCreateCanceled() const

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QThread>
 
 #include <archive.h>
@@ -171,6 +172,12 @@ private:
     void configureWriter(archive *writer);
     QStringList expandPaths(const QStringList &data) const;
     void addToArchive(const CreateSink &sink, const QString &path);
+    // Hands the entry at encodedPath to the sink, with its data, and below a directory every entry
+    // in name order, so that the members' order is the same on every file system.
+    void addTree(const CreateSink &sink, archive *diskReader, const QByteArray &encodedPath, int prefixLength,
+                 QByteArray *buffer);
+    // The names in a directory but "." and "..", sorted by their bytes. Throws Ombrix::Error.
+    static QList<QByteArray> sortedNames(const QByteArray &directory);
     void throwIfCreateCanceled() const;
     void addCreated(quint64 bytes);
     void rewind();

@@ -20,16 +20,22 @@ private:
         int exitCode;
         QString output;
     };
-    static Result build(const QString &workingDirectory, const QStringList &arguments);
+    static Result build(const QString &workingDirectory, const QStringList &arguments,
+                        const QByteArray &hashSeed = QByteArray());
     static void addComponent(const QString &packages, const QString &name, const QString &extra = QString());
     static QStringList entries(const QString &directory);
 };
 
 tst_BuildExample::Result tst_BuildExample::build(const QString &workingDirectory,
-                                                 const QStringList &arguments)
+                                                 const QStringList &arguments, const QByteArray &hashSeed)
 {
     QProcess process;
     process.setWorkingDirectory(workingDirectory);
+    if (!hashSeed.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_HASH_SEED"), QString::fromLatin1(hashSeed));
+        process.setProcessEnvironment(environment);
+    }
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
                   QStringList {QStringLiteral("repository")} + arguments);
@@ -70,19 +76,28 @@ void tst_BuildExample::relativeOutputAndRebuild()
     addComponent(work.filePath(QStringLiteral("packages")), QStringLiteral("a"));
     addComponent(work.filePath(QStringLiteral("packages")), QStringLiteral("b"));
 
-    const Result first = build(work.path(), {QStringLiteral("r1"), QStringLiteral("packages")});
+    // Every run of a program hashes with a seed of its own; two fixed ones stand for two runs.
+    const Result first = build(work.path(), {QStringLiteral("r1"), QStringLiteral("packages")}, "1");
     QVERIFY2(first.exitCode == 0, qPrintable(first.output));
     const QStringList built = entries(work.filePath(QStringLiteral("r1")));
+    QMap<QString, QByteArray> bytes;
+    for (const QString &entry : built) {
+        if (QFileInfo(work.filePath(QStringLiteral("r1/") + entry)).isFile())
+            bytes.insert(entry, readAll(work.filePath(QStringLiteral("r1/") + entry)));
+    }
     QVERIFY2(built.contains(QStringLiteral("Updates.xml")), qPrintable(built.join(QLatin1Char(' '))));
     QVERIFY2(built.contains(QStringLiteral("a/1.0meta.7z")), qPrintable(built.join(QLatin1Char(' '))));
     for (const QString &entry : built)
         QVERIFY2(!entry.contains(QLatin1String("r1")), qPrintable(entry));
 
-    // Built again in place: the same repository, and nothing of the build left beside it.
-    const Result second = build(work.path(), {QStringLiteral("r1"), QStringLiteral("packages")});
+    // Built again in place: the same repository to the byte, and nothing of the build left beside it.
+    const Result second = build(work.path(), {QStringLiteral("r1"), QStringLiteral("packages")}, "2");
     QVERIFY2(second.exitCode == 0, qPrintable(second.output));
     const QStringList rebuilt = entries(work.filePath(QStringLiteral("r1")));
-    QCOMPARE(rebuilt.size(), built.size());
+    QCOMPARE(rebuilt, built);
+    for (auto it = bytes.cbegin(); it != bytes.cend(); ++it)
+        QVERIFY2(readAll(work.filePath(QStringLiteral("r1/") + it.key())) == it.value(),
+                 qPrintable(it.key()));
     QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("packages"), QStringLiteral("r1")}));
 }

@@ -129,6 +129,8 @@ private slots:
     void create_data();
     void create();
     void createNames();
+    void createInNameOrder_data();
+    void createInNameOrder();
     void dataProgress_data();
     void dataProgress();
     void createOnFullDisk_data();
@@ -779,6 +781,61 @@ void tst_LibArchiveArchive::createNames()
              QString("Invalid argument \"%1\": glob patterns are not supported between directory paths.")
                  .arg(dir.filePath("*/a.txt")));
     QVERIFY(!QFileInfo::exists(globbed));
+}
+
+void tst_LibArchiveArchive::createInNameOrder_data()
+{
+    QTest::addColumn<QString>("suffix");
+    for (const QString &suffix : allSuffixes())
+        QTest::newRow(qPrintable(suffix)) << suffix;
+}
+
+// The same tree made in two orders on a tmpfs, which lists entries in the order they were made: the
+// members come in name order from both, and a 7z archive, whose writer keeps no time but the
+// modification time, is the same to the byte.
+void tst_LibArchiveArchive::createInNameOrder()
+{
+    QFETCH(QString, suffix);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("disk")));
+    const TmpfsMount disk(dir.filePath("disk"));
+    if (!disk.isMounted())
+        QSKIP("Cannot mount a tmpfs here");
+
+    const QStringList made {"b.txt", "a", "C", ".hidden", "d/y", "d/x", "d-e", "d.f", "link"};
+    QStringList archives;
+    for (const bool reversed : {false, true}) {
+        const QString top = dir.filePath(reversed ? "disk/reversed/top" : "disk/forward/top");
+        QVERIFY(QDir().mkpath(top));
+        for (int i = 0; i < made.size(); ++i) {
+            const QString name = made.at(reversed ? made.size() - 1 - i : i);
+            const QString path = top + '/' + name;
+            QVERIFY(name == "link" ? QFile::link("b.txt", path) : writeFile(path, name.toUtf8()));
+            setTimeAndMode(path, 1500000000, 0);
+        }
+        setTimeAndMode(top + "/d", 1500000001, 0);
+        setTimeAndMode(top, 1500000002, 0);
+
+        archives << dir.filePath((reversed ? "reversed." : "forward.") + suffix);
+        LibArchiveArchive archive(archives.last());
+        QVERIFY(archive.open(QIODevice::WriteOnly));
+        QVERIFY2(archive.create({top}), qPrintable(archive.errorString()));
+        archive.close();
+
+        QByteArray listing;
+        QVERIFY(run("bsdtar", {"-tf", archives.last()}, &listing));
+        QStringList members = QString::fromUtf8(listing).split('\n', Qt::SkipEmptyParts);
+        for (QString &member : members) {
+            if (member.endsWith('/'))
+                member.chop(1);
+        }
+        QCOMPARE(members,
+                 QStringList({"top", "top/.hidden", "top/C", "top/a", "top/b.txt", "top/d", "top/d/x",
+                              "top/d/y", "top/d-e", "top/d.f", "top/link"}));
+    }
+    if (suffix == "7z")
+        QCOMPARE(readAll(archives.at(1)), readAll(archives.at(0)));
 }
 
 void tst_LibArchiveArchive::createOnFullDisk_data()

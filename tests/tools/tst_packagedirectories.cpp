@@ -16,6 +16,8 @@ class tst_PackageDirectories : public QObject
 private slots:
     void dataDirectoryToArchives();
     void onlySubdirectoriesOrNothing();
+    void entriesDirectlyInData_data();
+    void entriesDirectlyInData();
     void descriptions_data();
     void descriptions();
     void filter();
@@ -115,6 +117,47 @@ void tst_PackageDirectories::onlySubdirectoriesOrNothing()
                      QStringList({QStringLiteral("two/"), QStringLiteral("two/y.txt")}));
         }
     }
+}
+
+void tst_PackageDirectories::entriesDirectlyInData_data()
+{
+    QTest::addColumn<QString>("entry"); // below data/
+    QTest::addColumn<QString>("linkTarget"); // empty: a file
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QStringList>("members");
+
+    QTest::newRow("hidden file") << QStringLiteral(".env") << QString() << QStringLiteral("1.0content.7z")
+                                 << QStringList({QStringLiteral(".env"), QStringLiteral("a.txt")});
+    QTest::newRow("hidden directory")
+        << QStringLiteral(".config/x.txt") << QString() << QStringLiteral("1.0.config.7z")
+        << QStringList({QStringLiteral(".config/"), QStringLiteral(".config/x.txt")});
+    QTest::newRow("dangling link") << QStringLiteral("broken") << QStringLiteral("nowhere")
+                                   << QStringLiteral("1.0content.7z")
+                                   << QStringList(
+                                          {QStringLiteral("a.txt"), QStringLiteral("broken -> nowhere")});
+}
+
+// Everything directly in data/ is installed, so it is packed, as it is below data/<dir>/.
+void tst_PackageDirectories::entriesDirectlyInData()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, linkTarget);
+    QFETCH(QString, archive);
+    QFETCH(QStringList, members);
+
+    QTemporaryDir dir;
+    const QString packages = dir.filePath(QStringLiteral("packages"));
+    QVERIFY(writePackage(packages, QStringLiteral("A"), QStringLiteral("1.0"), QByteArray(),
+                         {{QStringLiteral("a.txt"), "a"}}));
+    const QString path = packages + QStringLiteral("/A/data/") + entry;
+    QVERIFY(linkTarget.isEmpty() ? writeTree(path, "x") : QFile::link(linkTarget, path));
+
+    PackageInfoVector found = createListOfPackages({packages}, nullptr, Exclude, {});
+    const QString repository = dir.filePath(QStringLiteral("repository"));
+    copyComponentData({packages}, repository, &found, QStringLiteral("7z"), Ombrix::AbstractArchive::Normal);
+    const QString made = repository + QStringLiteral("/A/") + archive;
+    QVERIFY2(found.first().archiveFiles.contains(made), qPrintable(found.first().archiveFiles.join(' ')));
+    QCOMPARE(archiveMembers(made), members);
 }
 
 void tst_PackageDirectories::descriptions_data()

@@ -7,6 +7,7 @@
 #include "repositorypackages.h"
 #include "updatesinfo.h"
 
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +27,7 @@ private slots:
     void failedUpdateKeepsIndex();
     void filterNewComponents();
     void missingUnifiedArchive();
+    void rebuildGivesSameBytes();
 
 private:
     static void writePackages(const QString &packages, const QString &versionA);
@@ -241,6 +243,30 @@ void tst_RepositoryGen::missingUnifiedArchive()
     }
     QVERIFY(writeTree(dir.filePath(QStringLiteral("Updates.xml")), "<Updates/>"));
     QCOMPARE(existingUniteMeta7z(dir.path()), QString());
+}
+
+// The same inputs built again, as a product author rebuilds a release: every file, the metadata
+// archives and the index among them, comes out byte for byte the same.
+void tst_RepositoryGen::rebuildGivesSameBytes()
+{
+    QTemporaryDir dir;
+    const QString packages = dir.filePath(QStringLiteral("packages"));
+    writePackages(packages, QStringLiteral("1.0"));
+    QMap<QString, QByteArray> built[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString repository = dir.filePath(QStringLiteral("repository%1").arg(i));
+        create(packages, repository, dir.filePath(QStringLiteral("meta%1").arg(i)), true, false);
+        QDirIterator it(repository, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            built[i].insert(QDir(repository).relativeFilePath(path), readAll(path));
+        }
+    }
+    QVERIFY(built[0].contains(QStringLiteral("A/1.0meta.7z")));
+    QVERIFY(built[0].contains(QStringLiteral("B/1.0meta.7z")));
+    QCOMPARE(built[1].keys(), built[0].keys());
+    for (auto it = built[0].cbegin(); it != built[0].cend(); ++it)
+        QVERIFY2(built[1].value(it.key()) == it.value(), qPrintable(it.key()));
 }
 
 QTEST_GUILESS_MAIN(tst_RepositoryGen)
