@@ -1,6 +1,7 @@
 #include "commandlineinterface.h"
 #include "commandlineparser.h"
 #include "errors.h"
+#include "interruptionpoint.h"
 #include "loggingutils.h"
 #include "ombrixbase.h"
 #include "selfrestarter.h"
@@ -245,5 +246,8 @@ int main(int argc, char *argv[])
         return helpRoad(argc, argv, parser, error);
     if (parser.isSet(QStringLiteral("start-server")))
         return StartServerRoad::run(argc, argv, parser);
-    return normalRoad(argc, argv, parser, parsed);
+    const int status = normalRoad(argc, argv, parser, parsed);
+    // Everything of the run is gone here, the log written and the undo trash emptied.
+    Ombrix::interruptionPoint("exiting");
+    return status;
 }

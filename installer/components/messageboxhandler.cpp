@@ -216,11 +216,15 @@ QMessageBox::StandardButton MessageBoxHandler::showMessageBox(MessageType type, 
                                                               QMessageBox::StandardButton defaultButton)
 {
     const QString options = answerOptions(buttons);
-    // Without a window, an error box that asks nothing is the error itself, said once as an error.
-    if (type == criticalType && options.isEmpty() && !isGraphicalRun())
+    // Without a window, an error box is the error itself, said once as an error; one that asks
+    // something names its answers on a line of its own.
+    if (type == criticalType && !isGraphicalRun()) {
         qCCritical(lcInstallerInstallLog).noquote() << text;
-    else
+        if (!options.isEmpty())
+            qCDebug(lcInstallerInstallLog).noquote() << identifier << ":" << title << ":" << options;
+    } else {
         qCDebug(lcInstallerInstallLog).noquote() << identifier << ":" << title << ":" << text << options;
+    }
 
     if (m_automaticAnswers.contains(identifier)) {
         return limitRetries(identifier, buttons, defaultButton,

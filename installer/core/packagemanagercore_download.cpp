@@ -97,9 +97,12 @@ int PackageManagerCorePrivate::finishArchiveDownloads(DownloadArchivesJob *job)
     if (!m_downloadsFinished)
         job->waitForFinished();
     if (job->error() == Job::Canceled) {
-        // A download that failed and was not retried: the run ends canceled, the failure is said.
-        if (!statusCanceledOrFailed() && !job->errorString().isEmpty())
+        // A download that failed and was not retried: the run stops, and ends failed by it.
+        if (!statusCanceledOrFailed() && !job->errorString().isEmpty()) {
             qCCritical(lcInstallerInstallLog()).noquote() << job->errorString();
+            if (m_givenUpFailure.isEmpty())
+                m_givenUpFailure = job->errorString();
+        }
         q_ptr->interrupt();
     } else if (job->error() != Job::NoError)
         throw Error(job->errorString());

@@ -199,6 +199,8 @@ public:
     static bool componentsRequireRights(const QList<Component *> &components);
     ScopedAdminRights *m_roadRights = nullptr;
     bool m_roadErrorShown = false;
+    // The failure whose question was answered Cancel: the road stops as for a cancel, but it failed.
+    QString m_givenUpFailure;
     PackageManagerCore::RoadPhase m_roadPhase = PackageManagerCore::RoadPhase::None;
     bool m_runCanceled = false;
 

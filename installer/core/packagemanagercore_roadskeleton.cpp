@@ -27,6 +27,7 @@ bool PackageManagerCorePrivate::runRoad(const Road &road, const std::function<vo
     ScopedAdminRights rights(q_ptr);
     m_roadRights = &rights;
     m_roadErrorShown = false;
+    m_givenUpFailure.clear();
     const int storedBefore = m_performedOperationsOld.size();
     m_undoneOperationCount = 0;
     bool succeeded = false;
@@ -66,6 +67,15 @@ bool PackageManagerCorePrivate::runRoad(const Road &road, const std::function<vo
 
 void PackageManagerCorePrivate::failRoad(const Road &road, const Error &error)
 {
+    // A failure given up at its question stopped the road like a cancel, but the run failed, whoever
+    // answered; a signal's cancel stays a cancel. The question has said the failure already.
+    if (m_status == PackageManagerCore::Canceled && !m_runCanceled && !m_givenUpFailure.isEmpty()) {
+        setStatus(PackageManagerCore::Failure);
+        m_error = m_givenUpFailure;
+        if (road.rollBack)
+            q_ptr->rollBackInstallation();
+        return;
+    }
     if (m_status != PackageManagerCore::Canceled) {
         setStatus(PackageManagerCore::Failure, road.warnOnFailure ? error.messageText() : QString());
         m_error = error.messageText();

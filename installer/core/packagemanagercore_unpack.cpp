@@ -273,8 +273,9 @@ PackageManagerCorePrivate::settleFailedOperation(Operation *operation, const QSt
         qCDebug(lcDeveloperBuild()).noquote() << "Operation" << operationFailureText(operation);
         const QString failure
             = tr("Error during installation process (%1):\n%2").arg(componentName, operation->errorString());
+        // An error box: without a window its text is said once as the error, whatever the answer.
         const int button = q_ptr->askUser(
-            PackageManagerCore::BoxKind::Warning, QStringLiteral("installationErrorWithCancel"),
+            PackageManagerCore::BoxKind::Critical, QStringLiteral("installationErrorWithCancel"),
             tr("Installer Error"), failure, QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Cancel,
             QMessageBox::Cancel);
         if (button == QMessageBox::Retry && performOperationThreaded(operation)) {
@@ -287,8 +288,9 @@ PackageManagerCorePrivate::settleFailedOperation(Operation *operation, const QSt
             return FailedOperation::Ignored;
         }
         if (button == QMessageBox::Cancel) {
-            // Given up rather than retried or ignored: the run ends canceled by this failure.
-            qCCritical(lcInstallerInstallLog()).noquote() << failure;
+            // Given up rather than retried or ignored: the run stops and ends failed by this failure.
+            if (m_givenUpFailure.isEmpty())
+                m_givenUpFailure = failure;
             q_ptr->interrupt();
         }
     }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -18,15 +19,36 @@ namespace {
 
 const int CancelSignals[] = {SIGINT, SIGTERM, SIGHUP};
 int signalPipe[2] = {-1, -1};
-struct sigaction previousActions[3];
+bool instanceAlive = false;
+
+// Once the core is gone no event loop reads the pipe: the handler itself writes the signal's line,
+// made beforehand, to standard error.
+const int LateLineSize = 256;
+char lateLines[3][LateLineSize];
+size_t lateLengths[3];
+std::atomic<bool> late {false};
+static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
 
 extern "C" void writeSignalToPipe(int signalNumber)
 {
     const int savedErrno = errno;
-    const unsigned char byte = static_cast<unsigned char>(signalNumber);
-    // A full pipe already holds a signal the main thread has yet to read: nothing is lost.
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    if (late.load()) {
+        for (int i = 0; i < 3; ++i) {
+            if (CancelSignals[i] == signalNumber) {
+                [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, lateLines[i], lateLengths[i]);
+            }
+        }
+    } else {
+        const unsigned char byte = static_cast<unsigned char>(signalNumber);
+        // A full pipe already holds a signal the main thread has yet to read: nothing is lost.
+        [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    }
     errno = savedErrno;
+}
+
+QString endedLine(const QString &name)
+{
+    return QStringLiteral("Received %1 after the run ended: it exits with the run's status.").arg(name);
 }
 
 bool makePipe()
@@ -43,10 +65,12 @@ SignalCanceller::SignalCanceller(PackageManagerCore *core, QObject *parent)
     : QObject(parent)
     , m_core(core)
 {
-    if (signalPipe[0] >= 0 || !makePipe()) {
+    if (instanceAlive || (signalPipe[0] < 0 && !makePipe())) {
         qCWarning(lcInstallerInstallLog) << "Signals cannot cancel this run.";
         return;
     }
+    instanceAlive = true;
+    late.store(false);
     m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &SignalCanceller::readSignal);
 
@@ -56,24 +80,37 @@ SignalCanceller::SignalCanceller(PackageManagerCore *core, QObject *parent)
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int i = 0; i < 3; ++i)
-        ::sigaction(CancelSignals[i], &action, &previousActions[i]);
+        ::sigaction(CancelSignals[i], &action, nullptr);
 }
 
+// The handler stays, and so does the pipe it may still be writing to from another thread: a signal
+// on the way out, while the log is written or the undo trash emptied, must not end the process.
 SignalCanceller::~SignalCanceller()
 {
     if (!m_notifier)
         return;
-    for (int i = 0; i < 3; ++i)
-        ::sigaction(CancelSignals[i], &previousActions[i], nullptr);
+    detachCore();
     delete m_notifier;
-    ::close(signalPipe[0]);
-    ::close(signalPipe[1]);
-    signalPipe[0] = signalPipe[1] = -1;
+    instanceAlive = false;
 }
 
 void SignalCanceller::detachCore()
 {
     m_core = nullptr;
+    if (!m_notifier || late.load())
+        return;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray line
+            = (QLatin1String("Warning: ") + endedLine(QString::fromLocal8Bit(::strsignal(CancelSignals[i]))))
+                  .toLocal8Bit()
+                  .left(LateLineSize - 1)
+            + '\n';
+        std::memcpy(lateLines[i], line.constData(), size_t(line.size()));
+        lateLengths[i] = size_t(line.size());
+    }
+    late.store(true);
+    // What came before the switch is said as before.
+    readSignal();
 }
 
 void SignalCanceller::readSignal()
@@ -119,8 +156,7 @@ void SignalCanceller::handleSignal(int signalNumber)
             quitAfterRoad();
         return;
     case PackageManagerCore::RoadPhase::Ended:
-        qCWarning(lcInstallerInstallLog).noquote()
-            << QStringLiteral("Received %1 after the run ended: it exits with the run's status.").arg(name);
+        qCWarning(lcInstallerInstallLog).noquote() << endedLine(name);
         // The graphical run turns the road's status into its exit code once its loop ends.
         if (graphical)
             QCoreApplication::exit(0);

@@ -16,8 +16,10 @@ class PackageManagerCore;
 // A graphical run quits once the road has ended (at once when none runs). Later signals never cut
 // a rollback short. The handler only writes the signal's number into a pipe (it is
 // async-signal-safe); the core is called from the event loop of the thread that created this object.
-// One instance per process; it restores the previous handlers when destroyed. Does not own the core.
-// Never throws; when the pipe cannot be made the signals keep their old handling.
+// The rule holds until the process exits: the handler is never taken back, and once the core is
+// detached (or this object gone) the handler itself writes the line to standard error and the
+// process goes on to its end. One instance at a time. Does not own the core. Never throws; when the
+// pipe cannot be made the signals keep their old handling.
 class SignalCanceller : public QObject
 {
     Q_OBJECT
@@ -31,7 +33,8 @@ public:
     int receivedSignal() const { return m_received; }
     // True when a signal canceled the run: the process exits with 3.
     bool hasCanceledRun() const { return m_canceled; }
-    // The core is about to go: later signals only wait for the end of the process.
+    // The core is about to go: later signals only wait for the end of the process, each said by
+    // the handler; those that came before are handled now.
     void detachCore();
     // Handles the signals that came while no event loop ran.
     void takePending() { readSignal(); }

@@ -324,8 +324,8 @@ void tst_InstallRoad::failedInstallationRestoresReplacedFile_data()
     QTest::addColumn<bool>("writeMaintenanceTool");
     QTest::addColumn<int>("status");
 
-    // A step fails and the answer is Cancel.
-    QTest::newRow("failing step") << false << int(PackageManagerCore::Canceled);
+    // A step fails and the answer is Cancel: the run failed, whoever answered.
+    QTest::newRow("failing step") << false << int(PackageManagerCore::Failure);
     // This test program carries no payload to make a maintenance tool from.
     QTest::newRow("maintenance tool not written") << true << int(PackageManagerCore::Failure);
 }

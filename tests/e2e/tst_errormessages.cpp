@@ -238,7 +238,9 @@ void tst_ErrorMessages::failure_data()
                                      << QStringList {"Critical: Error during installation process "
                                                      "(com.example.doc):\nError while extracting "
                                                      "archive"}
-                                     << plain + QStringList {QStringLiteral(": .")};
+                                     << plain
+            + QStringList {QStringLiteral(": ."),
+                           QStringLiteral("installationErrorWithCancel : Installer Error : Error")};
     // Not a failure of its own: the space check names the volume the target lies on.
     QTest::newRow("target on its own file system")
         << "own file system" << false << QStringList {"Install volume mount point: \"%2\""} << QStringList();

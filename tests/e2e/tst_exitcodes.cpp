@@ -2,6 +2,7 @@
 #include "httpserver.h"
 #include "testhelpers.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
@@ -35,13 +36,14 @@ private:
     struct Case
     {
         enum Target { Shared, Fresh, NoTarget };
-        enum Served { NothingServed, Version10, Version11, NoAnswer };
+        enum Served { NothingServed, Version10, Version11, NoAnswer, DamagedArchive };
         enum Signal { NoSignal, CtrlCAtQuestion, TermAfterCommit, TermWhileFetching, TermInWizard };
         Target target = Shared;
         Served served = NothingServed;
         Signal signal = NoSignal;
         QByteArray answers; // typed on a terminal
         bool brokenScript = false; // the installer whose script adds an unknown operation
+        bool fullDisk = false; // the target on a file system with one free block
         QString outputHas; // standard output and error together
     };
     struct Result
@@ -103,6 +105,24 @@ QHash<QString, tst_ExitCodes::Case> tst_ExitCodes::cases()
     Case addDoc = fresh;
     addDoc.served = Case::Version10;
     add("`M install com.example.doc --set-temp-repository URL --confirm-command`", addDoc);
+    // A failure whose question is answered Cancel fails the run, whoever answered.
+    Case damaged = fresh;
+    damaged.served = Case::DamagedArchive;
+    damaged.outputHas = QStringLiteral("Error during installation process (com.example.doc)");
+    add("`M install com.example.doc --set-temp-repository URL --confirm-command --default-answer`, the "
+        "served archive damaged (its checksum rewritten to match)",
+        damaged);
+    Case damagedTyped = damaged;
+    damagedTyped.answers = "Cancel\n";
+    add("`M install com.example.doc --set-temp-repository URL --confirm-command`, the served archive "
+        "damaged, the error's question answered `Cancel`",
+        damagedTyped);
+    Case fullDisk = fresh;
+    fullDisk.fullDisk = true;
+    fullDisk.outputHas = QStringLiteral("No space left on device");
+    add("`I install --root T --accept-licenses --confirm-command`, T on a full disk, standard input at its "
+        "end",
+        fullDisk);
     add("`M update --set-temp-repository URL --confirm-command`, a newer version served", served11);
     add("`M update --set-temp-repository URL --confirm-command`, nothing newer served", served10);
     add("`M remove com.example.tools --confirm-command`", fresh);
@@ -212,6 +232,16 @@ void tst_ExitCodes::initTestCase()
         {QStringLiteral("installer"), examples + QLatin1String("/product/config/config.xml"), broken, base,
          m_brokenInstaller});
     QVERIFY2(built.exitCode == 0, qPrintable(built.output));
+
+    // The documentation's archive cut short, with a checksum that fits: it downloads, and cannot be
+    // extracted.
+    const QString damaged = m_product.path(QStringLiteral("repository-damaged"));
+    QVERIFY(ExampleProduct::copyTree(m_product.path(QStringLiteral("repository-1.0")), damaged));
+    const QString archive = damaged + QLatin1String("/com.example.doc/1.0doc.7z");
+    const QByteArray cut = readAll(archive).chopped(20);
+    QVERIFY(writeFixture(archive, cut));
+    QVERIFY(writeFixture(archive + QLatin1String(".sha1"),
+                         QCryptographicHash::hash(cut, QCryptographicHash::Sha1).toHex()));
 
     m_shared = freshInstallation(QStringLiteral("shared"));
     QVERIFY(!m_shared.isEmpty());
@@ -346,14 +376,25 @@ void tst_ExitCodes::guideTable()
     if (cell.served == Case::NoAnswer) {
         QVERIFY(silent.listen(QHostAddress::LocalHost));
     } else if (cell.served != Case::NothingServed) {
-        server = std::make_unique<HttpServer>(m_product.path(cell.served == Case::Version10
-                                                                 ? QStringLiteral("repository-1.0")
-                                                                 : QStringLiteral("repository-1.1")));
+        const char *const repositories[] = {"", "repository-1.0", "repository-1.1", "", "repository-damaged"};
+        server = std::make_unique<HttpServer>(m_product.path(QLatin1String(repositories[cell.served])));
         QVERIFY(server->isRunning());
     }
     QString target = m_shared;
     if (cell.target == Case::Fresh)
         target = m_product.path(QStringLiteral("row-%1/ExampleNotes").arg(++m_fresh));
+    // One free block: the space check passes, the extraction meets the full disk.
+    std::unique_ptr<TmpfsMount> disk;
+    if (cell.fullDisk) {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        const QString mountPoint = QFileInfo(target).absolutePath();
+        QVERIFY(QDir().mkpath(mountPoint));
+        disk = std::make_unique<TmpfsMount>(mountPoint, QStringLiteral("64k"));
+        QVERIFY(disk->isMounted());
+        QVERIFY(QFile::setPermissions(mountPoint, QFileDevice::Permissions(0x7777)));
+        QVERIFY(writeFixture(mountPoint + QLatin1String("/filler"), QByteArray(60 * 1024, '\0')));
+    }
     const QString command = row.section(QLatin1Char('`'), 1, 1);
     QStringList words = command.split(QLatin1Char(' '));
     const QString program = words.takeFirst();
@@ -393,6 +434,10 @@ void tst_ExitCodes::guideTable()
         QCOMPARE(entries(target), before);
         QVERIFY2(components.contains(QLatin1String("com.example.tools")), "nothing removed");
     }
+    if (cell.served == Case::DamagedArchive)
+        QVERIFY2(!components.contains(QLatin1String("com.example.doc")), "rolled back");
+    if (cell.fullDisk)
+        QVERIFY2(!QFileInfo::exists(target + QLatin1String("/ExampleNotesMaintenance")), "rolled back");
     if (cell.signal == Case::TermAfterCommit) {
         QVERIFY2(!components.contains(QLatin1String("com.example.tools")), qPrintable(components));
         QVERIFY2(result.output.contains(QLatin1String("Received Terminated after the")),

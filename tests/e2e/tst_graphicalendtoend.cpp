@@ -2,6 +2,7 @@
 #include "httpserver.h"
 #include "testhelpers.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QStandardPaths>
 #include <QtTest>
@@ -19,6 +20,7 @@ private slots:
     void installExtendUpdateRemove_data();
     void installExtendUpdateRemove();
     void cancelOnPerformPage();
+    void failingInstallation_data();
     void failingInstallation();
     void germanSizes();
 
@@ -153,16 +155,37 @@ void tst_GraphicalEndToEnd::cancelOnPerformPage()
     QVERIFY2(isEmptyOrMissing(target), qPrintable(QDir(target).entryList().join(QLatin1Char(' '))));
 }
 
+void tst_GraphicalEndToEnd::failingInstallation_data()
+{
+    QTest::addColumn<bool>("checksumFits");
+    // The download does not match its checksum and is given up.
+    QTest::newRow("checksum mismatch") << false;
+    // The download passes, the extraction fails and its question is answered Cancel.
+    QTest::newRow("damaged archive") << true;
+}
+
+// A failed installation exits 1, whoever answered the question of its error.
 void tst_GraphicalEndToEnd::failingInstallation()
 {
-    const QString repository = m_product.path(QStringLiteral("repository-corrupt"));
+    QFETCH(bool, checksumFits);
+    const QString name = checksumFits ? QStringLiteral("damaged") : QStringLiteral("mismatch");
+    const QString repository = m_product.path(QStringLiteral("repository-corrupt-") + name);
     QVERIFY(ExampleProduct::copyTree(m_repository10, repository));
     // A data archive, not the metadata: the fetch passes and the installation fails.
     QVERIFY(ExampleProduct::corruptDataArchive(repository, QStringLiteral("com.example.tools")));
+    const QDir tools(repository + QLatin1String("/com.example.tools"));
+    const QStringList archives = tools.entryList({QStringLiteral("*.7z")}, QDir::Files);
+    for (const QString &archive : archives) {
+        if (checksumFits && !archive.endsWith(QLatin1String("meta.7z"))) {
+            const QByteArray bytes = readAll(tools.filePath(archive));
+            QVERIFY(writeFixture(tools.filePath(archive) + QLatin1String(".sha1"),
+                                 QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()));
+        }
+    }
 
     HttpServer server(repository);
     QVERIFY(server.isRunning());
-    const QString target = m_product.path(QStringLiteral("failing/ExampleNotes"));
+    const QString target = m_product.path(QStringLiteral("failing-%1/ExampleNotes").arg(name));
     const ExampleProduct::Result result = runWizard(
         m_onlineInstaller,
         {QStringLiteral("GuiTarget=") + target, QStringLiteral("--set-temp-repository"), server.url()});

@@ -9,6 +9,7 @@
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@ private slots:
     void installerKilled();
     void maintenanceToolKilledUnpacking();
     void maintenanceToolKilledWritingItsData();
+    void signalOnTheWayOut();
 
 private:
     QStringList installArguments(const QString &target) const;
@@ -321,6 +323,43 @@ void tst_Interruption::maintenanceToolKilledWritingItsData()
     const QByteArray purged = purge.readAll();
     QVERIFY2(purge.exitCode() == 0, purged.constData());
     QVERIFY2(!QFileInfo::exists(target), purged.constData());
+}
+
+// Ctrl-C after the road has ended, while the process is on its way out (the core gone, the log
+// written, the undo trash emptied): the process says so and ends with the run's status, and leaves
+// no trash behind.
+void tst_Interruption::signalOnTheWayOut()
+{
+    const QString target = m_work.filePath(QStringLiteral("signaled/ExampleNotes"));
+    QProcess install;
+    startChild(&install, m_installer, installArguments(target));
+    QVERIFY(install.waitForFinished(300000));
+    QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+
+    const QString fifo = makeFifo(QStringLiteral("signaled.fifo"));
+    QVERIFY(!fifo.isEmpty());
+    QProcess child;
+    startChild(&child, toolPath(target),
+               {QStringLiteral("remove"), QStringLiteral("com.example.tools"),
+                QStringLiteral("--confirm-command"), QStringLiteral("--default-answer")},
+               QStringLiteral("exiting"), fifo);
+    const int writer = waitForReader(fifo, &child);
+    QByteArray output = child.readAll();
+    QVERIFY2(writer >= 0, output.constData());
+    ::kill(pid_t(child.processId()), SIGINT);
+    // Held until the signal is answered, or the process ends without answering it.
+    const QByteArray said = "Received Interrupt after the run ended: it exits with the run's status.";
+    while (!output.contains(said) && child.waitForReadyRead(60000))
+        output += child.readAll();
+    ::close(writer);
+    child.waitForFinished(300000); // false at once when the signal has ended it
+    output += child.readAll();
+    QVERIFY2(child.state() == QProcess::NotRunning && child.exitStatus() == QProcess::NormalExit
+                 && child.exitCode() == 0,
+             output.constData());
+    QVERIFY2(output.contains(said), output.constData());
+    QVERIFY(!QFileInfo::exists(toolPath(target) + QLatin1String(".trash")));
+    QCOMPARE(recordedComponents(target), QStringList {QStringLiteral("com.example.app")});
 }
 
 QTEST_GUILESS_MAIN(tst_Interruption)

@@ -288,9 +288,10 @@ void tst_OutsideTarget::killedInstallRunAgain()
 void tst_OutsideTarget::failedUpdateKeepsOldVersion_data()
 {
     QTest::addColumn<int>("signalNumber"); // 0: the damaged archive fails the update itself
-    QTest::newRow("damaged archive") << 0;
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("damaged archive") << 0 << 1;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << 3;
+    QTest::newRow("SIGINT") << int(SIGINT) << 3;
 }
 
 // An update that fails or is canceled after it took the old version's desktop entry and icon away
@@ -299,6 +300,7 @@ void tst_OutsideTarget::failedUpdateKeepsOldVersion_data()
 void tst_OutsideTarget::failedUpdateKeepsOldVersion()
 {
     QFETCH(int, signalNumber);
+    QFETCH(int, exitCode);
     const Case fixture = newCase(QStringLiteral("failed-update-%1").arg(signalNumber));
     QVERIFY(!fixture.home.isEmpty());
     ExampleProduct::Result result = install(fixture, fixture.target());
@@ -347,7 +349,7 @@ void tst_OutsideTarget::failedUpdateKeepsOldVersion()
         result = {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
                   QString::fromLocal8Bit(seen + process.readAll())};
     }
-    QVERIFY2(result.exitCode == 3, qPrintable(result.output));
+    QVERIFY2(result.exitCode == exitCode, qPrintable(result.output));
     QVERIFY2(result.output.contains(QLatin1String("Update aborted!")), qPrintable(result.output));
     const QString after = state(fixture);
     QVERIFY2(after == before, qPrintable(difference(before, after)));

@@ -310,8 +310,9 @@ void tst_PrivilegedMaintenance::maintain()
         addComponentKillingHelper(row, server10.url(), &result);
         if (QTest::currentTestFailed())
             return;
-        // The broken exchange ends the extraction with its error; the script cancels, the road rolls back.
-        QVERIFY2(result.exitCode == 3, qPrintable(result.output.right(4000)));
+        // The broken exchange ends the extraction with its error; the script cancels, the road rolls
+        // back, and the run failed.
+        QVERIFY2(result.exitCode == 1, qPrintable(result.output.right(4000)));
         QVERIFY2(result.output.contains(
                      QLatin1String("Cannot read all data after sending command: AbstractArchive::")),
                  qPrintable(result.output.right(4000)));
