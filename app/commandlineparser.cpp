@@ -447,8 +447,8 @@ QVector<int> CommandLineParser::maskedValueStarts(const QStringList &args) const
 {
     // The walk reads the arguments as the held parser does in its default modes: "--" ends the
     // options, "--name" takes the next argument (whatever it begins with) or its own text after "=",
-    // and a single-dash word is a cluster of one-letter options. A masked part the parser would not
-    // take as the value of a masked option is no value, and a value it would take is never missed.
+    // and a single-dash word is a cluster of one-letter options. Exactly what the parser takes as the
+    // value of a masked option is masked.
     QVector<int> starts(args.size(), -1);
     const auto takesValue = [this](const QString &name) { return m_optionTakesValue.value(name); };
     const auto value = [this, &starts, &args](const QString &name, int index, int start) {
