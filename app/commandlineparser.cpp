@@ -133,7 +133,7 @@ CommandLineParser::CommandLineParser()
 {
     m_parser.setApplicationDescription(applicationDescription());
     m_help.setDescription(applicationDescription());
-    m_help.addOption(m_parser.addHelpOption());
+    addKnownOption(m_parser.addHelpOption());
     // The parser's help option brings this one along; it has no option object of its own.
     m_help.addOption(QCommandLineOption(
         QStringLiteral("help-all"), HelpFormatter::qtText("Displays help including Qt specific options.")));
@@ -153,7 +153,16 @@ QString CommandLineParser::helpText(int width) const
 void CommandLineParser::addOption(const QCommandLineOption &option)
 {
     if (m_parser.addOption(option))
-        m_help.addOption(option);
+        addKnownOption(option);
+}
+
+void CommandLineParser::addKnownOption(const QCommandLineOption &option)
+{
+    m_help.addOption(option);
+    const bool takesValue = !option.valueName().isEmpty();
+    const QStringList optionNames = option.names();
+    for (const QString &name : optionNames)
+        m_optionTakesValue.insert(name, takesValue);
 }
 
 void CommandLineParser::addOptions()
@@ -417,7 +426,7 @@ bool CommandLineParser::addOptionWithContext(const QCommandLineOption &option, O
 {
     if (!m_parser.addOption(option))
         return false;
-    m_help.addOption(option);
+    addKnownOption(option);
     const QStringList optionNames = option.names();
     for (const QString &name : optionNames)
         m_optionContextFlagsNameHash.insert(name, flags);
@@ -436,25 +445,62 @@ QStringList CommandLineParser::arguments() const
 
 QVector<int> CommandLineParser::maskedValueStarts(const QStringList &args) const
 {
+    // The walk reads the arguments as the held parser does in its default modes: "--" ends the
+    // options, "--name" takes the next argument (whatever it begins with) or its own text after "=",
+    // and a single-dash word is a cluster of one-letter options. Exactly what the parser takes as the
+    // value of a masked option is masked.
     QVector<int> starts(args.size(), -1);
-    for (int i = 0; i < args.size(); ++i) {
+    const auto takesValue = [this](const QString &name) { return m_optionTakesValue.value(name); };
+    const auto value = [this, &starts, &args](const QString &name, int index, int start) {
+        if (optionContextFlags(name).testFlag(MaskedValue) && args.at(index).size() > start)
+            starts[index] = start;
+    };
+    // The value of an option that ends its argument: the text after the argument's first "=", else
+    // the next argument.
+    const auto trailingValue = [&](const QString &name, int &index) {
+        const int equals = args.at(index).indexOf(QLatin1Char('='));
+        if (equals >= 0)
+            value(name, index, equals + 1);
+        else if (index + 1 < args.size())
+            value(name, ++index, 0);
+    };
+    bool optionsEnded = false;
+    for (int i = 1; i < args.size(); ++i) {
         const QString &argument = args.at(i);
-        if (!argument.startsWith(QLatin1Char('-')))
+        if (optionsEnded || argument.size() < 2 || !argument.startsWith(QLatin1Char('-')))
             continue;
-        QString name = argument;
-        while (name.startsWith(QLatin1Char('-')))
-            name.remove(0, 1);
-        const int equals = name.indexOf(QLatin1Char('='));
-        // The inline form "--name=value" carries the value in the same argument.
-        if (equals >= 0) {
-            if (optionContextFlags(name.left(equals)).testFlag(MaskedValue))
-                starts[i] = argument.indexOf(QLatin1Char('=')) + 1;
-            continue;
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            const QString name = argument.mid(2).section(QLatin1Char('='), 0, 0);
+            if (takesValue(name))
+                trailingValue(name, i);
+        } else {
+            QString name;
+            bool valueFound = false;
+            for (int pos = 1; pos < argument.size(); ++pos) {
+                name = argument.mid(pos, 1);
+                const auto known = m_optionTakesValue.constFind(name);
+                if (known == m_optionTakesValue.constEnd())
+                    continue;
+                const bool equalsFollows
+                    = pos + 1 < argument.size() && argument.at(pos + 1) == QLatin1Char('=');
+                if (*known) {
+                    // The rest of the word, after an optional "=", is the value.
+                    if (pos + 1 < argument.size()) {
+                        value(name, i, equalsFollows ? pos + 2 : pos + 1);
+                        valueFound = true;
+                    }
+                    break;
+                }
+                if (equalsFollows)
+                    break;
+            }
+            // The last letter read may still take its value after the word's first "=" or from the
+            // next argument.
+            if (!valueFound && takesValue(name))
+                trailingValue(name, i);
         }
-        // The parser takes the next argument as the value whatever it begins with, "-" included.
-        if (optionContextFlags(name).testFlag(MaskedValue) && i + 1 < args.size()
-            && !args.at(i + 1).isEmpty())
-            starts[++i] = 0;
     }
     return starts;
 }
@@ -481,7 +527,7 @@ void CommandLineParser::scrubMaskedValues(int argc, char **argv) const
     for (int i = 0; i < argc; ++i) {
         if (starts.at(i) < 0)
             continue;
-        // The offset counts characters; the bytes before "=" are plain ASCII option names.
+        // The offset counts characters: skip the bytes of those characters in the local encoding.
         char *value = argv[i] + args.at(i).left(starts.at(i)).toLocal8Bit().size();
         std::memset(value, '*', std::strlen(value));
     }

@@ -89,16 +89,21 @@ private:
     friend class CommandLineParserPrivate;
 
     void addOption(const QCommandLineOption &option);
+    // Records an option the held parser accepted: in the help text and among the known names.
+    void addKnownOption(const QCommandLineOption &option);
     void addOptions();
     void addHiddenOptions();
     void addPositionalArguments();
-    // Per argument, where its masked part starts (0: the whole argument), or -1.
+    // Per argument (program path first), where its masked part starts (0: the whole argument), or -1:
+    // the values that the held parser reads for masked options.
     QVector<int> maskedValueStarts(const QStringList &args) const;
 
     QCommandLineParser m_parser;
     HelpFormatter m_help;
     const std::unique_ptr<CommandLineParserPrivate> d;
     QHash<QString, OptionContextFlags> m_optionContextFlagsNameHash;
+    // Every option name the held parser knows, and whether its option takes a value.
+    QHash<QString, bool> m_optionTakesValue;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(CommandLineParser::OptionContextFlags)

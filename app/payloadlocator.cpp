@@ -114,4 +114,26 @@ void checkDataFileTrusted(const QString &dataFile)
             .arg(dataFile, reason));
 }
 
+void readContent(QFile *file, Ombrix::ResourceCollectionManager *collections, qint64 *marker, quint64 cookie)
+{
+    try {
+        Ombrix::BinaryContent::readBinaryContent(file, nullptr, collections, marker, cookie);
+    } catch (const Ombrix::Error &error) {
+        // Whatever stops the reading, the file does not hold the payload it was chosen for.
+        const QString name = QDir::toNativeSeparators(file->fileName());
+        if (cookie == Ombrix::DataFileCookie) {
+            throw Ombrix::Error(
+                QCoreApplication::translate("PayloadLocator",
+                                            "\"%1\" is damaged: the maintenance tool's data in it cannot "
+                                            "be read: %2")
+                    .arg(name, error.messageText()));
+        }
+        throw Ombrix::Error(QCoreApplication::translate("PayloadLocator",
+                                                        "\"%1\" is damaged: the installer data at its end "
+                                                        "cannot be read (%2) Download or build the installer "
+                                                        "again.")
+                                .arg(name, error.messageText()));
+    }
+}
+
 } // namespace PayloadLocator

@@ -3,6 +3,12 @@
 
 #include <QString>
 
+class QFile;
+
+namespace Ombrix {
+class ResourceCollectionManager;
+}
+
 // Finds where a start's payload lives: "installer.dat" beside the executable or the executable itself,
 // and for a maintenance tool its separate data file. Reading errors are thrown as Ombrix::Error; a
 // missing data file is returned by name, so that opening it reports the error.
@@ -20,6 +26,11 @@ QString datFile(const QString &binaryFile, const QString &applicationName);
 // another user could have prepared: owned by a user other than the administrator, or writable by
 // its group or by everybody. A maintenance run as root must not take its stored operations from it.
 void checkDataFileTrusted(const QString &dataFile);
+
+// Reads the layout, meta resources and resource collections of the payload opened as file (see
+// Ombrix::BinaryContent::readBinaryContent). A payload that cannot be read throws Ombrix::Error that
+// names the file as damaged, with the reading's own message as the reason.
+void readContent(QFile *file, Ombrix::ResourceCollectionManager *collections, qint64 *marker, quint64 cookie);
 
 } // namespace PayloadLocator
 

@@ -94,7 +94,7 @@ public:
         Ombrix::ResourceCollectionManager collections;
         qint64 marker = 0;
         const quint64 cookie = isDataFile ? Ombrix::DataFileCookie : Ombrix::ExecutableCookie;
-        Ombrix::BinaryContent::readBinaryContent(payload.get(), nullptr, &collections, &marker, cookie);
+        PayloadLocator::readContent(payload.get(), &collections, &marker, cookie);
         // A maintenance tool reads its stored operations only for a road that needs them, from the
         // file opened here; an installer's own are few and read now.
         const Ombrix::StoredOperationsReader operations = [payload, cookie] {

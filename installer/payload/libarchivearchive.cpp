@@ -149,6 +149,9 @@ struct ExtractionHooks
     std::function<void(const QString &)> entryChanged;
     std::function<void(quint64, quint64)> completedChanged;
     std::function<void()> dataRead = [] {}; // after each block of member data
+    // Whether the reader stands at the archive's end: its last read found no more data, or its last
+    // seek went to the end.
+    std::function<bool()> inputEnded = [] { return false; };
     qint64 archiveBytes = -1; // the archive file's size, -1 when unknown
 };
 
@@ -185,7 +188,8 @@ void handOverEntry(archive *reader, MemberWriter &diskWriter, ArchiveEntryPtr en
         if (status == ARCHIVE_EOF)
             break;
         if (status != ARCHIVE_OK)
-            throw entryError(context, member.reported, LibArchiveArchive::errorStringWithCode(reader));
+            throw entryError(context, member.reported,
+                             LibArchiveArchive::errorStringWithCode(reader, hooks.inputEnded()));
         if (!diskWriter.writeData(block, size, offset))
             throw writeFailure(context, diskWriter);
         hooks.dataRead();
@@ -226,7 +230,7 @@ ExtractionOutcome readMembers(archive *reader, MemberWriter &diskWriter, const Q
             return ExtractionOutcome::Extracted;
         if (status != ARCHIVE_OK) {
             throw Error(QCoreApplication::translate(hooks.context, "Cannot read entry header: %1")
-                            .arg(LibArchiveArchive::errorStringWithCode(reader)));
+                            .arg(LibArchiveArchive::errorStringWithCode(reader, hooks.inputEnded())));
         }
 
         const MemberPaths member = memberPaths(entry.get(), dirPath, hooks.context);
@@ -372,13 +376,14 @@ void ExtractWorker::extract(const QString &dirPath, qulonglong totalFiles)
     m_running = true;
     m_buffer.clear();
     m_next.clear();
-    m_nextArrived = m_requested = m_atEnd = false;
+    m_nextArrived = m_requested = m_atEnd = m_inputEnded = false;
     m_position = 0;
     ExtractionHooks hooks;
     hooks.context = "QObject";
     hooks.openReader
         = [this](archive *reader) { openWithCallbacks(reader, this, readCallback, seekCallback, "QObject"); };
     hooks.isCanceled = [this] { return m_status == Canceled; };
+    hooks.inputEnded = [this] { return m_inputEnded; };
     hooks.entryChanged = [this](const QString &path) { emit currentEntryChanged(path); };
     hooks.completedChanged = [this](quint64 done, quint64 total) { emit completedChanged(done, total); };
 
@@ -467,7 +472,8 @@ la_ssize_t ExtractWorker::readCallback(archive *reader, void *data, const void *
         return ARCHIVE_FATAL;
     }
     worker->m_buffer.clear();
-    if (!worker->m_nextArrived)
+    worker->m_inputEnded = !worker->m_nextArrived;
+    if (worker->m_inputEnded)
         return 0; // at the end
     worker->m_buffer.swap(worker->m_next);
     worker->m_nextArrived = false;
@@ -493,6 +499,9 @@ la_int64_t ExtractWorker::seekCallback(archive *reader, void *data, la_int64_t o
     worker->m_next.clear();
     worker->m_nextArrived = false;
     worker->m_atEnd = false;
+    // libarchive asks where the end is before it seeks elsewhere; it refuses a place beyond the end
+    // without a word and without seeking there.
+    worker->m_inputEnded = whence == SEEK_END && offset >= 0;
     if (whence == SEEK_CUR) {
         offset += worker->m_position;
         whence = SEEK_SET;
@@ -603,6 +612,7 @@ bool LibArchiveArchive::extract(const QString &dirPath, quint64 totalFiles)
     hooks.context = "Ombrix::LibArchiveArchive";
     hooks.openReader = [this](archive *reader) { openReader(reader); };
     hooks.isCanceled = [this] { return m_cancelScheduled.load(); };
+    hooks.inputEnded = [this] { return m_inputEnded; };
     hooks.entryChanged = [this](const QString &path) { emit currentEntryChanged(path); };
     hooks.completedChanged = [this](quint64 done, quint64 total) { emit completedChanged(done, total); };
     hooks.archiveBytes = m_file.fileName().isEmpty() ? -1 : m_file.size();
@@ -678,7 +688,8 @@ bool LibArchiveArchive::readHeaders(const std::function<void(archive_entry *)> &
             while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK)
                 visit(entry);
             if (status != ARCHIVE_EOF)
-                throw Error(tr("Cannot read entry header: %1").arg(errorStringWithCode(reader.get())));
+                throw Error(
+                    tr("Cannot read entry header: %1").arg(errorStringWithCode(reader.get(), m_inputEnded)));
         }
     } catch (const Error &error) {
         setErrorString(error.messageText());
@@ -954,6 +965,7 @@ void LibArchiveArchive::addCreated(quint64 bytes)
 
 void LibArchiveArchive::openReader(archive *reader)
 {
+    m_inputEnded = false;
     openWithCallbacks(reader, this, readCallback, seekCallback, staticMetaObject.className());
 }
 
@@ -967,7 +979,8 @@ qint64 LibArchiveArchive::readData(char *data, qint64 maxSize)
 {
     if (!m_file.isOpen() || m_file.isSequential())
         return ARCHIVE_FATAL;
-    if (m_file.atEnd() && m_file.seek(0))
+    m_inputEnded = m_file.atEnd() && m_file.seek(0);
+    if (m_inputEnded)
         return 0;
     const qint64 read = m_file.read(data, maxSize);
     return read < 0 ? qint64(ARCHIVE_FATAL) : read;
@@ -1020,6 +1033,9 @@ qint64 LibArchiveArchive::seekData(qint64 offset, int whence)
     }
     if (!m_file.seek(position))
         return ARCHIVE_FATAL;
+    // libarchive asks where the end is before it seeks elsewhere; it refuses a place beyond the end
+    // without a word and without seeking there.
+    m_inputEnded = m_file.pos() >= m_file.size();
     return m_file.pos();
 }
 
@@ -1080,7 +1096,7 @@ void LibArchiveArchive::onWorkerFinished(const QString &errorString)
     emit workerFinished();
 }
 
-QString LibArchiveArchive::errorStringWithCode(archive *archive)
+QString LibArchiveArchive::errorStringWithCode(archive *archive, bool inputEnded)
 {
     if (!archive)
         return QString();
@@ -1094,11 +1110,20 @@ QString LibArchiveArchive::errorStringWithCode(archive *archive)
             = tr("a directory on the member's path is a symbolic link, which could lead outside the target");
     // A part libarchive left out is not printed as an empty one (": : ."); with neither there is at
     // least the status.
-    if (message.isEmpty() && reason.isEmpty())
-        return tr("the archive library gave no reason (status %1).").arg(archive_errno(archive));
+    QString said;
     if (message.isEmpty() || reason.isEmpty())
-        return (message.isEmpty() ? reason : message) + QLatin1Char('.');
-    return QStringLiteral("%1: %2.").arg(message, reason);
+        said = message.isEmpty() ? reason : message;
+    else
+        said = QStringLiteral("%1: %2").arg(message, reason);
+    while (said.endsWith(QLatin1Char('.')))
+        said.chop(1);
+    // A reader that failed at the end of its input needed more than there was, whatever its format
+    // then calls the failure (often nothing, or an exhausted decompressor).
+    if (inputEnded)
+        return said.isEmpty() ? tr("the archive ends early.") : tr("the archive ends early (%1).").arg(said);
+    if (said.isEmpty())
+        return tr("the archive library gave no reason (status %1).").arg(archive_errno(archive));
+    return said + QLatin1Char('.');
 }
 
 QString LibArchiveArchive::pathWithoutNamespace(const QString &path)

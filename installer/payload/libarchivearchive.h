@@ -74,6 +74,7 @@ private:
     bool m_nextArrived = false;
     bool m_requested = false; // a block is asked for and its answer has not arrived
     bool m_atEnd = false; // the asker has no more data
+    bool m_inputEnded = false; // the last read found no more data, or the last seek went to the end
     qint64 m_position = 0; // in the archive, after m_buffer
     qint64 m_lastPos = 0;
     bool m_seekAnswered = false;
@@ -118,7 +119,9 @@ public:
     ExtractWorker::Status workerStatus() const;
     void setWorkerTimeout(int msecs);
 
-    static QString errorStringWithCode(archive *archive);
+    // libarchive's message and error number for archive's last failure. inputEnded: a reader failed
+    // at the end of its input, which the text then says: the archive ends early.
+    static QString errorStringWithCode(archive *archive, bool inputEnded = false);
     // The bytes of the regular files among and below the paths (links not followed): what create()
     // reports its progress against.
     static quint64 dataSize(const QStringList &paths);
@@ -188,6 +191,7 @@ private:
     QFile m_file;
     QByteArray m_buffer;
     qint64 m_readSize; // of one read into m_buffer
+    bool m_inputEnded = false; // the last read found the end of the file, or the last seek went there
     quint64 m_createdBytes = 0; // of the creation running, against m_createTotal
     quint64 m_createTotal = 0;
     int m_createdPercentage = 0;

@@ -19,6 +19,8 @@ private slots:
     void refusals();
     void packageFilters();
     void maskedArgumentsInLog();
+    void maskedValuesHidden_data();
+    void maskedValuesHidden();
     void buttonValueError();
     void listingAloneOnStandardOutput();
     void storedOperationsReadOnlyByRoads();
@@ -179,6 +181,68 @@ void tst_CommandLineInterface::maskedArgumentsInLog()
     QVERIFY2(result.output.contains(QLatin1String("Arguments: ")), qPrintable(result.output));
     QVERIFY2(result.output.contains(QLatin1String("--ar, ******")), qPrintable(result.output));
     QVERIFY2(!result.output.contains(QLatin1String("secret")), qPrintable(result.output));
+}
+
+void tst_CommandLineInterface::maskedValuesHidden_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("secret");
+    const QString secret = QStringLiteral("s3cr3t-token");
+    QTest::newRow("long option after a single-dash word")
+        << QStringList {QStringLiteral("-add-repository"), QStringLiteral("--ar"), secret} << secret;
+    QTest::newRow("client key after a single-dash word")
+        << QStringList {QStringLiteral("-add-repository"), QStringLiteral("--sc"),
+                        QStringLiteral("PRODUCTION,obx_srv,") + secret}
+        << secret;
+    QTest::newRow("after unknown letters")
+        << QStringList {QStringLiteral("-ar"), QStringLiteral("--st"), secret} << secret;
+    QTest::newRow("after three dashes")
+        << QStringList {QStringLiteral("---ar"), QStringLiteral("--ar"), secret} << secret;
+}
+
+// The values of masked options are neither in the logged arguments nor readable in the process list
+// while the process runs: its control script holds it until the test has read the process's command line.
+void tst_CommandLineInterface::maskedValuesHidden()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, secret);
+
+    const QString program = makeInstaller(QStringLiteral("hidden"), InstallerFixture::config());
+    QVERIFY(!program.isEmpty());
+    const QString release = m_dir.filePath(QStringLiteral("release"));
+    QFile::remove(release);
+    const QString script = m_dir.filePath(QStringLiteral("holding.qs"));
+    QFile scriptFile(script);
+    const QByteArray text = "function Controller() {\n    console.log(\"held by the test\");\n"
+                            "    while (!installer.fileExists(\""
+        + release.toUtf8() + "\")) {}\n}\n";
+    QVERIFY(scriptFile.open(QIODevice::WriteOnly) && scriptFile.write(text) == text.size());
+    scriptFile.close();
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program,
+                  QStringList {QStringLiteral("li"), QStringLiteral("--script"), script} + arguments);
+    QByteArray output;
+    while (!output.contains("held by the test") && process.waitForReadyRead(120000))
+        output += process.readAll();
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(process.processId()));
+    QByteArray processArguments
+        = commandLine.open(QIODevice::ReadOnly) ? commandLine.readAll() : QByteArray();
+    QVERIFY(QFile(release).open(QIODevice::WriteOnly));
+    QVERIFY(process.waitForFinished(120000));
+    output += process.readAll();
+
+    QVERIFY2(output.contains("held by the test"), output.constData());
+    QVERIFY(processArguments.contains(arguments.constFirst().toUtf8()));
+    QVERIFY2(!processArguments.contains(secret.toUtf8()), processArguments.replace('\0', ' ').constData());
+    const int logged = output.indexOf("Arguments: ");
+    QVERIFY2(logged >= 0, output.constData());
+    const QByteArray line = output.mid(logged, output.indexOf('\n', logged) - logged);
+    QVERIFY2(!line.contains(secret.toUtf8()), line.constData());
 }
 
 // The error keeps its final blank (the log line then drops one trailing blank, in every build type).

@@ -18,6 +18,7 @@ private slots:
     void duplicateOptionKeepsFlags();
     void maskedArguments_data();
     void maskedArguments();
+    void maskingFollowsParser();
     void scrubMaskedValues();
 };
 
@@ -154,6 +155,27 @@ void tst_CommandLineParser::maskedArguments_data()
     QTest::newRow("value starting with a dash") << QStringList {QStringLiteral("--ss"), QStringLiteral("-v")}
                                                 << QStringList {QStringLiteral("--ss"), mask};
     QTest::newRow("last") << QStringList {QStringLiteral("--ss")} << QStringList {QStringLiteral("--ss")};
+    // A single-dash word is a cluster of one-letter options: "-add-repository" is no add-repository,
+    // and "p" (platform) takes the rest of the word as its value.
+    QTest::newRow("after a single-dash word")
+        << QStringList {QStringLiteral("-add-repository"), QStringLiteral("--ar"), QStringLiteral("s1")}
+        << QStringList {QStringLiteral("-add-repository"), QStringLiteral("--ar"), mask};
+    QTest::newRow("client key after a single-dash word")
+        << QStringList {QStringLiteral("-add-repository"), QStringLiteral("--sc"),
+                        QStringLiteral("PRODUCTION,obx_srv,k")}
+        << QStringList {QStringLiteral("-add-repository"), QStringLiteral("--sc"), mask};
+    QTest::newRow("after unknown letters")
+        << QStringList {QStringLiteral("-ar"), QStringLiteral("--st"), QStringLiteral("s1")}
+        << QStringList {QStringLiteral("-ar"), QStringLiteral("--st"), mask};
+    QTest::newRow("three dashes") << QStringList {QStringLiteral("---ar"), QStringLiteral("--ar"),
+                                                  QStringLiteral("s1")}
+                                  << QStringList {QStringLiteral("---ar"), QStringLiteral("--ar"), mask};
+    QTest::newRow("taken as a one-letter option's value")
+        << QStringList {QStringLiteral("-dp"), QStringLiteral("--ar"), QStringLiteral("x")}
+        << QStringList {QStringLiteral("-dp"), QStringLiteral("--ar"), QStringLiteral("x")};
+    QTest::newRow("after the end of options")
+        << QStringList {QStringLiteral("--"), QStringLiteral("--ar"), QStringLiteral("x")}
+        << QStringList {QStringLiteral("--"), QStringLiteral("--ar"), QStringLiteral("x")};
     QTest::newRow("url credentials") << QStringList {QStringLiteral("install"), QStringLiteral("--cp"),
                                                      QStringLiteral("https://user:secret@host/repo")}
                                      << QStringList {QStringLiteral("install"), QStringLiteral("--cp"),
@@ -173,6 +195,49 @@ void tst_CommandLineParser::maskedArguments()
     CommandLineParser parser;
     QCOMPARE(parser.maskArguments(QStringList {QStringLiteral("prog")} + arguments),
              QStringList {QStringLiteral("prog")} + expected);
+}
+
+// Over every short command line made of a few awkward words, the masked parts are exactly the values
+// that the parser reads for masked options.
+void tst_CommandLineParser::maskingFollowsParser()
+{
+    const QStringList words
+        = {"--ar", "-ar", "---ar", "--sc=k", "-add-repository", "-dp", "-p", "-d=p", "-a=p",
+           "--",   "-",   "v",     "--cp"};
+    const QStringList maskedOptions = {"ar", "at", "st", "ss", "sc"};
+    const QString mask = QStringLiteral("******");
+    QVector<int> picks;
+    const auto next = [&picks, &words] {
+        for (int &pick : picks) {
+            if (++pick < words.size())
+                return true;
+            pick = 0;
+        }
+        picks.append(0);
+        return picks.size() <= 4;
+    };
+    CommandLineParser parser;
+    while (next()) {
+        QStringList arguments = {QStringLiteral("prog")};
+        for (int pick : qAsConst(picks))
+            arguments.append(words.at(pick));
+        parser.parse(arguments);
+        QStringList values;
+        for (const QString &name : maskedOptions)
+            values += parser.values(name);
+        values.removeAll(QString());
+        const QStringList masked = parser.maskArguments(arguments);
+        QStringList hidden;
+        for (int i = 0; i < arguments.size(); ++i) {
+            if (masked.at(i) != arguments.at(i)) {
+                QVERIFY2(masked.at(i).endsWith(mask), qPrintable(masked.join(QLatin1Char(' '))));
+                hidden.append(arguments.at(i).mid(masked.at(i).size() - mask.size()));
+            }
+        }
+        values.sort();
+        hidden.sort();
+        QVERIFY2(hidden == values, qPrintable(arguments.join(QLatin1Char(' '))));
+    }
 }
 
 // The values of masked options are overwritten where the process list reads them; nothing else is.

@@ -39,6 +39,8 @@ private slots:
     void initTestCase();
     void discovery_data();
     void discovery();
+    void damagedPayload_data();
+    void damagedPayload();
 
 private:
     QByteArray m_meta;
@@ -127,6 +129,70 @@ void tst_PayloadLocator::discovery()
     QVERIFY2(process.exitCode() == exitCode, qPrintable(output));
     const QString text = expected.contains(QLatin1String("%1")) ? expected.arg(dir.path()) : expected;
     QVERIFY2(output.contains(text), qPrintable(output));
+}
+
+void tst_PayloadLocator::damagedPayload_data()
+{
+    QTest::addColumn<bool>("inDataFile"); // the maintenance tool's data file, else an installer
+    QTest::addColumn<bool>("inTrailer"); // the operations range at the end, else the collection count
+    QTest::addColumn<QString>("expected");
+
+    const QString installer = QStringLiteral(
+        "\"%1/tool\" is damaged: the installer data at its end cannot be read (%2) Download or build the "
+        "installer again.");
+    QTest::newRow("installer, collection count") << false << false << installer;
+    QTest::newRow("installer, operations range") << false << true << installer;
+    QTest::newRow("data file, collection count")
+        << true << false
+        << QStringLiteral("\"%1/tool.dat\" is damaged: the maintenance tool's data in it "
+                          "cannot be read: %2");
+}
+
+// A byte flipped near the end of a payload is named as damage of that file, with the reading's own
+// reason, as a payload cut short is.
+void tst_PayloadLocator::damagedPayload()
+{
+    QFETCH(bool, inDataFile);
+    QFETCH(bool, inTrailer);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    const QString executable = dir.filePath(QStringLiteral("tool"));
+    const QString damaged = inDataFile ? executable + QLatin1String(".dat") : executable;
+    const qint64 marker = inDataFile ? Ombrix::UninstallerMarker : Ombrix::InstallerMarker;
+    const quint64 cookie = inDataFile ? Ombrix::DataFileCookie : Ombrix::ExecutableCookie;
+    QVERIFY(InstallerFixture::make(executable, QStringLiteral(OMBRIX_BASE_BINARY), m_meta, marker));
+    if (inDataFile)
+        QVERIFY(InstallerFixture::make(damaged, QString(), m_meta, marker, cookie));
+
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const Ombrix::BinaryLayout layout = Ombrix::BinaryContent::binaryLayout(&file, cookie);
+    // The operations range is the last range before the three counts and the cookie.
+    const qint64 at = (inTrailer ? layout.payloadEnd - 48 : layout.collectionIndexRange.start()) + 6;
+    QVERIFY(file.seek(at));
+    char byte = 0;
+    QVERIFY(file.getChar(&byte) && file.seek(at) && file.putChar(char(byte ^ 0x40)));
+    QString reason;
+    try {
+        Ombrix::ResourceCollectionManager collections;
+        Ombrix::BinaryContent::readBinaryContent(&file, nullptr, &collections, nullptr, cookie);
+    } catch (const Ombrix::Error &error) {
+        reason = error.messageText();
+    }
+    file.close();
+    QVERIFY(!reason.isEmpty());
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(executable, {QStringLiteral("list")});
+    QVERIFY(process.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1, qPrintable(output));
+    QVERIFY2(output.contains(expected.arg(dir.path(), reason)), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(tst_PayloadLocator)

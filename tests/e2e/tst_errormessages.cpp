@@ -234,11 +234,12 @@ void tst_ErrorMessages::failure_data()
         << QStringList {"Critical: Cannot fetch archives: Hash verification while downloading failed: the "
                         "archive %1/mismatch/com.example.doc/1.0doc.7z does not match its checksum"}
         << plain + QStringList {QStringLiteral("temporary")};
-    QTest::newRow("damaged archive") << "truncated" << false
-                                     << QStringList {"Critical: Error during installation process "
-                                                     "(com.example.doc):\nError while extracting "
-                                                     "archive"}
-                                     << plain
+    QTest::newRow("damaged archive")
+        << "truncated" << false
+        << QStringList {"Critical: Error during installation process (com.example.doc):\nError while "
+                        "extracting archive \"installer://com.example.doc/1.0doc.7z\": Cannot read entry "
+                        "header: the archive ends early"}
+        << plain
             + QStringList {QStringLiteral(": ."),
                            QStringLiteral("installationErrorWithCancel : Installer Error : Error")};
     // Not a failure of its own: the space check names the volume the target lies on.

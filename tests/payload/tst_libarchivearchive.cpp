@@ -117,6 +117,8 @@ private slots:
     void hostileArchive();
     void damagedInput_data();
     void damagedInput();
+    void truncatedArchive_data();
+    void truncatedArchive();
     void targetDirectory_data();
     void targetDirectory();
     void cancel_data();
@@ -383,6 +385,39 @@ void tst_LibArchiveArchive::damagedInput()
     QVERIFY2(archive.errorString().startsWith(extractError), qPrintable(archive.errorString()));
     // Only members written before the damage keep the target directory.
     QCOMPARE(QFileInfo::exists(dir.filePath("target")), kind == "truncated" && totalFiles > 0);
+}
+
+void tst_LibArchiveArchive::truncatedArchive_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("written"); // members come out before the cut shows
+    for (const QString &suffix : allSuffixes()) // 7z keeps its index at the end
+        QTest::newRow(qPrintable(suffix)) << suffix << (suffix != "7z");
+}
+
+// Cut short, an archive of any format says so when extracted (and when listing notices), whatever
+// the library calls the failure. A tenth is cut off: the end of a tar or zip file alone holds nothing
+// that reading needs, and a bzip2 stream cut in its first block is refused as unreadable when opened.
+void tst_LibArchiveArchive::truncatedArchive()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, written);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cut." + suffix);
+    const QByteArray whole = readAll(reference(suffix));
+    QVERIFY(writeFile(path, whole.left(whole.size() - whole.size() / 10)));
+
+    LibArchiveArchive archive(path);
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QVERIFY2(archive.isSupported(), qPrintable(archive.errorString()));
+    // A plain tar is listed by skipping over the member data, and the cut lies in there.
+    if (archive.list().isEmpty())
+        QVERIFY2(archive.errorString().contains("the archive ends early"), qPrintable(archive.errorString()));
+    if (written)
+        expectTargetKept();
+    QVERIFY(!archive.extract(dir.filePath("target"), 100));
+    QVERIFY2(archive.errorString().contains("the archive ends early"), qPrintable(archive.errorString()));
 }
 
 void tst_LibArchiveArchive::targetDirectory_data()
@@ -864,34 +899,40 @@ void tst_LibArchiveArchive::createOnFullDisk()
 void tst_LibArchiveArchive::workerEndOfData_data()
 {
     QTest::addColumn<int>("totalFiles");
+    QTest::addColumn<int>("firstBytes"); // of the two-member tar, in the answer to the first request
     QTest::addColumn<bool>("answerEnd"); // answer the second request with the end of the data
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("error"); // its beginning
 
-    QTest::newRow("explicit end after the first member") << 2 << true << int(ExtractWorker::Success) << "";
+    QTest::newRow("explicit end after the first member")
+        << 2 << 1024 << true << int(ExtractWorker::Success) << "";
+    QTest::newRow("explicit end inside the second header")
+        << 2 << 1200 << true << int(ExtractWorker::Failure)
+        << "Cannot read entry header: the archive ends early (";
     QTest::newRow("silence after the first member")
-        << 2 << false << int(ExtractWorker::Failure) << "Cannot read entry header: No archive data";
-    QTest::newRow("no member count") << 0 << true << int(ExtractWorker::Failure)
+        << 2 << 1024 << false << int(ExtractWorker::Failure) << "Cannot read entry header: No archive data";
+    QTest::newRow("no member count") << 0 << 1024 << true << int(ExtractWorker::Failure)
                                      << "The file count for current archive is null!";
 }
 
 void tst_LibArchiveArchive::workerEndOfData()
 {
     QFETCH(int, totalFiles);
+    QFETCH(int, firstBytes);
     QFETCH(bool, answerEnd);
     QFETCH(int, status);
     QFETCH(QString, error);
 
     QTemporaryDir dir;
     QVERIFY(run("python3", {"-c", TwoMemberTarScript, dir.filePath("two.tar")}));
-    const QByteArray firstMember = readAll(dir.filePath("two.tar")).left(1024);
+    const QByteArray firstAnswer = readAll(dir.filePath("two.tar")).left(firstBytes);
 
     LibArchiveArchive archive;
     archive.setWorkerTimeout(300);
     int requests = 0;
     connect(&archive, &LibArchiveArchive::dataBlockRequested, &archive, [&] {
         if (requests++ == 0)
-            archive.workerAddDataBlock(firstMember);
+            archive.workerAddDataBlock(firstAnswer);
         else if (answerEnd)
             archive.workerSetDataAtEnd();
     });
