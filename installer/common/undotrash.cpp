@@ -1,5 +1,6 @@
 #include "undotrash.h"
 
+#include "globals.h"
 #include "systemcalls.h"
 
 #include <QCoreApplication>
@@ -493,6 +494,14 @@ int UndoTrash::restore(const QString &directory)
             continue;
         const QString entry = QDir(directory).filePath(QString::fromUtf8(it->left(space)));
         const QString original = QFile::decodeName(it->mid(space + 1));
+        // A take writes absolute paths only; anything else would be read against the working
+        // directory, or, starting with ':', as one of the program's resources.
+        if (!original.startsWith(QLatin1Char('/'))) {
+            qCWarning(lcInstallerInstallLog).noquote()
+                << QStringLiteral("Skipping \"%1\" of the undo trash %2: not an absolute path.")
+                       .arg(original, directory);
+            continue;
+        }
         if (!isRestorableEntry(directory, entry))
             continue;
         QDir().mkpath(QFileInfo(original).absolutePath());

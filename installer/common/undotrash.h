@@ -58,7 +58,8 @@ public:
 
     // Puts every file of the trash back where it was and removes the trash; the number restored.
     // A trash, or a folder of it, that is a link is neither read nor emptied: only what lies in the
-    // trash itself (files, directories and links, moved as they are) goes back.
+    // trash itself (files, directories and links, moved as they are) goes back, and only to an
+    // absolute path (a line naming another is skipped and logged).
     static int restore(const QString &directory);
     static void discard(const QString &directory);
     // Once the list is gone the road is final; freeing the entries' space waits on the device, so

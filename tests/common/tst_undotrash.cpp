@@ -87,6 +87,8 @@ private slots:
     void restoresListedEntriesOnly();
     void restoreFollowsNoLink_data();
     void restoreFollowsNoLink();
+    void restoreSkipsPathsNotAbsolute_data();
+    void restoreSkipsPathsNotAbsolute();
     void takesFromAnotherFileSystem_data();
     void takesFromAnotherFileSystem();
     void discardRemovesManyEntries();
@@ -375,6 +377,36 @@ void tst_UndoTrash::restoreFollowsNoLink()
              QByteArray("outside"));
     if (trashIsLink)
         QCOMPARE(readFile(outside + QLatin1String("/list")), list);
+}
+
+void tst_UndoTrash::restoreSkipsPathsNotAbsolute_data()
+{
+    QTest::addColumn<QByteArray>("original"); // as the list names it
+    QTest::newRow("resource-like") << QByteArray(":/stray/c.so");
+    QTest::newRow("relative") << QByteArray("stray/c.so");
+}
+
+// A damaged or planted list that names a path other than an absolute one: nothing is made or put
+// in the working directory.
+void tst_UndoTrash::restoreSkipsPathsNotAbsolute()
+{
+    QFETCH(QByteArray, original);
+    TrashFixture fixture;
+    QVERIFY(QDir().mkpath(fixture.trash + QLatin1String("/b3")));
+    writeFile(fixture.trash + QLatin1String("/b3/35"), "kept");
+    writeFile(fixture.trash + QLatin1String("/list"), "b3/35 " + original + '\n');
+    const QString working = fixture.dir.filePath(QStringLiteral("working"));
+    QVERIFY(QDir().mkpath(working));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not an absolute path")));
+    const int restored = UndoTrash::restore(fixture.trash);
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(restored, 0);
+    QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(!QFileInfo::exists(fixture.trash));
 }
 
 void tst_UndoTrash::takesFromAnotherFileSystem_data()
