@@ -97,6 +97,10 @@ DirectoryHandle::DirectoryHandle(const QString &path)
 
 DirectoryHandle::~DirectoryHandle()
 {
+    for (const QPair<int, mode_t> &directory : qAsConst(m_madeWritable)) {
+        ::fchmod(directory.first, directory.second);
+        ::close(directory.first);
+    }
     closeWalked();
     if (m_descriptor >= 0)
         ::close(m_descriptor);
@@ -161,6 +165,27 @@ DirectoryHandle::Removal DirectoryHandle::removeFile(const QString &relativePath
     if (error)
         *error = errno;
     return errno == ENOENT ? Removal::Missing : errno == EISDIR ? Removal::IsDirectory : Removal::Failed;
+}
+
+bool DirectoryHandle::makeWritable(const QString &relativePath)
+{
+    const QStringList parts = relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (m_descriptor < 0 || parts.isEmpty() || parts.contains(QLatin1String("..")))
+        return false;
+    Removal failure = Removal::Failed;
+    const int parent = parentOf(parts, &failure);
+    const int directory = parent < 0 ? -1 : openDirectoryAt(parent, QFile::encodeName(parts.last()));
+    if (directory < 0)
+        return false;
+    // The descriptor is the directory itself: a link put in its place meanwhile gains nothing.
+    struct stat status;
+    if (::fstat(directory, &status) != 0 || status.st_uid != ::geteuid() || (status.st_mode & S_IWUSR)
+        || ::fchmod(directory, (status.st_mode & 07777) | S_IWUSR) != 0) {
+        ::close(directory);
+        return false;
+    }
+    m_madeWritable.append(qMakePair(directory, mode_t(status.st_mode & 07777)));
+    return true;
 }
 
 bool DirectoryHandle::removeContents(QString *errorText)

@@ -2,8 +2,11 @@
 #define OMBRIX_DIRECTORYHANDLE_H
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <sys/types.h>
 
 namespace Ombrix {
 
@@ -13,7 +16,8 @@ namespace Ombrix {
 // The directories of the last path walked stay open for the next call, as removals come grouped by
 // directory. Paths are relative, '/'-separated and clean. While the privileged helper serves the
 // file system calls, each removal is made by a handle of the helper's own on the same directory.
-// Owns its descriptors; not thread-safe; never throws.
+// A read-only directory below the held one can be made writable for the handle's lifetime, as
+// removing what it holds needs. Owns its descriptors; not thread-safe; never throws.
 class DirectoryHandle
 {
 public:
@@ -30,6 +34,12 @@ public:
     // Empties the held directory, links removed and never followed. False when anything stayed;
     // errorText then names the first entry that could not be removed and why.
     bool removeContents(QString *errorText);
+    // Adds the owner's write permission to the directory at the relative path, reached as
+    // removeFile() reaches it (a link on the way or at its end is never followed), when this
+    // process's user owns it and lacks that permission; the destructor gives it its mode back if it
+    // is still there. False when nothing was changed; while the helper serves the file system calls
+    // it has its own rights, and nothing is changed.
+    bool makeWritable(const QString &relativePath);
 
 private:
     int parentOf(const QStringList &parts, Removal *failure);
@@ -41,6 +51,8 @@ private:
     // The directories opened below the held one for the last path, outermost first.
     QStringList m_walkedNames;
     QList<int> m_walked;
+    // The directories made writable, held open, with the modes they had.
+    QList<QPair<int, mode_t>> m_madeWritable;
 };
 
 } // namespace Ombrix

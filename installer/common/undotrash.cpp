@@ -1,5 +1,6 @@
 #include "undotrash.h"
 
+#include "globals.h"
 #include "systemcalls.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -193,6 +195,106 @@ bool isRestorableEntry(const QString &trash, const QString &entry)
         && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode) || S_ISLNK(status.st_mode));
 }
 
+// Makes a rename in the folder durable before the file it stands for goes elsewhere. Through the
+// privileged helper the copy itself is synced, the folder not.
+void syncFolder(const QString &folder)
+{
+    if (SystemCalls::isServedByHelper())
+        return;
+    const int descriptor
+        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+// Copies the content of one open file into another, then gives the copy the source's permissions
+// (and owner, for an administrator) and syncs it.
+bool copyContent(QFile *source, QFile *copy, const struct stat &status)
+{
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = source->read(buffer.data(), buffer.size());
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        if (copy->write(buffer.constData(), read) != read)
+            return false;
+    }
+    if (!copy->flush())
+        return false;
+    if (SystemCalls::geteuid() == 0 && SystemCalls::fchown(copy, status.st_uid, status.st_gid) != 0)
+        return false;
+    return SystemCalls::fchmod(copy, status.st_mode & 07777) == 0 && SystemCalls::fsync(copy) == 0;
+}
+
+// Makes a new name, which must not exist, hold a copy of a file, a link or an empty directory (a
+// link is copied as it is, never followed). False, with nothing left at the new name, when the path
+// is of another kind, a directory with content, or cannot be copied.
+bool copyPath(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray copy = QFile::encodeName(to);
+    struct stat status;
+    if (SystemCalls::lstat(source.constData(), &status) != 0)
+        return false;
+    if (S_ISDIR(status.st_mode))
+        return holdsOnly(from) && SystemCalls::mkdir(copy.constData(), status.st_mode & 07777) == 0;
+    if (S_ISLNK(status.st_mode)) {
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length
+            = SystemCalls::readlink(source.constData(), target.data(), size_t(target.size()));
+        if (length <= 0 || length >= target.size())
+            return false;
+        target.truncate(int(length));
+        return SystemCalls::symlink(target.constData(), copy.constData()) == 0;
+    }
+    if (!S_ISREG(status.st_mode))
+        return false;
+    QFile in(from);
+    QFile out(to);
+    if (!SystemCalls::openFile(&in, QIODevice::ReadOnly))
+        return false;
+    if (!SystemCalls::openFile(&out, QIODevice::WriteOnly | QIODevice::NewOnly, 0600))
+        return false;
+    bool copied = copyContent(&in, &out, status);
+    out.close();
+    copied = copied && out.error() == QFileDevice::NoError;
+    if (!copied)
+        SystemCalls::unlink(copy.constData());
+    return copied;
+}
+
+// Removes a file, a link or an empty directory, a link not followed.
+bool removePath(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return SystemCalls::unlink(name.constData()) == 0
+        || ((errno == EISDIR || errno == EPERM) && SystemCalls::rmdir(name.constData()) == 0);
+}
+
+// Puts a copy of a path of another file system at the new name, as a rename would put the path
+// itself: replacing what is there, and only once the copy is complete and synced. The copy is made
+// beside the new name first, under a name that is no entry of a trash, so that a copy cut short
+// leaves nothing at the new name.
+bool copyInto(const QString &from, const QString &to, const QString &partName)
+{
+    const QString part = QFileInfo(to).path() + QLatin1Char('/') + partName;
+    const QByteArray partPath = QFile::encodeName(part);
+    if (SystemCalls::unlink(partPath.constData()) != 0 && errno != ENOENT)
+        SystemCalls::rmdir(partPath.constData());
+    if (!copyPath(from, part))
+        return false;
+    if (!renamePath(part, to)) {
+        removePath(part);
+        return false;
+    }
+    syncFolder(QFileInfo(to).path());
+    return true;
+}
+
 // The highest entry number that the list of the trash names.
 int highestListedEntry(const QString &listPath)
 {
@@ -289,7 +391,18 @@ bool UndoTrash::take(const QString &path)
     const QByteArray line = entry.toUtf8() + ' ' + QFile::encodeName(info.absoluteFilePath()) + '\n';
     if (!appendToList(line))
         return false;
-    return renamePath(info.absoluteFilePath(), QDir(m_directory).filePath(entry));
+    const QString stored = QDir(m_directory).filePath(entry);
+    if (renamePath(info.absoluteFilePath(), stored))
+        return true;
+    // A file of another file system (a desktop entry below the user's home, say) comes in as a copy;
+    // one that cannot go after all takes its copy back out.
+    if (errno != EXDEV
+        || !copyInto(info.absoluteFilePath(), stored, QFileInfo(stored).fileName() + QLatin1String(".part")))
+        return false;
+    if (removePath(info.absoluteFilePath()))
+        return true;
+    removePath(stored);
+    return false;
 }
 
 bool UndoTrash::takeEmptyDirectory(const QString &path, bool *leftToCaller)
@@ -381,11 +494,22 @@ int UndoTrash::restore(const QString &directory)
             continue;
         const QString entry = QDir(directory).filePath(QString::fromUtf8(it->left(space)));
         const QString original = QFile::decodeName(it->mid(space + 1));
+        // A take writes absolute paths only; anything else would be read against the working
+        // directory, or, starting with ':', as one of the program's resources.
+        if (!original.startsWith(QLatin1Char('/'))) {
+            qCWarning(lcInstallerInstallLog).noquote()
+                << QStringLiteral("Skipping \"%1\" of the undo trash %2: not an absolute path.")
+                       .arg(original, directory);
+            continue;
+        }
         if (!isRestorableEntry(directory, entry))
             continue;
         QDir().mkpath(QFileInfo(original).absolutePath());
-        if (renamePath(entry, original))
+        if (renamePath(entry, original)
+            || (errno == EXDEV
+                && copyInto(entry, original, QFileInfo(original).fileName() + QLatin1String(".restoring")))) {
             ++restored;
+        }
     }
     discard(directory);
     return restored;

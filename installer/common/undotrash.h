@@ -17,17 +17,18 @@ namespace Ombrix {
 // Keeps the files that undo steps remove while a road replaces or removes installed components, so
 // that a road that fails, is canceled or is killed can put the old version back. While open, take()
 // appends "<entry> <original path>" to its list, then moves a file to the entry, in one of the
-// folders of the trash directory (on the same file system; anything else is left to the caller to
-// delete); takeEmptyDirectory() does the same for a directory the undo step would remove because it
-// is empty; takeWithItsDirectory() takes a file and removes its directory, once empty, on a thread
-// of the trash's own (a restore makes it again, as it makes the folders of every entry it puts back).
-// Entries of older trashes, in the trash directory itself, are restored alike. restore() moves every
-// entry back; discard() removes the trash once the road has committed, its list first, so that a
-// discard cut short puts nothing back; discardInBackground() removes the list alike and leaves the
-// entries to a thread of the global pool, which the application waits for when it ends. One
-// process-wide instance; take() is thread-safe. Never throws. A list that the privileged helper
-// serves is opened by each take() on its own thread, since a file served by the helper talks through
-// a socket of the thread that opened it; a local list stays open.
+// folders of the trash directory: a rename, or for a file, link or empty directory of another file
+// system a synced copy before the original goes (a restore copies it back alike);
+// takeEmptyDirectory() does the same for a directory the undo step would remove because it is
+// empty; takeWithItsDirectory() takes a file and removes its directory, once empty, on a thread of
+// the trash's own (a restore makes it again, as it makes the folders of every entry it puts back).
+// Entries of older trashes, in the trash directory itself, are restored alike. restore() moves
+// every entry back; discard() removes the trash once the road has committed, its list first, so
+// that a discard cut short puts nothing back; discardInBackground() removes the list alike and
+// leaves the entries to a thread of the global pool, which the application waits for when it ends.
+// One process-wide instance; take() is thread-safe. Never throws. A list that the privileged helper
+// serves is opened by each take() on its own thread, since a file served by the helper talks
+// through a socket of the thread that opened it; a local list stays open.
 class UndoTrash
 {
 public:
@@ -57,7 +58,8 @@ public:
 
     // Puts every file of the trash back where it was and removes the trash; the number restored.
     // A trash, or a folder of it, that is a link is neither read nor emptied: only what lies in the
-    // trash itself (files, directories and links, moved as they are) goes back.
+    // trash itself (files, directories and links, moved as they are) goes back, and only to an
+    // absolute path (a line naming another is skipped and logged).
     static int restore(const QString &directory);
     static void discard(const QString &directory);
     // Once the list is gone the road is final; freeing the entries' space waits on the device, so

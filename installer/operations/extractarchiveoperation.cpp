@@ -310,8 +310,10 @@ void WorkerThread::removeFiles()
 {
     const bool detailed = LoggingHandler::instance().verboseLevel() == LoggingHandler::Detailed;
     QStringList directories;
-    // While the road keeps what undo removes, files go to its trash by path instead.
-    DirectoryHandle target(UndoTrash::instance()->isOpen() ? QString() : m_targetDir);
+    // While the road keeps what undo removes, files go to its trash by path instead; the held target
+    // still opens up the read-only directories of the road's that hold them.
+    DirectoryHandle target(m_targetDir);
+    const bool removeHeld = !UndoTrash::instance()->isOpen();
     // Progress crosses to the performing thread as a queued call: one per thousandth of the list,
     // finer than any percentage shown, instead of one per file.
     const int count = m_files.count();
@@ -329,7 +331,7 @@ void WorkerThread::removeFiles()
         const QString path = QDir::cleanPath(QDir::fromNativeSeparators(file));
         if (QDir::isRelativePath(path))
             continue;
-        if (removeRelative(&target, path, &directories))
+        if (removeHeld && removeRelative(&target, path, &directories))
             continue;
         const mode_t type = fileType(path);
         if (type == 0)
@@ -342,7 +344,7 @@ void WorkerThread::removeFiles()
             if (type == S_IFDIR)
                 directories.append(path);
             else
-                m_operation->deleteFileNowOrLater(path);
+                removeByPath(&target, path);
         } else if (type == S_IFDIR && (path == m_targetDir || isInsideDirectory(m_targetDir, path))) {
             // The directories that extraction created for the target: removed only when empty.
             directories.append(path);
@@ -358,8 +360,22 @@ void WorkerThread::removeFiles()
     });
     for (const QString &directory : qAsConst(directories)) {
         removeSystemGeneratedFiles(directory);
-        removeEmptyDirectory(directory);
+        removeDirectory(&target, directory);
     }
+}
+
+// The path below the target directory, relative to it.
+QString WorkerThread::relativeToTarget(const QString &path) const
+{
+    return path.mid(m_targetDir.size() + (m_targetDir.endsWith(QLatin1Char('/')) ? 0 : 1));
+}
+
+// Opens up the directory of the path when it is one of the target's own directories that this
+// process may not write to: an ordinary user's road may have extracted it read-only.
+bool WorkerThread::makeParentWritable(DirectoryHandle *target, const QString &path)
+{
+    const QString parent = QFileInfo(path).path();
+    return isInsideDirectory(parent, m_targetDir) && target->makeWritable(relativeToTarget(parent));
 }
 
 // Removes a path below the target relative to the held target directory: the directories on the
@@ -370,8 +386,13 @@ bool WorkerThread::removeRelative(DirectoryHandle *target, const QString &path, 
 {
     if (!target->isOpen() || !isInsideDirectory(path, m_targetDir))
         return false;
-    switch (
-        target->removeFile(path.mid(m_targetDir.size() + (m_targetDir.endsWith(QLatin1Char('/')) ? 0 : 1)))) {
+    int error = 0;
+    DirectoryHandle::Removal removal = target->removeFile(relativeToTarget(path), &error);
+    if (removal == DirectoryHandle::Removal::Failed && (error == EACCES || error == EPERM)
+        && makeParentWritable(target, path)) {
+        removal = target->removeFile(relativeToTarget(path));
+    }
+    switch (removal) {
     case DirectoryHandle::Removal::Removed:
     case DirectoryHandle::Removal::Missing:
         return true;
@@ -385,6 +406,37 @@ bool WorkerThread::removeRelative(DirectoryHandle *target, const QString &path, 
         break;
     }
     return false;
+}
+
+// Removes a file below the target by its path, the way the road keeps what undo removes, and says
+// which one stays.
+void WorkerThread::removeByPath(DirectoryHandle *target, const QString &path)
+{
+    QString errorText;
+    if (m_operation->deleteFileNowOrLater(path, &errorText))
+        return;
+    if (makeParentWritable(target, path) && m_operation->deleteFileNowOrLater(path, &errorText))
+        return;
+    qCWarning(lcInstallerInstallLog()).noquote()
+        << QStringLiteral("Cannot remove \"%1\": %2").arg(native(path), errorText);
+}
+
+// Removes a directory when it is empty; one that holds what others put there stays silently, an
+// empty one of the target's that stays is named.
+void WorkerThread::removeDirectory(DirectoryHandle *target, const QString &path)
+{
+    removeEmptyDirectory(path);
+    if (!isInsideDirectory(path, m_targetDir) || fileType(path) != S_IFDIR
+        || !QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        return;
+    }
+    if (makeParentWritable(target, path)) {
+        removeEmptyDirectory(path);
+        if (!pathExists(path))
+            return;
+    }
+    qCWarning(lcInstallerInstallLog()).noquote()
+        << QStringLiteral("Cannot remove the directory \"%1\".").arg(native(path));
 }
 
 // Whether a directory between the target directory and the path is a link.

@@ -91,7 +91,8 @@ signals:
 };
 // Removes the paths an extraction recorded: files and links at once, then the directories that are
 // empty, deepest first. Only paths inside the extraction directory are touched, none below a link;
-// a directory above it is only removed when empty.
+// a directory above it is only removed when empty. A read-only directory inside it is made writable
+// while what it holds goes, and what stays is logged.
 class WorkerThread : public QThread
 {
     Q_OBJECT
@@ -111,7 +112,11 @@ protected:
     void run() override;
 
 private:
+    QString relativeToTarget(const QString &path) const;
+    bool makeParentWritable(DirectoryHandle *target, const QString &path);
     bool removeRelative(DirectoryHandle *target, const QString &path, QStringList *directories);
+    void removeByPath(DirectoryHandle *target, const QString &path);
+    void removeDirectory(DirectoryHandle *target, const QString &path);
     bool hasLinkBelowTarget(const QString &path);
     const QStringList m_files;
     const QString m_targetDir;

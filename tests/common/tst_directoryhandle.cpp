@@ -17,6 +17,8 @@ private slots:
     void removeFile_data();
     void removeFile();
     void removeContentsKeepsLinkTargets();
+    void makeWritable_data();
+    void makeWritable();
 };
 
 void tst_DirectoryHandle::removeFile_data()
@@ -71,6 +73,54 @@ void tst_DirectoryHandle::removeContentsKeepsLinkTargets()
     QVERIFY2(handle.removeContents(&errorText), qPrintable(errorText));
     QVERIFY(QDir(dir.filePath("target")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QCOMPARE(readAll(dir.filePath("outside/victim")), QByteArray("v"));
+}
+
+void tst_DirectoryHandle::makeWritable_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("madeWritable");
+
+    QTest::newRow("read-only directory") << "a/locked" << true;
+    QTest::newRow("writable directory") << "a" << false;
+    QTest::newRow("planted link") << "a/planted" << false;
+    QTest::newRow("behind a planted link") << "a/planted/locked" << false;
+    QTest::newRow("file") << "a/locked/file" << false;
+}
+
+// A read-only directory below the held one is writable while the handle lives, then has its mode
+// back; one reached through a link keeps its mode.
+void tst_DirectoryHandle::makeWritable()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, madeWritable);
+
+    QTemporaryDir dir;
+    for (const char *directory : {"target/a/locked", "outside/locked"}) {
+        QVERIFY(QDir(dir.path()).mkpath(directory));
+        QVERIFY(writeFixture(dir.filePath(directory + QLatin1String("/file")), "f"));
+        QVERIFY(QFile::setPermissions(dir.filePath(directory), QFileDevice::Permissions(0x5555)));
+    }
+    QVERIFY(QFile::link(dir.filePath("outside"), dir.filePath("target/a/planted")));
+    const auto modes = [&dir] {
+        QStringList result;
+        for (const char *name : {"target/a", "target/a/locked", "outside", "outside/locked"})
+            result << QString::number(QFileInfo(dir.filePath(name)).permissions(), 16);
+        return result;
+    };
+    const QStringList before = modes();
+    const auto isWritable = [&dir, &path] {
+        return QFileInfo(dir.filePath("target/" + path)).permissions().testFlag(QFileDevice::WriteOwner);
+    };
+    const bool wasWritable = isWritable();
+
+    {
+        DirectoryHandle handle(dir.filePath("target"));
+        QCOMPARE(handle.makeWritable(path), madeWritable);
+        QCOMPARE(isWritable(), madeWritable || wasWritable);
+        if (!madeWritable)
+            QCOMPARE(modes(), before);
+    }
+    QCOMPARE(modes(), before);
 }
 
 QTEST_GUILESS_MAIN(tst_DirectoryHandle)

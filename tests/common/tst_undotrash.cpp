@@ -1,7 +1,11 @@
 #include "remoteclient.h"
+#include "testhelpers.h"
 #include "undotrash.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Ombrix;
 
@@ -83,6 +87,10 @@ private slots:
     void restoresListedEntriesOnly();
     void restoreFollowsNoLink_data();
     void restoreFollowsNoLink();
+    void restoreSkipsPathsNotAbsolute_data();
+    void restoreSkipsPathsNotAbsolute();
+    void takesFromAnotherFileSystem_data();
+    void takesFromAnotherFileSystem();
     void discardRemovesManyEntries();
 };
 
@@ -369,6 +377,90 @@ void tst_UndoTrash::restoreFollowsNoLink()
              QByteArray("outside"));
     if (trashIsLink)
         QCOMPARE(readFile(outside + QLatin1String("/list")), list);
+}
+
+void tst_UndoTrash::restoreSkipsPathsNotAbsolute_data()
+{
+    QTest::addColumn<QByteArray>("original"); // as the list names it
+    QTest::newRow("resource-like") << QByteArray(":/stray/c.so");
+    QTest::newRow("relative") << QByteArray("stray/c.so");
+}
+
+// A damaged or planted list that names a path other than an absolute one: nothing is made or put
+// in the working directory.
+void tst_UndoTrash::restoreSkipsPathsNotAbsolute()
+{
+    QFETCH(QByteArray, original);
+    TrashFixture fixture;
+    QVERIFY(QDir().mkpath(fixture.trash + QLatin1String("/b3")));
+    writeFile(fixture.trash + QLatin1String("/b3/35"), "kept");
+    writeFile(fixture.trash + QLatin1String("/list"), "b3/35 " + original + '\n');
+    const QString working = fixture.dir.filePath(QStringLiteral("working"));
+    QVERIFY(QDir().mkpath(working));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not an absolute path")));
+    const int restored = UndoTrash::restore(fixture.trash);
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(restored, 0);
+    QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(!QFileInfo::exists(fixture.trash));
+}
+
+void tst_UndoTrash::takesFromAnotherFileSystem_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file") << "file";
+    QTest::newRow("link") << "link";
+    QTest::newRow("empty directory") << "directory";
+}
+
+// A desktop entry or icon of a file system other than the trash's: taken as a synced copy, the
+// original gone, and put back as it was.
+void tst_UndoTrash::takesFromAnotherFileSystem()
+{
+    QFETCH(QString, kind);
+    TrashFixture fixture;
+    const QString home = fixture.dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    TmpfsMount mount(home);
+    if (!mount.isMounted())
+        QSKIP("Mounting a file system needs root.");
+    const QString path = home + QLatin1String("/share/applications/notes.desktop");
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    if (kind == QLatin1String("file")) {
+        writeFile(path, "[Desktop Entry]\n");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(0x6400)));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(QStringLiteral("../../elsewhere"), path));
+    } else {
+        QVERIFY(QDir().mkdir(path));
+    }
+    const auto describe = [&path] {
+        struct stat status;
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            return QStringLiteral("<missing>");
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(status.st_mode, 0, 8)
+            .arg(status.st_uid)
+            .arg(QString::fromUtf8(readFile(path)), QFileInfo(path).symLinkTarget());
+    };
+    const QString before = describe();
+
+    UndoTrash *undo = UndoTrash::instance();
+    QVERIFY(undo->open(fixture.trash));
+    QVERIFY(kind == QLatin1String("directory") ? undo->takeEmptyDirectory(path) : undo->take(path));
+    undo->close();
+    QCOMPARE(describe(), QStringLiteral("<missing>"));
+
+    QCOMPARE(UndoTrash::restore(fixture.trash), 1);
+    QCOMPARE(describe(), before);
+    QCOMPARE(QDir(QFileInfo(path).path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList(QFileInfo(path).fileName()));
+    QVERIFY(!QFileInfo::exists(fixture.trash));
 }
 
 void tst_UndoTrash::discardRemovesManyEntries()

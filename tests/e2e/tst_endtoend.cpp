@@ -59,6 +59,7 @@ private slots:
     void onlineInstall();
     void onlineInstallUnpacksWhileDownloading();
     void corruptedArchiveRollsBack();
+    void readOnlyDirectoryRolledBack();
     void compressedRepository();
     void fullDiskRollsBack();
     void badInput_data();
@@ -298,6 +299,57 @@ void tst_EndToEnd::corruptedArchiveRollsBack()
                                   + answers());
     QVERIFY2(result.exitCode != 0, qPrintable(result.output));
     QVERIFY(QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// A product whose first component brings a directory without write permission and whose second
+// one fails, installed by an ordinary user: the rollback takes the directory and its file back too.
+void tst_EndToEnd::readOnlyDirectoryRolledBack()
+{
+    const QString packages = m_work.filePath(QStringLiteral("read-only/packages"));
+    const auto addPackage = [&packages](const char *name, const QByteArray &extra) {
+        const QString directory = packages + QLatin1Char('/') + QLatin1String(name);
+        return QDir().mkpath(directory + QLatin1String("/meta"))
+            && writeFixture(directory + QLatin1String("/meta/package.xml"),
+                            "<Package><DisplayName>" + QByteArray(name)
+                                + "</DisplayName><Description>d</Description><Version>1.0</Version>"
+                                  "<ReleaseDate>2026-01-01</ReleaseDate><Default>true</Default>"
+                                + extra + "</Package>\n");
+    };
+    QVERIFY(addPackage("a.locked", QByteArray()));
+    const QString locked = packages + QLatin1String("/a.locked/data/locked");
+    QVERIFY(QDir().mkpath(locked) && writeFixture(locked + QLatin1String("/file.txt"), "locked"));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions(0x5555)));
+    QVERIFY(
+        addPackage("b.failing", "<Dependencies>a.locked</Dependencies><Script>installscript.qs</Script>"));
+    QVERIFY(QDir().mkpath(packages + QLatin1String("/b.failing/data")));
+    QVERIFY(writeFixture(packages + QLatin1String("/b.failing/data/b.txt"), "b"));
+    QVERIFY(writeFixture(packages + QLatin1String("/b.failing/meta/installscript.qs"),
+                         "function Component() { }\n"
+                         "Component.prototype.createOperations = function() {\n"
+                         "    component.createOperations();\n"
+                         "    component.addOperation(\"Execute\", \"/bin/false\");\n"
+                         "};\n"));
+    const QString config = m_work.filePath(QStringLiteral("read-only/config.xml"));
+    QVERIFY(writeFixture(config,
+                         "<Installer><Name>Locked</Name><Version>1.0</Version><TargetDir>@HomeDir@/Locked"
+                         "</TargetDir><MaintenanceToolName>LockedMaintenance</MaintenanceToolName>"
+                         "</Installer>\n"));
+    const QString installer = m_work.filePath(QStringLiteral("read-only/LockedInstaller"));
+    Result result
+        = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
+              {QStringLiteral("installer"), config, packages, QStringLiteral(OMBRIX_BASE_BINARY), installer});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+
+    const QString target = m_work.filePath(QStringLiteral("Locked"));
+    result = run(installer,
+                 QStringList {QStringLiteral("install"), QStringLiteral("--root"), target} + answers());
+    QVERIFY2(result.exitCode != 0, qPrintable(result.output));
+    QStringList left;
+    QDirIterator it(target, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        left.append(it.next());
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n')) + QLatin1Char('\n') + result.output));
 }
 
 // A repository handed over as one 7z file: components the payload also holds come from it, each

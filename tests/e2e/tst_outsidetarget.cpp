@@ -289,9 +289,11 @@ void tst_OutsideTarget::failedUpdateKeepsOldVersion_data()
 {
     QTest::addColumn<int>("signalNumber"); // 0: the damaged archive fails the update itself
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("damaged archive") << 0 << 1;
-    QTest::newRow("SIGTERM") << int(SIGTERM) << 3;
-    QTest::newRow("SIGINT") << int(SIGINT) << 3;
+    QTest::addColumn<bool>("ownDisks"); // the home and the target each on a file system of its own
+    QTest::newRow("damaged archive") << 0 << 1 << false;
+    QTest::newRow("damaged archive, home and target on two disks") << 0 << 1 << true;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << 3 << false;
+    QTest::newRow("SIGINT") << int(SIGINT) << 3 << false;
 }
 
 // An update that fails or is canceled after it took the old version's desktop entry and icon away
@@ -301,8 +303,21 @@ void tst_OutsideTarget::failedUpdateKeepsOldVersion()
 {
     QFETCH(int, signalNumber);
     QFETCH(int, exitCode);
-    const Case fixture = newCase(QStringLiteral("failed-update-%1").arg(signalNumber));
+    QFETCH(bool, ownDisks);
+    const Case fixture
+        = newCase(QStringLiteral("failed-update-%1%2").arg(signalNumber).arg(ownDisks ? "-disks" : ""));
     QVERIFY(!fixture.home.isEmpty());
+    std::unique_ptr<TmpfsMount> homeDisk;
+    std::unique_ptr<TmpfsMount> targetDisk;
+    if (ownDisks) {
+        if (::geteuid() != 0)
+            QSKIP("mounting a file system needs root");
+        QVERIFY(QDir().mkpath(fixture.target()));
+        homeDisk = std::make_unique<TmpfsMount>(fixture.home, QStringLiteral("64m"));
+        targetDisk = std::make_unique<TmpfsMount>(fixture.target(), QStringLiteral("64m"));
+        QVERIFY(homeDisk->isMounted() && targetDisk->isMounted());
+        QVERIFY(handToUser(fixture.home) && handToUser(fixture.target()));
+    }
     ExampleProduct::Result result = install(fixture, fixture.target());
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     const QString before = state(fixture);

@@ -110,6 +110,7 @@ private slots:
     void hostileArchive_data();
     void hostileArchive();
     void undoStaysInsideTarget();
+    void undoNamesWhatStays();
     void cancelRecordsPartialOutput();
     void unwritableRecordFails();
     void refusedArchives_data();
@@ -538,6 +539,29 @@ void tst_ExtractArchiveOperation::undoStaysInsideTarget()
     expected.remove("target/mine.txt");
     expected.remove("target/lnk");
     QCOMPARE(snapshot(dir.path()), expected);
+}
+
+// A file that undo cannot remove stays, and the log names it: the undo does not pass it in silence.
+void tst_ExtractArchiveOperation::undoNamesWhatStays()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    const QString stuck = target + "/stuck/file.txt";
+    QVERIFY(writeFile(stuck, "stuck\n"));
+    QVERIFY(writeFile(target + "/gone.txt", "gone\n"));
+    if (QProcess::execute("chattr", {"+i", stuck}) != 0)
+        QSKIP("chattr +i is not available here");
+
+    ExtractArchiveOperation operation;
+    operation.setArguments({m_dir.filePath("archives/none.7z"), target});
+    operation.setValue("files", QStringList {target + "/gone.txt", stuck, target + "/stuck"});
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("^Cannot remove \"" + QRegularExpression::escape(stuck) + "\": "));
+    const bool undone = operation.undoOperation();
+    QProcess::execute("chattr", {"-i", stuck});
+    QVERIFY(undone);
+    QVERIFY(!QFileInfo::exists(target + "/gone.txt"));
+    QCOMPARE(readAll(stuck), QByteArray("stuck\n"));
 }
 
 void tst_ExtractArchiveOperation::cancelRecordsPartialOutput()
