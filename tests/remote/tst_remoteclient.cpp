@@ -184,7 +184,9 @@ void tst_RemoteClient::refused()
     QVERIFY(run.waitForFinished(120000));
     const QString log = QString::fromUtf8(run.readAll());
     QCOMPARE(log.count(QLatin1String("Not authorized")), attempts);
-    QCOMPARE(log.count("AuthorizationError : Cannot get authorization. : " + box), attempts);
+    // The box says its text once, as an error, and names its answers on a line of its own.
+    QCOMPARE(log.count("AuthorizationError : Cannot get authorization. : "), attempts);
+    QCOMPARE(log.count(box), attempts);
     QVERIFY2(log.contains("error Error while elevating access rights."), qPrintable(log));
     QVERIFY2(!log.contains(Key), qPrintable(log));
 }
