@@ -17,6 +17,28 @@
 
 namespace Ombrix {
 
+namespace {
+
+// The nearest existing part of the path above it when that is no directory (a file, or a link to
+// one), else an empty text.
+QString fileAbovePath(const QString &absolutePath)
+{
+    QString path = QDir::cleanPath(absolutePath);
+    forever {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return QString();
+        path = parent;
+        const QFileInfo info(path);
+        if (info.isDir())
+            return QString();
+        if (info.exists())
+            return path;
+    }
+}
+
+} // namespace
+
 // Page requests
 
 bool PackageManagerCore::addWizardPage(Component *component, const QString &name, int page)
@@ -171,6 +193,13 @@ QString PackageManagerCore::targetDirWarning(const QString &targetDirectory) con
     if (match.hasMatch()) {
         return tr("The installation path must not contain \"%1\", please specify a valid directory.")
             .arg(match.captured(0));
+    }
+
+    // No directory can be made below a file, with any rights.
+    const QString file = fileAbovePath(target.absolutePath());
+    if (!file.isEmpty()) {
+        return tr("A part of the installation path is a file: \"%1\", please specify a valid directory.")
+            .arg(QDir::toNativeSeparators(file));
     }
     return QString();
 }

@@ -95,6 +95,12 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
     ConcurrentOperationRunner runner(&unpackOperations, Operation::Backup);
     runner.setMaxThreadCount(PackageManagerCore::maxConcurrentOperations());
     connect(q_ptr, &PackageManagerCore::installationInterrupted, &runner, &ConcurrentOperationRunner::cancel);
+    // After a cancel the runner reports every operation as failed, also one that ran to its end. One
+    // whose backup began may have moved files aside, also when a cancel kept its extraction from
+    // starting, and one whose extraction began may have written files: the rollback must see each.
+    QSet<Operation *> started;
+    connect(&runner, &ConcurrentOperationRunner::operationStarted, this,
+            [&started](Operation *operation) { started.insert(operation); });
     connect(
         &runner, &ConcurrentOperationRunner::progressChanged, coordinator,
         [coordinator](int completed, int total) {
@@ -118,19 +124,19 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
         else
             gainIfNeeded(it.key());
     }
-    if (statusCanceledOrFailed())
+    if (statusCanceledOrFailed()) {
+        for (Operation *operation : qAsConst(unpackOperations)) {
+            if (started.contains(operation))
+                m_performedOperationsCurrentSession.append(operation);
+        }
         throw Error(tr("Installation canceled by user"));
+    }
 
     std::stable_sort(unpackOperations.begin(), unpackOperations.end(),
                      [](Operation *a, Operation *b) { return a->sizeHint() > b->sizeHint(); });
 
     coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n') + tr("Unpacking components..."));
     runner.setType(Operation::Perform);
-    // After a cancel the runner reports every operation as failed, also one that ran to its end:
-    // what started may have written files and moved others aside, so the rollback must see it.
-    QSet<Operation *> started;
-    connect(&runner, &ConcurrentOperationRunner::operationStarted, this,
-            [&started](Operation *operation) { started.insert(operation); });
     const QString error = settleUnpackResults(runner.run(), started);
     rights.release();
     if (!error.isEmpty())

@@ -15,8 +15,15 @@ bool gainAdminRightsToWrite(PackageManagerCore *core, const QString &path)
         return core->gainAdminRights();
     } catch (const Error &error) {
         QString directory = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-        while (!QFileInfo(directory).isDir() && directory != QDir::rootPath())
+        while (!QFileInfo(directory).isDir() && directory != QDir::rootPath()) {
+            // A file where a directory belongs: no rights would help.
+            if (QFileInfo::exists(directory)) {
+                throw Error(PackageManagerCore::tr("Cannot create the directory \"%1\": \"%2\" is a file.")
+                                .arg(QDir::toNativeSeparators(QDir::cleanPath(path)),
+                                     QDir::toNativeSeparators(directory)));
+            }
             directory = QFileInfo(directory).absolutePath();
+        }
         // A file made there shows the system's own reason (permissions, a read-only file system).
         QTemporaryFile probe(directory + QLatin1String("/tempFile.XXXXXX"));
         const QString reason

@@ -250,8 +250,9 @@ void ComponentSelectionPagePrivate::updateTreeView()
 
 // The tree asks the page for the width its columns take once sized to their contents, so that at the
 // wizard's default size none of them hides behind a scroll bar; the description beside it takes the
-// rest. A shown wizard widens for it, moving left as far as needed to stay on its screen. Zero gives
-// the width back to the layout.
+// rest. A shown wizard widens for it, moving left as far as needed to stay on its screen, but grows no
+// wider than the screen's available width: where that is not enough, the columns share what the tree
+// gets, and the description keeps its width. Zero gives the width back to the layout.
 void ComponentSelectionPagePrivate::reserveRoomForColumns(int columnsWidth)
 {
     if (columnsWidth <= 0) {
@@ -260,20 +261,43 @@ void ComponentSelectionPagePrivate::reserveRoomForColumns(int columnsWidth)
     }
     const int frame = 2 * m_treeView->frameWidth();
     const int scrollBar = m_treeView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_treeView);
-    const int needed = columnsWidth + frame + scrollBar;
+    int needed = columnsWidth + frame + scrollBar;
+    QWidget *window = m_treeView->window();
+    if (window == m_treeView || !window->isVisible()) {
+        m_treeView->setMinimumWidth(needed);
+        return;
+    }
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect frameGeometry = window->frameGeometry();
+    const int widest = m_treeView->width() + qMax(0, screen.width() - frameGeometry.width());
+    if (needed > widest) {
+        shareColumns(widest - frame - scrollBar, columnsWidth);
+        needed = widest;
+    }
     const int grow = needed - m_treeView->width();
     m_treeView->setMinimumWidth(needed);
-    QWidget *window = m_treeView->window();
-    if (grow <= 0 || window == m_treeView || !window->isVisible())
+    if (grow <= 0)
         return;
     // The wizard keeps the minimum size it was shown with, so its layout does not widen it: it is
     // widened here.
-    const QRect screen = window->screen()->availableGeometry();
-    const QRect frameGeometry = window->frameGeometry();
     const int beyond = frameGeometry.right() + grow - screen.right();
     if (beyond > 0)
         window->move(qMax(screen.left(), frameGeometry.left() - beyond), window->y());
     window->resize(window->width() + grow, window->height());
+}
+
+// Gives each shown column a part of the width in proportion to the width of its contents; the last
+// one still stretches over what rounding leaves.
+void ComponentSelectionPagePrivate::shareColumns(int width, int columnsWidth)
+{
+    QHeaderView *header = m_treeView->header();
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        header->resizeSection(column,
+                              int(qint64(header->sectionSize(column)) * qMax(0, width) / columnsWidth));
+    }
 }
 
 void ComponentSelectionPagePrivate::expandDefault()

@@ -45,6 +45,7 @@ public:
     void updateTreeView();
     void expandDefault();
     void reserveRoomForColumns(int columnsWidth);
+    void shareColumns(int width, int columnsWidth);
     void expandSearchResults();
     bool isComplete() const;
 

@@ -729,6 +729,12 @@ bool ExtractArchiveOperation::writeDataFile(const QStringList &entries)
 
 bool ExtractArchiveOperation::undoOperation()
 {
+    // Backed up, then canceled before its extraction began: only what the backup moved aside goes
+    // back. Every performed extraction has its list.
+    if (!hasValue(Files)) {
+        restoreBackups();
+        return true;
+    }
     const QStringList args = arguments();
     const QVariant files = value(Files);
     QString target = args.value(1);

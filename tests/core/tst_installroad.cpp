@@ -280,25 +280,36 @@ void tst_InstallRoad::maintenanceToolDataFile()
 }
 
 // A cancel while the archives unpack ends the road as canceled, without the error box, takes back
-// what was unpacked and gives back the file it replaced. The extraction waits for the test at a FIFO
-// while the cancel comes.
+// what was unpacked and gives back the files the archives replaced, also the one of an archive whose
+// backup moved it aside but whose extraction the cancel kept from starting. One archive unpacks at a
+// time, the larger first: it waits for the test at a FIFO while the cancel comes.
 void tst_InstallRoad::cancelDuringUnpack()
 {
     QTemporaryDir dir;
     QVERIFY(writeFile(dir.filePath(QStringLiteral("source/bin/app")), "app"));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("source/share/readme")), "readme"));
-    const QString archive
-        = payloadArchive(dir.filePath(QStringLiteral("source")),
-                         dir.filePath(QStringLiteral("1.0data.tar.gz")), QStringLiteral("demo"));
-    QVERIFY(!archive.isEmpty());
+    QByteArray noise(128 * 1024, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("source/share/noise")), noise));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("tools/bin/tool")), "tool"));
+    QVERIFY(!payloadArchive(dir.filePath(QStringLiteral("source")),
+                            dir.filePath(QStringLiteral("1.0data.tar.gz")), QStringLiteral("demo"))
+                 .isEmpty());
+    QVERIFY(!payloadArchive(dir.filePath(QStringLiteral("tools")),
+                            dir.filePath(QStringLiteral("1.0tools.tar.gz")), QStringLiteral("demo"))
+                 .isEmpty());
     const QString target = dir.filePath(QStringLiteral("target"));
     QVERIFY(writeFile(target + QLatin1String("/bin/app"), "mine"));
+    QVERIFY(writeFile(target + QLatin1String("/bin/tool"), "my tool"));
     auto core = makeInstaller(target);
     core->disableWriteMaintenanceTool();
     Component *component = addComponent(core.get(), QStringLiteral("demo"));
     const QString traceFile = dir.filePath(QStringLiteral("installed"));
     component->addOperation(QStringLiteral("RoadTest"), {QStringLiteral("0"), traceFile});
     select(core.get(), component);
+    const int concurrent = PackageManagerCore::maxConcurrentOperations();
+    PackageManagerCore::setMaxConcurrentOperations(1);
+    const auto restore
+        = qScopeGuard([concurrent] { PackageManagerCore::setMaxConcurrentOperations(concurrent); });
 
     PackageManagerCore *const installer = core.get();
     InterruptionCanceller canceller(dir.filePath(QStringLiteral("unpacking")), "extracted", installer,
@@ -315,8 +326,11 @@ void tst_InstallRoad::cancelDuringUnpack()
              qPrintable(boxes.boxes().join(' ')));
     QVERIFY(!QFileInfo::exists(traceFile));
     QCOMPARE(readAll(target + QLatin1String("/bin/app")), QByteArray("mine"));
+    QCOMPARE(readAll(target + QLatin1String("/bin/tool")), QByteArray("my tool"));
     QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList {QStringLiteral("bin")});
+    QCOMPARE(QDir(target + QLatin1String("/bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("app"), QStringLiteral("tool")}));
 }
 
 void tst_InstallRoad::failedInstallationRestoresReplacedFile_data()

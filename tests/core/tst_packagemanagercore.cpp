@@ -10,6 +10,7 @@
 #include "scriptengine.h"
 #include "testhelpers.h"
 #include "updateoperationfactory.h"
+#include "writeaccess.h"
 
 #include <QMessageBox>
 #include <QtTest>
@@ -105,6 +106,8 @@ private slots:
     void recordNameAndVersion();
     void gainAdminRights_data();
     void gainAdminRights();
+    void gainRightsToWriteBelowFile_data();
+    void gainRightsToWriteBelowFile();
     void componentQueries();
     void scriptEngines();
     void dependees();
@@ -431,6 +434,33 @@ void tst_PackageManagerCore::gainAdminRights()
     QVERIFY(!adminRights()->isActive());
 }
 
+void tst_PackageManagerCore::gainRightsToWriteBelowFile_data()
+{
+    QTest::addColumn<QString>("below"); // the path to write, below the file
+    QTest::newRow("directly") << "target";
+    QTest::newRow("further down") << "sub/target";
+}
+
+// Where rights are refused, a file on the way is named as the reason, not the permissions of the
+// directory that holds it.
+void tst_PackageManagerCore::gainRightsToWriteBelowFile()
+{
+    QFETCH(QString, below);
+    useAdminRights(false);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("file");
+    QVERIFY(writeFixture(file, "data"));
+    auto core = makeCore(InstallerMarker, {{"TargetDir", dir.path()}}, {}, true);
+    const QString path = file + '/' + below;
+    try {
+        gainAdminRightsToWrite(core.get(), path);
+        QFAIL("no error raised");
+    } catch (const Error &e) {
+        QCOMPARE(e.messageText(),
+                 QString("Cannot create the directory \"%1\": \"%2\" is a file.").arg(path, file));
+    }
+}
+
 void tst_PackageManagerCore::componentQueries()
 {
     PackageManagerCore core;
@@ -568,8 +598,8 @@ void tst_PackageManagerCore::versionMatches()
 
 void tst_PackageManagerCore::targetDirWarning_data()
 {
-    QTest::addColumn<QString>("path"); // %1: the home directory
-    QTest::addColumn<QString>("warning"); // %1: the home directory
+    QTest::addColumn<QString>("path"); // %1: the home directory; %2: a regular file
+    QTest::addColumn<QString>("warning"); // likewise
 
     QTest::newRow("empty") << ""
                            << "The installation path cannot be empty, please specify a valid directory.";
@@ -602,6 +632,12 @@ void tst_PackageManagerCore::targetDirWarning_data()
                                << "The path or installation directory contains non ASCII characters. This is "
                                   "currently not supported! Please choose a different path or installation "
                                   "directory.";
+    QTest::newRow("below a file")
+        << "%2/target"
+        << "A part of the installation path is a file: \"%2\", please specify a valid directory.";
+    QTest::newRow("further below a file")
+        << "%2/sub/target"
+        << "A part of the installation path is a file: \"%2\", please specify a valid directory.";
 }
 
 void tst_PackageManagerCore::targetDirWarning()
@@ -609,9 +645,10 @@ void tst_PackageManagerCore::targetDirWarning()
     QFETCH(QString, path);
     QFETCH(QString, warning);
     PackageManagerCore core;
-    const QString home = QDir::homePath();
-    QCOMPARE(core.targetDirWarning(path.contains("%1") ? path.arg(home) : path),
-             warning.contains("%1") ? warning.arg(home) : warning);
+    const auto fill = [](QString text) {
+        return text.replace("%1", QDir::homePath()).replace("%2", QCoreApplication::applicationFilePath());
+    };
+    QCOMPARE(core.targetDirWarning(fill(path)), fill(warning));
 }
 
 void tst_PackageManagerCore::installationAllowedToDirectory_data()

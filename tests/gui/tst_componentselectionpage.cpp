@@ -3,6 +3,7 @@
 #include "componentselectionpage.h"
 #include "componentsortfilterproxymodel.h"
 #include "repositorycategory.h"
+#include "translationresources.h"
 #include "update.h"
 #include "updatesinfo.h"
 #include "wizardfixture.h"
@@ -13,16 +14,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace Ombrix;
 using namespace WizardFixture;
 
 namespace {
+
+// Gives the platform's screen the geometry, all of it available, as a screen without panels.
+void setScreenGeometry(QScreen *screen, const QRect &geometry)
+{
+    QWindowSystemInterface::handleScreenGeometryChange(screen, geometry, geometry);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
 
 // A wizard whose selection page is the real one, over components in CoreFixture's compact form; the
 // components go into the core before the page takes its models.
@@ -498,32 +509,72 @@ void tst_ComponentSelectionPage::categoriesHiddenForUpdater()
 void tst_ComponentSelectionPage::columnsFitAtDefaultSize_data()
 {
     QTest::addColumn<QString>("mode");
-    QTest::newRow("package manager") << "packagemanager";
-    QTest::newRow("updater") << "updater";
+    QTest::addColumn<QString>("language"); // empty: the texts as written
+    QTest::newRow("package manager") << "packagemanager" << QString();
+    QTest::newRow("updater") << "updater" << QString();
+    QTest::newRow("package manager, German") << "packagemanager"
+                                             << "de";
+    QTest::newRow("updater, German") << "updater"
+                                     << "de";
 }
 
-// Every column of a maintenance tool's tree shows whole at the wizard's default size: none hides
-// behind a scroll bar or is cut narrower than its header.
+// At the wizard's default size no column of a maintenance tool's tree hides behind a scroll bar: the
+// wizard widens for them as far as its screen allows. On a roomy screen every column shows whole; on
+// a 1024x768 screen the wizard stays on the screen, the columns share the tree and the description
+// beside it keeps the width it has on the roomy one.
 void tst_ComponentSelectionPage::columnsFitAtDefaultSize()
 {
     QFETCH(QString, mode);
-    SelectionFixture selection(mode,
-                               {"com.example.documentation[CurrentState=Installed;InstalledVersion=1.0.0;"
-                                "Version=1.1.0;ReleaseDate=2026-12-01;UncompressedSize=1536;Checked=true]",
-                                "b[Version=1.0]"});
-    QVERIFY(selection.enter());
-    QVERIFY(QTest::qWaitForWindowExposed(selection.wizard));
-    QCoreApplication::processEvents();
-    QTreeView *tree = selection.tree();
-    QHeaderView *header = tree->header();
-    QVERIFY2(header->length() <= tree->viewport()->width(),
-             qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(tree->viewport()->width())));
-    QVERIFY(!tree->horizontalScrollBar()->isVisible());
-    for (int column = 0; column < header->count(); ++column) {
-        if (!header->isSectionHidden(column)) {
-            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
-                     qPrintable(header->model()->headerData(column, Qt::Horizontal).toString()));
+    QFETCH(QString, language);
+    QTranslator program;
+    QTranslator qt;
+    if (!language.isEmpty()) {
+        TranslationResources::registerResource();
+        QVERIFY(program.load(QStringLiteral(":/translations/obx_%1.qm").arg(language)));
+        QVERIFY(qt.load(QStringLiteral(":/translations/qt_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&program);
+        QCoreApplication::installTranslator(&qt);
+    }
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect original = screen->geometry();
+    const auto restore = qScopeGuard([screen, original] { setScreenGeometry(screen, original); });
+
+    int roomyDescription = 0;
+    for (const QSize &size : {QSize(1920, 1080), QSize(1024, 768)}) {
+        setScreenGeometry(screen, QRect(QPoint(0, 0), size));
+        const bool roomy = size.width() > 1024;
+        SelectionFixture selection(
+            mode,
+            {"com.example.documentation[CurrentState=Installed;InstalledVersion=1.0.0;"
+             "Version=1.1.0;ReleaseDate=2026-12-01;UncompressedSize=1536;Checked=true]",
+             "b[Version=1.0]"});
+        QVERIFY(QTest::qWaitForWindowExposed(selection.wizard));
+        // As users meet it: the wizard has taken its screen's limits before the page comes.
+        QTRY_COMPARE(selection.wizard->maximumWidth(), size.width());
+        QVERIFY(selection.enter());
+        QCoreApplication::processEvents();
+
+        const QRect frame = selection.wizard->frameGeometry();
+        QVERIFY2(screen->availableGeometry().contains(frame),
+                 qPrintable(QStringLiteral("%1 px wide at %2").arg(frame.width()).arg(frame.left())));
+        QTreeView *tree = selection.tree();
+        QHeaderView *header = tree->header();
+        QVERIFY2(header->length() <= tree->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(tree->viewport()->width())));
+        QVERIFY(!tree->horizontalScrollBar()->isVisible());
+        for (int column = 0; column < header->count(); ++column) {
+            if (roomy && !header->isSectionHidden(column)) {
+                QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                         qPrintable(header->model()->headerData(column, Qt::Horizontal).toString()));
+            }
         }
+        const int description
+            = selection.page->findChild<QWidget *>(QStringLiteral("DescriptionBaseWidget"))->width();
+        if (roomy)
+            roomyDescription = description;
+        else
+            QVERIFY2(description >= roomyDescription,
+                     qPrintable(QStringLiteral("%1 < %2").arg(description).arg(roomyDescription)));
     }
 }
 

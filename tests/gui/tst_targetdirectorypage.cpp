@@ -200,20 +200,23 @@ void tst_TargetDirectoryPage::warningAfterEditing()
 
 void tst_TargetDirectoryPage::forbiddenTargets_data()
 {
-    QTest::addColumn<QString>("path"); // %1: the home directory
+    QTest::addColumn<QString>("path"); // %1: the home directory; %2: a regular file
     QTest::newRow("root") << "/";
     QTest::newRow("home") << "%1";
     QTest::newRow("system directory") << "/usr";
     QTest::newRow("relative") << "somewhere";
+    QTest::newRow("below a file") << "%2/target";
 }
 
 void tst_TargetDirectoryPage::forbiddenTargets()
 {
     QFETCH(QString, path);
     TargetFixture target;
+    const QString file = target.fixture.dir.filePath(QStringLiteral("file"));
+    QVERIFY(writeFixture(file, "data"));
     target.createPage();
     QVERIFY(target.wizard->goTo(PackageManagerCore::TargetDirectory));
-    target.page->setTargetDir(path.arg(QDir::homePath()));
+    target.page->setTargetDir(QString(path).replace("%1", QDir::homePath()).replace("%2", file));
     MessageLog log;
     QVERIFY(!target.page->validatePage());
     QVERIFY(!target.warning().isEmpty());
