@@ -34,7 +34,7 @@ MaintenanceToolFiles::MaintenanceToolFiles(const QString &toolPath, const QStrin
 
 QString MaintenanceToolFiles::installMark(const QString &toolPath)
 {
-    // Spelled where the archive extraction, below the core, can pass over it too.
+    // Spelled below the core, where the archive extraction passes over the mark too.
     return toolPath + installMarkSuffix();
 }
 
@@ -55,7 +55,7 @@ QString MaintenanceToolFiles::lock(const QString &toolPath)
 
 QString MaintenanceToolFiles::trash(const QString &toolPath)
 {
-    // The trash keeps its own name, for it lies below the core.
+    // Spelled by the trash itself, which lies below the core.
     return UndoTrash::directoryFor(toolPath);
 }
 
