@@ -9,12 +9,11 @@
 #include "fileio.h"
 #include "fileutils.h"
 #include "globals.h"
-#include "installmark.h"
+#include "maintenancetoolfiles.h"
 #include "offlineinstallerbuilder.h"
 #include "packagemanagercore.h"
 #include "payloadlocator.h"
 #include "purgejournal.h"
-#include "roadcommit.h"
 #include "runoncechecker.h"
 #include "settings.h"
 #include "signalcanceller.h"
@@ -22,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QUuid>
@@ -86,7 +86,7 @@ public:
                                .arg(T::applicationName());
             return false;
         }
-        const QString recovered = isDataFile ? recoverInterruptedCommit(dataFile) : QString();
+        const QString recovered = isDataFile ? recoverInterruptedRoad(dataFile) : QString();
         if (isDataFile)
             PayloadLocator::checkDataFileTrusted(dataFile);
         auto payload = std::make_shared<QFile>(isDataFile ? dataFile : binaryFile());
@@ -188,32 +188,28 @@ private:
     static QString lockFileName(bool maintenanceTool)
     {
         if (maintenanceTool)
-            return Ombrix::RoadCommit::lockName(T::applicationFilePath());
+            return Ombrix::MaintenanceToolFiles::lock(T::applicationFilePath());
         QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (directory.isEmpty())
             directory = QDir::homePath();
         return directory + QLatin1Char('/') + T::applicationName() + QLatin1String(".lock");
     }
 
-    static QString recoverInterruptedCommit(const QString &dataFile)
+    // Settles what a road killed before its end left, before the payload is read: a commit it
+    // journaled is completed, else the road is taken back. The files a commit writes carry the names
+    // of the installation's configuration, read from the data file as it is.
+    static QString recoverInterruptedRoad(const QString &dataFile)
     {
         const QString tool = T::applicationFilePath();
-        const QDir directory = QFileInfo(tool).absoluteDir();
-        // A tool that starts is a finished installation, whatever mark its installer left.
-        QFile::remove(Ombrix::RoadCommit::installMarkName(tool));
-        // A road killed before its commit: what it performed goes before the old version comes
-        // back from the undo trash. After a commit the journal goes with the commit's other files.
-        const QString roadJournal = Ombrix::InstallMark::roadJournalName(tool);
-        if (QFileInfo::exists(roadJournal) && !QFileInfo::exists(Ombrix::RoadCommit::journalName(tool))) {
-            Ombrix::InstallMark::undoOperations(roadJournal, directory.absolutePath(), nullptr);
-            QFile::remove(roadJournal);
-        }
-        return Ombrix::RoadCommit::recover(tool,
-                                           {tool, dataFile,
-                                            directory.filePath(QStringLiteral("components.xml")),
-                                            directory.filePath(QStringLiteral("installer.dat")),
-                                            directory.filePath(T::applicationName() + QLatin1String(".ini")),
-                                            directory.filePath(QStringLiteral("network.xml"))});
+        if (!Ombrix::MaintenanceToolFiles::hasRoadLeftovers(tool))
+            return QString();
+        PayloadLocator::checkDataFileTrusted(dataFile);
+        const Ombrix::Settings settings = StartUp::payloadSettings(dataFile, Ombrix::DataFileCookie);
+        const QString configuredData
+            = QFileInfo(tool).absoluteDir().filePath(settings.maintenanceToolName() + QLatin1String(".dat"));
+        return Ombrix::MaintenanceToolFiles(tool, settings.configurationFileName(),
+                                            settings.maintenanceToolIniFile())
+            .recoverInterruptedRoad({dataFile, configuredData});
     }
 
     // Neither a payload nor a maintenance tool's data file is left to start from.

@@ -1,16 +1,22 @@
 #include "startup.h"
 
+#include "binarycontent.h"
 #include "binaryformat.h"
 #include "commandlineparser.h"
+#include "fileio.h"
 #include "globals.h"
 #include "loggingutils.h"
 #include "packagemanagercore.h"
+#include "settings.h"
 #include "translationresources.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QResource>
+#include <QScopeGuard>
 #include <QTranslator>
 
 namespace StartUp {
@@ -69,6 +75,20 @@ void unregisterMetaResources(const QList<QByteArray> &mappings)
         QResource::unregisterResource(reinterpret_cast<const uchar *>(bytes.constData()),
                                       QStringLiteral(":/metadata"));
     }
+}
+
+Ombrix::Settings payloadSettings(const QString &payloadFile, quint64 cookie)
+{
+    QFile payload(payloadFile);
+    Ombrix::openForRead(&payload);
+    Ombrix::ResourceCollectionManager collections;
+    qint64 marker = 0;
+    Ombrix::BinaryContent::readBinaryContent(&payload, nullptr, &collections, &marker, cookie);
+    const QList<QByteArray> mappings = registerMetaResources(collections.collectionByName("QResources"));
+    const auto unregister = qScopeGuard([&mappings] { unregisterMetaResources(mappings); });
+    const QString configuration = QStringLiteral(":/metadata/installer-config/config.xml");
+    return Ombrix::Settings::fromFileAndPrefix(configuration, QFileInfo(configuration).absolutePath(),
+                                               Ombrix::Settings::Relaxed);
 }
 
 void dumpResourceTree()

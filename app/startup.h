@@ -13,6 +13,7 @@ class CommandLineParser;
 namespace Ombrix {
 class PackageManagerCore;
 class ResourceCollection;
+class Settings;
 } // namespace Ombrix
 
 // The steps of a start that do not depend on the application class: logging rules, resources,
@@ -27,6 +28,9 @@ void warnAboutCommandLineOnlyOptions(const CommandLineParser &parser);
 // Registers each meta resource's bytes under ":/metadata"; returns the bytes that stay registered.
 QList<QByteArray> registerMetaResources(const Ombrix::ResourceCollection &collection);
 void unregisterMetaResources(const QList<QByteArray> &mappings);
+// The configuration the payload file carries, read on its own ahead of the start's own reading (its
+// meta resources registered only meanwhile). Throws Ombrix::Error when it cannot be read.
+Ombrix::Settings payloadSettings(const QString &payloadFile, quint64 cookie);
 void dumpResourceTree();
 // Loads the translations of a graphical start and returns the interface language.
 QLocale loadTranslations(QObject *parent, const QStringList &configuredTranslations);

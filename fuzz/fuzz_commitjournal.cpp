@@ -3,6 +3,7 @@
 // the files a commit of it writes. In the input "@I@" stands for the installation's directory and
 // "@O@" for another one beside it, so that absolute lines can name either.
 #include "fuzzsupport.h"
+#include "maintenancetoolfiles.h"
 #include "roadcommit.h"
 
 #include <QDir>
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!staysInScratch(journal, work))
         return 0;
     const QString tool = installation + QLatin1String("/Tool");
-    FuzzSupport::writeFile(RoadCommit::journalName(tool), journal);
+    FuzzSupport::writeFile(MaintenanceToolFiles::commitJournal(tool), journal);
 
     const QMap<QString, QByteArray> before = FuzzSupport::snapshot(base);
     const QString previous = QDir::currentPath();

@@ -81,11 +81,6 @@ QList<QPair<QString, QString>> InstallMark::operations(const QString &markPath)
     return latest.values();
 }
 
-QString InstallMark::roadJournalName(const QString &toolPath)
-{
-    return toolPath + QLatin1String(".road");
-}
-
 void InstallMark::undoOperations(const QString &markPath, const QString &targetDirectory, OperationHost *host)
 {
     const QList<QPair<QString, QString>> journaled = operations(markPath);

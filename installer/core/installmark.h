@@ -14,7 +14,10 @@ class OperationHost;
 // each is appended before it is performed and again once it is, so that the next run on the target
 // can undo what a killed run left in the user's directories before it empties the target. One line
 // per record: "<index> <name> <base64 XML>". The roads of the maintenance tool keep a journal of the
-// same form (see roadJournalName()). Not thread-safe; returns false rather than throwing.
+// same form, the road journal (MaintenanceToolFiles::roadJournal()): the operations a road performs
+// are appended while it runs, and its commit removes the journal with the files it replaces; a start
+// that finds it without a commit journal undoes them before the undo trash puts the old version
+// back. Not thread-safe; returns false rather than throwing.
 class InstallMark
 {
 public:
@@ -30,11 +33,6 @@ public:
     // The latest state of each journaled operation as (name, XML), in the order performed.
     static QList<QPair<QString, QString>> operations(const QString &markPath);
 
-    // The journal "<tool>.road" of a road of the maintenance tool (update, adding or removing
-    // components), in the same form: the operations the road performs are appended while it runs,
-    // and its commit removes the journal with the files it replaces. A start that finds it without
-    // a commit journal undoes them before the undo trash puts the old version back.
-    static QString roadJournalName(const QString &toolPath);
     // Undoes the journaled operations, last first, with the paths saved below the target read back
     // below targetDirectory; host may be null. Never throws.
     static void undoOperations(const QString &markPath, const QString &targetDirectory, OperationHost *host);

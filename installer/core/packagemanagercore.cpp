@@ -6,6 +6,7 @@
 #include "globals.h"
 #include "localpackagehub.h"
 #include "loggingutils.h"
+#include "maintenancetoolfiles.h"
 #include "messageboxhandler.h"
 #include "packagemanagercore_p.h"
 #include "packagemanagerproxyfactory.h"
@@ -397,7 +398,7 @@ void PackageManagerCore::writeMaintenanceTool()
         ScopedAdminRights rights(this, !directoryWritable(d->targetDir()));
         if (!d->m_localPackageHub->writeToDisk())
             qCritical() << "Error writing Maintenance Tool: " << d->m_localPackageHub->errorString();
-        UndoTrash::discard(UndoTrash::directoryFor(d->maintenanceToolName()));
+        UndoTrash::discard(MaintenanceToolFiles::trash(d->maintenanceToolName()));
         return;
     }
     if (!d->m_needToWriteMaintenanceTool)

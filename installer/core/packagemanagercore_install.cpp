@@ -9,10 +9,10 @@
 #include "globals.h"
 #include "installmark.h"
 #include "localpackagehub.h"
+#include "maintenancetoolfiles.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
 #include "repository.h"
-#include "roadcommit.h"
 #include "savedoperationwriter.h"
 #include "scopedadminrights.h"
 #include "settings.h"
@@ -52,8 +52,8 @@ bool PackageManagerCorePrivate::runInstaller()
                 return;
             // The mark kept the directory from going with the rollback when this run created it.
             m_installMark.clear();
-            if (QFile::remove(RoadCommit::installMarkName(maintenanceToolName())) && m_createdTargetDirectory
-                && valueIsTrue(q_ptr->value(QStringLiteral("RemoveTargetDir")))) {
+            if (QFile::remove(MaintenanceToolFiles::installMark(maintenanceToolName()))
+                && m_createdTargetDirectory && valueIsTrue(q_ptr->value(QStringLiteral("RemoveTargetDir")))) {
                 QDir().rmdir(targetDir());
             }
         });
@@ -104,7 +104,7 @@ void PackageManagerCorePrivate::installationBody()
     commitRoad();
 
     m_installMark.clear();
-    QFile::remove(RoadCommit::installMarkName(maintenanceToolName()));
+    QFile::remove(MaintenanceToolFiles::installMark(maintenanceToolName()));
     fillProgress();
     setStatus(PackageManagerCore::Success);
 }
@@ -112,7 +112,7 @@ void PackageManagerCorePrivate::installationBody()
 // Everything in a target that was empty is this run's: the mark lets the next run take it back.
 void PackageManagerCorePrivate::markInstallationInProgress()
 {
-    const QString mark = RoadCommit::installMarkName(maintenanceToolName());
+    const QString mark = MaintenanceToolFiles::installMark(maintenanceToolName());
     QString errorText;
     if (!InstallMark::create(mark, &errorText))
         throw Error(tr("Cannot create \"%1\": %2").arg(mark, errorText));
@@ -127,7 +127,7 @@ void PackageManagerCorePrivate::markInstallationInProgress()
 // privileged helper that died, say).
 void PackageManagerCorePrivate::startRoadJournal()
 {
-    const QString journal = InstallMark::roadJournalName(maintenanceToolName());
+    const QString journal = MaintenanceToolFiles::roadJournal(maintenanceToolName());
     QString errorText;
     if (QFileInfo::exists(journal) && !InstallMark::create(journal, &errorText))
         throw Error(tr("Cannot create \"%1\": %2").arg(journal, errorText));
@@ -186,7 +186,7 @@ void PackageManagerCorePrivate::undoJournaledOperations(const QString &mark, con
 void PackageManagerCorePrivate::settleInterruptedInstallation(const QDir &target)
 {
     const QString tool = target.absoluteFilePath(m_data.settings().maintenanceToolName());
-    const QString mark = RoadCommit::installMarkName(tool);
+    const QString mark = MaintenanceToolFiles::installMark(tool);
     // Only a mark this user's installer can have left empties a directory.
     if (!isOwnRegularFile(mark) || isProtectedDirectory(target.absolutePath())) {
         return;

@@ -7,7 +7,6 @@
 #include "fileio.h"
 #include "fileutils.h"
 #include "globals.h"
-#include "installmark.h"
 #include "interruptionpoint.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
@@ -94,21 +93,6 @@ void writeMarkerStub(const QString &directory)
     appendInt64(&stub, qint64(ExecutableCookie));
     finishNewFile(&stub, NonExecutable);
     renameOver(stub.fileName(), target);
-}
-
-// Every file the writer may leave in the target directory, each also as its "<name>.new".
-QStringList maintenanceToolFiles(PackageManagerCorePrivate *d)
-{
-    const QFileInfo tool(d->maintenanceToolName());
-    const QString directory = tool.absolutePath() + QLatin1Char('/');
-    const QString target = d->targetDir() + QLatin1Char('/');
-    return {tool.absoluteFilePath(),
-            directory + tool.baseName() + QLatin1String(".dat"),
-            d->m_localPackageHub->fileName(),
-            d->datFileName(),
-            directory + QLatin1String("installer.dat"),
-            target + d->m_data.settings().maintenanceToolIniFile(),
-            target + QLatin1String("network.xml")};
 }
 
 QSet<QString> existingFiles(const QStringList &files)
@@ -216,15 +200,16 @@ void PackageManagerCorePrivate::writeMaintenanceTool(QList<Operation *> operatio
         qCDebug(lcInstallerInstallLog()) << "Maintenance tool writing disabled.";
         return;
     }
-    const QStringList files = maintenanceToolFiles(this);
+    // Every file the writer may leave in the target directory, each also as its "<name>.new".
+    const QStringList files = toolFiles().writtenFiles({datFileName()});
     const QSet<QString> existedBefore = existingFiles(files);
     try {
         ScopedAdminRights rights(q_ptr, !directoryWritable(targetDir()));
         writeMaintenanceToolFiles(operations);
     } catch (const Error &error) {
         // Once the journal is down the commit happened; it is finished rather than undone.
-        if (QFileInfo::exists(RoadCommit::journalName(maintenanceToolName())))
-            RoadCommit::recover(maintenanceToolName(), files);
+        if (QFileInfo::exists(MaintenanceToolFiles::commitJournal(maintenanceToolName())))
+            RoadCommit::recover(maintenanceToolName(), toolFiles().commitFiles({datFileName()}));
         else
             discardUnfinishedFiles(files, existedBefore);
         if (m_status != PackageManagerCore::Canceled)
@@ -276,7 +261,6 @@ bool PackageManagerCorePrivate::writeReplacementBinary(const QString &replacemen
 
 void PackageManagerCorePrivate::writeMaintenanceToolFiles(QList<Operation *> operations)
 {
-    const QString toolPath = maintenanceToolName();
     bool newBinaryWritten = writeReplacementBinary(replaceVariables(m_ombrixBaseBinaryUnreplaced));
 
     QFile input;
@@ -310,8 +294,8 @@ void PackageManagerCorePrivate::writeMaintenanceToolFiles(QList<Operation *> ope
     operations = sortOperationsBasedOnComponentDependencies(operations);
     q_ptr->setValue(QStringLiteral("installedOperationAreSorted"), QStringLiteral("true"));
 
-    const QString dataFile = QFileInfo(toolPath).absolutePath() + QLatin1Char('/')
-        + QFileInfo(toolPath).baseName() + QLatin1String(".dat");
+    const MaintenanceToolFiles files = toolFiles();
+    const QString dataFile = files.dataFile();
     bool dataFileWritten = false;
     try {
         QFile out(newName(dataFile));
@@ -335,21 +319,23 @@ void PackageManagerCorePrivate::writeMaintenanceToolFiles(QList<Operation *> ope
     writeMaintenanceConfigFiles();
 
     // The tool, its data and the record change together or not at all.
-    RoadCommit commit(toolPath);
+    // Named as the recovery names them: a journal's line for any other name would be passed over.
+    RoadCommit commit(files.tool());
     if (dataFileWritten)
         commit.addFile(dataFile);
-    commit.addFile(m_localPackageHub->fileName());
+    commit.addFile(files.record());
     if (newBinaryWritten)
-        commit.addFile(toolPath);
+        commit.addFile(files.tool());
     // A data file beside a tool that carries its data itself would be read first at the next start:
     // it goes with the commit, so that a kill never leaves it beside the new tool.
     if (!dataFileWritten)
         commit.removeFile(dataFile);
-    else if (QFileInfo(datFileName()).absoluteFilePath() != QFileInfo(dataFile).absoluteFilePath())
-        commit.removeFile(datFileName());
+    else if (const QString configured = QDir::cleanPath(QFileInfo(datFileName()).absoluteFilePath());
+             configured != dataFile)
+        commit.removeFile(configured);
     // Once committed, what the road journaled is the installation's own.
     if (!isInstaller())
-        commit.removeFile(InstallMark::roadJournalName(toolPath));
+        commit.removeFile(MaintenanceToolFiles::roadJournal(files.tool()));
     // The last moment a cancel takes a road back: once the journal is down the road runs to its end.
     if (m_roadPhase == PackageManagerCore::RoadPhase::Running) {
         if (m_status == PackageManagerCore::Canceled)

@@ -224,8 +224,7 @@ QString PackageManagerCorePrivate::configurationFileName() const
 
 QString PackageManagerCorePrivate::componentsXmlPath() const
 {
-    return QDir::toNativeSeparators(
-        QDir(QDir::cleanPath(targetDir())).absoluteFilePath(configurationFileName()));
+    return toolFiles().record();
 }
 
 QString PackageManagerCorePrivate::installerBinaryPath() const
@@ -238,6 +237,12 @@ QString PackageManagerCorePrivate::maintenanceToolName() const
     const QString name
         = isInstaller() ? m_data.settings().maintenanceToolName() : QCoreApplication::applicationName();
     return QStringLiteral("%1/%2").arg(targetDir(), name);
+}
+
+MaintenanceToolFiles PackageManagerCorePrivate::toolFiles() const
+{
+    return MaintenanceToolFiles(maintenanceToolName(), configurationFileName(),
+                                m_data.settings().maintenanceToolIniFile());
 }
 
 QString PackageManagerCorePrivate::offlineBinaryName() const

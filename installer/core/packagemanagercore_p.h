@@ -4,6 +4,7 @@
 #include "binarycontent.h"
 #include "fileutils.h"
 #include "localpackagehub.h"
+#include "maintenancetoolfiles.h"
 #include "metadatajob.h"
 #include "packagemanagercore.h"
 #include "packagemanagercoredata.h"
@@ -88,6 +89,9 @@ public:
     QString maintenanceToolName() const;
     QString offlineBinaryName() const;
     QString datFileName();
+    // The maintenance tool's files under this installation's names, as its commit, its removal and
+    // the recovery at its next start name them.
+    MaintenanceToolFiles toolFiles() const;
     static bool directoryWritable(const QString &path);
 
     // Gives the downloader registry a fresh copy of the core's proxy factory.

@@ -100,7 +100,8 @@ bool writtenAsExpected(const QString &fileName, const QVariantMap &variables, in
 void PackageManagerCorePrivate::writeMaintenanceConfigFiles()
 {
     const QString target = targetDir();
-    const QString iniPath = target + QLatin1Char('/') + m_data.settings().maintenanceToolIniFile();
+    const MaintenanceToolFiles files = toolFiles();
+    const QString iniPath = files.settingsFile();
     SecretStore store;
 
     PrivateFileWriter iniFile(iniPath);
@@ -146,10 +147,10 @@ void PackageManagerCorePrivate::writeMaintenanceConfigFiles()
     }
 
     QString networkError;
-    if (!NetworkSettingsFile::write(networkFileName(target), m_data.settings(), &store, &networkError)) {
+    if (!NetworkSettingsFile::write(files.networkFile(), m_data.settings(), &store, &networkError)) {
         qCWarning(lcInstallerInstallLog).noquote()
             << PackageManagerCore::tr("Cannot write installer configuration to %1: %2")
-                   .arg(networkFileName(target), networkError);
+                   .arg(files.networkFile(), networkError);
     }
 }
 

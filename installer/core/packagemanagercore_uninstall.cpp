@@ -12,7 +12,6 @@
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
 #include "purgejournal.h"
-#include "roadcommit.h"
 #include "scopedadminrights.h"
 #include "settings.h"
 
@@ -138,15 +137,9 @@ void PackageManagerCorePrivate::removeTargetDirectoryContents(bool authorization
     if (authorizationWish)
         roadRights().gain();
     const QString binary = QFileInfo(installerBinaryPath()).absoluteFilePath();
-    const QDir toolDirectory = QFileInfo(binary).absoluteDir();
-    const QSet<QString> toolFiles
-        = {binary,
-           QFileInfo(maintenanceToolName()).absoluteFilePath(),
-           toolDirectory.filePath(QStringLiteral("installer.dat")),
-           QDir(target).absoluteFilePath(m_data.settings().maintenanceToolName() + QLatin1String(".dat")),
-           toolDirectory.filePath(configurationFileName()),
-           RoadCommit::lockName(binary)};
-    removeDirectoryEntries(QDir(target), toolFiles);
+    const QStringList kept = toolFiles().writtenFiles({datFileName()})
+        << binary << MaintenanceToolFiles::lock(binary);
+    removeDirectoryEntries(QDir(target), QSet<QString>(kept.cbegin(), kept.cend()));
 }
 
 void PackageManagerCorePrivate::removeDirectoryEntries(const QDir &directory, const QSet<QString> &keep)
@@ -186,13 +179,7 @@ void PackageManagerCorePrivate::deleteMaintenanceTool(bool removeTarget)
     const QString log
         = target.filePath(q_ptr->value(QStringLiteral("LogFileName"), QStringLiteral("InstallationLog.txt")));
     // The record first and the tool last: what is left can always be removed by what is left.
-    const QStringList files
-        = {target.filePath(QStringLiteral("network.xml")),
-           target.filePath(m_data.settings().maintenanceToolIniFile()),
-           log,
-           QFileInfo(binary).absoluteDir().filePath(configurationFileName()),
-           QFileInfo(maintenanceToolName()).absoluteDir().filePath(QStringLiteral("installer.dat")),
-           target.filePath(m_data.settings().maintenanceToolName() + QLatin1String(".dat"))};
+    const QStringList files = QStringList {log} + toolFiles().filesBesideTool({datFileName()});
     // Once the data file is gone the tool no longer starts as itself: the journal lets it finish.
     const bool targetIsToolDirectory
         = QDir::cleanPath(target.absolutePath()) == QFileInfo(binary).absolutePath();

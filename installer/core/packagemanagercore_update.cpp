@@ -8,6 +8,7 @@
 #include "errors.h"
 #include "globals.h"
 #include "installercalculator.h"
+#include "maintenancetoolfiles.h"
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
 #include "scopedadminrights.h"
@@ -110,7 +111,7 @@ bool PackageManagerCorePrivate::runPackageUpdater()
 void PackageManagerCorePrivate::restoreOldVersion()
 {
     UndoTrash::instance()->close();
-    const int restored = UndoTrash::restore(UndoTrash::directoryFor(maintenanceToolName()));
+    const int restored = UndoTrash::restore(MaintenanceToolFiles::trash(maintenanceToolName()));
     if (restored > 0)
         qCDebug(lcInstallerInstallLog()) << "Restored" << restored << "files of the previous version.";
     m_performedOperationsOld = m_storedOperationsBeforeRoad;
@@ -179,7 +180,7 @@ void PackageManagerCorePrivate::updateBody()
     if (!undoOperations.isEmpty()) {
         coordinator->emitLabelAndDetailTextChanged(tr("Removing deselected components..."));
         keepProtectedDirectories(undoOperations);
-        if (!UndoTrash::instance()->open(UndoTrash::directoryFor(maintenanceToolName())))
+        if (!UndoTrash::instance()->open(MaintenanceToolFiles::trash(maintenanceToolName())))
             qCWarning(lcInstallerInstallLog())
                 << "The removed files cannot be kept until the end of the update.";
         undoAndForget(undoOperations, undoShare);

@@ -1,6 +1,7 @@
 #include "purgejournal.h"
 
 #include "fileutils.h"
+#include "maintenancetoolfiles.h"
 #include "roadcommit.h"
 
 #include <QDir>
@@ -26,11 +27,6 @@ bool directoryHoldsOnly(const QDir &directory, const QStringList &names)
 
 } // namespace
 
-QString PurgeJournal::fileName(const QString &toolPath)
-{
-    return toolPath + QLatin1String(".purge");
-}
-
 void PurgeJournal::write(const QString &toolPath, const QStringList &files, bool removeDirectory)
 {
     const QDir directory = QFileInfo(toolPath).absoluteDir();
@@ -42,15 +38,15 @@ void PurgeJournal::write(const QString &toolPath, const QStringList &files, bool
     }
     if (removeDirectory)
         lines.append(RemoveDirectoryLine);
-    RoadCommit::writeJournal(fileName(toolPath), lines);
+    RoadCommit::writeJournal(MaintenanceToolFiles::purgeJournal(toolPath), lines);
 }
 
 void PurgeJournal::removeTool(const QString &toolPath, bool removeDirectory)
 {
     // The lock goes before the tool (the descriptor that holds it stays valid), the journal before
     // the tool too: a tool left alone is recognised by itself.
-    QFile::remove(RoadCommit::lockName(toolPath));
-    QFile::remove(fileName(toolPath));
+    QFile::remove(MaintenanceToolFiles::lock(toolPath));
+    QFile::remove(MaintenanceToolFiles::purgeJournal(toolPath));
     QFile::remove(toolPath);
     if (removeDirectory)
         QDir().rmdir(QFileInfo(toolPath).absolutePath());
@@ -58,7 +54,7 @@ void PurgeJournal::removeTool(const QString &toolPath, bool removeDirectory)
 
 QString PurgeJournal::finishInterrupted(const QString &toolPath, bool dataGoneAndPurgeAsked)
 {
-    const QString journal = fileName(toolPath);
+    const QString journal = MaintenanceToolFiles::purgeJournal(toolPath);
     const QDir directory = QFileInfo(toolPath).absoluteDir();
     if (isOwnRegularFile(journal)) {
         const QStringList lines = RoadCommit::readJournal(journal);
@@ -81,8 +77,8 @@ QString PurgeJournal::finishInterrupted(const QString &toolPath, bool dataGoneAn
 
 QString PurgeJournal::leftAloneNotice(const QString &toolPath, bool dataGone)
 {
-    if (!dataGone || !QFileInfo(toolPath).isFile() || isOwnRegularFile(fileName(toolPath))
-        || !isLeftAlone(toolPath))
+    if (!dataGone || !QFileInfo(toolPath).isFile()
+        || isOwnRegularFile(MaintenanceToolFiles::purgeJournal(toolPath)) || !isLeftAlone(toolPath))
         return QString();
     return QStringLiteral("The removal of the installation in %1 was interrupted and left only its "
                           "maintenance tool. Run \"%2 purge\" to finish the removal.")
@@ -94,11 +90,11 @@ QString PurgeJournal::leftAloneNotice(const QString &toolPath, bool dataGone)
 // remove the installation, it finishes what a removal cut short before the tool left.
 bool PurgeJournal::isLeftAlone(const QString &toolPath)
 {
-    if (QFileInfo::exists(RoadCommit::journalName(toolPath)))
+    if (QFileInfo::exists(MaintenanceToolFiles::commitJournal(toolPath)))
         return false;
     const QFileInfo tool(toolPath);
     return directoryHoldsOnly(tool.absoluteDir(),
-                              {tool.fileName(), QFileInfo(RoadCommit::lockName(toolPath)).fileName()});
+                              {tool.fileName(), QFileInfo(MaintenanceToolFiles::lock(toolPath)).fileName()});
 }
 
 } // namespace Ombrix

@@ -5,19 +5,19 @@
 
 namespace Ombrix {
 
-// The journal "<tool>.purge" of the last steps of removing a whole installation. Written before
-// the maintenance tool's own files go, it names them and whether the directory they lie in goes
-// too; a start of the tool that finds it finishes the removal before anything else, even with the
-// tool's data file gone: the files named, the lock, the journal, the tool itself last, then the
-// directory when it is to go and empty. A tool without its data, alone in its directory, is what a
-// removal killed between its journal and the tool leaves: asked to remove the installation again,
-// it removes itself; any other command is refused with a text that says so and how to finish.
-// Only plain files directly beside the tool are ever removed, and only a journal of the running
-// user. Paths are absolute. Not thread-safe; write() throws Ombrix::Error, the others never throw.
+// The journal (MaintenanceToolFiles::purgeJournal()) of the last steps of removing a whole
+// installation. Written before the maintenance tool's own files go, it names them and whether the
+// directory they lie in goes too; a start of the tool that finds it finishes the removal before
+// anything else, even with the tool's data file gone: the files named, the lock, the journal, the
+// tool itself last, then the directory when it is to go and empty. A tool without its data, alone
+// in its directory, is what a removal killed between its journal and the tool leaves: asked to
+// remove the installation again, it removes itself; any other command is refused with a text that
+// says so and how to finish. Only plain files directly beside the tool are ever removed, and only a
+// journal of the running user. Paths are absolute. Not thread-safe; write() throws Ombrix::Error,
+// the others never throw.
 class PurgeJournal
 {
 public:
-    static QString fileName(const QString &toolPath);
     // Writes the journal completely before it takes its name.
     static void write(const QString &toolPath, const QStringList &files, bool removeDirectory);
     // The last steps: the lock, the journal, the tool, then the directory when asked and empty.

@@ -3,8 +3,8 @@
 #include "errors.h"
 #include "fileutils.h"
 #include "globals.h"
-#include "installmarksuffix.h"
 #include "interruptionpoint.h"
+#include "maintenancetoolfiles.h"
 #include "systemcalls.h"
 #include "undotrash.h"
 
@@ -122,10 +122,10 @@ void RoadCommit::removeFile(const QString &fileName)
 void RoadCommit::commit()
 {
     if (m_files.isEmpty()) {
-        UndoTrash::discardInBackground(UndoTrash::directoryFor(m_toolPath));
+        UndoTrash::discardInBackground(MaintenanceToolFiles::trash(m_toolPath));
         return;
     }
-    const QString journal = journalName(m_toolPath);
+    const QString journal = MaintenanceToolFiles::commitJournal(m_toolPath);
     writeJournal(journal, journalLines(m_files, m_removed));
     interruptionPoint("commit");
     for (const QString &file : qAsConst(m_files))
@@ -133,13 +133,13 @@ void RoadCommit::commit()
     for (const QString &file : qAsConst(m_removed))
         QFile::remove(file);
     syncDirectory(journal);
-    UndoTrash::discardInBackground(UndoTrash::directoryFor(m_toolPath));
+    UndoTrash::discardInBackground(MaintenanceToolFiles::trash(m_toolPath));
     QFile::remove(journal);
 }
 
 QString RoadCommit::recover(const QString &toolPath, const QStringList &candidates)
 {
-    const QString journal = journalName(toolPath);
+    const QString journal = MaintenanceToolFiles::commitJournal(toolPath);
     QFile::remove(newName(journal));
     if (pathExists(journal)) {
         // A journal of another user, or a link, is not this user's commit: it is left as it is, and
@@ -151,7 +151,7 @@ QString RoadCommit::recover(const QString &toolPath, const QStringList &candidat
         }
         const int renamed = applyJournal(readJournal(journal), candidates);
         syncDirectory(journal);
-        UndoTrash::discard(UndoTrash::directoryFor(toolPath));
+        UndoTrash::discard(MaintenanceToolFiles::trash(toolPath));
         QFile::remove(journal);
         return QStringLiteral("Completed the interrupted commit of %1 files.").arg(renamed);
     }
@@ -167,7 +167,7 @@ QString RoadCommit::recover(const QString &toolPath, const QStringList &candidat
                 ++removed;
         }
     }
-    const int restored = UndoTrash::restore(UndoTrash::directoryFor(toolPath));
+    const int restored = UndoTrash::restore(MaintenanceToolFiles::trash(toolPath));
     if (removed == 0 && restored == 0)
         return QString();
     return QStringLiteral("Rolled back an interrupted road: removed %1 unfinished files, restored %2 files.")
@@ -205,21 +205,6 @@ QStringList RoadCommit::readJournal(const QString &journal)
             files.append(QFile::decodeName(line));
     }
     return files;
-}
-
-QString RoadCommit::journalName(const QString &toolPath)
-{
-    return toolPath + QLatin1String(".commit");
-}
-
-QString RoadCommit::installMarkName(const QString &toolPath)
-{
-    return toolPath + installMarkSuffix();
-}
-
-QString RoadCommit::lockName(const QString &toolPath)
-{
-    return toolPath + QLatin1String(".lock");
 }
 
 } // namespace Ombrix

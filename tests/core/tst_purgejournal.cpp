@@ -1,3 +1,4 @@
+#include "maintenancetoolfiles.h"
 #include "purgejournal.h"
 #include "roadcommit.h"
 #include "testhelpers.h"
@@ -78,9 +79,11 @@ void tst_PurgeJournal::finishInterrupted()
     for (const QString &name : qAsConst(beside))
         QVERIFY(writeFixture(installation + QLatin1Char('/') + name, "file"));
     if (!journal.isEmpty()) {
-        RoadCommit::writeJournal(PurgeJournal::fileName(tool), journal);
+        RoadCommit::writeJournal(MaintenanceToolFiles::purgeJournal(tool), journal);
         if (journalOfNobody)
-            QCOMPARE(::chown(QFile::encodeName(PurgeJournal::fileName(tool)).constData(), 65534, 65534), 0);
+            QCOMPARE(::chown(QFile::encodeName(MaintenanceToolFiles::purgeJournal(tool)).constData(), 65534,
+                             65534),
+                     0);
     }
 
     const QString line = PurgeJournal::finishInterrupted(tool, purgeAsked);
@@ -113,7 +116,7 @@ void tst_PurgeJournal::writtenJournalFinishes()
     for (const QString &file : QStringList {tool, tool + QLatin1String(".dat"), outside})
         QVERIFY(writeFixture(file, "file"));
     PurgeJournal::write(tool, {tool + QLatin1String(".dat"), outside}, true);
-    QCOMPARE(RoadCommit::readJournal(PurgeJournal::fileName(tool)),
+    QCOMPARE(RoadCommit::readJournal(MaintenanceToolFiles::purgeJournal(tool)),
              QStringList({QStringLiteral("remove Tool.dat"), QStringLiteral("remove-directory")}));
 
     const QString line = PurgeJournal::finishInterrupted(tool, false);

@@ -1,4 +1,5 @@
 #include "errors.h"
+#include "maintenancetoolfiles.h"
 #include "roadcommit.h"
 #include "testhelpers.h"
 
@@ -35,7 +36,7 @@ void tst_RoadCommit::commitRenamesAndRemoves()
     commit.commit();
     QCOMPARE(readAll(tool), QByteArray("new tool"));
     QVERIFY(!QFileInfo::exists(dir.filePath("Tool.dat")));
-    QVERIFY(!QFileInfo::exists(RoadCommit::journalName(tool)));
+    QVERIFY(!QFileInfo::exists(MaintenanceToolFiles::commitJournal(tool)));
 }
 
 // A tool that carries its data itself: the old data file beside it would be read at the next start
@@ -59,7 +60,7 @@ void tst_RoadCommit::recoverCompletesRemoval()
     commit.addFile(record);
     commit.removeFile(data);
     QVERIFY_EXCEPTION_THROWN(commit.commit(), Error);
-    QVERIFY(QFileInfo::exists(RoadCommit::journalName(tool)));
+    QVERIFY(QFileInfo::exists(MaintenanceToolFiles::commitJournal(tool)));
     QVERIFY(QFileInfo::exists(data));
 
     QVERIFY(QDir(record).removeRecursively());
@@ -68,7 +69,7 @@ void tst_RoadCommit::recoverCompletesRemoval()
     QCOMPARE(readAll(tool), QByteArray("new tool"));
     QCOMPARE(readAll(record), QByteArray("new record"));
     QVERIFY(!QFileInfo::exists(data));
-    QVERIFY(!QFileInfo::exists(RoadCommit::journalName(tool)));
+    QVERIFY(!QFileInfo::exists(MaintenanceToolFiles::commitJournal(tool)));
 }
 
 void tst_RoadCommit::recoverAppliesOnlyThisInstallation_data()
@@ -109,7 +110,7 @@ void tst_RoadCommit::recoverAppliesOnlyThisInstallation()
         QVERIFY(writeFixture(directory + "/s1.new", "new"));
     }
     journal.replace("@I@", QFile::encodeName(installation)).replace("@O@", QFile::encodeName(outside));
-    const QString journalPath = RoadCommit::journalName(tool);
+    const QString journalPath = MaintenanceToolFiles::commitJournal(tool);
     if (kind == QLatin1String("link")) {
         QVERIFY(writeFixture(dir.filePath("journal"), journal));
         QVERIFY(QFile::link(dir.filePath("journal"), journalPath));

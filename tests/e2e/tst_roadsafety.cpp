@@ -32,6 +32,8 @@ private slots:
     void initTestCase();
     void killSweep_data();
     void killSweep();
+    void killedAtCommit_data();
+    void killedAtCommit();
     void lockLeftByAdministrator();
     void signalCancels_data();
     void signalCancels();
@@ -67,7 +69,8 @@ private:
                      const QProcessEnvironment &extra = {}) const;
     QProcessEnvironment environment() const;
     bool restore(const QString &snapshot, const QString &target) const;
-    bool startFrom(const QString &target, bool installed, bool copiedHome) const;
+    bool startFrom(const QString &target, bool installed, bool copiedHome,
+                   const QString &installer = QString()) const;
     QString state(const QString &target) const;
     QString targetState(const QString &target) const;
     QString dataState() const;
@@ -81,6 +84,7 @@ private:
     QString m_home;
     QString m_data; // the user's data directory, XDG_DATA_HOME
     QString m_installer;
+    QString m_configuredInstaller; // the record and the settings file under configured names
     QString m_repository10;
     QString m_repository11;
     QString m_installed; // snapshot of the default installation
@@ -133,6 +137,10 @@ bool makeUserDirectory(const QString &path)
     return chown.waitForFinished() && chown.exitCode() == 0;
 }
 
+// The names of the record and of the settings file in a configuration that gives its own.
+const char ConfiguredRecord[] = "installed-components.xml";
+const char ConfiguredSettings[] = "notes-settings.ini";
+
 // A desktop entry of the user's own beside the product's: no road may touch it.
 const char UsersOwnEntry[] = "applications/users-own.desktop";
 
@@ -153,6 +161,18 @@ void tst_RoadSafety::initTestCase()
     Result result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
                         {QStringLiteral("installer"), product + QLatin1String("/config/config.xml"), packages,
                          QStringLiteral(OMBRIX_BASE_BINARY), m_installer});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    const QString configured = m_work.filePath(QStringLiteral("configured.xml"));
+    QByteArray configuration = readAll(product + QLatin1String("/config/config.xml"));
+    configuration.replace("</Installer>",
+                          QByteArray("    <TargetConfigurationFile>") + ConfiguredRecord
+                              + "</TargetConfigurationFile>\n    <MaintenanceToolIniFile>"
+                              + ConfiguredSettings + "</MaintenanceToolIniFile>\n</Installer>");
+    QVERIFY(writeFixture(configured, configuration));
+    m_configuredInstaller = m_work.filePath(QStringLiteral("ConfiguredInstaller"));
+    result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
+                 {QStringLiteral("installer"), configured, packages, QStringLiteral(OMBRIX_BASE_BINARY),
+                  m_configuredInstaller});
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     m_repository10 = m_work.filePath(QStringLiteral("repository-1.0"));
     result
@@ -288,7 +308,8 @@ bool tst_RoadSafety::restore(const QString &snapshot, const QString &target) con
 // a data directory holding only the user's own entry, then the default installation made afresh
 // when installed. With copiedHome the data directory is then replaced by a copy of itself, as a
 // user who restores a backup has it: same names and contents, new files.
-bool tst_RoadSafety::startFrom(const QString &target, bool installed, bool copiedHome) const
+bool tst_RoadSafety::startFrom(const QString &target, bool installed, bool copiedHome,
+                               const QString &installer) const
 {
     if (!removeTree(target) || !removeTree(m_home + QLatin1String("/.cache")) || !removeTree(m_data)
         || !QDir().mkpath(m_data + QLatin1String("/applications"))
@@ -298,7 +319,10 @@ bool tst_RoadSafety::startFrom(const QString &target, bool installed, bool copie
         return false;
     }
     if (installed) {
-        const Result result = runRoad(target, road(QStringLiteral("install")));
+        Road install = road(QStringLiteral("install"));
+        if (!installer.isEmpty())
+            install.program = installer;
+        const Result result = runRoad(target, install);
         if (result.exitCode != 0) {
             qWarning().noquote() << result.output;
             return false;
@@ -380,6 +404,8 @@ QString tst_RoadSafety::targetState(const QString &target) const
                                              QLatin1String(ToolName) + QLatin1String(".lock"),
                                              QStringLiteral("InstallationLog.txt"),
                                              QStringLiteral("components.xml"),
+                                             QLatin1String(ConfiguredRecord),
+                                             QLatin1String(ConfiguredSettings),
                                              QStringLiteral("installer.dat"),
                                              QStringLiteral("network.xml")};
     QDirIterator it(target, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
@@ -397,7 +423,9 @@ QString tst_RoadSafety::targetState(const QString &target) const
             relative + QLatin1Char(' ')
             + QString::fromLatin1(QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex()));
     }
-    const QString record = target + QLatin1String("/components.xml");
+    QString record = target + QLatin1String("/components.xml");
+    if (!QFileInfo::exists(record))
+        record = target + QLatin1Char('/') + QLatin1String(ConfiguredRecord);
     if (QFileInfo::exists(record)) {
         ZelUpdater::LocalPackageHub hub;
         hub.setFileName(record);
@@ -498,7 +526,8 @@ void tst_RoadSafety::killSweep_data()
 
 // Killed just before its K-th file change (or sent Ctrl-C then), the road leaves the old state, the
 // new one, or one that the same command run again turns into the new one, in the target and in the
-// data directory. Each trial starts from an installation made afresh or from a copied home; both
+// data directory; the maintenance tool's first start settles what the kill left and a second start
+// changes nothing. Each trial starts from an installation made afresh or from a copied home; both
 // are judged against the states of a fresh start.
 void tst_RoadSafety::killSweep()
 {
@@ -568,6 +597,19 @@ void tst_RoadSafety::killSweep()
                                      .arg(other.size());
         }
         const QString after = state(target);
+        // The start that settled the kill (in state()) leaves nothing for the next one to change.
+        const QString second = state(target);
+        if (second != after) {
+            other.append(QStringLiteral("%1 point %2 of %3 (exit %4): a second start changed\n%5\n%6")
+                             .arg(QString::fromLatin1(QTest::currentDataTag()))
+                             .arg(point)
+                             .arg(total)
+                             .arg(interrupted.exitCode)
+                             .arg(difference(after, second), interrupted.output.right(2000)));
+            if (full)
+                qWarning().noquote() << other.last();
+            continue;
+        }
         if (after == oldState) {
             ++old;
             continue;
@@ -607,6 +649,57 @@ void tst_RoadSafety::killSweep()
             qWarning().noquote() << text;
     }
     QVERIFY2(other.isEmpty(), "some points ended in another state, shown above");
+}
+
+void tst_RoadSafety::killedAtCommit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("configuredNames");
+    for (const char *name : {"add", "remove", "update"}) {
+        QTest::addRow("%s, the example's names", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s, configured names", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+// A road killed right after its commit journal is down has happened: the maintenance tool's next
+// start completes the commit whole, the road's own journal going with it, whatever names the
+// configuration gives the record and the settings file; the start after it changes nothing.
+void tst_RoadSafety::killedAtCommit()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, configuredNames);
+    const Road command = road(name);
+    const QString installer = configuredNames ? m_configuredInstaller : m_installer;
+    const QString target = m_work.filePath(QStringLiteral("commit/ExampleNotes"));
+    QVERIFY(makeUserDirectory(QFileInfo(target).path()));
+    QVERIFY(startFrom(target, true, false, installer));
+    Result result = runRoad(target, command);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    const QString newState = state(target);
+
+    QVERIFY(startFrom(target, true, false, installer));
+    const QString fifo = m_work.filePath(QStringLiteral("commit.fifo"));
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QCOMPARE(::chmod(QFile::encodeName(fifo).constData(), 0644), 0);
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), QStringLiteral("commit"));
+    extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
+    QProcess process;
+    startAsUser(&process, toolPath(target), roadArguments(target, command), extra);
+    QVERIFY(process.waitForStarted());
+    // The open returns once the child reads the FIFO: it waits there, its commit journal down.
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+    QVERIFY(writer >= 0);
+    process.kill();
+    QVERIFY(process.waitForFinished(60000));
+    ::close(writer);
+    QVERIFY(QFileInfo::exists(toolPath(target) + QLatin1String(".commit")));
+
+    const QString first = state(target);
+    QVERIFY2(first == newState, qPrintable(difference(newState, first)));
+    const QString second = state(target);
+    QVERIFY2(second == first, qPrintable(difference(first, second)));
 }
 
 void tst_RoadSafety::signalCancels_data()

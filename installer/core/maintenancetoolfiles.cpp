@@ -1,0 +1,127 @@
+#include "maintenancetoolfiles.h"
+
+#include "installmark.h"
+#include "installmarksuffix.h"
+#include "roadcommit.h"
+#include "undotrash.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Ombrix {
+
+namespace {
+
+QString cleanAbsolutePath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// What a writer of "<name>.new" stages beside a file, with the temporary files it may leave.
+const QStringList StagedNameFilters {QStringLiteral("*.new"), QStringLiteral("*.new.*")};
+
+} // namespace
+
+MaintenanceToolFiles::MaintenanceToolFiles(const QString &toolPath, const QString &recordName,
+                                           const QString &settingsName)
+    : m_tool(cleanAbsolutePath(toolPath))
+{
+    const QDir directory = QFileInfo(m_tool).absoluteDir();
+    m_record = QDir::cleanPath(directory.absoluteFilePath(recordName));
+    m_settings = QDir::cleanPath(directory.absoluteFilePath(settingsName));
+}
+
+QString MaintenanceToolFiles::installMark(const QString &toolPath)
+{
+    // Spelled below the core, where the archive extraction passes over the mark too.
+    return toolPath + installMarkSuffix();
+}
+
+QString MaintenanceToolFiles::roadJournal(const QString &toolPath)
+{
+    return toolPath + QLatin1String(".road");
+}
+
+QString MaintenanceToolFiles::commitJournal(const QString &toolPath)
+{
+    return toolPath + QLatin1String(".commit");
+}
+
+QString MaintenanceToolFiles::lock(const QString &toolPath)
+{
+    return toolPath + QLatin1String(".lock");
+}
+
+QString MaintenanceToolFiles::trash(const QString &toolPath)
+{
+    // Spelled by the trash itself, which lies below the core.
+    return UndoTrash::directoryFor(toolPath);
+}
+
+QString MaintenanceToolFiles::purgeJournal(const QString &toolPath)
+{
+    return toolPath + QLatin1String(".purge");
+}
+
+QString MaintenanceToolFiles::dataFile() const
+{
+    const QFileInfo tool(m_tool);
+    return tool.absoluteDir().filePath(tool.baseName() + QLatin1String(".dat"));
+}
+
+QString MaintenanceToolFiles::networkFile() const
+{
+    return QFileInfo(m_tool).absoluteDir().filePath(QStringLiteral("network.xml"));
+}
+
+QStringList MaintenanceToolFiles::filesBesideTool(const QStringList &otherDataFiles) const
+{
+    QStringList files {networkFile(), m_settings, m_record,
+                       QFileInfo(m_tool).absoluteDir().filePath(QStringLiteral("installer.dat")), dataFile()};
+    for (const QString &file : otherDataFiles) {
+        const QString path = cleanAbsolutePath(file);
+        if (!file.isEmpty() && path != m_tool && !files.contains(path))
+            files.append(path);
+    }
+    return files;
+}
+
+QStringList MaintenanceToolFiles::writtenFiles(const QStringList &otherDataFiles) const
+{
+    return QStringList {m_tool} + filesBesideTool(otherDataFiles);
+}
+
+QStringList MaintenanceToolFiles::commitFiles(const QStringList &otherDataFiles) const
+{
+    return writtenFiles(otherDataFiles) << roadJournal(m_tool);
+}
+
+bool MaintenanceToolFiles::hasRoadLeftovers(const QString &toolPath)
+{
+    for (const QString &sibling :
+         {installMark(toolPath), roadJournal(toolPath), commitJournal(toolPath), trash(toolPath)}) {
+        if (QFileInfo::exists(sibling) || QFileInfo(sibling).isSymLink())
+            return true;
+    }
+    return !QFileInfo(toolPath)
+                .absoluteDir()
+                .entryList(StagedNameFilters, QDir::Files | QDir::Hidden | QDir::System)
+                .isEmpty();
+}
+
+QString MaintenanceToolFiles::recoverInterruptedRoad(const QStringList &otherDataFiles) const
+{
+    QFile::remove(installMark(m_tool));
+    // A road killed before its commit: what it performed goes before the old version comes back
+    // from the undo trash. After a commit the road's journal is the installation's own, and goes
+    // with the commit's other files.
+    const QString road = roadJournal(m_tool);
+    if (QFileInfo::exists(road) && !QFileInfo::exists(commitJournal(m_tool))) {
+        InstallMark::undoOperations(road, QFileInfo(m_tool).absolutePath(), nullptr);
+        QFile::remove(road);
+    }
+    return RoadCommit::recover(m_tool, commitFiles(otherDataFiles));
+}
+
+} // namespace Ombrix
