@@ -44,6 +44,7 @@ enum : char {
     Name = 0x11,
     ModificationTime = 0x14,
     Attributes = 0x15,
+    EncodedHeader = 0x17,
 };
 
 const quint32 DirectoryAttribute = 0x10;
@@ -183,20 +184,57 @@ quint32 dictionaryFor(quint64 bytes)
         std::max<quint64>(MinimumDictionarySize, std::min<quint64>(bytes, SevenZipWriter::BlockSize)));
 }
 
-// Runs on the pool. A raw LZMA2 stream starts with a dictionary reset, so blocks encoded apart join
-// into one stream once the end marker of each is dropped; finish() writes the one end marker.
-QByteArray encodeBlock(const QByteArray &input, AbstractArchive::CompressionLevel level,
-                       const std::shared_ptr<std::atomic<bool>> &aborted)
+// A folder's one coder: LZMA2, whose one property byte gives the dictionary's size.
+void appendLzma2Coder(QByteArray &out, lzma_options_lzma options)
 {
-    if (aborted->load() || level == AbstractArchive::Non)
-        return input;
-    lzma_options_lzma options = lzmaOptions(level, dictionaryFor(quint64(input.size())));
+    lzma_filter filter = {LZMA_FILTER_LZMA2, &options};
+    uint8_t property = 0;
+    if (lzma_properties_encode(&filter, &property) != LZMA_OK)
+        throw Error(lzmaErrorText(LZMA_OPTIONS_ERROR));
+    out.append(char(0x21)); // a one-byte id with properties
+    out.append(char(0x21)); // LZMA2
+    appendNumber(out, 1);
+    out.append(char(property));
+}
+
+// What the signature header points at when the index is packed: where the packed index lies (it
+// follows the data, packedOffset bytes after the signature header), its coder, and the size and
+// checksum of the index itself.
+QByteArray encodedHeader(quint64 packedOffset, quint64 packedSize, const QByteArray &index,
+                         const lzma_options_lzma &options)
+{
+    QByteArray out(1, EncodedHeader);
+    out.append(PackInfo);
+    appendNumber(out, packedOffset);
+    appendNumber(out, 1);
+    out.append(Size);
+    appendNumber(out, packedSize);
+    out.append(End);
+    out.append(UnpackInfo);
+    out.append(Folder);
+    appendNumber(out, 1);
+    out.append(char(0)); // not external
+    appendNumber(out, 1); // one coder
+    appendLzma2Coder(out, options);
+    out.append(CodersUnpackSize);
+    appendNumber(out, quint64(index.size()));
+    out.append(Crc);
+    out.append(char(1)); // all defined
+    appendUInt32(out, crc32(index));
+    out.append(End);
+    out.append(End);
+    return out;
+}
+
+// input as one raw LZMA2 stream, ending with its end marker.
+QByteArray encodeLzma2(const QByteArray &input, lzma_options_lzma options)
+{
     const lzma_filter filters[] = {{LZMA_FILTER_LZMA2, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
     QByteArray output;
     try {
         output.resize(int(lzma_stream_buffer_bound(size_t(input.size()))));
     } catch (const std::bad_alloc &) {
-        // Only an Error comes back to the waiting thread as itself.
+        // Only an Error comes back to a thread waiting for a block as itself.
         throw Error(lzmaErrorText(LZMA_MEM_ERROR));
     }
     size_t written = 0;
@@ -207,7 +245,19 @@ QByteArray encodeBlock(const QByteArray &input, AbstractArchive::CompressionLeve
         throw Error(lzmaErrorText(status));
     if (written == 0 || output.at(int(written) - 1) != '\0')
         throw Error(QStringLiteral("the compressor ended its data unexpectedly"));
-    output.truncate(int(written) - 1);
+    output.truncate(int(written));
+    return output;
+}
+
+// Runs on the pool. A raw LZMA2 stream starts with a dictionary reset, so blocks encoded apart join
+// into one stream once the end marker of each is dropped; finish() writes the one end marker.
+QByteArray encodeBlock(const QByteArray &input, AbstractArchive::CompressionLevel level,
+                       const std::shared_ptr<std::atomic<bool>> &aborted)
+{
+    if (aborted->load() || level == AbstractArchive::Non)
+        return input;
+    QByteArray output = encodeLzma2(input, lzmaOptions(level, dictionaryFor(quint64(input.size()))));
+    output.chop(1);
     return output;
 }
 
@@ -287,11 +337,20 @@ void SevenZipWriter::finish()
         ++m_packedSize;
     }
 
-    const QByteArray index = header();
+    QByteArray index = header();
+    quint64 indexOffset = m_packedSize;
+    // Names, times, sizes and checksums of many small files would outweigh their data.
+    if (!index.isEmpty() && m_level != AbstractArchive::Non) {
+        const lzma_options_lzma options = lzmaOptions(m_level, dictionaryFor(quint64(index.size())));
+        const QByteArray packed = encodeLzma2(index, options);
+        writeFile(packed.constData(), packed.size());
+        index = encodedHeader(m_packedSize, quint64(packed.size()), index, options);
+        indexOffset += quint64(packed.size());
+    }
     writeFile(index.constData(), index.size());
 
     QByteArray start;
-    appendUInt64(start, m_packedSize);
+    appendUInt64(start, indexOffset);
     appendUInt64(start, quint64(index.size()));
     appendUInt32(start, crc32(index));
     QByteArray signature(Signature, sizeof(Signature));
@@ -384,15 +443,7 @@ QByteArray SevenZipWriter::folderHeader() const
         out.append(char(0x01)); // a one-byte id, no properties
         out.append(char(0x00)); // copy
     } else {
-        lzma_options_lzma options = lzmaOptions(m_level, dictionaryFor(m_unpackedSize));
-        lzma_filter filter = {LZMA_FILTER_LZMA2, &options};
-        uint8_t property = 0;
-        if (lzma_properties_encode(&filter, &property) != LZMA_OK)
-            throw Error(lzmaErrorText(LZMA_OPTIONS_ERROR));
-        out.append(char(0x21)); // a one-byte id with properties
-        out.append(char(0x21)); // LZMA2
-        appendNumber(out, 1);
-        out.append(char(property));
+        appendLzma2Coder(out, lzmaOptions(m_level, dictionaryFor(m_unpackedSize)));
     }
     out.append(CodersUnpackSize);
     appendNumber(out, m_unpackedSize);

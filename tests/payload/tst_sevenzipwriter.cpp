@@ -4,6 +4,7 @@
 #include "testhelpers.h"
 
 #include <QtConcurrent>
+#include <QtEndian>
 #include <QtTest>
 
 using namespace Ombrix;
@@ -58,6 +59,7 @@ class tst_SevenZipWriter : public QObject
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void manySmallFiles();
     void sameBytesOnAnyThreadCount();
     void cancel();
     void failure_data();
@@ -119,6 +121,46 @@ void tst_SevenZipWriter::roundTrip()
         "sh",
         {"-c", "umask 0 && exec \"$0\" x -o\"$1\" \"$2\" >/dev/null", sevenZip, dir.filePath("7z"), path}));
     QCOMPARE(snapshot(dir.filePath("7z/top")), snapshot(top));
+}
+
+// Where the names, times, attributes and checksums of many small files outweigh their data, the
+// index is packed: the whole archive is smaller than that index unpacked, and the readers still
+// list, test and extract it.
+void tst_SevenZipWriter::manySmallFiles()
+{
+    QTemporaryDir dir;
+    const QString top = dir.filePath("source/top");
+    const int count = 2000;
+    int unpackedIndex = 0; // a lower bound: the files' names (UTF-16), times, attributes, checksums
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString::asprintf("top/directory%02d/member-file-%05d.txt", i % 20, i);
+        QVERIFY(
+            writeFile(dir.filePath("source/" + name), QByteArray::number(i) + wordBytes(i % 40, quint32(i))));
+        unpackedIndex += 2 * (name.size() + 1) + 8 + 4 + 4;
+    }
+    const QString path = dir.filePath("out.7z");
+    QVERIFY(create(path, {top}, AbstractArchive::Normal));
+
+    const QByteArray archive = readAll(path);
+    QVERIFY2(archive.size() < unpackedIndex, qPrintable(QString::number(archive.size())));
+    // The signature header points at the description of the packed index (the format's id 0x17).
+    const quint64 indexOffset = qFromLittleEndian<quint64>(archive.constData() + 12);
+    QVERIFY(indexOffset < quint64(archive.size()) - 32);
+    QCOMPARE(int(archive.at(int(32 + indexOffset))), 0x17);
+
+    LibArchiveArchive reader(path);
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+    QVERIFY2(reader.extract(dir.filePath("libarchive")), qPrintable(reader.errorString()));
+    QCOMPARE(snapshot(dir.filePath("libarchive/top")), snapshot(top));
+
+    QString sevenZip;
+    QVERIFY2(sevenZipTool(&sevenZip), "the 7z tool is missing");
+    if (sevenZip.isEmpty())
+        return;
+    QVERIFY(run(sevenZip, {"t", path}));
+    QByteArray listing;
+    QVERIFY(run(sevenZip, {"l", "-slt", path}, &listing));
+    QCOMPARE(listing.count("\nPath = top/directory"), count + 20);
 }
 
 // Blocks are cut the same way whatever the number of threads, so the archive is the same.
