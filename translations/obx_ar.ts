@@ -1493,6 +1493,14 @@ Error while loading %2</source>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>أُلغي إنشاء الأرشيف &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>ينتهي الأرشيف قبل أوانه.</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>ينتهي الأرشيف قبل أوانه (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1542,6 +1550,10 @@ Error while loading %2</source>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>تعذّرت كتابة ملف الترخيص &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>تعذّرت كتابة ملف الترخيص &quot;%1&quot;: يحتوي على نص ترخيص آخر.</translation>
     </message>
 </context>
 <context>
@@ -1903,6 +1915,14 @@ Do you want to continue?</source>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>تعذّرت الكتابة في المجلد &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>جزء من مسار التثبيت ملف: &quot;%1&quot;، يرجى تحديد مجلد صالح.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>تعذّر إنشاء المجلد &quot;%1&quot;: &quot;%2&quot; ملف.</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2639,14 @@ Please copy the installer to a local drive</source>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>&quot;%1&quot; تالف أو غير مكتمل: بيانات التثبيت في نهايته مفقودة (%2) قم بتنزيل برنامج التثبيت أو إنشائه مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>&quot;%1&quot; تالف: تعذّرت قراءة بيانات أداة الصيانة فيه: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; تالف: تعذّرت قراءة بيانات التثبيت في نهايته (%2) قم بتنزيل برنامج التثبيت أو إنشائه مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -1469,6 +1469,14 @@ Chyba při načítání %2</translation>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>Vytváření archivu &quot;%1&quot; bylo zrušeno.</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>archiv předčasně končí.</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>archiv předčasně končí (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1518,6 +1526,10 @@ Chyba při načítání %2</translation>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>Nelze zapsat licenční soubor &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>Nelze zapsat licenční soubor &quot;%1&quot;: obsahuje jiný licenční text.</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1888,14 @@ Chcete pokračovat?</translation>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>Do adresáře &quot;%1&quot; nelze zapisovat: %2.</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>Část instalační cesty je soubor: &quot;%1&quot;, zadejte platný adresář.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>Nelze vytvořit adresář &quot;%1&quot;: &quot;%2&quot; je soubor.</translation>
     </message>
 </context>
 <context>
@@ -2592,6 +2612,14 @@ Zkopírujte prosím instalační program na místní disk</translation>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>„%1“ je poškozený nebo neúplný: chybí instalační data na jeho konci (%2) Stáhněte nebo sestavte instalátor znovu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>„%1“ je poškozený: data nástroje pro údržbu v něm nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>„%1“ je poškozený: instalační data na jeho konci nelze přečíst (%2) Stáhněte nebo sestavte instalátor znovu.</translation>
     </message>
 </context>
 <context>

@@ -1461,6 +1461,14 @@ Fehler beim Laden von %2</translation>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>Das Erstellen des Archivs &quot;%1&quot; wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>das Archiv endet vorzeitig.</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>das Archiv endet vorzeitig (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1510,6 +1518,10 @@ Fehler beim Laden von %2</translation>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>Die Lizenzdatei &quot;%1&quot; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>Die Lizenzdatei &quot;%1&quot; kann nicht geschrieben werden: Sie enthält einen anderen Lizenztext.</translation>
     </message>
 </context>
 <context>
@@ -1867,6 +1879,14 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>In das Verzeichnis &quot;%1&quot; kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>Ein Teil des Installationspfads ist eine Datei: &quot;%1&quot;. Bitte geben Sie ein gültiges Verzeichnis an.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>Das Verzeichnis &quot;%1&quot; kann nicht erstellt werden: &quot;%2&quot; ist eine Datei.</translation>
     </message>
 </context>
 <context>
@@ -2583,6 +2603,14 @@ Bitte kopieren Sie das Installationsprogramm auf ein lokales Laufwerk</translati
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>&quot;%1&quot; ist beschädigt oder unvollständig: Die Installationsdaten an seinem Ende fehlen (%2) Laden Sie das Installationsprogramm erneut herunter oder erstellen Sie es neu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>&quot;%1&quot; ist beschädigt: Die Daten des Wartungswerkzeugs darin können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; ist beschädigt: Die Installationsdaten an seinem Ende können nicht gelesen werden (%2) Laden Sie das Installationsprogramm erneut herunter oder erstellen Sie es neu.</translation>
     </message>
 </context>
 <context>

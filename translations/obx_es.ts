@@ -1461,6 +1461,14 @@ Error al cargar %2</translation>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>Se canceló la creación del archivo comprimido &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>el archivo termina antes de tiempo.</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>el archivo termina antes de tiempo (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1510,6 +1518,10 @@ Error al cargar %2</translation>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>No se puede escribir el archivo de licencia &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>No se puede escribir el archivo de licencia &quot;%1&quot;: contiene otro texto de licencia.</translation>
     </message>
 </context>
 <context>
@@ -1867,6 +1879,14 @@ No es recomendable instalar en este directorio, ya que la instalación podría f
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>No se puede escribir en el directorio &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>Una parte de la ruta de instalación es un archivo: &quot;%1&quot;; especifique un directorio válido.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>No se puede crear el directorio &quot;%1&quot;: &quot;%2&quot; es un archivo.</translation>
     </message>
 </context>
 <context>
@@ -2583,6 +2603,14 @@ Copie el instalador en una unidad local</translation>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>&quot;%1&quot; está dañado o incompleto: faltan los datos del instalador al final (%2) Descargue o genere el instalador de nuevo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>&quot;%1&quot; está dañado: no se pueden leer los datos de la herramienta de mantenimiento que contiene: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; está dañado: no se pueden leer los datos del instalador al final (%2) Descargue o genere el instalador de nuevo.</translation>
     </message>
 </context>
 <context>

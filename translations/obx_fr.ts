@@ -1455,11 +1455,19 @@ Erreur lors du chargement de %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; changed while it was added to the archive.</source>
-        <translation>Le fichier &quot;%1&quot; a changé pendant son ajout à l'archive.</translation>
+        <translation>Le fichier &quot;%1&quot; a changé pendant son ajout à l&apos;archive.</translation>
     </message>
     <message>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
-        <translation>La création de l'archive &quot;%1&quot; a été annulée.</translation>
+        <translation>La création de l&apos;archive &quot;%1&quot; a été annulée.</translation>
+    </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>l&apos;archive se termine prématurément.</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>l&apos;archive se termine prématurément (%1).</translation>
     </message>
 </context>
 <context>
@@ -1510,6 +1518,10 @@ Erreur lors du chargement de %2</translation>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>Impossible d&apos;écrire le fichier de licence &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>Impossible d&apos;écrire le fichier de licence &quot;%1&quot; : il contient un autre texte de licence.</translation>
     </message>
 </context>
 <context>
@@ -1867,6 +1879,14 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>Impossible d&apos;écrire dans le répertoire &quot;%1&quot; : %2.</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>Une partie du chemin d&apos;installation est un fichier : &quot;%1&quot;, veuillez indiquer un répertoire valide.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>Impossible de créer le répertoire &quot;%1&quot; : &quot;%2&quot; est un fichier.</translation>
     </message>
 </context>
 <context>
@@ -2583,6 +2603,14 @@ Veuillez copier le programme d&apos;installation sur un disque local</translatio
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>&quot;%1&quot; est endommagé ou incomplet : les données d&apos;installation à sa fin sont manquantes (%2) Téléchargez ou construisez à nouveau l&apos;installateur.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>&quot;%1&quot; est endommagé : les données de l&apos;outil de maintenance qu&apos;il contient ne peuvent pas être lues : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; est endommagé : les données d&apos;installation à sa fin ne peuvent pas être lues (%2) Téléchargez ou construisez à nouveau l&apos;installateur.</translation>
     </message>
 </context>
 <context>

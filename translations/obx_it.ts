@@ -1455,11 +1455,19 @@ Errore durante il caricamento di %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; changed while it was added to the archive.</source>
-        <translation>Il file &quot;%1&quot; è cambiato mentre veniva aggiunto all'archivio.</translation>
+        <translation>Il file &quot;%1&quot; è cambiato mentre veniva aggiunto all&apos;archivio.</translation>
     </message>
     <message>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
-        <translation>La creazione dell'archivio &quot;%1&quot; è stata annullata.</translation>
+        <translation>La creazione dell&apos;archivio &quot;%1&quot; è stata annullata.</translation>
+    </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>l&apos;archivio termina prima del previsto.</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>l&apos;archivio termina prima del previsto (%1).</translation>
     </message>
 </context>
 <context>
@@ -1510,6 +1518,10 @@ Errore durante il caricamento di %2</translation>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>Impossibile scrivere il file di licenza &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>Impossibile scrivere il file di licenza &quot;%1&quot;: contiene un altro testo di licenza.</translation>
     </message>
 </context>
 <context>
@@ -1867,6 +1879,14 @@ Continuare?</translation>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>Impossibile scrivere nella directory &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>Una parte del percorso di installazione è un file: &quot;%1&quot;, specificare una directory valida.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>Impossibile creare la directory &quot;%1&quot;: &quot;%2&quot; è un file.</translation>
     </message>
 </context>
 <context>
@@ -2583,6 +2603,14 @@ Copiare il programma di installazione su un&apos;unità locale</translation>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>&quot;%1&quot; è danneggiato o incompleto: mancano i dati di installazione alla fine (%2) Scaricare o creare di nuovo il programma di installazione.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>&quot;%1&quot; è danneggiato: impossibile leggere i dati dello strumento di manutenzione in esso contenuti: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; è danneggiato: impossibile leggere i dati di installazione alla fine (%2) Scaricare o creare di nuovo il programma di installazione.</translation>
     </message>
 </context>
 <context>

@@ -1453,6 +1453,14 @@ Error while loading %2</source>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>アーカイブ &quot;%1&quot; の作成はキャンセルされました。</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>アーカイブが途中で終わっています。</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>アーカイブが途中で終わっています (%1)。</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1502,6 +1510,10 @@ Error while loading %2</source>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>ライセンスファイル &quot;%1&quot; を書き込めません。</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>ライセンスファイル &quot;%1&quot; を書き込めません: 別のライセンス文が入っています。</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +1870,14 @@ Do you want to continue?</source>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>ディレクトリ &quot;%1&quot; に書き込めません: %2。</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>インストールパスの一部がファイルです: &quot;%1&quot;。有効なディレクトリを指定してください。</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>ディレクトリ &quot;%1&quot; を作成できません: &quot;%2&quot; はファイルです。</translation>
     </message>
 </context>
 <context>
@@ -2574,6 +2594,14 @@ Please copy the installer to a local drive</source>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>「%1」は破損しているか不完全です: 末尾のインストーラーデータがありません (%2) インストーラーをもう一度ダウンロードするか作成してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>「%1」は破損しています: その中のメンテナンスツールのデータを読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>「%1」は破損しています: 末尾のインストーラーデータを読み取れません (%2) インストーラーをもう一度ダウンロードするか作成してください。</translation>
     </message>
 </context>
 <context>

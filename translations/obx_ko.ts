@@ -1453,6 +1453,14 @@ Error while loading %2</source>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>아카이브 &quot;%1&quot; 만들기가 취소되었습니다.</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>아카이브가 중간에 끝납니다.</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>아카이브가 중간에 끝납니다 (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1502,6 +1510,10 @@ Error while loading %2</source>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>라이선스 파일 &quot;%1&quot;을(를) 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>라이선스 파일 &quot;%1&quot;을(를) 쓸 수 없습니다: 다른 라이선스 텍스트가 들어 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +1870,14 @@ Do you want to continue?</source>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>디렉터리 &quot;%1&quot;에 쓸 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>설치 경로의 일부가 파일입니다: &quot;%1&quot;. 올바른 디렉터리를 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>디렉터리 &quot;%1&quot;을(를) 만들 수 없습니다: &quot;%2&quot;은(는) 파일입니다.</translation>
     </message>
 </context>
 <context>
@@ -2574,6 +2594,14 @@ Please copy the installer to a local drive</source>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>&quot;%1&quot;이(가) 손상되었거나 불완전합니다: 끝부분의 설치 프로그램 데이터가 없습니다 (%2) 설치 프로그램을 다시 다운로드하거나 빌드하십시오.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>&quot;%1&quot;이(가) 손상되었습니다: 그 안의 유지 관리 도구 데이터를 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot;이(가) 손상되었습니다: 끝부분의 설치 프로그램 데이터를 읽을 수 없습니다 (%2) 설치 프로그램을 다시 다운로드하거나 빌드하십시오.</translation>
     </message>
 </context>
 <context>

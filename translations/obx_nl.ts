@@ -1461,6 +1461,14 @@ Fout bij het laden van %2</translation>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>Het maken van archief &quot;%1&quot; is geannuleerd.</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>het archief eindigt voortijdig.</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>het archief eindigt voortijdig (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1510,6 +1518,10 @@ Fout bij het laden van %2</translation>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>Kan licentiebestand &quot;%1&quot; niet schrijven.</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>Kan licentiebestand &quot;%1&quot; niet schrijven: het bevat een andere licentietekst.</translation>
     </message>
 </context>
 <context>
@@ -1867,6 +1879,14 @@ Wilt u doorgaan?</translation>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>Kan niet schrijven naar map &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>Een deel van het installatiepad is een bestand: &quot;%1&quot;. Geef een geldige map op.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>Kan map &quot;%1&quot; niet aanmaken: &quot;%2&quot; is een bestand.</translation>
     </message>
 </context>
 <context>
@@ -2583,6 +2603,14 @@ Kopieer het installatieprogramma naar een lokaal station</translation>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>&quot;%1&quot; is beschadigd of onvolledig: de installatiegegevens aan het einde ontbreken (%2) Download of bouw het installatieprogramma opnieuw.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>&quot;%1&quot; is beschadigd: de gegevens van het onderhoudsprogramma erin kunnen niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; is beschadigd: de installatiegegevens aan het einde kunnen niet worden gelezen (%2) Download of bouw het installatieprogramma opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -1469,6 +1469,14 @@ Błąd podczas wczytywania %2</translation>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>Tworzenie archiwum &quot;%1&quot; zostało anulowane.</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>archiwum kończy się przedwcześnie.</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>archiwum kończy się przedwcześnie (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1518,6 +1526,10 @@ Błąd podczas wczytywania %2</translation>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>Nie można zapisać pliku licencji &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>Nie można zapisać pliku licencji &quot;%1&quot;: zawiera on inny tekst licencji.</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1888,14 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>Nie można zapisywać w katalogu &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>Część ścieżki instalacji jest plikiem: &quot;%1&quot;. Podaj prawidłowy katalog.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>Nie można utworzyć katalogu &quot;%1&quot;: &quot;%2&quot; jest plikiem.</translation>
     </message>
 </context>
 <context>
@@ -2592,6 +2612,14 @@ Skopiuj instalator na dysk lokalny</translation>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>„%1” jest uszkodzony lub niekompletny: brakuje danych instalatora na jego końcu (%2) Pobierz lub zbuduj instalator ponownie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>„%1” jest uszkodzony: nie można odczytać zawartych w nim danych narzędzia konserwacji: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>„%1” jest uszkodzony: nie można odczytać danych instalatora na jego końcu (%2) Pobierz lub zbuduj instalator ponownie.</translation>
     </message>
 </context>
 <context>

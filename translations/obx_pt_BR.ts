@@ -1461,6 +1461,14 @@ Erro ao carregar %2</translation>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>A criação do arquivo compactado &quot;%1&quot; foi cancelada.</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>o arquivo termina antes do esperado.</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>o arquivo termina antes do esperado (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1510,6 +1518,10 @@ Erro ao carregar %2</translation>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>Não é possível gravar o arquivo de licença &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>Não é possível gravar o arquivo de licença &quot;%1&quot;: ele contém outro texto de licença.</translation>
     </message>
 </context>
 <context>
@@ -1867,6 +1879,14 @@ Deseja continuar?</translation>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>Não é possível gravar no diretório &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>Uma parte do caminho de instalação é um arquivo: &quot;%1&quot;; especifique um diretório válido.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>Não é possível criar o diretório &quot;%1&quot;: &quot;%2&quot; é um arquivo.</translation>
     </message>
 </context>
 <context>
@@ -2583,6 +2603,14 @@ Copie o instalador para uma unidade local</translation>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>&quot;%1&quot; está danificado ou incompleto: faltam os dados do instalador no final (%2) Baixe ou gere o instalador novamente.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>&quot;%1&quot; está danificado: não é possível ler os dados da ferramenta de manutenção nele: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; está danificado: não é possível ler os dados do instalador no final (%2) Baixe ou gere o instalador novamente.</translation>
     </message>
 </context>
 <context>

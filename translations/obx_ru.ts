@@ -1469,6 +1469,14 @@ Error while loading %2</source>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>Создание архива &quot;%1&quot; отменено.</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>архив обрывается раньше времени.</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>архив обрывается раньше времени (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1518,6 +1526,10 @@ Error while loading %2</source>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>Не удаётся записать файл лицензии &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>Не удаётся записать файл лицензии &quot;%1&quot;: он содержит другой текст лицензии.</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1888,14 @@ Do you want to continue?</source>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>Не удаётся записать в каталог &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>Часть пути установки является файлом: &quot;%1&quot;. Укажите допустимый каталог.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>Не удаётся создать каталог &quot;%1&quot;: &quot;%2&quot; является файлом.</translation>
     </message>
 </context>
 <context>
@@ -2592,6 +2612,14 @@ Please copy the installer to a local drive</source>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>«%1» повреждён или неполон: данные установщика в его конце отсутствуют (%2) Загрузите или соберите установщик заново.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>«%1» повреждён: не удаётся прочитать данные средства обслуживания в нём: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>«%1» повреждён: не удаётся прочитать данные установщика в его конце (%2) Загрузите или соберите установщик заново.</translation>
     </message>
 </context>
 <context>

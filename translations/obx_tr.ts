@@ -1453,6 +1453,14 @@ Error while loading %2</source>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>&quot;%1&quot; arşivinin oluşturulması iptal edildi.</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>arşiv erken bitiyor.</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>arşiv erken bitiyor (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1502,6 +1510,10 @@ Error while loading %2</source>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>&quot;%1&quot; lisans dosyası yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>&quot;%1&quot; lisans dosyası yazılamıyor: başka bir lisans metni içeriyor.</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +1870,14 @@ Devam etmek istiyor musunuz?</translation>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>&quot;%1&quot; dizinine yazılamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>Kurulum yolunun bir bölümü bir dosya: &quot;%1&quot;, lütfen geçerli bir dizin belirtin.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>&quot;%1&quot; dizini oluşturulamıyor: &quot;%2&quot; bir dosya.</translation>
     </message>
 </context>
 <context>
@@ -2574,6 +2594,14 @@ Lütfen kurulum programını yerel bir sürücüye kopyalayın</translation>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>&quot;%1&quot; bozuk veya eksik: sonundaki yükleyici verileri eksik (%2) Yükleyiciyi yeniden indirin veya oluşturun.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>&quot;%1&quot; bozuk: içindeki bakım aracı verileri okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>&quot;%1&quot; bozuk: sonundaki yükleyici verileri okunamıyor (%2) Yükleyiciyi yeniden indirin veya oluşturun.</translation>
     </message>
 </context>
 <context>

@@ -1469,6 +1469,14 @@ Error while loading %2</source>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>Створення архіву &quot;%1&quot; скасовано.</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>архів обривається передчасно.</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>архів обривається передчасно (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1518,6 +1526,10 @@ Error while loading %2</source>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>Не вдається записати файл ліцензії &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>Не вдається записати файл ліцензії &quot;%1&quot;: він містить інший текст ліцензії.</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1888,14 @@ Do you want to continue?</source>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>Не вдається записати до каталогу &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>Частина шляху встановлення є файлом: &quot;%1&quot;. Вкажіть дійсний каталог.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>Не вдається створити каталог &quot;%1&quot;: &quot;%2&quot; є файлом.</translation>
     </message>
 </context>
 <context>
@@ -2592,6 +2612,14 @@ Please copy the installer to a local drive</source>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>«%1» пошкоджено або неповний: дані інсталятора в його кінці відсутні (%2) Завантажте або зберіть інсталятор знову.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>«%1» пошкоджено: не вдається прочитати дані засобу обслуговування в ньому: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>«%1» пошкоджено: не вдається прочитати дані інсталятора в його кінці (%2) Завантажте або зберіть інсталятор знову.</translation>
     </message>
 </context>
 <context>

@@ -1453,6 +1453,14 @@ Error while loading %2</source>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>已取消创建归档 &quot;%1&quot;。</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>归档文件提前结束。</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>归档文件提前结束 (%1)。</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1502,6 +1510,10 @@ Error while loading %2</source>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>无法写入许可证文件 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>无法写入许可证文件 &quot;%1&quot;: 它包含另一份许可证文本。</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +1870,14 @@ Do you want to continue?</source>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>无法写入目录 &quot;%1&quot;：%2。</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>安装路径的一部分是文件: &quot;%1&quot;，请指定有效的目录。</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>无法创建目录 &quot;%1&quot;: &quot;%2&quot; 是文件。</translation>
     </message>
 </context>
 <context>
@@ -2574,6 +2594,14 @@ Please copy the installer to a local drive</source>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>“%1”已损坏或不完整: 其末尾的安装程序数据缺失 (%2) 请重新下载或构建安装程序。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>“%1”已损坏: 无法读取其中的维护工具数据: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>“%1”已损坏: 无法读取其末尾的安装程序数据 (%2) 请重新下载或构建安装程序。</translation>
     </message>
 </context>
 <context>

@@ -1453,6 +1453,14 @@ Error while loading %2</source>
         <source>Creating archive &quot;%1&quot; was canceled.</source>
         <translation>已取消建立封存檔 &quot;%1&quot;。</translation>
     </message>
+    <message>
+        <source>the archive ends early.</source>
+        <translation>封存檔提前結束。</translation>
+    </message>
+    <message>
+        <source>the archive ends early (%1).</source>
+        <translation>封存檔提前結束 (%1)。</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::LibArchiveWrapperPrivate</name>
@@ -1502,6 +1510,10 @@ Error while loading %2</source>
     <message>
         <source>Can not write license file &quot;%1&quot;.</source>
         <translation>無法寫入授權檔案 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Can not write license file &quot;%1&quot;: it holds another license text.</source>
+        <translation>無法寫入授權檔案 &quot;%1&quot;: 它包含另一份授權文字。</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +1870,14 @@ Do you want to continue?</source>
     <message>
         <source>Cannot write to the directory &quot;%1&quot;: %2.</source>
         <translation>無法寫入目錄 &quot;%1&quot;：%2。</translation>
+    </message>
+    <message>
+        <source>A part of the installation path is a file: &quot;%1&quot;, please specify a valid directory.</source>
+        <translation>安裝路徑的一部分是檔案: &quot;%1&quot;，請指定有效的目錄。</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &quot;%1&quot;: &quot;%2&quot; is a file.</source>
+        <translation>無法建立目錄 &quot;%1&quot;: &quot;%2&quot; 是檔案。</translation>
     </message>
 </context>
 <context>
@@ -2574,6 +2594,14 @@ Please copy the installer to a local drive</source>
     <message>
         <source>&quot;%1&quot; is damaged or incomplete: the installer data at its end is missing (%2) Download or build the installer again.</source>
         <translation>「%1」已損毀或不完整: 其結尾的安裝程式資料遺失 (%2) 請重新下載或建置安裝程式。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the maintenance tool&apos;s data in it cannot be read: %2</source>
+        <translation>「%1」已損毀: 無法讀取其中的維護工具資料: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: the installer data at its end cannot be read (%2) Download or build the installer again.</source>
+        <translation>「%1」已損毀: 無法讀取其結尾的安裝程式資料 (%2) 請重新下載或建置安裝程式。</translation>
     </message>
 </context>
 <context>
