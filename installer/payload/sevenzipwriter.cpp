@@ -197,6 +197,27 @@ void appendLzma2Coder(QByteArray &out, lzma_options_lzma options)
     out.append(char(property));
 }
 
+// One packed stream, offset bytes after the signature header.
+void appendPackInfo(QByteArray &out, quint64 offset, quint64 packedSize)
+{
+    out.append(PackInfo);
+    appendNumber(out, offset);
+    appendNumber(out, 1);
+    out.append(Size);
+    appendNumber(out, packedSize);
+    out.append(End);
+}
+
+// The start of the unpack information of one folder that has one coder; its coder follows.
+void beginOneCoderFolder(QByteArray &out)
+{
+    out.append(UnpackInfo);
+    out.append(Folder);
+    appendNumber(out, 1);
+    out.append(char(0)); // not external
+    appendNumber(out, 1); // one coder
+}
+
 // What the signature header points at when the index is packed: where the packed index lies (it
 // follows the data, packedOffset bytes after the signature header), its coder, and the size and
 // checksum of the index itself.
@@ -204,17 +225,8 @@ QByteArray encodedHeader(quint64 packedOffset, quint64 packedSize, const QByteAr
                          const lzma_options_lzma &options)
 {
     QByteArray out(1, EncodedHeader);
-    out.append(PackInfo);
-    appendNumber(out, packedOffset);
-    appendNumber(out, 1);
-    out.append(Size);
-    appendNumber(out, packedSize);
-    out.append(End);
-    out.append(UnpackInfo);
-    out.append(Folder);
-    appendNumber(out, 1);
-    out.append(char(0)); // not external
-    appendNumber(out, 1); // one coder
+    appendPackInfo(out, packedOffset, packedSize);
+    beginOneCoderFolder(out);
     appendLzma2Coder(out, options);
     out.append(CodersUnpackSize);
     appendNumber(out, quint64(index.size()));
@@ -427,18 +439,8 @@ void SevenZipWriter::writeFile(const char *data, qint64 size)
 QByteArray SevenZipWriter::folderHeader() const
 {
     QByteArray out;
-    out.append(PackInfo);
-    appendNumber(out, 0); // the packed stream starts right after the signature header
-    appendNumber(out, 1);
-    out.append(Size);
-    appendNumber(out, m_packedSize);
-    out.append(End);
-
-    out.append(UnpackInfo);
-    out.append(Folder);
-    appendNumber(out, 1);
-    out.append(char(0)); // not external
-    appendNumber(out, 1); // one coder
+    appendPackInfo(out, 0, m_packedSize); // the packed stream starts right after the signature header
+    beginOneCoderFolder(out);
     if (m_level == AbstractArchive::Non) {
         out.append(char(0x01)); // a one-byte id, no properties
         out.append(char(0x00)); // copy

@@ -65,6 +65,7 @@ private:
                const QProcessEnvironment &extra = {}) const;
     QStringList userCommand(const QString &program, const QStringList &arguments,
                             const QProcessEnvironment &extra = {}) const;
+    bool killAt(const QString &point, const QString &program, const QStringList &arguments);
     void startAsUser(QProcess *process, const QString &program, const QStringList &arguments,
                      const QProcessEnvironment &extra = {}) const;
     QProcessEnvironment environment() const;
@@ -285,6 +286,32 @@ tst_RoadSafety::Result tst_RoadSafety::runRoad(const QString &target, const Road
 }
 
 // The road's arguments with its one blank filled: the server's address or the target.
+// Runs the program as the user until it waits at the interruption point, then kills it with
+// SIGKILL there. False when it did not get there or did not end.
+bool tst_RoadSafety::killAt(const QString &point, const QString &program, const QStringList &arguments)
+{
+    const QString fifo = m_work.filePath(point + QLatin1String(".fifo"));
+    QFile::remove(fifo);
+    if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0
+        || ::chmod(QFile::encodeName(fifo).constData(), 0644) != 0) {
+        return false;
+    }
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), point);
+    extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
+    QProcess process;
+    startAsUser(&process, program, arguments, extra);
+    if (!process.waitForStarted())
+        return false;
+    // The open returns once the child reads the FIFO: it waits there.
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+    process.kill();
+    const bool ended = process.waitForFinished(60000);
+    if (writer >= 0)
+        ::close(writer);
+    return writer >= 0 && ended;
+}
+
 QStringList tst_RoadSafety::roadArguments(const QString &target, const Road &road) const
 {
     QStringList arguments = road.arguments;
@@ -678,22 +705,7 @@ void tst_RoadSafety::killedAtCommit()
     const QString newState = state(target);
 
     QVERIFY(startFrom(target, true, false, installer));
-    const QString fifo = m_work.filePath(QStringLiteral("commit.fifo"));
-    QFile::remove(fifo);
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QCOMPARE(::chmod(QFile::encodeName(fifo).constData(), 0644), 0);
-    QProcessEnvironment extra;
-    extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), QStringLiteral("commit"));
-    extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
-    QProcess process;
-    startAsUser(&process, toolPath(target), roadArguments(target, command), extra);
-    QVERIFY(process.waitForStarted());
-    // The open returns once the child reads the FIFO: it waits there, its commit journal down.
-    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
-    QVERIFY(writer >= 0);
-    process.kill();
-    QVERIFY(process.waitForFinished(60000));
-    ::close(writer);
+    QVERIFY(killAt(QStringLiteral("commit"), toolPath(target), roadArguments(target, command)));
     QVERIFY(QFileInfo::exists(toolPath(target) + QLatin1String(".commit")));
 
     const QString first = state(target);
@@ -1048,21 +1060,7 @@ void tst_RoadSafety::interruptedPurgeFinished()
         QVERIFY2(updated.exitCode == 1 && updated.output.contains(hint), qPrintable(updated.output));
         QVERIFY(QFileInfo::exists(toolPath(target)));
     } else {
-        const QString fifo = m_work.filePath(QStringLiteral("purge.fifo"));
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QCOMPARE(::chmod(QFile::encodeName(fifo).constData(), 0644), 0);
-        QProcessEnvironment extra;
-        extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), QStringLiteral("tool-data-removed"));
-        extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
-        QProcess process;
-        startAsUser(&process, toolPath(target), purge, extra);
-        QVERIFY(process.waitForStarted());
-        // The open returns once the child reads the FIFO: it waits there, its data files gone.
-        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
-        QVERIFY(writer >= 0);
-        process.kill();
-        QVERIFY(process.waitForFinished(60000));
-        ::close(writer);
+        QVERIFY(killAt(QStringLiteral("tool-data-removed"), toolPath(target), purge));
         QVERIFY(!QFileInfo::exists(toolPath(target) + QLatin1String(".dat")));
         QVERIFY(QFileInfo::exists(toolPath(target)));
     }
