@@ -167,7 +167,7 @@ DirectoryHandle::Removal DirectoryHandle::removeFile(const QString &relativePath
     return errno == ENOENT ? Removal::Missing : errno == EISDIR ? Removal::IsDirectory : Removal::Failed;
 }
 
-bool DirectoryHandle::makeWritable(const QString &relativePath)
+bool DirectoryHandle::makeWritable(const QString &relativePath, bool keepWritable)
 {
     const QStringList parts = relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (m_descriptor < 0 || parts.isEmpty() || parts.contains(QLatin1String("..")))
@@ -184,7 +184,10 @@ bool DirectoryHandle::makeWritable(const QString &relativePath)
         ::close(directory);
         return false;
     }
-    m_madeWritable.append(qMakePair(directory, mode_t(status.st_mode & 07777)));
+    if (keepWritable)
+        ::close(directory);
+    else
+        m_madeWritable.append(qMakePair(directory, mode_t(status.st_mode & 07777)));
     return true;
 }
 

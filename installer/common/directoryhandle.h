@@ -36,10 +36,10 @@ public:
     bool removeContents(QString *errorText);
     // Adds the owner's write permission to the directory at the relative path, reached as
     // removeFile() reaches it (a link on the way or at its end is never followed), when this
-    // process's user owns it and lacks that permission; the destructor gives it its mode back if it
-    // is still there. False when nothing was changed; while the helper serves the file system calls
-    // it has its own rights, and nothing is changed.
-    bool makeWritable(const QString &relativePath);
+    // process's user owns it and lacks that permission; unless keepWritable, the destructor gives
+    // it its mode back wherever it went (the descriptor follows it). False when nothing was changed;
+    // while the helper serves the file system calls it has its own rights, and nothing is changed.
+    bool makeWritable(const QString &relativePath, bool keepWritable = false);
 
 private:
     int parentOf(const QStringList &parts, Removal *failure);

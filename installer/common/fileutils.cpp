@@ -579,6 +579,16 @@ void removeSystemGeneratedFiles(const QString &path)
     Q_UNUSED(path)
 }
 
+void syncFolder(const QString &folder)
+{
+    const int descriptor
+        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
 TempPathDeleter::TempPathDeleter(const QString &path)
 {
     if (!path.isEmpty())

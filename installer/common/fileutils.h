@@ -70,6 +70,9 @@ void setSizeLocale(const QLocale &locale);
 QLocale sizeLocale();
 bool isInBundle(const QString &path, QString *bundlePath = nullptr);
 void removeSystemGeneratedFiles(const QString &path);
+// Makes the renames made in a folder durable before the next step relies on them (a link in the
+// folder's place is not followed). Locally, never through the privileged helper; never fails.
+void syncFolder(const QString &folder);
 
 // Deletes the registered paths when it is destroyed. Never throws.
 class TempPathDeleter

@@ -1,5 +1,6 @@
 #include "undotrash.h"
 
+#include "fileutils.h"
 #include "globals.h"
 #include "systemcalls.h"
 
@@ -195,20 +196,6 @@ bool isRestorableEntry(const QString &trash, const QString &entry)
         && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode) || S_ISLNK(status.st_mode));
 }
 
-// Makes a rename in the folder durable before the file it stands for goes elsewhere. Through the
-// privileged helper the copy itself is synced, the folder not.
-void syncFolder(const QString &folder)
-{
-    if (SystemCalls::isServedByHelper())
-        return;
-    const int descriptor
-        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
 // Copies the content of one open file into another, then gives the copy the source's permissions
 // (and owner, for an administrator) and syncs it.
 bool copyContent(QFile *source, QFile *copy, const struct stat &status)
@@ -291,7 +278,10 @@ bool copyInto(const QString &from, const QString &to, const QString &partName)
         removePath(part);
         return false;
     }
-    syncFolder(QFileInfo(to).path());
+    // The rename is made durable before the original goes. Through the privileged helper the copy
+    // itself is synced, the folder not.
+    if (!SystemCalls::isServedByHelper())
+        syncFolder(QFileInfo(to).path());
     return true;
 }
 

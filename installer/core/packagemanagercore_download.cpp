@@ -100,10 +100,10 @@ int PackageManagerCorePrivate::finishArchiveDownloads(DownloadArchivesJob *job)
         // A download that failed and was not retried: the run stops, and ends failed by it.
         if (!statusCanceledOrFailed() && !job->errorString().isEmpty()) {
             qCCritical(lcInstallerInstallLog()).noquote() << job->errorString();
-            if (m_givenUpFailure.isEmpty())
-                m_givenUpFailure = job->errorString();
+            giveUpRoad(job->errorString());
+        } else {
+            q_ptr->interrupt();
         }
-        q_ptr->interrupt();
     } else if (job->error() != Job::NoError)
         throw Error(job->errorString());
     if (statusCanceledOrFailed())

@@ -189,6 +189,8 @@ public:
     };
     bool runRoad(const Road &road, const std::function<void()> &body,
                  const std::function<void()> &cleanup = {});
+    // Stops the road as a cancel does, noting the failure it ends with (the first one noted).
+    void giveUpRoad(const QString &failure);
     void failRoad(const Road &road, const Error &error);
     // The components to install, their installation begun and blocking programs stopped; throws the
     // error text given (untranslated) when the installer runs from a network location.

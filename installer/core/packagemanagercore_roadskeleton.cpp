@@ -65,6 +65,13 @@ bool PackageManagerCorePrivate::runRoad(const Road &road, const std::function<vo
     return succeeded;
 }
 
+void PackageManagerCorePrivate::giveUpRoad(const QString &failure)
+{
+    if (m_givenUpFailure.isEmpty())
+        m_givenUpFailure = failure;
+    q_ptr->interrupt();
+}
+
 void PackageManagerCorePrivate::failRoad(const Road &road, const Error &error)
 {
     // A failure given up at its question stopped the road like a cancel, but the run failed, whoever
@@ -72,11 +79,7 @@ void PackageManagerCorePrivate::failRoad(const Road &road, const Error &error)
     if (m_status == PackageManagerCore::Canceled && !m_runCanceled && !m_givenUpFailure.isEmpty()) {
         setStatus(PackageManagerCore::Failure);
         m_error = m_givenUpFailure;
-        if (road.rollBack)
-            q_ptr->rollBackInstallation();
-        return;
-    }
-    if (m_status != PackageManagerCore::Canceled) {
+    } else if (m_status != PackageManagerCore::Canceled) {
         setStatus(PackageManagerCore::Failure, road.warnOnFailure ? error.messageText() : QString());
         m_error = error.messageText();
         if (!m_roadErrorShown) {

@@ -293,12 +293,9 @@ PackageManagerCorePrivate::settleFailedOperation(Operation *operation, const QSt
                 m_performedOperationsCurrentSession.append(operation);
             return FailedOperation::Ignored;
         }
-        if (button == QMessageBox::Cancel) {
-            // Given up rather than retried or ignored: the run stops and ends failed by this failure.
-            if (m_givenUpFailure.isEmpty())
-                m_givenUpFailure = failure;
-            q_ptr->interrupt();
-        }
+        // Given up rather than retried or ignored: the run stops and ends failed by this failure.
+        if (button == QMessageBox::Cancel)
+            giveUpRoad(failure);
     }
 }
 

@@ -43,15 +43,10 @@ void renameOrThrow(const QString &source, const QString &target)
     }
 }
 
-// Makes the renames in a directory durable before the next step relies on them.
+// Makes the renames beside a file durable before the next step relies on them.
 void syncDirectory(const QString &fileName)
 {
-    const int fd = ::open(QFile::encodeName(QFileInfo(fileName).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    syncFolder(QFileInfo(fileName).absolutePath());
 }
 
 // A journal line names a file to rename into place, or with this mark in front one to remove.

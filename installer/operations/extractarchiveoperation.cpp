@@ -371,11 +371,14 @@ QString WorkerThread::relativeToTarget(const QString &path) const
 }
 
 // Opens up the directory of the path when it is one of the target's own directories that this
-// process may not write to: an ordinary user's road may have extracted it read-only.
+// process may not write to: an ordinary user's road may have extracted it read-only. While the road's
+// trash is open, what goes from the directory may have to go back into it on a rollback (the trash
+// restores by renaming, which needs the directory writable): it stays writable then.
 bool WorkerThread::makeParentWritable(DirectoryHandle *target, const QString &path)
 {
     const QString parent = QFileInfo(path).path();
-    return isInsideDirectory(parent, m_targetDir) && target->makeWritable(relativeToTarget(parent));
+    return isInsideDirectory(parent, m_targetDir)
+        && target->makeWritable(relativeToTarget(parent), UndoTrash::instance()->isOpen());
 }
 
 // Removes a path below the target relative to the held target directory: the directories on the

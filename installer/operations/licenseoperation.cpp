@@ -57,9 +57,14 @@ bool LicenseOperation::performOperation()
     for (auto it = licenses.cbegin(); it != licenses.cend(); ++it) {
         const QString path = directory + QLatin1Char('/') + it.key();
         const QString text = it.value().toString();
+        if (!isPlainPathSegment(it.key())) {
+            setError(OperationError,
+                     tr("Can not write license file \"%1\".").arg(QDir::toNativeSeparators(path)));
+            return false;
+        }
         // All components write into one directory: a file there that holds another text belongs to
         // another component (or the user), whose undo would lose it when this one took its place.
-        if (isPlainPathSegment(it.key()) && QFileInfo(path).isFile()) {
+        if (QFileInfo(path).isFile()) {
             if (holdsText(path, text))
                 continue;
             setError(OperationError,
@@ -68,8 +73,7 @@ bool LicenseOperation::performOperation()
             return false;
         }
         QFile file(path);
-        if (!isPlainPathSegment(it.key())
-            || !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
             setError(OperationError,
                      tr("Can not write license file \"%1\".").arg(QDir::toNativeSeparators(path)));
             return false;

@@ -79,20 +79,23 @@ void tst_DirectoryHandle::makeWritable_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("madeWritable");
+    QTest::addColumn<bool>("keepWritable");
 
-    QTest::newRow("read-only directory") << "a/locked" << true;
-    QTest::newRow("writable directory") << "a" << false;
-    QTest::newRow("planted link") << "a/planted" << false;
-    QTest::newRow("behind a planted link") << "a/planted/locked" << false;
-    QTest::newRow("file") << "a/locked/file" << false;
+    QTest::newRow("read-only directory") << "a/locked" << true << false;
+    QTest::newRow("read-only directory, kept writable") << "a/locked" << true << true;
+    QTest::newRow("writable directory") << "a" << false << false;
+    QTest::newRow("planted link") << "a/planted" << false << false;
+    QTest::newRow("behind a planted link") << "a/planted/locked" << false << true;
+    QTest::newRow("file") << "a/locked/file" << false << false;
 }
 
 // A read-only directory below the held one is writable while the handle lives, then has its mode
-// back; one reached through a link keeps its mode.
+// back unless it is to stay writable; one reached through a link keeps its mode.
 void tst_DirectoryHandle::makeWritable()
 {
     QFETCH(QString, path);
     QFETCH(bool, madeWritable);
+    QFETCH(bool, keepWritable);
 
     QTemporaryDir dir;
     for (const char *directory : {"target/a/locked", "outside/locked"}) {
@@ -115,12 +118,14 @@ void tst_DirectoryHandle::makeWritable()
 
     {
         DirectoryHandle handle(dir.filePath("target"));
-        QCOMPARE(handle.makeWritable(path), madeWritable);
+        QCOMPARE(handle.makeWritable(path, keepWritable), madeWritable);
         QCOMPARE(isWritable(), madeWritable || wasWritable);
         if (!madeWritable)
             QCOMPARE(modes(), before);
     }
-    QCOMPARE(modes(), before);
+    QCOMPARE(isWritable(), (madeWritable && keepWritable) || wasWritable);
+    if (!keepWritable)
+        QCOMPARE(modes(), before);
 }
 
 QTEST_GUILESS_MAIN(tst_DirectoryHandle)

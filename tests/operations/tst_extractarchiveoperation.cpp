@@ -8,6 +8,7 @@
 #include "updateoperation.h"
 
 #include <QDataStream>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -551,15 +552,15 @@ void tst_ExtractArchiveOperation::undoNamesWhatStays()
     QVERIFY(writeFile(target + "/gone.txt", "gone\n"));
     if (QProcess::execute("chattr", {"+i", stuck}) != 0)
         QSKIP("chattr +i is not available here");
+    // Even a failing check must not leave a file behind that nothing can remove.
+    const auto mutableAgain = qScopeGuard([&stuck] { QProcess::execute("chattr", {"-i", stuck}); });
 
     ExtractArchiveOperation operation;
     operation.setArguments({m_dir.filePath("archives/none.7z"), target});
     operation.setValue("files", QStringList {target + "/gone.txt", stuck, target + "/stuck"});
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression("^Cannot remove \"" + QRegularExpression::escape(stuck) + "\": "));
-    const bool undone = operation.undoOperation();
-    QProcess::execute("chattr", {"-i", stuck});
-    QVERIFY(undone);
+    QVERIFY(operation.undoOperation());
     QVERIFY(!QFileInfo::exists(target + "/gone.txt"));
     QCOMPARE(readAll(stuck), QByteArray("stuck\n"));
 }
