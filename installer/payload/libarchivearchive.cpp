@@ -501,7 +501,8 @@ la_int64_t ExtractWorker::seekCallback(archive *reader, void *data, la_int64_t o
     worker->m_nextArrived = false;
     worker->m_atEnd = false;
     // libarchive asks where the end is before it seeks elsewhere; it refuses a place beyond the end
-    // without a word and without seeking there.
+    // without a word and without seeking there. The worker does not know the archive's size, so a
+    // seek to the end or past it is what tells it.
     worker->m_inputEnded = whence == SEEK_END && offset >= 0;
     if (whence == SEEK_CUR) {
         offset += worker->m_position;
@@ -968,9 +969,11 @@ qint64 LibArchiveArchive::readData(char *data, qint64 maxSize)
 {
     if (!m_file.isOpen() || m_file.isSequential())
         return ARCHIVE_FATAL;
-    m_inputEnded = m_file.atEnd() && m_file.seek(0);
-    if (m_inputEnded)
+    m_inputEnded = m_file.atEnd();
+    if (m_inputEnded) {
+        m_file.seek(0);
         return 0;
+    }
     const qint64 read = m_file.read(data, maxSize);
     return read < 0 ? qint64(ARCHIVE_FATAL) : read;
 }
