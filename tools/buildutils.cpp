@@ -64,9 +64,9 @@ bool processArgumentsContain(const QString &word)
 
 QByteArray documentBytes(const QDomDocument &document)
 {
-    const QByteArray text = document.toByteArray(1);
-    // Everything but the attributes' order is taken over token by token, the indentation too.
-    QXmlStreamReader reader(text);
+    // Everything but the attributes' order is taken over token by token, the indentation too. What
+    // the document's own writer makes is well-formed, so the reader takes all of it.
+    QXmlStreamReader reader(document.toByteArray(1));
     reader.setNamespaceProcessing(false);
     QByteArray result;
     QXmlStreamWriter writer(&result);
@@ -87,15 +87,11 @@ QByteArray documentBytes(const QDomDocument &document)
                 writer.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
             break;
         }
-        case QXmlStreamReader::Invalid:
-            break;
         default:
             writer.writeCurrentToken(reader);
         }
     }
-    // What the document's own writer makes is well-formed; should the reader refuse it all the same,
-    // the document's own text is still right, only not the same on every run.
-    return reader.hasError() ? text : result;
+    return result;
 }
 
 void writeFileAtomically(const QString &path, const QByteArray &data)

@@ -57,6 +57,21 @@ void setModificationTime(const QString &path, const timespec &time)
     }
 }
 
+// Copies source to target, and the copy is no newer than its source: metadata archives made of
+// copies are then the same on every build. False, with the reason in *error, where the copy fails;
+// throws Ombrix::Error where the time cannot be carried over.
+bool copyKeepingTime(const QString &source, const QString &target, QString *error = nullptr)
+{
+    QFile file(source);
+    if (!file.copy(target)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    setModificationTime(target, modificationTime(source));
+    return true;
+}
+
 // A component directory made here would carry the moment of the build into its metadata archive, and
 // every rebuild would give another archive and checksum. It gets the newest time of the input it was
 // made from and of what it holds instead. Throws Ombrix::Error.
@@ -324,8 +339,7 @@ void copyTranslatedLicenses(const PackageInfo &info, const QStringList &translat
                                           licenseInfo.completeSuffix());
             const QString source = QStringLiteral("%1/meta/%2").arg(info.directory, file);
             const QString target = QStringLiteral("%1/%2/%3").arg(targetDir, info.name, file);
-            if (QFile::copy(source, target)) // optional
-                setModificationTime(target, modificationTime(source));
+            copyKeepingTime(source, target); // optional
         }
     }
 }
@@ -487,17 +501,14 @@ void copyWithException(const QString &source, const QString &target, const QStri
     const QFileInfo targetInfo(target);
     if (!targetInfo.dir().exists())
         Ombrix::mkpath(targetInfo.absolutePath());
-    QFile file(source);
-    if (!file.copy(target)) {
+    QString error;
+    if (!copyKeepingTime(source, target, &error)) {
         qDebug() << "failed!";
-        throw Ombrix::Error(QStringLiteral("Cannot copy the %1 file from \"%2\" to \"%3\": %4")
-                                .arg(kind, QDir::toNativeSeparators(source), QDir::toNativeSeparators(target),
-                                     QFileInfo::exists(target) ? QStringLiteral("Target already exist.")
-                                                               : file.errorString()));
+        throw Ombrix::Error(
+            QStringLiteral("Cannot copy the %1 file from \"%2\" to \"%3\": %4")
+                .arg(kind, QDir::toNativeSeparators(source), QDir::toNativeSeparators(target),
+                     QFileInfo::exists(target) ? QStringLiteral("Target already exist.") : error));
     }
-    // A copy is no newer than its source: metadata archives made of copies are then the same on
-    // every build.
-    setModificationTime(target, modificationTime(source));
     qDebug() << "done.";
 }
 

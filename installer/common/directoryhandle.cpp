@@ -15,6 +15,29 @@
 
 namespace Ombrix {
 
+bool readNames(int descriptor, std::vector<QByteArray> *names)
+{
+    DIR *directory = ::fdopendir(descriptor);
+    if (!directory) {
+        const int error = errno;
+        ::close(descriptor);
+        errno = error;
+        return false;
+    }
+    forever {
+        errno = 0;
+        const dirent *entry = ::readdir(directory);
+        if (!entry)
+            break;
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names->emplace_back(entry->d_name);
+    }
+    const int error = errno;
+    ::closedir(directory);
+    errno = error;
+    return error == 0;
+}
+
 namespace {
 
 int openDirectoryAt(int parent, const QByteArray &name)
@@ -27,28 +50,13 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The names in the directory open as descriptor (taken over and closed), read completely before
-// anything is removed: removing while reading may skip entries on some file systems.
-bool readNames(int descriptor, std::vector<QByteArray> *names)
-{
-    DIR *directory = ::fdopendir(descriptor);
-    if (!directory) {
-        ::close(descriptor);
-        return false;
-    }
-    while (const dirent *entry = ::readdir(directory)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names->emplace_back(entry->d_name);
-    }
-    ::closedir(directory);
-    return true;
-}
-
 // Empties the directory depth first; links and files are unlinked where they are, never followed.
 bool emptyDirectory(int parent, const QByteArray &name, const QString &shownPath, QString *errorText)
 {
     const int descriptor
         = name.isEmpty() ? ::fcntl(parent, F_DUPFD_CLOEXEC, 0) : openDirectoryAt(parent, name);
+    // Read completely before anything is removed: removing while reading may skip entries on some
+    // file systems.
     std::vector<QByteArray> names;
     if (descriptor >= 0 && name.isEmpty())
         ::lseek(descriptor, 0, SEEK_SET); // a duplicate shares the reading position

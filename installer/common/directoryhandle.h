@@ -1,14 +1,21 @@
 #ifndef OMBRIX_DIRECTORYHANDLE_H
 #define OMBRIX_DIRECTORYHANDLE_H
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include <sys/types.h>
 
 namespace Ombrix {
+
+// Appends the names in the directory open as descriptor, "." and ".." left out; the descriptor is
+// taken over and closed. False, with errno set, where the directory cannot be read.
+bool readNames(int descriptor, std::vector<QByteArray> *names);
 
 // A directory held open by its descriptor, below which entries are removed relative to it: every
 // directory on the way down is opened with O_NOFOLLOW, so a link planted anywhere below the held

@@ -1,6 +1,7 @@
 #include "libarchivearchive.h"
 
 #include "directoryguard.h"
+#include "directoryhandle.h"
 #include "errors.h"
 #include "fileutils.h"
 #include "globals.h"
@@ -25,7 +26,7 @@
 #include <functional>
 #include <memory>
 
-#include <dirent.h>
+#include <fcntl.h>
 
 namespace Ombrix {
 
@@ -500,7 +501,8 @@ la_int64_t ExtractWorker::seekCallback(archive *reader, void *data, la_int64_t o
     worker->m_nextArrived = false;
     worker->m_atEnd = false;
     // libarchive asks where the end is before it seeks elsewhere; it refuses a place beyond the end
-    // without a word and without seeking there.
+    // without a word and without seeking there. The worker does not know the archive's size, so a
+    // seek to the end or past it is what tells it.
     worker->m_inputEnded = whence == SEEK_END && offset >= 0;
     if (whence == SEEK_CUR) {
         offset += worker->m_position;
@@ -903,27 +905,15 @@ void LibArchiveArchive::addTree(const CreateSink &sink, archive *diskReader, con
 
 QList<QByteArray> LibArchiveArchive::sortedNames(const QByteArray &directory)
 {
-    const auto fail = [&directory] {
+    std::vector<QByteArray> names;
+    const int descriptor = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0 || !readNames(descriptor, &names)) {
         const QString cause = QString::fromLocal8Bit(strerror(errno));
-        return Error(tr("Cannot open file \"%1\" for reading: %2").arg(QFile::decodeName(directory), cause));
-    };
-    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(directory.constData()), ::closedir);
-    if (!dir)
-        throw fail();
-    QList<QByteArray> names;
-    forever {
-        errno = 0;
-        const dirent *entry = ::readdir(dir.get());
-        if (!entry)
-            break;
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.append(QByteArray(entry->d_name));
+        throw Error(tr("Cannot open file \"%1\" for reading: %2").arg(QFile::decodeName(directory), cause));
     }
-    if (errno != 0)
-        throw fail();
     // Bytes, not the locale's collation, so that every machine sorts alike.
     std::sort(names.begin(), names.end());
-    return names;
+    return QList<QByteArray>(names.cbegin(), names.cend());
 }
 
 void LibArchiveArchive::throwIfCreateCanceled() const
@@ -979,9 +969,11 @@ qint64 LibArchiveArchive::readData(char *data, qint64 maxSize)
 {
     if (!m_file.isOpen() || m_file.isSequential())
         return ARCHIVE_FATAL;
-    m_inputEnded = m_file.atEnd() && m_file.seek(0);
-    if (m_inputEnded)
+    m_inputEnded = m_file.atEnd();
+    if (m_inputEnded) {
+        m_file.seek(0);
         return 0;
+    }
     const qint64 read = m_file.read(data, maxSize);
     return read < 0 ? qint64(ARCHIVE_FATAL) : read;
 }

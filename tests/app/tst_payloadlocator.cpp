@@ -43,18 +43,42 @@ private slots:
     void damagedPayload();
 
 private:
+    struct Run
+    {
+        QProcess::ExitStatus exitStatus;
+        int exitCode;
+        QString output;
+    };
+    Run list(const QString &executable) const;
+
     QByteArray m_meta;
     QTemporaryDir m_home;
 };
 
 void tst_PayloadLocator::initTestCase()
 {
-    if (::geteuid() != 0)
-        QSKIP("The refusals are those of a run as the administrator.");
     m_meta = InstallerFixture::compileMetaResource(
         {{QStringLiteral("installer-config/config.xml"), InstallerFixture::config()}},
         QStringLiteral(OMBRIX_RCC));
     QVERIFY(!m_meta.isEmpty());
+}
+
+// Starts executable with "list" in a home of its own; a run that does not end in time is killed
+// and told as a crash.
+tst_PayloadLocator::Run tst_PayloadLocator::list(const QString &executable) const
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(executable, {QStringLiteral("list")});
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return {QProcess::CrashExit, -1, QStringLiteral("%1 list did not finish").arg(executable)};
+    }
+    return {process.exitStatus(), process.exitCode(), QString::fromLocal8Bit(process.readAll())};
 }
 
 void tst_PayloadLocator::discovery_data()
@@ -101,6 +125,8 @@ void tst_PayloadLocator::discovery()
     QFETCH(QList<FixtureFile>, files);
     QFETCH(int, exitCode);
     QFETCH(QString, expected);
+    if (::geteuid() != 0)
+        QSKIP("The refusals are those of a run as the administrator.");
 
     QTemporaryDir dir;
     const QString executable = dir.filePath(QStringLiteral("tool"));
@@ -117,18 +143,11 @@ void tst_PayloadLocator::discovery()
             QCOMPARE(::chown(QFile::encodeName(path).constData(), NobodyId, NobodyId), 0);
     }
 
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), m_home.path());
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(executable, {QStringLiteral("list")});
-    QVERIFY(process.waitForFinished(120000));
-    const QString output = QString::fromLocal8Bit(process.readAll());
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(process.exitCode() == exitCode, qPrintable(output));
+    const Run run = list(executable);
+    QVERIFY2(run.exitStatus == QProcess::NormalExit, qPrintable(run.output));
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.output));
     const QString text = expected.contains(QLatin1String("%1")) ? expected.arg(dir.path()) : expected;
-    QVERIFY2(output.contains(text), qPrintable(output));
+    QVERIFY2(run.output.contains(text), qPrintable(run.output));
 }
 
 void tst_PayloadLocator::damagedPayload_data()
@@ -183,16 +202,9 @@ void tst_PayloadLocator::damagedPayload()
     file.close();
     QVERIFY(!reason.isEmpty());
 
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), m_home.path());
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(executable, {QStringLiteral("list")});
-    QVERIFY(process.waitForFinished(120000));
-    const QString output = QString::fromLocal8Bit(process.readAll());
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1, qPrintable(output));
-    QVERIFY2(output.contains(expected.arg(dir.path(), reason)), qPrintable(output));
+    const Run run = list(executable);
+    QVERIFY2(run.exitStatus == QProcess::NormalExit && run.exitCode == 1, qPrintable(run.output));
+    QVERIFY2(run.output.contains(expected.arg(dir.path(), reason)), qPrintable(run.output));
 }
 
 QTEST_GUILESS_MAIN(tst_PayloadLocator)

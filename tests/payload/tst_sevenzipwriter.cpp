@@ -32,6 +32,21 @@ bool sevenZipTool(QString *program)
     return !program->isEmpty() || qEnvironmentVariable("CI") != "true";
 }
 
+// libarchive's reader extracts the archive at path below extractDir as top was, and the 7z tool,
+// where there is one, tests it; *sevenZip is the tool, empty where there is none.
+void checkReaders(const QString &path, const QString &top, const QString &extractDir, QString *sevenZip)
+{
+    LibArchiveArchive reader(path);
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+    QVERIFY2(reader.extract(extractDir), qPrintable(reader.errorString()));
+    QCOMPARE(snapshot(extractDir + "/top"), snapshot(top));
+
+    QVERIFY2(sevenZipTool(sevenZip), "the 7z tool is missing");
+    if (sevenZip->isEmpty())
+        return;
+    QVERIFY(run(*sevenZip, {"t", path}));
+}
+
 // Creates path from the sources at level; false with a QTest failure otherwise.
 bool create(const QString &path, const QStringList &sources, AbstractArchive::CompressionLevel level)
 {
@@ -106,16 +121,10 @@ void tst_SevenZipWriter::roundTrip()
     const QString path = dir.filePath("out.7z");
     QVERIFY(create(path, {top}, AbstractArchive::CompressionLevel(level)));
 
-    LibArchiveArchive reader(path);
-    QVERIFY(reader.open(QIODevice::ReadOnly));
-    QVERIFY2(reader.extract(dir.filePath("libarchive")), qPrintable(reader.errorString()));
-    QCOMPARE(snapshot(dir.filePath("libarchive/top")), snapshot(top));
-
     QString sevenZip;
-    QVERIFY2(sevenZipTool(&sevenZip), "the 7z tool is missing");
-    if (sevenZip.isEmpty())
+    checkReaders(path, top, dir.filePath("libarchive"), &sevenZip);
+    if (QTest::currentTestFailed() || sevenZip.isEmpty())
         return;
-    QVERIFY(run(sevenZip, {"t", path}));
     // With no umask, so that the tool restores the modes as they are stored.
     QVERIFY(run(
         "sh",
@@ -148,16 +157,10 @@ void tst_SevenZipWriter::manySmallFiles()
     QVERIFY(indexOffset < quint64(archive.size()) - 32);
     QCOMPARE(int(archive.at(int(32 + indexOffset))), 0x17);
 
-    LibArchiveArchive reader(path);
-    QVERIFY(reader.open(QIODevice::ReadOnly));
-    QVERIFY2(reader.extract(dir.filePath("libarchive")), qPrintable(reader.errorString()));
-    QCOMPARE(snapshot(dir.filePath("libarchive/top")), snapshot(top));
-
     QString sevenZip;
-    QVERIFY2(sevenZipTool(&sevenZip), "the 7z tool is missing");
-    if (sevenZip.isEmpty())
+    checkReaders(path, top, dir.filePath("libarchive"), &sevenZip);
+    if (QTest::currentTestFailed() || sevenZip.isEmpty())
         return;
-    QVERIFY(run(sevenZip, {"t", path}));
     QByteArray listing;
     QVERIFY(run(sevenZip, {"l", "-slt", path}, &listing));
     QCOMPARE(listing.count("\nPath = top/directory"), count + 20);
