@@ -271,6 +271,8 @@ QProcess *tst_ExitCodes::start(const QStringList &command, bool terminal, const 
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QLatin1String("/.local/share"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QLatin1String("/.config"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QLatin1String("/.cache"));
+    // The signal's name in what the run says comes from the C library, in the child's language.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(extra);
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::MergedChannels);

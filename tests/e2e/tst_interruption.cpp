@@ -96,6 +96,8 @@ void tst_Interruption::startChild(QProcess *process, const QString &program, con
                                   const QString &moment, const QString &fifo) const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The signal's name in what the child says comes from the C library, in the child's language.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), moment);
     env.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
     env.insert(QStringLiteral("HOME"), m_work.filePath(QStringLiteral("home")));
