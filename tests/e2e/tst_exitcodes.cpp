@@ -2,7 +2,6 @@
 #include "httpserver.h"
 #include "testhelpers.h"
 
-#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
@@ -240,8 +239,7 @@ void tst_ExitCodes::initTestCase()
     const QString archive = damaged + QLatin1String("/com.example.doc/1.0doc.7z");
     const QByteArray cut = readAll(archive).chopped(20);
     QVERIFY(writeFixture(archive, cut));
-    QVERIFY(writeFixture(archive + QLatin1String(".sha1"),
-                         QCryptographicHash::hash(cut, QCryptographicHash::Sha1).toHex()));
+    QVERIFY(ExampleProduct::rewriteChecksum(archive));
 
     m_shared = freshInstallation(QStringLiteral("shared"));
     QVERIFY(!m_shared.isEmpty());
