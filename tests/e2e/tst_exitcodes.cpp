@@ -44,6 +44,23 @@ private:
         bool brokenScript = false; // the installer whose script adds an unknown operation
         bool fullDisk = false; // the target on a file system with one free block
         QString outputHas; // standard output and error together
+
+        // The repository directory the server serves; empty when no repository is served.
+        QString repository() const
+        {
+            switch (served) {
+            case Version10:
+                return QStringLiteral("repository-1.0");
+            case Version11:
+                return QStringLiteral("repository-1.1");
+            case DamagedArchive:
+                return QStringLiteral("repository-damaged");
+            case NothingServed:
+            case NoAnswer:
+                break;
+            }
+            return QString();
+        }
     };
     struct Result
     {
@@ -376,8 +393,7 @@ void tst_ExitCodes::guideTable()
     if (cell.served == Case::NoAnswer) {
         QVERIFY(silent.listen(QHostAddress::LocalHost));
     } else if (cell.served != Case::NothingServed) {
-        const char *const repositories[] = {"", "repository-1.0", "repository-1.1", "", "repository-damaged"};
-        server = std::make_unique<HttpServer>(m_product.path(QLatin1String(repositories[cell.served])));
+        server = std::make_unique<HttpServer>(m_product.path(cell.repository()));
         QVERIFY(server->isRunning());
     }
     QString target = m_shared;
