@@ -1,6 +1,7 @@
 #ifndef OMBRIX_EXAMPLEPRODUCT_H
 #define OMBRIX_EXAMPLEPRODUCT_H
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -139,8 +140,10 @@ public:
     }
 
     // Damages the first data archive of the component in the repository (one byte in its middle):
-    // the fetch still passes, the download's checksum does not.
-    static bool corruptDataArchive(const QString &repository, const QString &component)
+    // the fetch still passes, the download's checksum does not, unless checksumFits writes the
+    // archive's checksum anew (then the download passes and the extraction fails).
+    static bool corruptDataArchive(const QString &repository, const QString &component,
+                                   bool checksumFits = false)
     {
         QStringList archives = QDir(repository + QLatin1Char('/') + component)
                                    .entryList({QStringLiteral("*.7z")}, QDir::Files, QDir::Name);
@@ -155,7 +158,22 @@ public:
             return false;
         QByteArray bytes = file.readAll();
         bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x5a);
-        return file.seek(0) && file.write(bytes) == bytes.size();
+        if (!file.seek(0) || file.write(bytes) != bytes.size())
+            return false;
+        file.close();
+        return !checksumFits || rewriteChecksum(file.fileName());
+    }
+
+    // Writes the archive's .sha1 anew from what the archive holds now, so that a damaged archive
+    // still passes the download's check.
+    static bool rewriteChecksum(const QString &archive)
+    {
+        QFile file(archive);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray sum = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+        QFile checksum(archive + QLatin1String(".sha1"));
+        return checksum.open(QIODevice::WriteOnly) && checksum.write(sum) == sum.size();
     }
 
     // Copies the tree below from into to (made first).

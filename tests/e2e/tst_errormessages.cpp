@@ -1,7 +1,6 @@
 #include "exampleproduct.h"
 #include "httpserver.h"
 
-#include <QCryptographicHash>
 #include <QtTest>
 
 #include <sys/mount.h>
@@ -70,9 +69,7 @@ bool copyRepository(const QString &from, const QString &to, const std::function<
     file.close();
     if (bytes.isEmpty())
         return QFile::remove(archive);
-    return !newChecksum
-        || writeFile(archive + QLatin1String(".sha1"),
-                     QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    return !newChecksum || ExampleProduct::rewriteChecksum(archive);
 }
 
 int occurrences(const QString &text, const QString &part)

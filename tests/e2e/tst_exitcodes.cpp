@@ -2,7 +2,6 @@
 #include "httpserver.h"
 #include "testhelpers.h"
 
-#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
@@ -45,6 +44,23 @@ private:
         bool brokenScript = false; // the installer whose script adds an unknown operation
         bool fullDisk = false; // the target on a file system with one free block
         QString outputHas; // standard output and error together
+
+        // The repository directory the server serves; empty when no repository is served.
+        QString repository() const
+        {
+            switch (served) {
+            case Version10:
+                return QStringLiteral("repository-1.0");
+            case Version11:
+                return QStringLiteral("repository-1.1");
+            case DamagedArchive:
+                return QStringLiteral("repository-damaged");
+            case NothingServed:
+            case NoAnswer:
+                break;
+            }
+            return QString();
+        }
     };
     struct Result
     {
@@ -240,8 +256,7 @@ void tst_ExitCodes::initTestCase()
     const QString archive = damaged + QLatin1String("/com.example.doc/1.0doc.7z");
     const QByteArray cut = readAll(archive).chopped(20);
     QVERIFY(writeFixture(archive, cut));
-    QVERIFY(writeFixture(archive + QLatin1String(".sha1"),
-                         QCryptographicHash::hash(cut, QCryptographicHash::Sha1).toHex()));
+    QVERIFY(ExampleProduct::rewriteChecksum(archive));
 
     m_shared = freshInstallation(QStringLiteral("shared"));
     QVERIFY(!m_shared.isEmpty());
@@ -271,6 +286,8 @@ QProcess *tst_ExitCodes::start(const QStringList &command, bool terminal, const 
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QLatin1String("/.local/share"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QLatin1String("/.config"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QLatin1String("/.cache"));
+    // The signal's name in what the run says comes from the C library, in the child's language.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(extra);
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::MergedChannels);
@@ -376,8 +393,7 @@ void tst_ExitCodes::guideTable()
     if (cell.served == Case::NoAnswer) {
         QVERIFY(silent.listen(QHostAddress::LocalHost));
     } else if (cell.served != Case::NothingServed) {
-        const char *const repositories[] = {"", "repository-1.0", "repository-1.1", "", "repository-damaged"};
-        server = std::make_unique<HttpServer>(m_product.path(QLatin1String(repositories[cell.served])));
+        server = std::make_unique<HttpServer>(m_product.path(cell.repository()));
         QVERIFY(server->isRunning());
     }
     QString target = m_shared;

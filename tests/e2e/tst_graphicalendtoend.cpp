@@ -2,7 +2,6 @@
 #include "httpserver.h"
 #include "testhelpers.h"
 
-#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QStandardPaths>
 #include <QtTest>
@@ -172,16 +171,8 @@ void tst_GraphicalEndToEnd::failingInstallation()
     const QString repository = m_product.path(QStringLiteral("repository-corrupt-") + name);
     QVERIFY(ExampleProduct::copyTree(m_repository10, repository));
     // A data archive, not the metadata: the fetch passes and the installation fails.
-    QVERIFY(ExampleProduct::corruptDataArchive(repository, QStringLiteral("com.example.tools")));
-    const QDir tools(repository + QLatin1String("/com.example.tools"));
-    const QStringList archives = tools.entryList({QStringLiteral("*.7z")}, QDir::Files);
-    for (const QString &archive : archives) {
-        if (checksumFits && !archive.endsWith(QLatin1String("meta.7z"))) {
-            const QByteArray bytes = readAll(tools.filePath(archive));
-            QVERIFY(writeFixture(tools.filePath(archive) + QLatin1String(".sha1"),
-                                 QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()));
-        }
-    }
+    QVERIFY(
+        ExampleProduct::corruptDataArchive(repository, QStringLiteral("com.example.tools"), checksumFits));
 
     HttpServer server(repository);
     QVERIFY(server.isRunning());

@@ -1,17 +1,14 @@
 #include "httpserver.h"
+#include "interruptionfifo.h"
 #include "localpackagehub.h"
 #include "testhelpers.h"
 
 #include <QDirIterator>
-#include <QFutureWatcher>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtConcurrent>
 #include <QtTest>
 
 #include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 // The installer and the maintenance tool of the example product killed with SIGKILL at set moments,
@@ -34,9 +31,6 @@ private:
     QStringList installArguments(const QString &target) const;
     void startChild(QProcess *process, const QString &program, const QStringList &arguments,
                     const QString &moment = QString(), const QString &fifo = QString()) const;
-    QString makeFifo(const QString &name);
-    static int waitForReader(const QString &fifo, QProcess *process);
-    static bool killAtInterruption(QProcess *process, const QString &fifo);
     static QStringList recordedComponents(const QString &target);
     static QStringList leftovers(const QString &target);
 
@@ -102,6 +96,8 @@ void tst_Interruption::startChild(QProcess *process, const QString &program, con
                                   const QString &moment, const QString &fifo) const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The signal's name in what the child says comes from the C library, in the child's language.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), moment);
     env.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
     env.insert(QStringLiteral("HOME"), m_work.filePath(QStringLiteral("home")));
@@ -109,48 +105,6 @@ void tst_Interruption::startChild(QProcess *process, const QString &program, con
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->start(program, arguments);
-}
-
-QString tst_Interruption::makeFifo(const QString &name)
-{
-    const QString path = m_work.filePath(name);
-    QFile::remove(path);
-    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
-}
-
-// Opening a FIFO for writing returns once the other side opens it for reading: the writing end is
-// returned, and kept open the child waits there. When the child ends first, the test opens the
-// reading side itself to free the waiting writer, and returns -1.
-int tst_Interruption::waitForReader(const QString &fifo, QProcess *process)
-{
-    const QByteArray path = QFile::encodeName(fifo);
-    QFutureWatcher<int> opened;
-    QEventLoop loop;
-    connect(&opened, &QFutureWatcher<int>::finished, &loop, &QEventLoop::quit);
-    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
-    opened.setFuture(QtConcurrent::run([path] { return ::open(path.constData(), O_WRONLY); }));
-    if (process->state() != QProcess::NotRunning)
-        loop.exec();
-    if (!opened.isFinished() || process->state() == QProcess::NotRunning) {
-        const int reader = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
-        opened.waitForFinished();
-        ::close(reader);
-        ::close(opened.result());
-        return -1;
-    }
-    return opened.result();
-}
-
-// Kills the child once it waits at its interruption point; false when it ended without getting there.
-bool tst_Interruption::killAtInterruption(QProcess *process, const QString &fifo)
-{
-    const int writer = waitForReader(fifo, process);
-    if (writer < 0)
-        return false;
-    process->kill();
-    process->waitForFinished();
-    ::close(writer);
-    return true;
 }
 
 QStringList tst_Interruption::recordedComponents(const QString &target)
@@ -196,8 +150,8 @@ void tst_Interruption::installerKilled()
     QFETCH(QStringList, recorded);
 
     const QString target = m_work.filePath(moment + QLatin1String("/ExampleNotes"));
-    const QString fifo = makeFifo(moment + QLatin1String(".fifo"));
-    QVERIFY(!fifo.isEmpty());
+    const QString fifo = m_work.filePath(moment + QLatin1String(".fifo"));
+    QVERIFY(makeFifo(fifo));
 
     QProcess child;
     startChild(&child, m_installer, installArguments(target), moment, fifo);
@@ -251,8 +205,8 @@ void tst_Interruption::maintenanceToolKilledUnpacking()
                                         QStringLiteral("--accept-licenses"),
                                         QStringLiteral("--confirm-command"),
                                         QStringLiteral("--default-answer")};
-    const QString fifo = makeFifo(QStringLiteral("extended.fifo"));
-    QVERIFY(!fifo.isEmpty());
+    const QString fifo = m_work.filePath(QStringLiteral("extended.fifo"));
+    QVERIFY(makeFifo(fifo));
     QProcess child;
     startChild(&child, toolPath(target), addDocumentation, QStringLiteral("extracted"), fifo);
     QVERIFY2(killAtInterruption(&child, fifo), child.readAll().constData());
@@ -295,8 +249,8 @@ void tst_Interruption::maintenanceToolKilledWritingItsData()
     const QByteArray oldData = readAll(dataFile);
     QVERIFY(!oldData.isEmpty());
 
-    const QString fifo = makeFifo(QStringLiteral("maintained.fifo"));
-    QVERIFY(!fifo.isEmpty());
+    const QString fifo = m_work.filePath(QStringLiteral("maintained.fifo"));
+    QVERIFY(makeFifo(fifo));
     QProcess child;
     startChild(&child, toolPath(target),
                {QStringLiteral("remove"), QStringLiteral("com.example.tools"),
@@ -336,8 +290,8 @@ void tst_Interruption::signalOnTheWayOut()
     QVERIFY(install.waitForFinished(300000));
     QVERIFY2(install.exitCode() == 0, install.readAll().constData());
 
-    const QString fifo = makeFifo(QStringLiteral("signaled.fifo"));
-    QVERIFY(!fifo.isEmpty());
+    const QString fifo = m_work.filePath(QStringLiteral("signaled.fifo"));
+    QVERIFY(makeFifo(fifo));
     QProcess child;
     startChild(&child, toolPath(target),
                {QStringLiteral("remove"), QStringLiteral("com.example.tools"),

@@ -96,7 +96,7 @@ bool truncateDataArchive(const QString &repository)
     if (!file.open(QIODevice::ReadWrite) || !file.resize(file.size() / 2))
         return false;
     file.close();
-    return writeFixture(archive + QLatin1String(".sha1"), sha1(archive).toLatin1());
+    return ExampleProduct::rewriteChecksum(archive);
 }
 
 // A fresh file system of that size at the mount point, open to everyone.

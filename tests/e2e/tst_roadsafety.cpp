@@ -2,6 +2,7 @@
 #include "errors.h"
 #include "exampleproduct.h"
 #include "httpserver.h"
+#include "interruptionfifo.h"
 #include "localpackagehub.h"
 #include "testhelpers.h"
 
@@ -13,9 +14,7 @@
 #include <QtTest>
 
 #include <csignal>
-#include <fcntl.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -285,33 +284,22 @@ tst_RoadSafety::Result tst_RoadSafety::runRoad(const QString &target, const Road
     return run(road.program.isEmpty() ? toolPath(target) : road.program, roadArguments(target, road), extra);
 }
 
-// The road's arguments with its one blank filled: the server's address or the target.
 // Runs the program as the user until it waits at the interruption point, then kills it with
 // SIGKILL there. False when it did not get there or did not end.
 bool tst_RoadSafety::killAt(const QString &point, const QString &program, const QStringList &arguments)
 {
     const QString fifo = m_work.filePath(point + QLatin1String(".fifo"));
-    QFile::remove(fifo);
-    if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0
-        || ::chmod(QFile::encodeName(fifo).constData(), 0644) != 0) {
+    if (!makeFifo(fifo, 0644))
         return false;
-    }
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), point);
     extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
     QProcess process;
     startAsUser(&process, program, arguments, extra);
-    if (!process.waitForStarted())
-        return false;
-    // The open returns once the child reads the FIFO: it waits there.
-    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
-    process.kill();
-    const bool ended = process.waitForFinished(60000);
-    if (writer >= 0)
-        ::close(writer);
-    return writer >= 0 && ended;
+    return killAtInterruption(&process, fifo);
 }
 
+// The road's arguments with its one blank filled: the server's address or the target.
 QStringList tst_RoadSafety::roadArguments(const QString &target, const Road &road) const
 {
     QStringList arguments = road.arguments;
@@ -740,8 +728,7 @@ void tst_RoadSafety::signalCancels()
     const QString oldState = state(target);
 
     const QString fifo = m_work.filePath(QStringLiteral("signal-%1-%2.fifo").arg(name).arg(signalNumber));
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QCOMPARE(::chmod(QFile::encodeName(fifo).constData(), 0644), 0);
+    QVERIFY(makeFifo(fifo, 0644));
     const QString moment
         = name == QLatin1String("remove") ? QStringLiteral("undone") : QStringLiteral("extracted");
     QProcessEnvironment extra;
@@ -770,8 +757,8 @@ void tst_RoadSafety::signalCancels()
 
     // Once the child reads the FIFO a worker waits at the moment while the main thread goes on; it
     // takes the signal from its event loop and says so. The worker then goes on when the writer closes.
-    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
-    QVERIFY(writer >= 0);
+    const int writer = waitForReader(fifo, &process);
+    QVERIFY2(writer >= 0, process.readAll().constData());
     const auto sendSignal = [&] {
         if (signalNumber == SIGINT) {
             process.write("\x03");
@@ -891,8 +878,7 @@ void tst_RoadSafety::secondMaintenanceToolRefused()
     QVERIFY(makeUserDirectory(QFileInfo(target).path()));
     QVERIFY(restore(m_installed + QLatin1String("/ExampleNotes"), target));
     const QString fifo = m_work.filePath(QStringLiteral("twice.fifo"));
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QCOMPARE(::chmod(QFile::encodeName(fifo).constData(), 0644), 0);
+    QVERIFY(makeFifo(fifo, 0644));
     const QString firstTemp = m_work.filePath(QStringLiteral("tmp-first"));
     const QString secondTemp = m_work.filePath(QStringLiteral("tmp-second"));
     QVERIFY(makeUserDirectory(firstTemp) && makeUserDirectory(secondTemp));
@@ -905,8 +891,8 @@ void tst_RoadSafety::secondMaintenanceToolRefused()
     startAsUser(&first, toolPath(target),
                 QStringList {QStringLiteral("remove"), QStringLiteral("com.example.tools")} + answers(),
                 extra);
-    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
-    QVERIFY(writer >= 0);
+    const int writer = waitForReader(fifo, &first);
+    QVERIFY2(writer >= 0, first.readAll().constData());
 
     QProcessEnvironment second;
     second.insert(QStringLiteral("TMPDIR"), secondTemp);
