@@ -29,7 +29,7 @@ MaintenanceToolFiles::MaintenanceToolFiles(const QString &toolPath, const QStrin
 {
     const QDir directory = QFileInfo(m_tool).absoluteDir();
     m_record = QDir::cleanPath(directory.absoluteFilePath(recordName));
-    m_settings = QDir::cleanPath(directory.absoluteFilePath(settingsName));
+    m_settings = settingsFileIn(directory.absolutePath(), settingsName);
 }
 
 QString MaintenanceToolFiles::installMark(const QString &toolPath)
@@ -64,6 +64,16 @@ QString MaintenanceToolFiles::purgeJournal(const QString &toolPath)
     return toolPath + QLatin1String(".purge");
 }
 
+QString MaintenanceToolFiles::settingsFileIn(const QString &directory, const QString &settingsName)
+{
+    return QDir::cleanPath(QDir(directory).absoluteFilePath(settingsName));
+}
+
+QString MaintenanceToolFiles::networkFileIn(const QString &directory)
+{
+    return QDir(directory).absoluteFilePath(QStringLiteral("network.xml"));
+}
+
 QString MaintenanceToolFiles::dataFile() const
 {
     const QFileInfo tool(m_tool);
@@ -72,7 +82,7 @@ QString MaintenanceToolFiles::dataFile() const
 
 QString MaintenanceToolFiles::networkFile() const
 {
-    return QFileInfo(m_tool).absoluteDir().filePath(QStringLiteral("network.xml"));
+    return networkFileIn(QFileInfo(m_tool).absolutePath());
 }
 
 QStringList MaintenanceToolFiles::filesBesideTool(const QStringList &otherDataFiles) const

@@ -28,6 +28,10 @@ public:
     static QString lock(const QString &toolPath);
     static QString trash(const QString &toolPath);
     static QString purgeJournal(const QString &toolPath);
+    // The settings file and "network.xml" of the installation in the directory, as a start reads
+    // them before it knows the tool's files.
+    static QString settingsFileIn(const QString &directory, const QString &settingsName);
+    static QString networkFileIn(const QString &directory);
 
     QString tool() const { return m_tool; }
     // "<base name of the tool>.dat" beside it: where a commit writes the tool's data.
