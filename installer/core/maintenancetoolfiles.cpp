@@ -18,9 +18,6 @@ QString cleanAbsolutePath(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-// What a writer of "<name>.new" stages beside a file, with the temporary files it may leave.
-const QStringList StagedNameFilters {QStringLiteral("*.new"), QStringLiteral("*.new.*")};
-
 } // namespace
 
 MaintenanceToolFiles::MaintenanceToolFiles(const QString &toolPath, const QString &recordName,
@@ -116,7 +113,8 @@ bool MaintenanceToolFiles::hasRoadLeftovers(const QString &toolPath)
     }
     return !QFileInfo(toolPath)
                 .absoluteDir()
-                .entryList(StagedNameFilters, QDir::Files | QDir::Hidden | QDir::System)
+                .entryList(RoadCommit::stagedNameFilters(QStringLiteral("*")),
+                           QDir::Files | QDir::Hidden | QDir::System)
                 .isEmpty();
 }
 
