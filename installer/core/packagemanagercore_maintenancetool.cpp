@@ -202,7 +202,7 @@ void PackageManagerCorePrivate::writeMaintenanceTool(QList<Operation *> operatio
     }
     // Every file the writer may leave in the target directory, each also as its "<name>.new".
     const MaintenanceToolFiles tool = toolFiles();
-    const QStringList files = tool.writtenFiles({datFileName()});
+    const QStringList files = tool.writtenFiles();
     const QSet<QString> existedBefore = existingFiles(files);
     try {
         ScopedAdminRights rights(q_ptr, !directoryWritable(targetDir()));
@@ -210,7 +210,7 @@ void PackageManagerCorePrivate::writeMaintenanceTool(QList<Operation *> operatio
     } catch (const Error &error) {
         // Once the journal is down the commit happened; it is finished rather than undone.
         if (QFileInfo::exists(MaintenanceToolFiles::commitJournal(maintenanceToolName())))
-            RoadCommit::recover(maintenanceToolName(), tool.commitFiles({datFileName()}));
+            RoadCommit::recover(maintenanceToolName(), tool.commitFiles());
         else
             discardUnfinishedFiles(files, existedBefore);
         if (m_status != PackageManagerCore::Canceled)
