@@ -120,19 +120,15 @@ void readContent(QFile *file, Ombrix::ResourceCollectionManager *collections, qi
         Ombrix::BinaryContent::readBinaryContent(file, nullptr, collections, marker, cookie);
     } catch (const Ombrix::Error &error) {
         // Whatever stops the reading, the file does not hold the payload it was chosen for.
-        const QString name = QDir::toNativeSeparators(file->fileName());
-        if (cookie == Ombrix::DataFileCookie) {
-            throw Ombrix::Error(
-                QCoreApplication::translate("PayloadLocator",
-                                            "\"%1\" is damaged: the maintenance tool's data in it cannot "
-                                            "be read: %2")
-                    .arg(name, error.messageText()));
-        }
-        throw Ombrix::Error(QCoreApplication::translate("PayloadLocator",
-                                                        "\"%1\" is damaged: the installer data at its end "
-                                                        "cannot be read (%2) Download or build the installer "
-                                                        "again.")
-                                .arg(name, error.messageText()));
+        const QString text = cookie == Ombrix::DataFileCookie
+            ? QCoreApplication::translate("PayloadLocator",
+                                          "\"%1\" is damaged: the maintenance tool's data in it cannot "
+                                          "be read: %2")
+            : QCoreApplication::translate("PayloadLocator",
+                                          "\"%1\" is damaged: the installer data at its end "
+                                          "cannot be read (%2) Download or build the installer "
+                                          "again.");
+        throw Ombrix::Error(text.arg(QDir::toNativeSeparators(file->fileName()), error.messageText()));
     }
 }
 

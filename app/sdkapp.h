@@ -205,11 +205,11 @@ private:
             return QString();
         PayloadLocator::checkDataFileTrusted(dataFile);
         const Ombrix::Settings settings = StartUp::payloadSettings(dataFile, Ombrix::DataFileCookie);
-        const QString configuredData
-            = QFileInfo(tool).absoluteDir().filePath(settings.maintenanceToolName() + QLatin1String(".dat"));
+        const QString configuredData = Ombrix::MaintenanceToolFiles::configuredDataFile(
+            QFileInfo(tool).absolutePath(), settings.maintenanceToolName());
         return Ombrix::MaintenanceToolFiles(tool, settings.configurationFileName(),
-                                            settings.maintenanceToolIniFile())
-            .recoverInterruptedRoad({dataFile, configuredData});
+                                            settings.maintenanceToolIniFile(), {dataFile, configuredData})
+            .recoverInterruptedRoad();
     }
 
     // Neither a payload nor a maintenance tool's data file is left to start from.

@@ -7,13 +7,14 @@
 #include "globals.h"
 #include "loggingutils.h"
 #include "packagemanagercore.h"
+#include "packagemanagercoredata.h"
+#include "payloadlocator.h"
 #include "settings.h"
 #include "translationresources.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QResource>
 #include <QScopeGuard>
@@ -83,12 +84,10 @@ Ombrix::Settings payloadSettings(const QString &payloadFile, quint64 cookie)
     Ombrix::openForRead(&payload);
     Ombrix::ResourceCollectionManager collections;
     qint64 marker = 0;
-    Ombrix::BinaryContent::readBinaryContent(&payload, nullptr, &collections, &marker, cookie);
+    PayloadLocator::readContent(&payload, &collections, &marker, cookie);
     const QList<QByteArray> mappings = registerMetaResources(collections.collectionByName("QResources"));
     const auto unregister = qScopeGuard([&mappings] { unregisterMetaResources(mappings); });
-    const QString configuration = QStringLiteral(":/metadata/installer-config/config.xml");
-    return Ombrix::Settings::fromFileAndPrefix(configuration, QFileInfo(configuration).absolutePath(),
-                                               Ombrix::Settings::Relaxed);
+    return Ombrix::PackageManagerCoreData::payloadConfiguration();
 }
 
 void dumpResourceTree()

@@ -435,6 +435,14 @@ bool pathExists(const QString &path)
     return !path.isEmpty() && Ombrix::SystemCalls::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
+QString nearestExistingPath(const QString &path)
+{
+    QString candidate = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!QFileInfo::exists(candidate) && candidate != QDir::rootPath())
+        candidate = QFileInfo(candidate).absolutePath();
+    return candidate;
+}
+
 bool isInsideDirectory(const QString &path, const QString &directory)
 {
     if (directory.isEmpty())

@@ -43,6 +43,9 @@ bool isOwnRegularFile(const QString &path);
 // Whether something lies at the path: a file, a directory or a symbolic link, also a dangling one. A
 // link at the path itself is never followed.
 bool pathExists(const QString &path);
+// The path itself, made absolute and cleaned, when it exists (QFileInfo::exists: a link is followed),
+// else its nearest existing parent; at worst the root.
+QString nearestExistingPath(const QString &path);
 // Whether the path lies below the directory. Both are cleaned and of one kind (both absolute, or both
 // relative to one place); a directory is not inside itself, and "/opt/app" is not inside "/opt/ap".
 // A trailing "/" of the directory is allowed, as in "/"; an empty directory holds nothing.

@@ -227,9 +227,7 @@ QList<VolumeInfo> mountedVolumes()
 
 VolumeInfo VolumeInfo::fromPath(const QString &path)
 {
-    QString candidate = QDir::cleanPath(QDir(path).absolutePath());
-    while (!QFileInfo::exists(candidate) && candidate != QLatin1String("/"))
-        candidate = QFileInfo(candidate).absolutePath();
+    QString candidate = Ombrix::nearestExistingPath(QDir(path).absolutePath());
     const QString canonical = QFileInfo(candidate).canonicalFilePath();
     if (!canonical.isEmpty())
         candidate = canonical;

@@ -18,18 +18,16 @@ QString cleanAbsolutePath(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-// What a writer of "<name>.new" stages beside a file, with the temporary files it may leave.
-const QStringList StagedNameFilters {QStringLiteral("*.new"), QStringLiteral("*.new.*")};
-
 } // namespace
 
 MaintenanceToolFiles::MaintenanceToolFiles(const QString &toolPath, const QString &recordName,
-                                           const QString &settingsName)
+                                           const QString &settingsName, const QStringList &otherDataFiles)
     : m_tool(cleanAbsolutePath(toolPath))
+    , m_otherDataFiles(otherDataFiles)
 {
     const QDir directory = QFileInfo(m_tool).absoluteDir();
     m_record = QDir::cleanPath(directory.absoluteFilePath(recordName));
-    m_settings = QDir::cleanPath(directory.absoluteFilePath(settingsName));
+    m_settings = settingsFileIn(directory.absolutePath(), settingsName);
 }
 
 QString MaintenanceToolFiles::installMark(const QString &toolPath)
@@ -64,6 +62,21 @@ QString MaintenanceToolFiles::purgeJournal(const QString &toolPath)
     return toolPath + QLatin1String(".purge");
 }
 
+QString MaintenanceToolFiles::settingsFileIn(const QString &directory, const QString &settingsName)
+{
+    return QDir::cleanPath(QDir(directory).absoluteFilePath(settingsName));
+}
+
+QString MaintenanceToolFiles::networkFileIn(const QString &directory)
+{
+    return QDir(directory).absoluteFilePath(QStringLiteral("network.xml"));
+}
+
+QString MaintenanceToolFiles::configuredDataFile(const QString &directory, const QString &toolName)
+{
+    return directory + QLatin1Char('/') + toolName + QLatin1String(".dat");
+}
+
 QString MaintenanceToolFiles::dataFile() const
 {
     const QFileInfo tool(m_tool);
@@ -72,14 +85,14 @@ QString MaintenanceToolFiles::dataFile() const
 
 QString MaintenanceToolFiles::networkFile() const
 {
-    return QFileInfo(m_tool).absoluteDir().filePath(QStringLiteral("network.xml"));
+    return networkFileIn(QFileInfo(m_tool).absolutePath());
 }
 
-QStringList MaintenanceToolFiles::filesBesideTool(const QStringList &otherDataFiles) const
+QStringList MaintenanceToolFiles::filesBesideTool() const
 {
     QStringList files {networkFile(), m_settings, m_record,
                        QFileInfo(m_tool).absoluteDir().filePath(QStringLiteral("installer.dat")), dataFile()};
-    for (const QString &file : otherDataFiles) {
+    for (const QString &file : m_otherDataFiles) {
         const QString path = cleanAbsolutePath(file);
         if (!file.isEmpty() && path != m_tool && !files.contains(path))
             files.append(path);
@@ -87,14 +100,14 @@ QStringList MaintenanceToolFiles::filesBesideTool(const QStringList &otherDataFi
     return files;
 }
 
-QStringList MaintenanceToolFiles::writtenFiles(const QStringList &otherDataFiles) const
+QStringList MaintenanceToolFiles::writtenFiles() const
 {
-    return QStringList {m_tool} + filesBesideTool(otherDataFiles);
+    return QStringList {m_tool} + filesBesideTool();
 }
 
-QStringList MaintenanceToolFiles::commitFiles(const QStringList &otherDataFiles) const
+QStringList MaintenanceToolFiles::commitFiles() const
 {
-    return writtenFiles(otherDataFiles) << roadJournal(m_tool);
+    return writtenFiles() << roadJournal(m_tool);
 }
 
 bool MaintenanceToolFiles::hasRoadLeftovers(const QString &toolPath)
@@ -106,11 +119,12 @@ bool MaintenanceToolFiles::hasRoadLeftovers(const QString &toolPath)
     }
     return !QFileInfo(toolPath)
                 .absoluteDir()
-                .entryList(StagedNameFilters, QDir::Files | QDir::Hidden | QDir::System)
+                .entryList(RoadCommit::stagedNameFilters(QStringLiteral("*")),
+                           QDir::Files | QDir::Hidden | QDir::System)
                 .isEmpty();
 }
 
-QString MaintenanceToolFiles::recoverInterruptedRoad(const QStringList &otherDataFiles) const
+QString MaintenanceToolFiles::recoverInterruptedRoad() const
 {
     QFile::remove(installMark(m_tool));
     // A road killed before its commit: what it performed goes before the old version comes back
@@ -121,7 +135,7 @@ QString MaintenanceToolFiles::recoverInterruptedRoad(const QStringList &otherDat
         InstallMark::undoOperations(road, QFileInfo(m_tool).absolutePath(), nullptr);
         QFile::remove(road);
     }
-    return RoadCommit::recover(m_tool, commitFiles(otherDataFiles));
+    return RoadCommit::recover(m_tool, commitFiles());
 }
 
 } // namespace Ombrix

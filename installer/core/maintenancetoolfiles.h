@@ -19,8 +19,11 @@ class MaintenanceToolFiles
 {
 public:
     // recordName and settingsName are the configured names of the record and of the settings file,
-    // relative to the tool's directory (the installation's target directory).
-    MaintenanceToolFiles(const QString &toolPath, const QString &recordName, const QString &settingsName);
+    // relative to the tool's directory (the installation's target directory). otherDataFiles are
+    // data files that go with the tool besides dataFile(): one under the configured tool name, or
+    // one found by a start under another name.
+    MaintenanceToolFiles(const QString &toolPath, const QString &recordName, const QString &settingsName,
+                         const QStringList &otherDataFiles = QStringList());
 
     static QString installMark(const QString &toolPath);
     static QString roadJournal(const QString &toolPath);
@@ -28,6 +31,12 @@ public:
     static QString lock(const QString &toolPath);
     static QString trash(const QString &toolPath);
     static QString purgeJournal(const QString &toolPath);
+    // The settings file and "network.xml" of the installation in the directory, as a start reads
+    // them before it knows the tool's files.
+    static QString settingsFileIn(const QString &directory, const QString &settingsName);
+    static QString networkFileIn(const QString &directory);
+    // "<toolName>.dat" in the directory: the data file under the configured tool name.
+    static QString configuredDataFile(const QString &directory, const QString &toolName);
 
     QString tool() const { return m_tool; }
     // "<base name of the tool>.dat" beside it: where a commit writes the tool's data.
@@ -37,14 +46,13 @@ public:
     QString networkFile() const;
     // The files beside the tool that go with it, in the order a removal of the installation takes
     // them: the network settings, the settings, the record, then the payload's stub and the data
-    // file, and the other data files given (one under the configured tool name, or found by a start
-    // under another name).
-    QStringList filesBesideTool(const QStringList &otherDataFiles = QStringList()) const;
+    // file, and the other data files given to the constructor.
+    QStringList filesBesideTool() const;
     // The tool and the files beside it: what a commit may stage as "<name>.new" and rename into
     // place, or remove.
-    QStringList writtenFiles(const QStringList &otherDataFiles = QStringList()) const;
+    QStringList writtenFiles() const;
     // The written files and the road journal, which goes with a commit: all a commit journal may name.
-    QStringList commitFiles(const QStringList &otherDataFiles = QStringList()) const;
+    QStringList commitFiles() const;
 
     // Whether a road killed before its end may have left anything beside the tool: one of its
     // siblings other than the lock and the purge journal, or a staged "<name>.new" in its directory.
@@ -56,12 +64,13 @@ public:
     // commit's other files, and then the undo trash; without a commit journal, the operations the
     // road journal names are undone and it goes, then the staged files go and the undo trash puts
     // the old version back. Returns the log line saying what was done, empty when nothing was found.
-    QString recoverInterruptedRoad(const QStringList &otherDataFiles = QStringList()) const;
+    QString recoverInterruptedRoad() const;
 
 private:
     QString m_tool;
     QString m_record;
     QString m_settings;
+    QStringList m_otherDataFiles;
 };
 
 } // namespace Ombrix

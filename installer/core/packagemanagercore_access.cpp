@@ -4,6 +4,7 @@
 
 #include "adminrightsprovider.h"
 #include "errors.h"
+#include "fileutils.h"
 #include "globals.h"
 #include "packagemanagercore_p.h"
 #include "repository.h"
@@ -16,28 +17,6 @@
 #include <QSet>
 
 namespace Ombrix {
-
-namespace {
-
-// The nearest existing part of the path above it when that is no directory (a file, or a link to
-// one), else an empty text.
-QString fileAbovePath(const QString &absolutePath)
-{
-    QString path = QDir::cleanPath(absolutePath);
-    forever {
-        const QString parent = QFileInfo(path).path();
-        if (parent == path)
-            return QString();
-        path = parent;
-        const QFileInfo info(path);
-        if (info.isDir())
-            return QString();
-        if (info.exists())
-            return path;
-    }
-}
-
-} // namespace
 
 // Page requests
 
@@ -196,8 +175,8 @@ QString PackageManagerCore::targetDirWarning(const QString &targetDirectory) con
     }
 
     // No directory can be made below a file, with any rights.
-    const QString file = fileAbovePath(target.absolutePath());
-    if (!file.isEmpty()) {
+    const QString file = nearestExistingPath(QFileInfo(target.absolutePath()).path());
+    if (!QFileInfo(file).isDir()) {
         return tr("A part of the installation path is a file: \"%1\", please specify a valid directory.")
             .arg(QDir::toNativeSeparators(file));
     }

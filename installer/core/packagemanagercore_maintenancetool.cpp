@@ -201,7 +201,8 @@ void PackageManagerCorePrivate::writeMaintenanceTool(QList<Operation *> operatio
         return;
     }
     // Every file the writer may leave in the target directory, each also as its "<name>.new".
-    const QStringList files = toolFiles().writtenFiles({datFileName()});
+    const MaintenanceToolFiles tool = toolFiles();
+    const QStringList files = tool.writtenFiles();
     const QSet<QString> existedBefore = existingFiles(files);
     try {
         ScopedAdminRights rights(q_ptr, !directoryWritable(targetDir()));
@@ -209,7 +210,7 @@ void PackageManagerCorePrivate::writeMaintenanceTool(QList<Operation *> operatio
     } catch (const Error &error) {
         // Once the journal is down the commit happened; it is finished rather than undone.
         if (QFileInfo::exists(MaintenanceToolFiles::commitJournal(maintenanceToolName())))
-            RoadCommit::recover(maintenanceToolName(), toolFiles().commitFiles({datFileName()}));
+            RoadCommit::recover(maintenanceToolName(), tool.commitFiles());
         else
             discardUnfinishedFiles(files, existedBefore);
         if (m_status != PackageManagerCore::Canceled)

@@ -241,8 +241,13 @@ QString PackageManagerCorePrivate::maintenanceToolName() const
 
 MaintenanceToolFiles PackageManagerCorePrivate::toolFiles() const
 {
+    // datFileName() as it would answer now, without fixing its name this early (the record's path
+    // is asked for before the target directory is settled).
+    const QString dataFile = m_datFileName.isEmpty()
+        ? MaintenanceToolFiles::configuredDataFile(targetDir(), m_data.settings().maintenanceToolName())
+        : m_datFileName;
     return MaintenanceToolFiles(maintenanceToolName(), configurationFileName(),
-                                m_data.settings().maintenanceToolIniFile());
+                                m_data.settings().maintenanceToolIniFile(), {dataFile});
 }
 
 QString PackageManagerCorePrivate::offlineBinaryName() const
@@ -255,10 +260,9 @@ QString PackageManagerCorePrivate::offlineBinaryName() const
 
 QString PackageManagerCorePrivate::datFileName()
 {
-    if (m_datFileName.isEmpty()) {
-        m_datFileName = targetDir() + QLatin1Char('/') + m_data.settings().maintenanceToolName()
-            + QLatin1String(".dat");
-    }
+    if (m_datFileName.isEmpty())
+        m_datFileName
+            = MaintenanceToolFiles::configuredDataFile(targetDir(), m_data.settings().maintenanceToolName());
     return m_datFileName;
 }
 

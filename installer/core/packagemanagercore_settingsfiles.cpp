@@ -33,11 +33,6 @@ namespace Ombrix {
 
 namespace {
 
-QString networkFileName(const QString &directory)
-{
-    return directory + QLatin1String("/network.xml");
-}
-
 bool isRunProgramKey(const QString &key)
 {
     return key == QLatin1String("RunProgram") || key == QLatin1String("RunProgramArguments")
@@ -156,8 +151,10 @@ void PackageManagerCorePrivate::writeMaintenanceConfigFiles()
 
 void PackageManagerCorePrivate::readMaintenanceConfigFiles(const QString &targetDir)
 {
-    const QString iniPath = targetDir + QLatin1Char('/') + m_data.settings().maintenanceToolIniFile();
-    for (const QString &path : {targetDir, iniPath, networkFileName(targetDir)}) {
+    const QString iniPath
+        = MaintenanceToolFiles::settingsFileIn(targetDir, m_data.settings().maintenanceToolIniFile());
+    const QString networkPath = MaintenanceToolFiles::networkFileIn(targetDir);
+    for (const QString &path : {targetDir, iniPath, networkPath}) {
         QString reason;
         if (!isTrustedPath(path, &reason)) {
             qCWarning(lcInstallerInstallLog).noquote()
@@ -190,7 +187,7 @@ void PackageManagerCorePrivate::readMaintenanceConfigFiles(const QString &target
         m_data.settings().setDefaultRepositories(repositories);
 
     m_filesForDelayedDeletion = cfg.value(QStringLiteral("FilesForDelayedDeletion")).toStringList();
-    NetworkSettingsFile::read(networkFileName(targetDir), &m_data.settings(), &store);
+    NetworkSettingsFile::read(networkPath, &m_data.settings(), &store);
 }
 
 void PackageManagerCorePrivate::processFilesForDelayedDeletion()

@@ -137,8 +137,7 @@ void PackageManagerCorePrivate::removeTargetDirectoryContents(bool authorization
     if (authorizationWish)
         roadRights().gain();
     const QString binary = QFileInfo(installerBinaryPath()).absoluteFilePath();
-    const QStringList kept = toolFiles().writtenFiles({datFileName()})
-        << binary << MaintenanceToolFiles::lock(binary);
+    const QStringList kept = toolFiles().writtenFiles() << binary << MaintenanceToolFiles::lock(binary);
     removeDirectoryEntries(QDir(target), QSet<QString>(kept.cbegin(), kept.cend()));
 }
 
@@ -179,7 +178,7 @@ void PackageManagerCorePrivate::deleteMaintenanceTool(bool removeTarget)
     const QString log
         = target.filePath(q_ptr->value(QStringLiteral("LogFileName"), QStringLiteral("InstallationLog.txt")));
     // The record first and the tool last: what is left can always be removed by what is left.
-    const QStringList files = QStringList {log} + toolFiles().filesBesideTool({datFileName()});
+    const QStringList files = QStringList {log} + toolFiles().filesBesideTool();
     // Once the data file is gone the tool no longer starts as itself: the journal lets it finish.
     const bool targetIsToolDirectory
         = QDir::cleanPath(target.absolutePath()) == QFileInfo(binary).absolutePath();

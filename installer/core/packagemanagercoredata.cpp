@@ -17,6 +17,12 @@ QString targetDirKey()
 
 } // namespace
 
+Settings PackageManagerCoreData::payloadConfiguration()
+{
+    const QString path = QStringLiteral(":/metadata/installer-config/config.xml");
+    return Settings::fromFileAndPrefix(path, QFileInfo(path).absolutePath(), Settings::Relaxed);
+}
+
 PackageManagerCoreData::PackageManagerCoreData(const QHash<QString, QString> &variables, bool isInstaller)
 {
     setUserDefinedVariables(variables);
@@ -25,9 +31,7 @@ PackageManagerCoreData::PackageManagerCoreData(const QHash<QString, QString> &va
     addNewVariable(QStringLiteral("InstallerFilePath"), QCoreApplication::applicationFilePath());
     addNewVariable(QStringLiteral("os"), QStringLiteral("x11"));
 
-    const QString settingsFilePath = QStringLiteral(":/metadata/installer-config/config.xml");
-    m_settings = Settings::fromFileAndPrefix(settingsFilePath, QFileInfo(settingsFilePath).absolutePath(),
-                                             Settings::Relaxed);
+    m_settings = payloadConfiguration();
 
     addNewVariable(QStringLiteral("ProductName"), m_settings.applicationName());
     addNewVariable(QStringLiteral("ProductVersion"), replaceVariables(m_settings.version()));

@@ -19,6 +19,9 @@ public:
     PackageManagerCoreData() = default;
     // Reads ":/metadata/installer-config/config.xml"; isInstaller decides the target directory.
     PackageManagerCoreData(const QHash<QString, QString> &variables, bool isInstaller);
+    // The installer configuration of the registered payload resources,
+    // ":/metadata/installer-config/config.xml"; throws Ombrix::Error.
+    static Settings payloadConfiguration();
 
     void clear();
 

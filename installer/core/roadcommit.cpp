@@ -155,8 +155,7 @@ QString RoadCommit::recover(const QString &toolPath, const QStringList &candidat
         // With the temporary files a writer of "<name>.new" may have left beside it.
         const QFileInfo info(file);
         const QStringList unfinished = info.absoluteDir().entryList(
-            {info.fileName() + QLatin1String(".new"), info.fileName() + QLatin1String(".new.*")},
-            QDir::Files | QDir::Hidden | QDir::System);
+            stagedNameFilters(info.fileName()), QDir::Files | QDir::Hidden | QDir::System);
         for (const QString &name : unfinished) {
             if (QFile::remove(info.absoluteDir().filePath(name)))
                 ++removed;
@@ -186,6 +185,11 @@ void RoadCommit::writeJournal(const QString &journal, const QStringList &files)
     file.close();
     renameOrThrow(staged, journal);
     syncDirectory(journal);
+}
+
+QStringList RoadCommit::stagedNameFilters(const QString &fileName)
+{
+    return {newName(fileName), newName(fileName) + QLatin1String(".*")};
 }
 
 QStringList RoadCommit::readJournal(const QString &journal)

@@ -38,6 +38,9 @@ public:
     static void writeJournal(const QString &journal, const QStringList &lines);
     // The lines of a journal; none when it cannot be read.
     static QStringList readJournal(const QString &journal);
+    // Name filters for what a writer of "<name>.new" stages, with the temporary files it may leave;
+    // "*" as the name matches every staged file of a directory.
+    static QStringList stagedNameFilters(const QString &fileName);
 
 private:
     QString m_toolPath;

@@ -1,6 +1,7 @@
 #include "writeaccess.h"
 
 #include "errors.h"
+#include "fileutils.h"
 #include "packagemanagercore.h"
 
 #include <QDir>
@@ -14,15 +15,12 @@ bool gainAdminRightsToWrite(PackageManagerCore *core, const QString &path)
     try {
         return core->gainAdminRights();
     } catch (const Error &error) {
-        QString directory = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-        while (!QFileInfo(directory).isDir() && directory != QDir::rootPath()) {
-            // A file where a directory belongs: no rights would help.
-            if (QFileInfo::exists(directory)) {
-                throw Error(PackageManagerCore::tr("Cannot create the directory \"%1\": \"%2\" is a file.")
-                                .arg(QDir::toNativeSeparators(QDir::cleanPath(path)),
-                                     QDir::toNativeSeparators(directory)));
-            }
-            directory = QFileInfo(directory).absolutePath();
+        const QString directory = nearestExistingPath(path);
+        // A file where a directory belongs: no rights would help.
+        if (!QFileInfo(directory).isDir()) {
+            throw Error(PackageManagerCore::tr("Cannot create the directory \"%1\": \"%2\" is a file.")
+                            .arg(QDir::toNativeSeparators(QDir::cleanPath(path)),
+                                 QDir::toNativeSeparators(directory)));
         }
         // A file made there shows the system's own reason (permissions, a read-only file system).
         QTemporaryFile probe(directory + QLatin1String("/tempFile.XXXXXX"));

@@ -644,10 +644,14 @@ void tst_PackageManagerCore::targetDirWarning()
 {
     QFETCH(QString, path);
     QFETCH(QString, warning);
+    // The file of the "below a file" rows lives in a fresh temporary directory, so characters in
+    // the build path cannot trip the character checks that run before the file check.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("file");
+    QVERIFY(writeFixture(file, "data"));
     PackageManagerCore core;
-    const auto fill = [](QString text) {
-        return text.replace("%1", QDir::homePath()).replace("%2", QCoreApplication::applicationFilePath());
-    };
+    const auto fill
+        = [&file](QString text) { return text.replace("%1", QDir::homePath()).replace("%2", file); };
     QCOMPARE(core.targetDirWarning(fill(path)), fill(warning));
 }
 
