@@ -7,6 +7,8 @@
 #include "loggingutils.h"
 #include "scriptengine.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 CommandLineInterface::CommandLineInterface(int &argc, char *argv[])
@@ -81,11 +83,22 @@ bool CommandLineInterface::setTargetDir()
         qCDebug(Ombrix::lcInstallerInstallLog).noquote()
             << QStringLiteral("No target directory specified, using default value: \"%1\"").arg(targetDir);
     }
-    if (!m_core->installationAllowedToDirectory(targetDir))
+    if (!m_core->installationAllowedToDirectory(targetDir)) {
+        // A directory refused outright was said as an error; one that was only asked about (a
+        // non-empty directory without an installation) was not, whoever declined the question.
+        const QDir directory(targetDir);
+        if (directory.exists()
+            && !QFileInfo::exists(directory.filePath(m_core->settings().maintenanceToolName())))
+            qCCritical(Ombrix::lcInstallerInstallLog).noquote()
+                << tr("Nothing was installed: the target directory \"%1\" is not empty, and using it was not "
+                      "confirmed.")
+                       .arg(QDir::toNativeSeparators(targetDir));
         return false;
+    }
+    // The run ends here: an error, not a warning.
     const QString warning = m_core->targetDirWarning(targetDir);
     if (!warning.isEmpty()) {
-        qCWarning(Ombrix::lcInstallerInstallLog).noquote() << warning;
+        qCCritical(Ombrix::lcInstallerInstallLog).noquote() << warning;
         return false;
     }
     m_core->setValue(QStringLiteral("TargetDir"), targetDir);

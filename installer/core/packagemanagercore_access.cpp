@@ -174,8 +174,11 @@ QString PackageManagerCore::targetDirWarning(const QString &targetDirectory) con
             .arg(match.captured(0));
     }
 
-    // No directory can be made below a file, with any rights.
-    const QString file = nearestExistingPath(QFileInfo(target.absolutePath()).path());
+    // No directory can be made below a file, with any rights. A path that ends in a slash names a
+    // directory: its last part must be one too.
+    const QString absolutePath = target.absolutePath();
+    const QString file = nearestExistingPath(
+        targetDirectory.endsWith(QLatin1Char('/')) ? absolutePath : QFileInfo(absolutePath).path());
     if (!QFileInfo(file).isDir()) {
         return tr("A part of the installation path is a file: \"%1\", please specify a valid directory.")
             .arg(QDir::toNativeSeparators(file));

@@ -1,6 +1,7 @@
 #include "extractarchiveoperation.h"
 
 #include "archivefactory.h"
+#include "binaryformatenginehandler.h"
 #include "directoryhandle.h"
 #include "errors.h"
 #include "extractarchiveoperation_p.h"
@@ -261,12 +262,26 @@ void ExtractArchiveWorker::extract(const char *context)
         return;
     }
     if (!m_archive->extract(m_targetDir, m_totalEntries)) {
-        emit finished(false,
-                      QCoreApplication::translate(context, "Error while extracting archive \"%1\": %2")
-                          .arg(m_archivePath, m_archive->errorString()));
+        QString text = QCoreApplication::translate(context, "Error while extracting archive \"%1\": %2")
+                           .arg(m_archivePath, m_archive->errorString());
+        if (m_archive->error() == AbstractArchive::DamagedArchive)
+            text += QLatin1Char(' ') + damageAdvice(context);
+        emit finished(false, text);
         return;
     }
     emit finished(true, QString());
+}
+
+// A damaged archive of the installer's payload is a damaged installer; one downloaded from a
+// repository came damaged from there (it matched the checksum the repository gives).
+QString ExtractArchiveWorker::damageAdvice(const char *context) const
+{
+    if (!m_archivePath.startsWith(QLatin1String("installer://"), Qt::CaseInsensitive))
+        return QCoreApplication::translate(context, "The archive is damaged.");
+    if (BinaryFormatEngineHandler::instance()->isRegisteredFile(m_archivePath))
+        return QCoreApplication::translate(context, "The repository holds a damaged archive.");
+    return QCoreApplication::translate(context,
+                                       "The installer is damaged. Download or build the installer again.");
 }
 
 void ExtractArchiveWorker::cancel()

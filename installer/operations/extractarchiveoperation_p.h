@@ -68,6 +68,8 @@ signals:
 
 private:
     void extract(const char *context);
+    // What to do about the archive, which the extraction found damaged.
+    QString damageAdvice(const char *context) const;
 
     const QString m_archivePath;
     const QString m_targetDir;

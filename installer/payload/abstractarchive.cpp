@@ -42,6 +42,11 @@ AbstractArchive::~AbstractArchive() = default;
 
 QString AbstractArchive::errorString() const
 {
+    return m_errorString;
+}
+
+AbstractArchive::ArchiveError AbstractArchive::error() const
+{
     return m_error;
 }
 
@@ -57,7 +62,13 @@ AbstractArchive::CompressionLevel AbstractArchive::compressionLevel() const
 
 void AbstractArchive::setErrorString(const QString &text)
 {
-    m_error = text;
+    setError(text.isEmpty() ? NoError : OtherError, text);
+}
+
+void AbstractArchive::setError(ArchiveError error, const QString &text)
+{
+    m_error = error;
+    m_errorString = text;
 }
 
 } // namespace Ombrix

@@ -33,7 +33,7 @@ QDataStream &operator<<(QDataStream &out, const ArchiveEntry &entry);
 QDataStream &operator>>(QDataStream &in, ArchiveEntry &entry);
 
 // The interface every archive handler offers: listing, testing, extracting and creating one archive
-// file. Implementations report failures through their results and errorString().
+// file. Implementations report failures through their results, errorString() and error().
 class AbstractArchive : public QObject
 {
     Q_OBJECT
@@ -41,6 +41,11 @@ class AbstractArchive : public QObject
 public:
     enum CompressionLevel { Non = 0, Fastest = 1, Fast = 3, Normal = 5, Maximum = 7, Ultra = 9 };
     Q_ENUM(CompressionLevel)
+    // What the last failure was. DamagedArchive: the archive's own bytes could not be read or
+    // decompressed (it is damaged or ends early); a failure of the target, of reading the file or
+    // of the call itself is an OtherError.
+    enum ArchiveError { NoError = 0, OtherError = 1, DamagedArchive = 2 };
+    Q_ENUM(ArchiveError)
 
     explicit AbstractArchive(QObject *parent = nullptr);
     ~AbstractArchive() override = 0;
@@ -51,6 +56,7 @@ public:
     virtual void setFilename(const QString &filename) = 0;
 
     virtual QString errorString() const;
+    virtual ArchiveError error() const;
 
     virtual bool extract(const QString &dirPath) = 0;
     // totalFiles is the number of members; progress is reported against it and 0 is refused.
@@ -74,10 +80,13 @@ public slots:
     virtual void cancel() = 0;
 
 protected:
+    // An empty text clears the failure; any other is an OtherError.
     void setErrorString(const QString &text);
+    void setError(ArchiveError error, const QString &text);
 
 private:
-    QString m_error;
+    QString m_errorString;
+    ArchiveError m_error = NoError;
     CompressionLevel m_compressionLevel = Normal;
 };
 

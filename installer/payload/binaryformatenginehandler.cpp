@@ -46,12 +46,23 @@ void BinaryFormatEngineHandler::registerResource(const QString &fileName, const 
     }
     collection.appendResource(QSharedPointer<Resource>::create(path, parts.second));
     m_collections.insert(parts.first, collection);
+    m_registeredFiles.insert(parts);
+}
+
+bool BinaryFormatEngineHandler::isRegisteredFile(const QString &fileName) const
+{
+    if (!fileName.startsWith(QLatin1String("installer://"), Qt::CaseInsensitive))
+        return false;
+    const QPair<QByteArray, QByteArray> parts = BinaryFormatEngine::splitName(fileName);
+    QMutexLocker locker(&m_mutex);
+    return m_registeredFiles.contains(parts);
 }
 
 void BinaryFormatEngineHandler::clear()
 {
     QMutexLocker locker(&m_mutex);
     m_collections.clear();
+    m_registeredFiles.clear();
 }
 
 } // namespace Ombrix

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <private/qabstractfileengine_p.h>
 
 namespace Ombrix {
@@ -27,12 +28,16 @@ public:
     void registerResources(const QList<ResourceCollection> &collections);
     // Makes the file at path readable as fileName, "installer://collection/resource".
     void registerResource(const QString &fileName, const QString &path);
+    // Whether fileName is read from a file given to registerResource() (a downloaded archive), rather
+    // than from a registered collection (the installer's own payload).
+    bool isRegisteredFile(const QString &fileName) const;
     void clear();
 
 private:
     Q_DISABLE_COPY(BinaryFormatEngineHandler)
     mutable QMutex m_mutex; // create() runs in whatever thread makes a file object
     QHash<QByteArray, ResourceCollection> m_collections;
+    QSet<QPair<QByteArray, QByteArray>> m_registeredFiles; // collection and resource names
 };
 
 } // namespace Ombrix

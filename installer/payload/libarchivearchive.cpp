@@ -153,8 +153,20 @@ struct ExtractionHooks
     // Whether the reader stands at the archive's end: its last read found no more data, or its last
     // seek went to the end.
     std::function<bool()> inputEnded = [] { return false; };
+    // Whether the reader's source failed (a read error or time-out of the file or of the client that
+    // streams it): the reader's failure then says nothing about the archive's bytes.
+    std::function<bool()> sourceFailed = [] { return false; };
     qint64 archiveBytes = -1; // the archive file's size, -1 when unknown
+    // Set when the extraction failed on the archive's own bytes: they cannot be read or decompressed.
+    mutable bool damaged = false;
 };
+
+// The reader's failure to read what it stands on; marks the archive damaged unless its source failed.
+QString readFailure(archive *reader, const ExtractionHooks &hooks)
+{
+    hooks.damaged = !hooks.sourceFailed();
+    return LibArchiveArchive::errorStringWithCode(reader, hooks.inputEnded());
+}
 
 enum class ExtractionOutcome { Extracted, Canceled };
 
@@ -188,9 +200,11 @@ void handOverEntry(archive *reader, MemberWriter &diskWriter, ArchiveEntryPtr en
         const int status = archive_read_data_block(reader, &block, &size, &offset);
         if (status == ARCHIVE_EOF)
             break;
-        if (status != ARCHIVE_OK)
-            throw entryError(context, member.reported,
-                             LibArchiveArchive::errorStringWithCode(reader, hooks.inputEnded()));
+        // The archive failed here, not the disk.
+        if (status != ARCHIVE_OK) {
+            throw Error(QCoreApplication::translate(context, "Cannot read entry \"%1\" from the archive: %2")
+                            .arg(member.reported, readFailure(reader, hooks)));
+        }
         if (!diskWriter.writeData(block, size, offset))
             throw writeFailure(context, diskWriter);
         hooks.dataRead();
@@ -231,7 +245,7 @@ ExtractionOutcome readMembers(archive *reader, MemberWriter &diskWriter, const Q
             return ExtractionOutcome::Extracted;
         if (status != ARCHIVE_OK) {
             throw Error(QCoreApplication::translate(hooks.context, "Cannot read entry header: %1")
-                            .arg(LibArchiveArchive::errorStringWithCode(reader, hooks.inputEnded())));
+                            .arg(readFailure(reader, hooks)));
         }
 
         const MemberPaths member = memberPaths(entry.get(), dirPath, hooks.context);
@@ -271,8 +285,10 @@ ExtractionOutcome extractArchive(const QString &dirPath, quint64 totalFiles, con
         outcome = readMembers(reader.get(), *diskWriter, dirPath, writeDirPath, totalFiles, hooks);
     } catch (const Error &) {
         // A member the writer failed on comes before the one read here.
-        if (!diskWriter->finish())
+        if (!diskWriter->finish()) {
+            hooks.damaged = false;
             throw writeFailure(hooks.context, *diskWriter);
+        }
         throw;
     }
     if (outcome == ExtractionOutcome::Canceled)
@@ -355,6 +371,11 @@ ExtractWorker::Status ExtractWorker::status() const
     return Status(m_status.load());
 }
 
+bool ExtractWorker::isArchiveDamaged() const
+{
+    return m_damaged;
+}
+
 void ExtractWorker::setTimeout(int msecs)
 {
     m_timeout = msecs;
@@ -369,6 +390,7 @@ void ExtractWorker::extract(const QString &dirPath, qulonglong totalFiles)
     }
 
     m_status = Unfinished;
+    m_damaged = false;
     if (totalFiles == 0) {
         finish(Failure, nullCountMessage());
         return;
@@ -377,7 +399,7 @@ void ExtractWorker::extract(const QString &dirPath, qulonglong totalFiles)
     m_running = true;
     m_buffer.clear();
     m_next.clear();
-    m_nextArrived = m_requested = m_atEnd = m_inputEnded = false;
+    m_nextArrived = m_requested = m_atEnd = m_inputEnded = m_sourceFailed = false;
     m_position = 0;
     ExtractionHooks hooks;
     hooks.context = "QObject";
@@ -385,6 +407,7 @@ void ExtractWorker::extract(const QString &dirPath, qulonglong totalFiles)
         = [this](archive *reader) { openWithCallbacks(reader, this, readCallback, seekCallback, "QObject"); };
     hooks.isCanceled = [this] { return m_status == Canceled; };
     hooks.inputEnded = [this] { return m_inputEnded; };
+    hooks.sourceFailed = [this] { return m_sourceFailed; };
     hooks.entryChanged = [this](const QString &path) { emit currentEntryChanged(path); };
     hooks.completedChanged = [this](quint64 done, quint64 total) { emit completedChanged(done, total); };
 
@@ -399,6 +422,7 @@ void ExtractWorker::extract(const QString &dirPath, qulonglong totalFiles)
         }
     } catch (const Error &error) {
         errorString = error.messageText();
+        m_damaged = hooks.damaged;
     }
     m_running = false;
     finish(status, errorString);
@@ -468,6 +492,7 @@ la_ssize_t ExtractWorker::readCallback(archive *reader, void *data, const void *
     // Silence is not the end of the data: only the client's explicit end-of-data answer is. Taking a
     // time-out for the end would let an archive cut at a member boundary pass as complete.
     if (!worker->waitFor([worker] { return worker->m_nextArrived || worker->m_atEnd; })) {
+        worker->m_sourceFailed = true;
         archive_set_error(reader, ETIMEDOUT, "No archive data received within %d ms",
                           worker->m_timeout.load());
         return ARCHIVE_FATAL;
@@ -493,6 +518,7 @@ la_int64_t ExtractWorker::seekCallback(archive *reader, void *data, la_int64_t o
 
     // The block asked for ahead is answered before the seek and thrown away.
     if (!worker->waitFor([worker] { return !worker->m_requested; })) {
+        worker->m_sourceFailed = true;
         archive_set_error(reader, ETIMEDOUT, "No archive data received within %d ms",
                           worker->m_timeout.load());
         return ARCHIVE_FATAL;
@@ -511,6 +537,7 @@ la_int64_t ExtractWorker::seekCallback(archive *reader, void *data, la_int64_t o
     worker->m_seekAnswered = false;
     emit worker->seekRequested(offset, whence);
     if (!worker->waitFor([worker] { return worker->m_seekAnswered; })) {
+        worker->m_sourceFailed = true;
         archive_set_error(reader, ETIMEDOUT, "No seek answer received within %d ms",
                           worker->m_timeout.load());
         return ARCHIVE_FATAL;
@@ -615,6 +642,7 @@ bool LibArchiveArchive::extract(const QString &dirPath, quint64 totalFiles)
     hooks.openReader = [this](archive *reader) { openReader(reader); };
     hooks.isCanceled = [this] { return m_cancelScheduled.load(); };
     hooks.inputEnded = [this] { return m_inputEnded; };
+    hooks.sourceFailed = [this] { return m_sourceFailed; };
     hooks.entryChanged = [this](const QString &path) { emit currentEntryChanged(path); };
     hooks.completedChanged = [this](quint64 done, quint64 total) { emit completedChanged(done, total); };
     hooks.archiveBytes = m_file.fileName().isEmpty() ? -1 : m_file.size();
@@ -639,7 +667,7 @@ bool LibArchiveArchive::extract(const QString &dirPath, quint64 totalFiles)
         if (!success)
             setErrorString(canceledMessage());
     } catch (const Error &error) {
-        setErrorString(error.messageText());
+        setError(hooks.damaged ? DamagedArchive : OtherError, error.messageText());
     }
     rewind();
     return success;
@@ -955,7 +983,7 @@ void LibArchiveArchive::addCreated(quint64 bytes)
 
 void LibArchiveArchive::openReader(archive *reader)
 {
-    m_inputEnded = false;
+    m_inputEnded = m_sourceFailed = false;
     openWithCallbacks(reader, this, readCallback, seekCallback, staticMetaObject.className());
 }
 
@@ -985,6 +1013,7 @@ la_ssize_t LibArchiveArchive::readCallback(archive *reader, void *data, const vo
         return ARCHIVE_FATAL;
     const qint64 read = self->readData();
     if (read < 0) {
+        self->m_sourceFailed = true;
         const QString text = self->m_file.isOpen() ? self->m_file.errorString()
                                                    : QStringLiteral("The archive file is not open.");
         archive_set_error(reader, EIO, "%s", text.toLocal8Bit().constData());
@@ -1084,7 +1113,10 @@ void LibArchiveArchive::setWorkerTimeout(int msecs)
 
 void LibArchiveArchive::onWorkerFinished(const QString &errorString)
 {
-    setErrorString(errorString);
+    if (m_worker.isArchiveDamaged())
+        setError(DamagedArchive, errorString);
+    else
+        setErrorString(errorString);
     emit workerFinished();
 }
 

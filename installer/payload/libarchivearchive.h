@@ -41,6 +41,8 @@ public:
 
     // May be read from any thread.
     Status status() const;
+    // Whether the last extraction failed on the archive's own bytes. May be read from any thread.
+    bool isArchiveDamaged() const;
     // How long a read or seek waits for its answer before the extraction fails; 30 s by default.
     void setTimeout(int msecs);
 
@@ -79,7 +81,9 @@ private:
     qint64 m_lastPos = 0;
     bool m_seekAnswered = false;
     bool m_running = false;
+    bool m_sourceFailed = false; // a read or seek got no answer in time
     std::atomic<int> m_status {Failure};
+    std::atomic<bool> m_damaged {false};
     std::atomic<int> m_timeout;
 };
 
@@ -192,6 +196,7 @@ private:
     QByteArray m_buffer;
     qint64 m_readSize; // of one read into m_buffer
     bool m_inputEnded = false; // the last read found the end of the file, or the last seek went there
+    bool m_sourceFailed = false; // reading the QFile failed
     quint64 m_createdBytes = 0; // of the creation running, against m_createTotal
     quint64 m_createTotal = 0;
     int m_createdPercentage = 0;

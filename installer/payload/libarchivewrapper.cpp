@@ -151,6 +151,24 @@ QString LibArchiveWrapperPrivate::errorString()
     return m_archive.errorString();
 }
 
+AbstractArchive::ArchiveError LibArchiveWrapperPrivate::error()
+{
+    if (!m_clientError.isEmpty())
+        return AbstractArchive::OtherError;
+    if (!connectToServer())
+        return m_archive.error();
+    // The helper answers the text and then the kind; one that sends no kind reads as OtherError.
+    QDataStream stream(callRemoteMethod(ErrorString));
+    QString text;
+    qint32 kind = AbstractArchive::OtherError;
+    stream >> text >> kind;
+    if (stream.status() != QDataStream::Ok || kind < AbstractArchive::NoError
+        || kind > AbstractArchive::DamagedArchive) {
+        return text.isEmpty() ? AbstractArchive::NoError : AbstractArchive::OtherError;
+    }
+    return AbstractArchive::ArchiveError(kind);
+}
+
 bool LibArchiveWrapperPrivate::extract(const QString &dirPath, quint64 totalFiles)
 {
     m_clientError.clear();
@@ -367,6 +385,11 @@ void LibArchiveWrapper::setFilename(const QString &filename)
 QString LibArchiveWrapper::errorString() const
 {
     return d->errorString();
+}
+
+AbstractArchive::ArchiveError LibArchiveWrapper::error() const
+{
+    return d->error();
 }
 
 bool LibArchiveWrapper::extract(const QString &dirPath)

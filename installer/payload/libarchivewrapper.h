@@ -26,6 +26,7 @@ public:
     void close() override;
     void setFilename(const QString &filename) override;
     QString errorString() const override;
+    ArchiveError error() const override;
 
     bool extract(const QString &dirPath) override;
     bool extract(const QString &dirPath, quint64 totalFiles) override;

@@ -50,6 +50,7 @@ public:
     void close();
     void setFilename(const QString &filename);
     QString errorString();
+    AbstractArchive::ArchiveError error();
     bool extract(const QString &dirPath, quint64 totalFiles);
     bool create(const QStringList &data);
     QVector<ArchiveEntry> list();

@@ -49,7 +49,8 @@ void RemoteServerConnection::handleArchive(RemoteServerReply &reply, const QStri
         stream >> fileName;
         archive->setFilename(fileName);
     } else if (command == QLatin1String("AbstractArchive::errorString")) {
-        reply.send(archive->errorString());
+        // The kind follows the text, where a client that reads only the text does not see it.
+        reply.send(qMakePair(archive->errorString(), qint32(archive->error())));
     } else if (command == QLatin1String("AbstractArchive::extract")) {
         QString dirPath;
         quint64 totalFiles = 0;

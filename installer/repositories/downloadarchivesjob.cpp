@@ -243,8 +243,10 @@ void DownloadArchivesJob::registerFile()
                  "belong to this repository.")
                   .arg(item.sourceUrl.toString(QUrl::RemoveUserInfo),
                        QString::fromLatin1(m_currentHash).trimmed(), QString::fromLatin1(received));
-        const bool retry
-            = m_host->askToRetryDownload(QStringLiteral("DownloadError"), tr("Download Error"), mismatch);
+        // So a run without a user fails at once, with the mismatch as its one message; a user may
+        // have the file mended and try again.
+        const bool retry = !m_settings.commandLineInstance
+            && m_host->askToRetryDownload(QStringLiteral("DownloadError"), tr("Download Error"), mismatch);
         if (!retry) {
             finishWithError(mismatch);
             return;

@@ -72,6 +72,20 @@ bool copyRepository(const QString &from, const QString &to, const std::function<
     return !newChecksum || ExampleProduct::rewriteChecksum(archive);
 }
 
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Flips 8 bytes of a 7z archive's first packed stream, the members' data, which follows the 32 bytes
+// of the start header; the headers stay whole, so the damage shows when the data is decompressed.
+void flipPackedData(QByteArray *bytes)
+{
+    for (int i = 40; i < 48 && i < bytes->size(); ++i)
+        (*bytes)[i] = char(bytes->at(i) ^ 0x5a);
+}
+
 int occurrences(const QString &text, const QString &part)
 {
     return text.count(part);
@@ -111,9 +125,10 @@ void tst_ErrorMessages::initTestCase()
         good, root + QLatin1String("/mismatch"),
         [](QByteArray *bytes) { (*bytes)[bytes->size() / 2] = char(bytes->at(bytes->size() / 2) ^ 0x5a); },
         false));
-    // Cut short with a checksum that fits: the download passes, the archive cannot be read.
+    // Cut short or damaged with a checksum that fits: the download passes, the archive cannot be read.
     QVERIFY(copyRepository(
         good, root + QLatin1String("/truncated"), [](QByteArray *bytes) { bytes->chop(20); }, true));
+    QVERIFY(copyRepository(good, root + QLatin1String("/damaged"), flipPackedData, true));
     m_server = std::make_unique<HttpServer>(root);
     QVERIFY(m_server->isRunning());
 }
@@ -171,13 +186,42 @@ QString tst_ErrorMessages::prepare(const QString &kind, QStringList *arguments)
         *arguments = installInto;
         return copy;
     }
-    if (kind == QLatin1String("own file system")) {
+    if (kind == QLatin1String("damaged payload")) {
+        // The application's archive as the repository holds it is the one in the payload, byte for byte.
+        const QByteArray archive
+            = readFile(m_product.path(QStringLiteral("repositories/good/com.example.app/1.0share.7z")));
+        const QString copy = m_product.path(QStringLiteral("DamagedPayloadInstaller"));
+        QByteArray installer = readFile(m_product.path(QStringLiteral("ExampleNotesInstaller")));
+        const int at = installer.indexOf(archive);
+        if (archive.isEmpty() || at < 0)
+            return QString();
+        QByteArray damaged = archive;
+        flipPackedData(&damaged);
+        installer.replace(at, damaged.size(), damaged);
+        QFile::remove(copy);
+        if (!writeFile(copy, installer)
+            || !QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::ExeOwner))
+            return QString();
+        *arguments = installInto + QStringList {QStringLiteral("--default-answer")};
+        return copy;
+    }
+    if (kind == QLatin1String("own file system") || kind == QLatin1String("full disk")) {
         // Asked for no confirmation without a terminal, the installer stops after the space check.
         m_mounted = m_product.path(QStringLiteral("volume"));
         if (!QDir().mkpath(m_mounted)
-            || ::mount("none", QFile::encodeName(m_mounted).constData(), "tmpfs", 0, "size=4m") != 0) {
+            || ::mount("none", QFile::encodeName(m_mounted).constData(), "tmpfs", 0,
+                       kind == QLatin1String("full disk") ? "size=64k" : "size=4m")
+                != 0) {
             m_mounted.clear();
             return QString();
+        }
+        if (kind == QLatin1String("full disk")) {
+            // One free block: the space check passes, the extraction meets the full disk.
+            if (!writeFile(m_mounted + QLatin1String("/filler"), QByteArray(60 * 1024, '\0')))
+                return QString();
+            *arguments = installInto + QStringList {QStringLiteral("--default-answer")};
+            (*arguments)[2] = m_mounted + QLatin1String("/target");
+            return m_product.path(QStringLiteral("ExampleNotesInstaller"));
         }
         *arguments = QStringList {QStringLiteral("install"), QStringLiteral("--root"),
                                   m_mounted + QLatin1String("/target"), QStringLiteral("--accept-licenses")};
@@ -188,10 +232,14 @@ QString tst_ErrorMessages::prepare(const QString &kind, QStringList *arguments)
                                   m_server->url() + QLatin1String("/none")};
         return m_tool;
     }
-    // The maintenance tool adds the documentation from one of the served repositories.
+    // The maintenance tool adds the documentation from one of the served repositories, the questions
+    // answered as they come or with their defaults.
     *arguments = QStringList {QStringLiteral("install"), QStringLiteral("com.example.doc"),
                               QStringLiteral("--set-temp-repository"),
-                              m_server->url() + QLatin1Char('/') + kind, QStringLiteral("--confirm-command")};
+                              m_server->url() + QLatin1Char('/') + kind.section(QLatin1Char(','), 0, 0),
+                              QStringLiteral("--confirm-command")};
+    if (kind.endsWith(QLatin1String(", default answers")))
+        arguments->append(QStringLiteral("--default-answer"));
     return m_tool;
 }
 
@@ -201,6 +249,7 @@ void tst_ErrorMessages::failure_data()
     QTest::addColumn<bool>("verbose");
     QTest::addColumn<QStringList>("error"); // one of these said exactly once, as an error
     QTest::addColumn<QStringList>("absent"); // none of these is printed
+    QTest::addColumn<QStringList>("also"); // each of these is printed too
 
     // Errors only, no source places, no empty reasons.
     const QStringList plain = {QStringLiteral(".cpp:"), QStringLiteral("Warning: "), QStringLiteral(": : .")};
@@ -209,45 +258,76 @@ void tst_ErrorMessages::failure_data()
         = QStringLiteral("Critical: Circular dependency between components: %1 -> %2 -> %1.");
     const QStringList circular = {circle.arg(QLatin1String("a.part"), QLatin1String("b.part")),
                                   circle.arg(QLatin1String("b.part"), QLatin1String("a.part"))};
-    QTest::newRow("circular dependency") << "circular" << false << circular << plain;
+    QTest::newRow("circular dependency") << "circular" << false << circular << plain << QStringList();
     QTest::newRow("source locations with --verbose")
         << "circular" << true << QStringList {circular.at(0) + " (", circular.at(1) + " ("}
-        << QStringList {QStringLiteral("Warning: ")};
+        << QStringList {QStringLiteral("Warning: ")} << QStringList();
     QTest::newRow("script error") << "script" << false
                                   << QStringList {"Critical: Error in the script function createOperations "
                                                   "(\":/metadata/a.part/installscript.qs\", "
                                                   "line 4): ReferenceError: missingFunction is not defined"}
-                                  << plain + QStringList {QStringLiteral("clearing the cache")};
+                                  << plain + QStringList {QStringLiteral("clearing the cache")}
+                                  << QStringList();
     QTest::newRow("archive not found")
         << "missing" << false
         << QStringList {"Critical: Cannot download archive %1/missing/com.example.doc/1.0doc.7z: the server "
                         "answered 404"}
-        << plain + QStringList {QStringLiteral("Update aborted!")};
+        << plain + QStringList {QStringLiteral("Update aborted!")} << QStringList();
     QTest::newRow("repository not found")
         << "no repository" << false
-        << QStringList {"Cannot fetch Updates.xml from repository %1/none: the server answered 404"} << plain;
+        << QStringList {"Cannot fetch Updates.xml from repository %1/none: the server answered 404"} << plain
+        << QStringList();
+    // The same bytes come again on every attempt: the mismatch is said once, as the run's failure.
+    const QString mismatch
+        = QStringLiteral("Critical: Cannot fetch archives: Hash verification while downloading failed: the "
+                         "archive %1/mismatch/com.example.doc/1.0doc.7z does not match its checksum");
+    const QStringList saidOnce = plain
+        + QStringList {QStringLiteral("temporary"), QStringLiteral("Retry count"),
+                       QStringLiteral("Critical: Hash verification")};
     QTest::newRow("checksum mismatch")
-        << "mismatch" << false
-        << QStringList {"Critical: Cannot fetch archives: Hash verification while downloading failed: the "
-                        "archive %1/mismatch/com.example.doc/1.0doc.7z does not match its checksum"}
-        << plain + QStringList {QStringLiteral("temporary")};
+        << "mismatch" << false << QStringList {mismatch} << saidOnce << QStringList();
+    QTest::newRow("checksum mismatch, default answers")
+        << "mismatch, default answers" << false << QStringList {mismatch} << saidOnce << QStringList();
+    // An archive that cannot be read is damaged, not a disk that cannot be written, and the message
+    // says where the damage lies.
+    const QStringList notTheDisk = plain
+        + QStringList {QStringLiteral(": ."), QStringLiteral("to disk"),
+                       QStringLiteral("installationErrorWithCancel : Installer Error : Error")};
+    const QString repositoryDamaged = QStringLiteral("The repository holds a damaged archive.");
     QTest::newRow("damaged archive")
         << "truncated" << false
         << QStringList {"Critical: Error during installation process (com.example.doc):\nError while "
                         "extracting archive \"installer://com.example.doc/1.0doc.7z\": Cannot read entry "
                         "header: the archive ends early"}
-        << plain
-            + QStringList {QStringLiteral(": ."),
-                           QStringLiteral("installationErrorWithCancel : Installer Error : Error")};
+        << notTheDisk << QStringList {repositoryDamaged};
+    QTest::newRow("damaged archive, checksum fits")
+        << "damaged" << false
+        << QStringList {"Critical: Error during installation process (com.example.doc):\nError while "
+                        "extracting archive \"installer://com.example.doc/1.0doc.7z\": Cannot read entry \""}
+        << notTheDisk << QStringList {"\" from the archive: ", repositoryDamaged};
+    QTest::newRow("damaged payload archive")
+        << "damaged payload" << false
+        << QStringList {"Critical: Error during installation process (com.example.app):\nError while "
+                        "extracting archive \"installer://com.example.app/1.0share.7z\": Cannot read entry "
+                        "\""}
+        << notTheDisk
+        << QStringList {"\" from the archive: ",
+                        "The installer is damaged. Download or build the installer again."};
+    // A disk that cannot be written keeps saying so.
+    QTest::newRow("full disk") << "full disk" << false << QStringList {"No space left on device"}
+                               << plain
+            + QStringList {QStringLiteral("damaged"), QStringLiteral("from the archive")}
+                               << QStringList();
     // Not a failure of its own: the space check names the volume the target lies on.
     QTest::newRow("target on its own file system")
-        << "own file system" << false << QStringList {"Install volume mount point: \"%2\""} << QStringList();
+        << "own file system" << false << QStringList {"Install volume mount point: \"%2\""} << QStringList()
+        << QStringList();
     QTest::newRow("damaged installer")
         << "damaged installer" << false
         << QStringList {"DamagedInstaller\" is damaged or incomplete: the installer data at its end is "
                         "missing (No marker "
                         "found, stopped after 1.00 MB.) Download or build the installer again."}
-        << plain;
+        << plain << QStringList();
 }
 
 void tst_ErrorMessages::failure()
@@ -256,8 +336,9 @@ void tst_ErrorMessages::failure()
     QFETCH(bool, verbose);
     QFETCH(QStringList, error);
     QFETCH(QStringList, absent);
+    QFETCH(QStringList, also);
 
-    if (kind == QLatin1String("own file system") && ::geteuid() != 0)
+    if ((kind == QLatin1String("own file system") || kind == QLatin1String("full disk")) && ::geteuid() != 0)
         QSKIP("Mounting a file system needs root.");
     QStringList arguments;
     const QString program = prepare(kind, &arguments);
@@ -272,9 +353,12 @@ void tst_ErrorMessages::failure()
         said += occurrences(
             result.output,
             text.replace(QLatin1String("%1"), m_server->url()).replace(QLatin1String("%2"), m_mounted));
-    QVERIFY2(said == 1, qPrintable(result.output));
+    QVERIFY2(said == 1, qPrintable(result.output.right(4000)));
     for (const QString &text : absent)
         QVERIFY2(!result.output.contains(text), qPrintable(text + QLatin1String(" in:\n") + result.output));
+    for (const QString &text : also)
+        QVERIFY2(result.output.contains(text),
+                 qPrintable(text + QLatin1String(" missing in:\n") + result.output));
 }
 
 void tst_ErrorMessages::cleanup()

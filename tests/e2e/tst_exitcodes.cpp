@@ -43,6 +43,8 @@ private:
         QByteArray answers; // typed on a terminal
         bool brokenScript = false; // the installer whose script adds an unknown operation
         bool fullDisk = false; // the target on a file system with one free block
+        enum TargetHolds { Nothing, AFile, AFileInside };
+        TargetHolds targetHolds = Nothing; // before the run: T is a file, or a directory holding one
         QString outputHas; // standard output and error together
 
         // The repository directory the server serves; empty when no repository is served.
@@ -139,6 +141,18 @@ QHash<QString, tst_ExitCodes::Case> tst_ExitCodes::cases()
     add("`I install --root T --accept-licenses --confirm-command`, T on a full disk, standard input at its "
         "end",
         fullDisk);
+    // A run that ends at the target's check says why as an error.
+    Case targetFile = fresh;
+    targetFile.targetHolds = Case::AFile;
+    targetFile.outputHas = QStringLiteral("Critical: A part of the installation path is a file: \"");
+    add("`I install --root T/sub --accept-licenses --confirm-command`, T a file", targetFile);
+    add("`I install --root T/ --accept-licenses --confirm-command`, T a file", targetFile);
+    Case notEmpty = fresh;
+    notEmpty.targetHolds = Case::AFileInside;
+    notEmpty.outputHas = QStringLiteral("Critical: Nothing was installed: the target directory \"");
+    add("`I install --root T --accept-licenses --confirm-command --default-answer`, T a directory that holds "
+        "a file",
+        notEmpty);
     add("`M update --set-temp-repository URL --confirm-command`, a newer version served", served11);
     add("`M update --set-temp-repository URL --confirm-command`, nothing newer served", served10);
     add("`M remove com.example.tools --confirm-command`", fresh);
@@ -411,6 +425,10 @@ void tst_ExitCodes::guideTable()
         QVERIFY(QFile::setPermissions(mountPoint, QFileDevice::Permissions(0x7777)));
         QVERIFY(writeFixture(mountPoint + QLatin1String("/filler"), QByteArray(60 * 1024, '\0')));
     }
+    if (cell.targetHolds == Case::AFile)
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()) && writeFixture(target, "a file"));
+    if (cell.targetHolds == Case::AFileInside)
+        QVERIFY(QDir().mkpath(target) && writeFixture(target + QLatin1String("/notes.txt"), "a file"));
     const QString command = row.section(QLatin1Char('`'), 1, 1);
     QStringList words = command.split(QLatin1Char(' '));
     const QString program = words.takeFirst();
@@ -420,8 +438,8 @@ void tst_ExitCodes::guideTable()
         QVERIFY(!target.isEmpty());
     }
     for (QString &word : words) {
-        if (word == QLatin1String("T"))
-            word = target;
+        if (word == QLatin1String("T") || word.startsWith(QLatin1String("T/")))
+            word = target + word.mid(1);
         else if (word == QLatin1String("URL") && silent.isListening())
             word = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
         else if (word == QLatin1String("URL"))
@@ -452,8 +470,10 @@ void tst_ExitCodes::guideTable()
     }
     if (cell.served == Case::DamagedArchive)
         QVERIFY2(!components.contains(QLatin1String("com.example.doc")), "rolled back");
-    if (cell.fullDisk)
-        QVERIFY2(!QFileInfo::exists(target + QLatin1String("/ExampleNotesMaintenance")), "rolled back");
+    if (cell.fullDisk || cell.targetHolds != Case::Nothing)
+        QVERIFY2(!QFileInfo::exists(target + QLatin1String("/ExampleNotesMaintenance")), "nothing left");
+    if (cell.targetHolds == Case::AFile)
+        QVERIFY2(QFileInfo(target).isFile(), "the file kept");
     if (cell.signal == Case::TermAfterCommit) {
         QVERIFY2(!components.contains(QLatin1String("com.example.tools")), qPrintable(components));
         QVERIFY2(result.output.contains(QLatin1String("Received Terminated after the")),

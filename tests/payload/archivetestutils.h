@@ -176,6 +176,14 @@ inline const QStringList &allSuffixes()
     return suffixes;
 }
 
+// Flips 8 bytes of a 7z archive's first packed stream, the members' data, which follows the 32 bytes
+// of the start header; the headers stay whole, so the damage shows when the data is decompressed.
+inline void flipPackedData(QByteArray *bytes)
+{
+    for (int i = 40; i < 48 && i < bytes->size(); ++i)
+        (*bytes)[i] = char(bytes->at(i) ^ 0x5a);
+}
+
 // The reference archive of a suffix in dir, made by makeReferenceArchives().
 inline QString referenceArchive(const QString &dir, const QString &suffix)
 {

@@ -339,14 +339,22 @@ void tst_LibArchiveArchive::damagedInput_data()
     QTest::addColumn<bool>("supported");
     QTest::addColumn<int>("totalFiles"); // 0: counted by the extraction itself
     QTest::addColumn<QString>("extractError"); // its beginning
+    QTest::addColumn<int>("archiveError"); // AbstractArchive::ArchiveError
 
     const QString nullCount = "The file count for current archive is null!";
-    QTest::newRow("truncated tar.gz, counted") << "truncated" << true << 0 << nullCount;
-    QTest::newRow("truncated tar.gz, count given") << "truncated" << true << 12 << "Cannot write entry \"";
-    QTest::newRow("garbage") << "garbage" << false << 0 << nullCount;
-    QTest::newRow("garbage, count given") << "garbage" << false << 1 << "Cannot open archive for reading: ";
-    QTest::newRow("empty archive") << "empty" << true << 0 << nullCount;
-    QTest::newRow("missing file") << "missing" << false << 0 << nullCount;
+    const int other = AbstractArchive::OtherError;
+    // Bytes that cannot be read or decompressed are the archive's damage, not a failure to write.
+    const int damaged = AbstractArchive::DamagedArchive;
+    QTest::newRow("truncated tar.gz, counted") << "truncated" << true << 0 << nullCount << other;
+    QTest::newRow("truncated tar.gz, count given")
+        << "truncated" << true << 12 << "Cannot read entry \"" << damaged;
+    // Counting the members decompresses the data they skip in the solid block: the count is given.
+    QTest::newRow("flipped bytes in 7z data") << "flipped" << true << 20 << "Cannot read entry \"" << damaged;
+    QTest::newRow("garbage") << "garbage" << false << 0 << nullCount << other;
+    QTest::newRow("garbage, count given")
+        << "garbage" << false << 1 << "Cannot open archive for reading: " << other;
+    QTest::newRow("empty archive") << "empty" << true << 0 << nullCount << other;
+    QTest::newRow("missing file") << "missing" << false << 0 << nullCount << other;
 }
 
 void tst_LibArchiveArchive::damagedInput()
@@ -355,12 +363,18 @@ void tst_LibArchiveArchive::damagedInput()
     QFETCH(bool, supported);
     QFETCH(int, totalFiles);
     QFETCH(QString, extractError);
+    QFETCH(int, archiveError);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath("input." + QString(kind == "empty" ? "tar" : "tar.gz"));
+    const QString suffix = kind == "empty" ? "tar" : kind == "flipped" ? "7z" : "tar.gz";
+    const QString path = dir.filePath("input." + suffix);
     if (kind == "truncated") {
         const QByteArray whole = readAll(reference("tar.gz"));
         QVERIFY(writeFile(path, whole.left(whole.size() / 2)));
+    } else if (kind == "flipped") {
+        QByteArray bytes = readAll(reference("7z"));
+        flipPackedData(&bytes);
+        QVERIFY(writeFile(path, bytes));
     } else if (kind == "garbage") {
         QVERIFY(writeFile(path, "This is plain text, not an archive.\n"));
     } else if (kind == "empty") {
@@ -376,15 +390,18 @@ void tst_LibArchiveArchive::damagedInput()
     if (kind == "empty") {
         QVERIFY(archive.list().isEmpty());
         QVERIFY(archive.errorString().isEmpty());
+        QCOMPARE(archive.error(), AbstractArchive::NoError);
     }
 
     const QString target = dir.filePath("target/sub");
-    if (kind == "truncated" && totalFiles > 0)
+    const bool written = (kind == "truncated" && totalFiles > 0) || kind == "flipped";
+    if (written)
         expectTargetKept();
     QVERIFY(!(totalFiles ? archive.extract(target, quint64(totalFiles)) : archive.extract(target)));
     QVERIFY2(archive.errorString().startsWith(extractError), qPrintable(archive.errorString()));
+    QCOMPARE(int(archive.error()), archiveError);
     // Only members written before the damage keep the target directory.
-    QCOMPARE(QFileInfo::exists(dir.filePath("target")), kind == "truncated" && totalFiles > 0);
+    QCOMPARE(QFileInfo::exists(dir.filePath("target")), written);
 }
 
 void tst_LibArchiveArchive::truncatedArchive_data()

@@ -80,7 +80,7 @@ public:
             in >> name;
             served.setFilename(name);
         } else if (command == "AbstractArchive::errorString") {
-            out << served.errorString();
+            out << served.errorString() << qint32(served.error());
             return reply;
         } else if (command == "AbstractArchive::extract") {
             QString dirPath;
@@ -162,6 +162,10 @@ void tst_LibArchiveWrapper::initTestCase()
     QVERIFY(makeReferenceArchives(m_fixtures.path(), m_source));
     QVERIFY(registerReferenceResources(m_fixtures.path()));
     QVERIFY(run("bsdtar", {"-c", "-f", reference("empty.tar"), "-T", "/dev/null"}));
+    // Damaged in its members' data.
+    QByteArray bytes = readAll(reference("7z"));
+    flipPackedData(&bytes);
+    QVERIFY(writeFile(reference("damaged.7z"), bytes));
 }
 
 void tst_LibArchiveWrapper::localRoad_data()
@@ -272,13 +276,18 @@ void tst_LibArchiveWrapper::remoteFailures_data()
     QTest::addColumn<int>("failAfterPolls");
     QTest::addColumn<QString>("error"); // its beginning
     QTest::addColumn<QString>("warning");
+    QTest::addColumn<bool>("damaged"); // the helper's kind of failure reaches this side
 
     QTest::newRow("no members") << "empty.tar" << true << -1 << "The file count for current archive is null!"
-                                << QString();
+                                << QString() << false;
     QTest::newRow("local file never opened")
-        << "tar.gz" << false << -1 << "Cannot open archive for reading: " << QString("\"Unknown error\"");
+        << "tar.gz" << false << -1 << "Cannot open archive for reading: " << QString("\"Unknown error\"")
+        << false;
     QTest::newRow("connection breaks")
-        << "tar.gz" << true << 3 << "Cannot read all data after sending command" << QString();
+        << "tar.gz" << true << 3 << "Cannot read all data after sending command" << QString() << false;
+    // Members written before the damage keep the target.
+    QTest::newRow("damaged archive") << "damaged.7z" << true << -1 << "Cannot read entry \""
+                                     << QString("Cannot delete directory \"") << true;
 }
 
 void tst_LibArchiveWrapper::remoteFailures()
@@ -288,6 +297,7 @@ void tst_LibArchiveWrapper::remoteFailures()
     QFETCH(int, failAfterPolls);
     QFETCH(QString, error);
     QFETCH(QString, warning);
+    QFETCH(bool, damaged);
 
     auto *helper = new FakeHelper;
     helper->failAfterPolls = failAfterPolls;
@@ -296,19 +306,20 @@ void tst_LibArchiveWrapper::remoteFailures()
         QVERIFY(d.open(QIODevice::ReadOnly));
 
     QTemporaryDir dir;
-    // A count the client cannot know without its file.
-    const quint64 count = openLocally ? 0 : 3;
+    // A count the client cannot know without its file, or not by reading a damaged one.
+    const quint64 count = openLocally && !damaged ? 0 : 3;
     WarningCollector::warnings.clear();
     {
         WarningCollector collector;
         QVERIFY(!d.extract(dir.filePath("out"), count));
     }
     if (warning.isEmpty())
-        QVERIFY(WarningCollector::warnings.isEmpty());
+        QVERIFY2(WarningCollector::warnings.isEmpty(), qPrintable(WarningCollector::warnings.join('|')));
     else
-        QVERIFY2(WarningCollector::warnings.contains(warning),
+        QVERIFY2(!WarningCollector::warnings.filter(warning).isEmpty(),
                  qPrintable(WarningCollector::warnings.join('|')));
     QVERIFY2(d.errorString().startsWith(error), qPrintable(d.errorString()));
+    QCOMPARE(d.error(), damaged ? AbstractArchive::DamagedArchive : AbstractArchive::OtherError);
     if (archive == "empty.tar")
         QVERIFY(helper->commands.contains("AbstractArchive::extract"));
     if (!openLocally)
