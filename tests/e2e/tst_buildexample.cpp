@@ -241,11 +241,11 @@ void tst_BuildExample::installerBuiltTwiceIsTheSame()
     addComponent(packages, QStringLiteral("c"));
     addInstallerInputs(work.path());
     // More than one 7z block (6 MiB) in one archive: the blocks are compressed on several threads.
-    QByteArray large;
-    large.reserve(7 * 1024 * 1024 + 64);
-    for (int line = 0; large.size() < 7 * 1024 * 1024; ++line)
-        large += "line " + QByteArray::number(line) + ' ' + QByteArray::number(qint64(line) * 7919 % 10007)
-            + '\n';
+    // A repeated page compresses fast.
+    QByteArray page;
+    for (int line = 0; page.size() < 4096; ++line)
+        page += "line " + QByteArray::number(line) + '\n';
+    const QByteArray large = page.repeated(7 * 1024 * 1024 / page.size());
     QVERIFY(writeFixture(packages + QLatin1String("/b/data/large.txt"), large));
 
     const auto arguments = [](const QString &output) {
