@@ -6,9 +6,12 @@
 // With -v before the command it also shows every step of the building library.
 // It prints one line per component it packs, the progress of each archive it compresses and the
 // warnings an installer would give about the component tree, and it never leaves a half-built repository: a
-// repository is built beside its output directory and swapped in by rename once complete.
+// repository is built beside its output directory and swapped in by rename once complete. SIGINT,
+// SIGTERM and SIGHUP stop a build: what it made so far is removed, an output is kept whole or as it
+// was, and it exits with 128 plus the signal's number.
 #include "archivereporter.h"
 #include "binarycreator.h"
+#include "buildcanceller.h"
 #include "errors.h"
 #include "repositorygen.h"
 
@@ -41,6 +44,17 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "buildexample: %s\n", qPrintable(message));
     return 1;
+}
+
+// A build stopped by a signal has removed its work files on the way out; it ends as the signal
+// would have ended it.
+int stopped()
+{
+    const int signalNumber = OmbrixTools::BuildCanceller::receivedSignal();
+    std::fprintf(stderr,
+                 "buildexample: the build was stopped by signal %d (%s); its work files are removed.\n",
+                 signalNumber, ::strsignal(signalNumber));
+    return OmbrixTools::BuildCanceller::exitStatus();
 }
 
 void warn(const QString &message)
@@ -160,9 +174,12 @@ int buildInstaller(const QStringList &args, bool onlineOnly)
     if (!onlineOnly && !prepareComponents(creatorArgs.packageDirectories))
         return 1;
     QString error;
-    if (OmbrixTools::createBinary(creatorArgs, error) != 0)
-        return fail(error.isEmpty() ? QStringLiteral("could not create the installer") : error);
-    return 0;
+    if (OmbrixTools::createBinary(creatorArgs, error) == 0)
+        return 0;
+    if (OmbrixTools::BuildCanceller::isStopped())
+        return stopped();
+    // Without a text the library has printed the reason itself.
+    return error.isEmpty() ? 1 : fail(error);
 }
 
 // Puts the complete new repository at output: exchanged with an old one in one step (which then lies
@@ -212,8 +229,10 @@ int buildRepository(const QStringList &args)
         OmbrixTools::createRepository(info, &packages, meta.filePath(QStringLiteral("meta")), true, false,
                                       QStringLiteral("7z"), Ombrix::AbstractArchive::Normal);
     } catch (const Ombrix::Error &error) {
-        return fail(error.messageText());
+        return OmbrixTools::BuildCanceller::isStopped() ? stopped() : fail(error.messageText());
     }
+    if (OmbrixTools::BuildCanceller::isStopped())
+        return stopped();
     // A repository is served to others: readable by all, as the directory it replaces was.
     QFile::setPermissions(built.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
@@ -239,6 +258,7 @@ void printArchiveProgress(const OmbrixTools::ArchiveProgress &progress)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    OmbrixTools::BuildCanceller::install();
     OmbrixTools::setArchiveReporter(printArchiveProgress);
     QStringList args = app.arguments().mid(1);
     // The library tells every step on the debug level: shown with -v only.

@@ -1,5 +1,6 @@
 #include "binarycreator.h"
 
+#include "buildcanceller.h"
 #include "configcopy.h"
 #include "errors.h"
 #include "fileutils.h"
@@ -16,8 +17,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
-
-#include <iostream>
 
 namespace OmbrixTools {
 
@@ -150,6 +149,7 @@ int generate(BinaryCreatorArgs &args, const WorkDirectories &work, Input *input)
 
     QStringList unifiedArchives;
     const PackageInfoVector packages = collectInstallerPackages(args, work.data, &unifiedArchives);
+    BuildCanceller::throwIfStopped();
     copyMetaData(metadataDirectory, work.data, packages, settings.applicationName(), settings.version(),
                  unifiedArchives);
     copyConfigData(args.configFile, metadataDirectory + QLatin1String("/installer-config"));
@@ -174,6 +174,7 @@ int generate(BinaryCreatorArgs &args, const WorkDirectories &work, Input *input)
     input->packages = packages;
     input->outputPath = args.createMaintenanceTool ? settings.maintenanceToolName() : args.outputPath;
     input->baseExecutablePath = args.baseExecutable;
+    BuildCanceller::throwIfStopped();
     qDebug() << "Creating the binary";
     return assemble(*input, args);
 }
@@ -225,10 +226,10 @@ int createBinary(BinaryCreatorArgs args, QString &errorMessage)
         result = generate(args, work, &input);
     } catch (const Ombrix::Error &error) {
         // An existing output is left as it was: the assembly replaces it only when complete.
-        std::cerr << "Caught exception: " << error.messageText() << std::endl;
+        errorMessage = error.messageText();
         result = 1;
     } catch (...) {
-        std::cerr << "Unknown exception caught" << std::endl;
+        errorMessage = QStringLiteral("Unknown exception caught");
         result = 1;
     }
     removeWorkDirectories(work);

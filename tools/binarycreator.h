@@ -11,9 +11,10 @@ namespace OmbrixTools {
 // the arguments, collects the packages, writes the metadata tree (index, package metadata, the
 // configuration with its files and the internal settings file "config/config-internal.ini") into a
 // temporary directory, compiles it into a binary resource and assembles the installer. Returns 0 on
-// success and 1 on failure; errorMessage is set only when an argument check fails, later failures go
-// to standard error. Never throws. Runs in the calling thread and changes the working directory for
-// a while.
+// success and 1 on failure, with the reason in errorMessage; only a failure of the assembly's last
+// steps is logged instead (qCritical) and leaves it empty. Stops, removing its work files, when
+// BuildCanceller says so. Never throws. Runs in the calling thread and changes the working directory
+// for a while.
 int createBinary(BinaryCreatorArgs args, QString &errorMessage);
 
 } // namespace OmbrixTools

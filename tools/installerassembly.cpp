@@ -1,6 +1,7 @@
 #include "installerassembly.h"
 
 #include "binarycontent.h"
+#include "buildcanceller.h"
 #include "errors.h"
 #include "fileio.h"
 #include "fileutils.h"
@@ -94,6 +95,12 @@ int assemble(Input input, const BinaryCreatorArgs &args)
     QTemporaryFile working(output.absolutePath() + QLatin1String("/.") + output.fileName()
                            + QLatin1String(".XXXXXX"));
     if (!working.open()) {
+        // The working file goes beside the output: without its directory, that directory is the cause.
+        if (!QFileInfo(output.absolutePath()).isDir()) {
+            throw Ombrix::Error(
+                QStringLiteral("Cannot write the installer %1: the directory %2 does not exist.")
+                    .arg(input.outputPath, output.absolutePath()));
+        }
         throw Ombrix::Error(QStringLiteral("Cannot copy %1 to %2: %3")
                                 .arg(input.baseExecutablePath, input.outputPath, working.errorString()));
     }
@@ -115,6 +122,7 @@ int assemble(Input input, const BinaryCreatorArgs &args)
     working.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
                            | QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup
                            | QFile::ReadOther | QFile::ExeOther);
+    BuildCanceller::throwIfStopped();
     QString errorString;
     if (!renameOver(&working, input.outputPath, &errorString)) {
         qCritical("Cannot write installer to %s: %s", input.outputPath.toUtf8().constData(),

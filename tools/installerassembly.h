@@ -24,7 +24,8 @@ QByteArray creationTimeText();
 // the 48-byte maintenance-tool stub. The file is built in a temporary file created exclusively beside
 // the output and renamed over it only when complete, so a failure leaves the old output as it was.
 // Returns 0 on success and 1 after logging a failure; throws Ombrix::Error when the base executable
-// cannot be copied.
+// cannot be copied, the output's directory does not exist or BuildCanceller stops the build before
+// the rename.
 int assemble(Input input, const BinaryCreatorArgs &args);
 
 // Appends the 48-byte maintenance-tool stub (zeros, the uninstaller marker and the executable cookie)

@@ -2,10 +2,12 @@
 
 #include "archivefactory.h"
 #include "archivereporter.h"
+#include "buildcanceller.h"
 #include "buildutils.h"
 #include "errors.h"
 #include "fileutils.h"
 #include "globals.h"
+#include "interruptionpoint.h"
 #include "libarchivearchive.h"
 #include "sysinfo.h"
 
@@ -201,6 +203,7 @@ QVector<DataArchive> dataArchives(const QStringList &packageDirectories, const Q
 // Makes or copies one archive; run side by side with the others.
 void writeDataArchive(const DataArchive &archive, Ombrix::AbstractArchive::CompressionLevel level)
 {
+    BuildCanceller::throwIfStopped();
     if (!archive.copiedFrom.isEmpty()) {
         qDebug() << "Copying archive from" << archive.copiedFrom << "to" << archive.archive;
         copyFile(archive.copiedFrom, archive.archive);
@@ -341,10 +344,15 @@ void createArchive(const QString &archivePath, const QStringList &paths,
     progress.archive = archivePath;
     progress.dataBytes = Ombrix::LibArchiveArchive::dataSize(paths);
     reportArchive(progress);
-    QObject::connect(archive.get(), &Ombrix::AbstractArchive::dataProgressChanged,
-                     [&progress](qulonglong done, qulonglong) {
+    // Called on the compressing thread at every percent, where a signal that stops the build is seen.
+    Ombrix::AbstractArchive *const handler = archive.get();
+    QObject::connect(handler, &Ombrix::AbstractArchive::dataProgressChanged,
+                     [&progress, handler](qulonglong done, qulonglong) {
                          progress.doneBytes = done;
                          reportArchive(progress);
+                         Ombrix::interruptionPoint("compressing");
+                         if (BuildCanceller::isStopped())
+                             handler->cancel();
                      });
     if (!workDirectory.isValid() || !archive->open(QIODevice::WriteOnly) || !archive->create(paths)) {
         throw Ombrix::Error(
@@ -353,6 +361,7 @@ void createArchive(const QString &archivePath, const QStringList &paths,
                      workDirectory.isValid() ? archive->errorString() : workDirectory.errorString()));
     }
     archive.reset();
+    BuildCanceller::throwIfStopped();
     if (::rename(QFile::encodeName(workPath).constData(), QFile::encodeName(archivePath).constData()) != 0) {
         throw Ombrix::Error(
             QStringLiteral("Could not create archive \"%1\": %2")

@@ -11,20 +11,42 @@
 
 namespace OmbrixTools {
 
+namespace {
+
+// The project's text: every file below the working directory. It is listed into a file outside that
+// directory, so that the listing does not name itself.
+QByteArray listProject()
+{
+    QTemporaryFile listing;
+    if (!listing.open())
+        throw Ombrix::Error(QStringLiteral("Cannot create temporary file for generated rcc project file"));
+    listing.close();
+    if (runRcc({QStringLiteral("rcc"), QStringLiteral("-project"), QStringLiteral("-o"), listing.fileName()})
+        != 0)
+        throw Ombrix::Error(QStringLiteral("Cannot create rcc project file."));
+    if (!listing.open())
+        throw Ombrix::Error(QStringLiteral("Cannot create rcc project file."));
+    return listing.readAll();
+}
+
+} // namespace
+
 QSharedPointer<Ombrix::Resource> createDefaultResourceFile(const QString &directory,
                                                            const QString &binaryName)
 {
+    const WorkingDirectoryChange workingDirectory(directory);
+    const QByteArray project = listProject();
+
+    // The compiler takes the project's paths as relative to the project file: it goes into the
+    // directory, once the listing is complete.
     QTemporaryFile projectFile(directory + QLatin1String("/rccprojectXXXXXX.qrc"));
     if (!projectFile.open())
         throw Ombrix::Error(QStringLiteral("Cannot create temporary file for generated rcc project file"));
+    if (projectFile.write(project) != project.size() || !projectFile.flush())
+        throw Ombrix::Error(QStringLiteral("Cannot create rcc project file."));
     projectFile.close();
-
-    const WorkingDirectoryChange workingDirectory(directory);
     const QString projectFileName = QFileInfo(projectFile.fileName()).absoluteFilePath();
 
-    if (runRcc({QStringLiteral("rcc"), QStringLiteral("-project"), QStringLiteral("-o"), projectFileName})
-        != 0)
-        throw Ombrix::Error(QStringLiteral("Cannot create rcc project file."));
     if (runRcc({QStringLiteral("rcc"), QStringLiteral("-binary"), QStringLiteral("-o"), binaryName,
                 projectFileName})
         != 0) {

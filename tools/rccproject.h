@@ -10,8 +10,8 @@
 namespace OmbrixTools {
 
 // Compiles the whole content of directory (no hidden entries, no symbolic links) into the binary
-// resource file binaryName, in process, through a generated project that lists itself. The working
-// directory is changed for the call and restored. Throws Ombrix::Error; the file then may be partial.
+// resource file binaryName, in process, through a generated project that is not part of it. The
+// working directory is changed for the call and restored. Throws Ombrix::Error; the file then may be partial.
 QSharedPointer<Ombrix::Resource> createDefaultResourceFile(const QString &directory,
                                                            const QString &binaryName);
 

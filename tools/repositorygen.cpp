@@ -1,6 +1,7 @@
 #include "repositorygen.h"
 
 #include "archivefactory.h"
+#include "buildcanceller.h"
 #include "buildutils.h"
 #include "errors.h"
 #include "fileutils.h"
@@ -337,6 +338,7 @@ void createRepository(const RepositoryInfo &info, PackageInfoVector *packages, c
     compressMetaDirectories(tmpMetaDir, existingUnified, versionMapping, createComponentMetadata,
                             createUnifiedMetadata);
 
+    BuildCanceller::throwIfStopped();
     publishMetadata(tmpMetaDir, info.repositoryDirectory);
 }
 

@@ -22,7 +22,8 @@ struct RepositoryInfo
 // checksums, the index, and the metadata split into one archive per component, unified into one archive
 // for the whole repository, both, or left unpacked. The index and the unified archive are renamed over
 // their old files when everything they name is in place, and old ones are removed only then. Throws
-// Ombrix::Error and rolls nothing back.
+// Ombrix::Error and rolls nothing back; a build BuildCanceller stops throws before the index and the
+// metadata are published.
 void createRepository(const RepositoryInfo &info, PackageInfoVector *packages, const QString &tmpMetaDir,
                       bool createComponentMetadata, bool createUnifiedMetadata, const QString &archiveSuffix,
                       Ombrix::AbstractArchive::CompressionLevel level);

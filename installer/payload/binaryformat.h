@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <QList>
+#include <QMap>
 #include <QSharedPointer>
 
 #include <memory>
@@ -80,7 +81,8 @@ private:
 };
 
 // The resource collections of a run by name, and the reading and writing of the payload's collection
-// block. read() and write() throw Ombrix::Error.
+// block. Collections are kept and written in name order, so that the same collections always give
+// the same bytes. read() and write() throw Ombrix::Error.
 class ResourceCollectionManager
 {
 public:
@@ -101,7 +103,7 @@ public:
     Range<qint64> write(QFileDevice *device, qint64 offset) const;
 
 private:
-    QHash<QByteArray, ResourceCollection> m_collections;
+    QMap<QByteArray, ResourceCollection> m_collections;
 };
 
 } // namespace Ombrix

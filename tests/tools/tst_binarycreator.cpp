@@ -313,7 +313,10 @@ void tst_BinaryCreator::failureKeepsOldOutput()
     QVERIFY(writeTree(args.repositoryDirectories.first() + QStringLiteral("/Updates.xml"), "<Wrong/>"));
     QString message;
     QCOMPARE(createBinary(args, message), 1);
-    QVERIFY(message.isEmpty());
+    // The reason goes to the caller, who prints it once.
+    QCOMPARE(
+        message,
+        QStringLiteral("Invalid content in \"%1/Updates.xml\".").arg(args.repositoryDirectories.first()));
     QCOMPARE(readAll(args.outputPath), QByteArray("old installer"));
 }
 
@@ -327,7 +330,7 @@ void tst_BinaryCreator::noTemporaryDirectory()
     const int result = createBinary(args, message);
     qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
     QCOMPARE(result, 1);
-    QVERIFY(message.isEmpty());
+    QVERIFY2(message.startsWith(QLatin1String("Cannot create a temporary directory: ")), qPrintable(message));
     QVERIFY(!QFileInfo::exists(args.outputPath));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              QStringList({QStringLiteral("base"), QStringLiteral("not-a-directory")}));

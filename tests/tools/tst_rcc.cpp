@@ -333,16 +333,11 @@ void tst_Rcc::compileStep()
     QVERIFY(QResource::unregisterResource(binary, QStringLiteral("/step")));
 }
 
+// The directory's files and nothing else: the generated project, whose name differs from build to
+// build, is not among them.
 void tst_Rcc::checkCompiledProject(const QStringList &entries)
 {
-    QCOMPARE(entries.size(), 3);
-    QCOMPARE(entries.at(0), QStringLiteral(":/step/a/b.txt"));
-    QVERIFY(entries.at(1).startsWith(QLatin1String(":/step/rccproject")));
-    QVERIFY(entries.at(1).endsWith(QLatin1String(".qrc")));
-    QCOMPARE(entries.at(2), QStringLiteral(":/step/x&y.txt"));
-    QFile project(entries.at(1));
-    QVERIFY(project.open(QIODevice::ReadOnly));
-    QVERIFY(project.readAll().contains("<file>./x&amp;y.txt</file>"));
+    QCOMPARE(entries, QStringList({QStringLiteral(":/step/a/b.txt"), QStringLiteral(":/step/x&y.txt")}));
 }
 
 void tst_Rcc::compileStepFailureRestoresWorkingDirectory()
