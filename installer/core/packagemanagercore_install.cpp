@@ -153,11 +153,13 @@ bool PackageManagerCorePrivate::journals(const Operation *operation) const
 }
 
 // Called once before an operation is performed and once after: what it writes outside the target
-// must be found by the next run even when this one is killed in between.
+// must be found by the next run even when this one is killed in between. Any thread: the unpacking
+// notes the extractions from the threads that perform them.
 void PackageManagerCorePrivate::journalOutsideEffects(Operation *operation)
 {
     if (!journals(operation))
         return;
+    const QMutexLocker locker(&m_journalMutex);
     int &number = m_journaledOperations[operation];
     if (number == 0)
         number = m_journaledOperations.count();

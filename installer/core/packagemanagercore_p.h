@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QPair>
 #include <QSet>
@@ -224,6 +225,7 @@ public:
     QString m_installMark;
     bool m_journalsExtractions = false; // a maintenance road's journal
     QHash<Operation *, int> m_journaledOperations;
+    QMutex m_journalMutex; // extractions note their state from the pool's threads
     bool m_createdTargetDirectory = false;
     // A target marked by an interrupted first installation: everything in it is the installer's own
     // leftovers and is removed, without asking.

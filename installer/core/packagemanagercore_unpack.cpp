@@ -14,6 +14,7 @@
 
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -31,6 +32,13 @@ QString operationFailureText(Operation *operation)
 bool isRecordable(const Operation *operation)
 {
     return operation->error() > Operation::InvalidArguments;
+}
+
+// The unpacked operations stop telling the journal their state once the unpacking has ended.
+void stopWatching(const QList<Operation *> &operations)
+{
+    for (Operation *operation : operations)
+        operation->setStateObserver({});
 }
 
 } // namespace
@@ -84,12 +92,16 @@ void PackageManagerCorePrivate::unpackComponents(const QList<Component *> &compo
         }
     }
 
+    // Each extraction notes in the road's journal what it may write before it writes it, from its
+    // own thread: a start after a kill finds what every extraction in flight wrote.
+    const auto unwatch = qScopeGuard([&unpackOperations] { stopWatching(unpackOperations); });
     for (Operation *operation : qAsConst(unpackOperations)) {
         const double share = totalSize == 0 ? progressOperationSize
                                             : double(operation->sizeHint()) / double(totalSize)
                 * unpackOperations.count() * progressOperationSize;
         connectOperationToInstaller(operation, share);
         connectOperationCallMethodRequest(operation);
+        watchOutsideEffects(operation);
     }
 
     ConcurrentOperationRunner runner(&unpackOperations, Operation::Backup);
@@ -178,8 +190,10 @@ Error PackageManagerCorePrivate::uncreatedOperationsError(Component *component)
 // The pipeline of an online installation: while the archives of the next components download, the
 // components whose archives are in are unpacked on the pool, each operation backed up right before
 // it is performed. Operations are created only once their component's archives are in, as their
-// creation reads them. A failed download or a cancel stops new unpacking; what started runs to its
-// end and joins the run's operations, so that the rollback sees it.
+// creation reads them. As in unpackComponents(), a road's journal hears of each extraction from the
+// thread that performs it, before it writes anything. A failed download or a cancel stops new
+// unpacking; what started runs to its end and joins the run's operations, so that the rollback sees
+// it.
 void PackageManagerCorePrivate::unpackComponentsWhileDownloading(const QList<Component *> &components,
                                                                  double progressOperationSize,
                                                                  DownloadArchivesJob *downloads)
@@ -188,6 +202,9 @@ void PackageManagerCorePrivate::unpackComponentsWhileDownloading(const QList<Com
     coordinator->emitLabelAndDetailTextChanged(QLatin1Char('\n') + tr("Unpacking components..."));
     ScopedAdminRights rights(q_ptr);
     const bool roadRightsHeld = roadHoldsRights();
+    // Declared before the runner, which waits for its threads when it goes.
+    QList<Operation *> added;
+    const auto unwatch = qScopeGuard([&added] { stopWatching(added); });
 
     ConcurrentOperationRunner runner;
     runner.setType(Operation::Perform);
@@ -215,6 +232,8 @@ void PackageManagerCorePrivate::unpackComponentsWhileDownloading(const QList<Com
                 rights.gain();
             connectOperationToInstaller(operation, progressOperationSize);
             connectOperationCallMethodRequest(operation);
+            watchOutsideEffects(operation);
+            added.append(operation);
             runner.add(operation);
         }
     }

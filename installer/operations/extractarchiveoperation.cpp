@@ -512,11 +512,12 @@ void ExtractArchiveOperation::backup()
         return;
     }
 
-    // Listing costs a full decompression of most archives: skip it where nothing can be replaced.
+    // Listing costs a full decompression of most archives: skip it where nothing can be replaced,
+    // unless a journal of the run is to name the new files before the extraction writes them.
     m_totalEntries = 0;
     m_refusal.clear();
     m_newPaths.clear();
-    if (mayHoldFiles(targetDir)) {
+    if (mayHoldFiles(targetDir) || hasStateObserver()) {
         const QVector<ArchiveEntry> entries = archive->list();
         if (entries.isEmpty()) {
             setError(OperationError,
@@ -620,6 +621,11 @@ bool ExtractArchiveOperation::performOperation()
         return false;
     }
 
+    // Until the record replaces it, the list of what the extraction may write, so that a journal of
+    // the run names it before the first file is written.
+    setValue(Files, pathsToWrite());
+    noteStateBeforeChange();
+
     ExtractArchiveReceiver receiver;
     ExtractArchiveCallback callback;
     connect(&callback, &ExtractArchiveCallback::progressChanged, this,
@@ -689,11 +695,32 @@ QString ExtractArchiveOperation::dataFilePath(const QString &target) const
         + QLatin1Char('/') + archiveName + QLatin1String(".txt");
 }
 
+// The directory the record goes below: the host's target directory, else the extraction's.
+QString ExtractArchiveOperation::recordTarget() const
+{
+    return packageManager() ? packageManager()->value(QStringLiteral("TargetDir")) : arguments().value(1);
+}
+
+// The new paths backup found, the directory with the directories on its way that the extraction
+// makes, and the record when there is none yet. Undo takes the list as one of extracted files; the
+// directories the record needs go as they go for any list.
+QStringList ExtractArchiveOperation::pathsToWrite() const
+{
+    QStringList paths = m_newPaths;
+    for (QString path = absoluteCleanPath(arguments().value(1)); !pathExists(path);
+         path = QFileInfo(path).path()) {
+        paths.append(native(path));
+    }
+    const QString record = dataFilePath(recordTarget());
+    if (!pathExists(record))
+        paths.append(native(record));
+    return paths;
+}
+
 bool ExtractArchiveOperation::writeDataFile(const QStringList &entries)
 {
     const QStringList args = arguments();
-    const QString target
-        = packageManager() ? packageManager()->value(QStringLiteral("TargetDir")) : args.at(1);
+    const QString target = recordTarget();
     const QString archivePath = args.at(0);
     const QString resourcesDir = target + QLatin1Char('/') + ResourcesDirectory;
     const QString recordPath = dataFilePath(target);
@@ -755,9 +782,7 @@ bool ExtractArchiveOperation::undoOperation()
     }
     const QStringList args = arguments();
     const QVariant files = value(Files);
-    QString target = args.value(1);
-    if (OperationHost *core = packageManager())
-        target = core->value(QStringLiteral("TargetDir"));
+    const QString target = recordTarget();
 
     QStringList list;
     const bool fromRecord = files.type() != QVariant::StringList;
@@ -765,6 +790,12 @@ bool ExtractArchiveOperation::undoOperation()
         readDataFileContents(target, &list);
     else
         list = files.toStringList();
+    // A list noted before the extraction names the record, which lies below the host's target
+    // directory, maybe outside the extraction's: it goes as a record goes.
+    QString record = fromRecord ? QString() : takeNotedRecord(&list);
+    const bool listsRecord = !record.isEmpty();
+    if (!listsRecord)
+        record = dataFilePath(target);
     // An extraction that broke off may have written entries it never reported (a helper that died
     // between writing an entry and telling it): the archive's own entries are taken back as well.
     if (m_extractionFailed)
@@ -778,11 +809,30 @@ bool ExtractArchiveOperation::undoOperation()
 
     if (fromRecord)
         deleteDataFile(m_relocatedDataFileName);
+    else if (listsRecord)
+        deleteDataFile(record);
     else
-        removeEmptyDirectory(QFileInfo(dataFilePath(target)).path()); // left by a record that failed
-    removeEmptyDirectory(target + QLatin1Char('/') + ResourcesDirectory);
+        removeEmptyDirectory(QFileInfo(record).path()); // left by a record that failed
+    removeEmptyDirectory(listsRecord ? QFileInfo(QFileInfo(record).path()).path()
+                                     : target + QLatin1Char('/') + ResourcesDirectory);
     removeCreatedTargetDirectories(list);
     return true;
+}
+
+// Takes the record out of a list noted before the extraction: the entry that ends as the record's
+// path below any directory does. Read back from a journal, without a host, the directory the record
+// lies below is not known otherwise. Empty when the list names none.
+QString ExtractArchiveOperation::takeNotedRecord(QStringList *list) const
+{
+    const QString suffix = native(dataFilePath(QString()));
+    for (auto it = list->begin(); it != list->end(); ++it) {
+        if (it->endsWith(suffix)) {
+            const QString record = QDir::fromNativeSeparators(*it);
+            list->erase(it);
+            return record;
+        }
+    }
+    return QString();
 }
 
 // The archive's entries that the extraction may have written without reporting them: those that were

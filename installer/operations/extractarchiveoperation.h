@@ -16,11 +16,13 @@ struct ArchiveEntry;
 // land outside the directory); perform extracts, when called on the application thread, on a worker
 // thread (one that consecutive extractions share) while the calling thread waits in a local event
 // loop, and on any other thread in that thread; it writes a record of every extracted path below the
-// target directory's "installerResources"; undo deletes what the record lists inside the directory
-// (never through a link) and puts the moved-aside files back. The moved-aside files are deleted only
-// once perform has succeeded and the operation is destroyed without being undone, which is when its
-// run is kept.
-// Returns false with an error; never throws.
+// target directory's "installerResources". Before it writes anything, perform names in its "files"
+// value what the extraction may add (the paths backup did not find, and the record) and tells its
+// state observer, so that a journal of the run can take that back after a kill; backup lists the
+// archive for it also where the directory is empty. Undo deletes what the record (or that list)
+// names inside the directory (never through a link) and puts the moved-aside files back. The
+// moved-aside files are deleted only once perform has succeeded and the operation is destroyed
+// without being undone, which is when its run is kept. Returns false with an error; never throws.
 class ExtractArchiveOperation
     : public QObject
     , public Operation
@@ -49,6 +51,9 @@ signals:
 private:
     bool backupEntries(const QVector<ArchiveEntry> &entries, const QString &targetDir);
     QString dataFilePath(const QString &target) const;
+    QString recordTarget() const;
+    QStringList pathsToWrite() const;
+    QString takeNotedRecord(QStringList *list) const;
     bool writeDataFile(const QStringList &entries);
     bool readDataFileContents(const QString &targetDir, QStringList *list);
     void deleteDataFile(const QString &path);

@@ -194,6 +194,11 @@ void UpdateOperation::setStateObserver(const StateObserver &observer)
     m_stateObserver = observer;
 }
 
+bool UpdateOperation::hasStateObserver() const
+{
+    return bool(m_stateObserver);
+}
+
 void UpdateOperation::noteStateBeforeChange()
 {
     if (m_stateObserver)

@@ -91,6 +91,7 @@ public:
     // even when the process dies inside the perform. Runs on the performing thread.
     using StateObserver = std::function<void(UpdateOperation *)>;
     void setStateObserver(const StateObserver &observer);
+    bool hasStateObserver() const;
     void noteStateBeforeChange();
 
     QStringList filesForDelayedDeletion() const;

@@ -33,6 +33,8 @@ private slots:
     void killSweep();
     void killedAtCommit_data();
     void killedAtCommit();
+    void killedWhileUnpacking_data();
+    void killedWhileUnpacking();
     void lockLeftByAdministrator();
     void signalCancels_data();
     void signalCancels();
@@ -85,6 +87,7 @@ private:
     QString m_data; // the user's data directory, XDG_DATA_HOME
     QString m_installer;
     QString m_configuredInstaller; // the record and the settings file under configured names
+    QString m_onlineInstaller;
     QString m_repository10;
     QString m_repository11;
     QString m_installed; // snapshot of the default installation
@@ -122,6 +125,12 @@ bool removeTree(const QString &path)
 bool isRoot()
 {
     return ::geteuid() == 0;
+}
+
+// The permission bits, as a state line ends with them.
+QString modeText(const QFileInfo &info)
+{
+    return QStringLiteral(" mode %1").arg(int(info.permissions()), 4, 16, QLatin1Char('0'));
 }
 
 // Makes the directory, its parents, and gives it with everything below to the user the product
@@ -174,6 +183,11 @@ void tst_RoadSafety::initTestCase()
                  {QStringLiteral("installer"), configured, packages, QStringLiteral(OMBRIX_BASE_BINARY),
                   m_configuredInstaller});
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    m_onlineInstaller = m_work.filePath(QStringLiteral("OnlineInstaller"));
+    result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
+                 {QStringLiteral("online-installer"), product + QLatin1String("/config-online/config.xml"),
+                  packages, QStringLiteral(OMBRIX_BASE_BINARY), m_onlineInstaller});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     m_repository10 = m_work.filePath(QStringLiteral("repository-1.0"));
     result
         = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE), {QStringLiteral("repository"), m_repository10, packages});
@@ -184,6 +198,20 @@ void tst_RoadSafety::initTestCase()
     QVERIFY(QDir(packages11 + QLatin1String("/com.example.app")).removeRecursively());
     QVERIFY(copyTree(QStringLiteral(OMBRIX_EXAMPLES_DIR "/update-1.1/packages/com.example.app"),
                      packages11 + QLatin1String("/com.example.app")));
+    // Both components of 1.1 add files that 1.0 lacks: a road killed while it unpacks them shows
+    // what it leaves.
+    const QString app11 = packages11 + QLatin1String("/com.example.app/data");
+    QVERIFY(writeFixture(app11 + QLatin1String("/bin/newtool"), "#!/bin/sh\necho new\n"));
+    QVERIFY(QFile::setPermissions(app11 + QLatin1String("/bin/newtool"), QFileDevice::Permissions(0x7555)));
+    QVERIFY(QDir().mkpath(app11 + QLatin1String("/extra")));
+    QVERIFY(writeFixture(app11 + QLatin1String("/extra/e.txt"), "e\n"));
+    const QString tools11 = packages11 + QLatin1String("/com.example.tools");
+    QByteArray toolsPackage = readAll(tools11 + QLatin1String("/meta/package.xml"));
+    QVERIFY(toolsPackage.contains("<Version>1.0</Version>"));
+    QVERIFY(writeFixture(tools11 + QLatin1String("/meta/package.xml"),
+                         toolsPackage.replace("<Version>1.0</Version>", "<Version>1.1</Version>")));
+    QVERIFY(QDir().mkpath(tools11 + QLatin1String("/data/small")));
+    QVERIFY(writeFixture(tools11 + QLatin1String("/data/small/new-in-2.txt"), "new in 2\n"));
     m_repository11 = m_work.filePath(QStringLiteral("repository-1.1"));
     result = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
                  {QStringLiteral("repository"), m_repository11, packages11});
@@ -373,7 +401,8 @@ QString tst_RoadSafety::dataState() const
         } else if (!it.fileInfo().isDir()) {
             lines.append(relative + QLatin1Char(' ')
                          + QString::fromLatin1(
-                             QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex()));
+                             QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex())
+                         + modeText(it.fileInfo()));
         }
     }
     lines.sort();
@@ -428,15 +457,19 @@ QString tst_RoadSafety::targetState(const QString &target) const
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = path.mid(target.size() + 1);
-        if (it.fileInfo().isDir() || presenceOnly.contains(relative)
-            || relative.endsWith(QLatin1String(".lock"))) {
+        if (it.fileInfo().isDir()) {
+            lines.append(relative + modeText(it.fileInfo()));
+            continue;
+        }
+        if (presenceOnly.contains(relative) || relative.endsWith(QLatin1String(".lock"))) {
             if (relative != QLatin1String(ToolName) + QLatin1String(".lock"))
                 lines.append(relative);
             continue;
         }
         lines.append(
             relative + QLatin1Char(' ')
-            + QString::fromLatin1(QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex()));
+            + QString::fromLatin1(QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex())
+            + modeText(it.fileInfo()));
     }
     QString record = target + QLatin1String("/components.xml");
     if (!QFileInfo::exists(record))
@@ -698,6 +731,48 @@ void tst_RoadSafety::killedAtCommit()
 
     const QString first = state(target);
     QVERIFY2(first == newState, qPrintable(difference(newState, first)));
+    const QString second = state(target);
+    QVERIFY2(second == first, qPrintable(difference(first, second)));
+}
+
+void tst_RoadSafety::killedWhileUnpacking_data()
+{
+    QTest::addColumn<bool>("update"); // else an online installation
+    QTest::newRow("update, unpacked once downloaded") << true;
+    QTest::newRow("online installation, unpacked while downloading") << false;
+}
+
+// Killed once the first of its extractions has written its files, the others in flight or done and
+// none yet settled: the maintenance tool's next start leaves the old version whole, none of the files
+// the new version adds left, and an installation's next run installs afresh; the start after that
+// changes nothing, in the target and in the data directory.
+void tst_RoadSafety::killedWhileUnpacking()
+{
+    QFETCH(bool, update);
+    Road command = road(update ? QStringLiteral("update") : QStringLiteral("install"));
+    if (!update) {
+        command.program = m_onlineInstaller;
+        command.arguments << QStringLiteral("--set-temp-repository") << m_server11->url();
+    }
+    const QString target = m_work.filePath(QStringLiteral("unpacking/ExampleNotes"));
+    QVERIFY(makeUserDirectory(QFileInfo(target).path()));
+    QVERIFY(startFrom(target, update, false));
+    if (!update) {
+        const Result installed = runRoad(target, command);
+        QVERIFY2(installed.exitCode == 0, qPrintable(installed.output));
+    }
+    const QString expected = state(target);
+    if (!update)
+        QVERIFY(startFrom(target, false, false));
+
+    const QString program = command.program.isEmpty() ? toolPath(target) : command.program;
+    QVERIFY(killAt(QStringLiteral("extracted"), program, roadArguments(target, command)));
+    if (!update) {
+        const Result again = runRoad(target, command);
+        QVERIFY2(again.exitCode == 0, qPrintable(again.output));
+    }
+    const QString first = state(target);
+    QVERIFY2(first == expected, qPrintable(difference(expected, first)));
     const QString second = state(target);
     QVERIFY2(second == first, qPrintable(difference(first, second)));
 }

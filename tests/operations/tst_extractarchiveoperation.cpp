@@ -2,9 +2,11 @@
 #include "archivefactory.h"
 #include "binaryformatenginehandler.h"
 #include "extractarchiveoperation.h"
+#include "installmark.h"
 #include "operationdocument.h"
 #include "packagemanagercore.h"
 #include "packagemanagercore_p.h"
+#include "savedoperationwriter.h"
 #include "updateoperation.h"
 
 #include <QDataStream>
@@ -114,6 +116,8 @@ private slots:
     void undoNamesWhatStays();
     void cancelRecordsPartialOutput();
     void unwritableRecordFails();
+    void journaledStateTakesBackExtraction_data();
+    void journaledStateTakesBackExtraction();
     void refusedArchives_data();
     void refusedArchives();
     void extractionThreads();
@@ -632,6 +636,60 @@ void tst_ExtractArchiveOperation::unwritableRecordFails()
     QCOMPARE(readAll(target + "/dir/b.txt"), QByteArray("b\n"));
 
     QVERIFY(operation.undoOperation());
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+void tst_ExtractArchiveOperation::journaledStateTakesBackExtraction_data()
+{
+    QTest::addColumn<QString>("directory"); // extracted into, below the installation
+    QTest::addColumn<bool>("installed"); // the installation holds files already
+    QTest::newRow("installation with files") << QString() << true;
+    QTest::newRow("empty installation") << QString() << false;
+    QTest::newRow("new directory of an installation") << "plugins" << true;
+}
+
+// A run that journals its operations hears of an extraction before it writes anything: undone from
+// that journal, as a start after a kill does it, the operation takes back everything it wrote, its
+// record and the directories it made included, also when it went on to its end.
+void tst_ExtractArchiveOperation::journaledStateTakesBackExtraction()
+{
+    QFETCH(QString, directory);
+    QFETCH(bool, installed);
+    const QString archive = makeArchive("journaled.tar.gz", samplePaths);
+    QTemporaryDir dir;
+    const QString installation = dir.filePath("installation");
+    QVERIFY(QDir().mkpath(installation));
+    if (installed)
+        QVERIFY(writeFile(installation + "/keep.txt", "keep\n"));
+    const QString target = directory.isEmpty() ? installation : installation + '/' + directory;
+    const auto before = snapshot(dir.path());
+
+    const QString journal = dir.filePath("journal");
+    {
+        PackageManagerCore core;
+        core.setValue("TargetDir", installation);
+        ExtractArchiveOperation operation(&core);
+        operation.setArguments({archive, target});
+        int noted = 0;
+        operation.setStateObserver([&](Operation *changing) {
+            ZelUpdater::SavedOperationWriter writer;
+            QVERIFY(InstallMark::append(journal, 1, changing->name(), writer.text(*changing)));
+            ++noted;
+        });
+        operation.backup();
+        QVERIFY2(operation.error() == Operation::NoError, qPrintable(operation.errorString()));
+        QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
+        QCOMPARE(noted, 1);
+        QCOMPARE(readAll(target + "/dir/sub/c.txt"), QByteArray("c\n"));
+    }
+
+    // Read back and undone without a host, as InstallMark::undoOperations() does.
+    const QList<QPair<QString, QString>> journaled = InstallMark::operations(journal);
+    QCOMPARE(journaled.size(), 1);
+    QVERIFY(QFile::remove(journal));
+    ExtractArchiveOperation restored;
+    QVERIFY(restored.fromXml(journaled.first().second, installation));
+    QVERIFY(restored.undoOperation());
     QCOMPARE(snapshot(dir.path()), before);
 }
 
