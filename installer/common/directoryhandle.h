@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 #include <sys/types.h>
@@ -43,10 +44,12 @@ public:
     bool removeContents(QString *errorText);
     // Adds the owner's write permission to the directory at the relative path, reached as
     // removeFile() reaches it (a link on the way or at its end is never followed), when this
-    // process's user owns it and lacks that permission; unless keepWritable, the destructor gives
-    // it its mode back wherever it went (the descriptor follows it). False when nothing was changed;
-    // while the helper serves the file system calls it has its own rights, and nothing is changed.
-    bool makeWritable(const QString &relativePath, bool keepWritable = false);
+    // process's user owns it and lacks that permission. Without keepMode the destructor gives it its
+    // mode back wherever it went (the descriptor follows it); with keepMode it stays writable, and
+    // keepMode is called first with the mode it has, so that someone else can give that back:
+    // nothing is changed when keepMode returns false. False when nothing was changed; while the
+    // helper serves the file system calls it has its own rights, and nothing is changed.
+    bool makeWritable(const QString &relativePath, const std::function<bool(mode_t)> &keepMode = nullptr);
 
 private:
     int parentOf(const QStringList &parts, Removal *failure);
