@@ -24,8 +24,9 @@ bool readNames(int descriptor, std::vector<QByteArray> *names);
 // The directories of the last path walked stay open for the next call, as removals come grouped by
 // directory. Paths are relative, '/'-separated and clean. While the privileged helper serves the
 // file system calls, each removal is made by a handle of the helper's own on the same directory.
-// A read-only directory below the held one can be made writable for the handle's lifetime, as
-// removing what it holds needs. Owns its descriptors; not thread-safe; never throws.
+// A read-only directory below the held one can be made writable for the handle's lifetime, or for
+// good once its mode is noted where it can be given back, as removing what it holds needs. Owns its
+// descriptors; not thread-safe; never throws.
 class DirectoryHandle
 {
 public:
