@@ -28,7 +28,10 @@ bool CommandLineInterface::initialize()
 {
     QString error;
     if (!init(error)) {
-        qCWarning(Ombrix::lcInstallerInstallLog).noquote() << error;
+        if (needsRightsToRecover())
+            qCCritical(Ombrix::lcInstallerInstallLog).noquote() << error;
+        else
+            qCWarning(Ombrix::lcInstallerInstallLog).noquote() << error;
         return false;
     }
     if (m_core->settings().disableCommandLineInterface()) {

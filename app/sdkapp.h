@@ -86,6 +86,17 @@ public:
                                .arg(T::applicationName());
             return false;
         }
+        // What an interrupted road with administrator rights began only such a road takes back: an
+        // ordinary user's start would take it back again at every start.
+        if (isDataFile && Ombrix::MaintenanceToolFiles::hasUnremovableRoadJournal(T::applicationFilePath())) {
+            m_needsRightsToRecover = true;
+            errorMessage = QObject::tr("The last run of the maintenance tool with administrator rights was "
+                                       "interrupted, and only a run with those rights can take back what it "
+                                       "began. Start \"%1\" with administrator rights to repair the "
+                                       "installation.")
+                               .arg(QDir::toNativeSeparators(T::applicationFilePath()));
+            return false;
+        }
         const QString recovered = isDataFile ? recoverInterruptedRoad(dataFile) : QString();
         if (isDataFile)
             PayloadLocator::checkDataFileTrusted(dataFile);
@@ -159,6 +170,9 @@ public:
     // True after init() refused to start a maintenance tool that an interrupted removal of the
     // installation left alone: its message tells how to finish the removal.
     bool isLeftAlone() const { return !m_leftAloneNotice.isEmpty(); }
+    // True after init() refused to start because an interrupted road with administrator rights left
+    // what only a run with those rights may take back: its message says how to repair.
+    bool needsRightsToRecover() const { return m_needsRightsToRecover; }
     // True when a signal canceled the run before its commit point: the process exits with 3.
     bool canceledBySignal() const { return m_signalCanceller && m_signalCanceller->hasCanceledRun(); }
     // Handles, and logs, the signals that came while no event loop ran.
@@ -269,6 +283,7 @@ private:
     std::unique_ptr<RunOnceChecker> m_runCheck;
     std::unique_ptr<Ombrix::SignalCanceller> m_signalCanceller;
     bool m_removalFinished = false;
+    bool m_needsRightsToRecover = false;
     QString m_leftAloneNotice;
 };
 

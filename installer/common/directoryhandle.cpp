@@ -175,7 +175,7 @@ DirectoryHandle::Removal DirectoryHandle::removeFile(const QString &relativePath
     return errno == ENOENT ? Removal::Missing : errno == EISDIR ? Removal::IsDirectory : Removal::Failed;
 }
 
-bool DirectoryHandle::makeWritable(const QString &relativePath, bool keepWritable)
+bool DirectoryHandle::makeWritable(const QString &relativePath, const std::function<bool(mode_t)> &keepMode)
 {
     const QStringList parts = relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (m_descriptor < 0 || parts.isEmpty() || parts.contains(QLatin1String("..")))
@@ -188,11 +188,12 @@ bool DirectoryHandle::makeWritable(const QString &relativePath, bool keepWritabl
     // The descriptor is the directory itself: a link put in its place meanwhile gains nothing.
     struct stat status;
     if (::fstat(directory, &status) != 0 || status.st_uid != ::geteuid() || (status.st_mode & S_IWUSR)
+        || (keepMode && !keepMode(mode_t(status.st_mode & 07777)))
         || ::fchmod(directory, (status.st_mode & 07777) | S_IWUSR) != 0) {
         ::close(directory);
         return false;
     }
-    if (keepWritable)
+    if (keepMode)
         ::close(directory);
     else
         m_madeWritable.append(qMakePair(directory, mode_t(status.st_mode & 07777)));

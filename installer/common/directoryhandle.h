@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 #include <sys/types.h>
@@ -23,8 +24,9 @@ bool readNames(int descriptor, std::vector<QByteArray> *names);
 // The directories of the last path walked stay open for the next call, as removals come grouped by
 // directory. Paths are relative, '/'-separated and clean. While the privileged helper serves the
 // file system calls, each removal is made by a handle of the helper's own on the same directory.
-// A read-only directory below the held one can be made writable for the handle's lifetime, as
-// removing what it holds needs. Owns its descriptors; not thread-safe; never throws.
+// A read-only directory below the held one can be made writable for the handle's lifetime, or for
+// good once its mode is noted where it can be given back, as removing what it holds needs. Owns its
+// descriptors; not thread-safe; never throws.
 class DirectoryHandle
 {
 public:
@@ -43,10 +45,12 @@ public:
     bool removeContents(QString *errorText);
     // Adds the owner's write permission to the directory at the relative path, reached as
     // removeFile() reaches it (a link on the way or at its end is never followed), when this
-    // process's user owns it and lacks that permission; unless keepWritable, the destructor gives
-    // it its mode back wherever it went (the descriptor follows it). False when nothing was changed;
-    // while the helper serves the file system calls it has its own rights, and nothing is changed.
-    bool makeWritable(const QString &relativePath, bool keepWritable = false);
+    // process's user owns it and lacks that permission. Without keepMode the destructor gives it its
+    // mode back wherever it went (the descriptor follows it); with keepMode it stays writable, and
+    // keepMode is called first with the mode it has, so that someone else can give that back:
+    // nothing is changed when keepMode returns false. False when nothing was changed; while the
+    // helper serves the file system calls it has its own rights, and nothing is changed.
+    bool makeWritable(const QString &relativePath, const std::function<bool(mode_t)> &keepMode = nullptr);
 
 private:
     int parentOf(const QStringList &parts, Removal *failure);

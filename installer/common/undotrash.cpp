@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPair>
 #include <QRegularExpression>
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -32,6 +34,8 @@ namespace Ombrix {
 namespace {
 
 const char ListName[] = "list";
+// A line of the list that notes a directory's mode, "mode <octal mode> <path>", rather than an entry.
+const char ModeMark[] = "mode ";
 // Entries are spread over this many folders "b<n>" of the trash: removing a directory waits for the
 // file system while it holds the lock of the folder it was in, so one folder would take them one at
 // a time. As many removals are in flight at once while a trash is emptied.
@@ -285,6 +289,62 @@ bool copyInto(const QString &from, const QString &to, const QString &partName)
     return true;
 }
 
+// The directory and mode that a line of the list notes (see UndoTrash::keepMode()); false for
+// another line.
+bool parseModeLine(const QByteArray &line, QString *directory, mode_t *mode)
+{
+    if (!line.startsWith(ModeMark))
+        return false;
+    const QByteArray rest = line.mid(int(sizeof(ModeMark)) - 1);
+    const int space = rest.indexOf(' ');
+    bool isNumber = false;
+    const uint value = rest.left(space).toUInt(&isNumber, 8);
+    if (space <= 0 || !isNumber || value > 07777)
+        return false;
+    *directory = QFile::decodeName(rest.mid(space + 1));
+    *mode = mode_t(value);
+    return directory->startsWith(QLatin1Char('/'));
+}
+
+// Gives a directory back the mode it had before the road added its owner's write permission, where
+// nothing else of its mode differs now: one changed otherwise meanwhile keeps its mode. A link is
+// never followed.
+void giveModeBack(const QString &directory, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(directory);
+    struct stat status;
+    if ((mode & S_IWUSR) || SystemCalls::lstat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode)
+        || (status.st_mode & 07777) != (mode | S_IWUSR)) {
+        return;
+    }
+    SystemCalls::fchmodat(name.constData(), mode, AT_SYMLINK_NOFOLLOW);
+}
+
+// Puts back the entry that a line of the list names; false for a line that names none, or one that
+// cannot go back.
+bool restoreEntry(const QString &trash, const QByteArray &line)
+{
+    const int space = line.indexOf(' ');
+    if (space <= 0 || !isEntryName(line.left(space)))
+        return false;
+    const QString entry = QDir(trash).filePath(QString::fromUtf8(line.left(space)));
+    const QString original = QFile::decodeName(line.mid(space + 1));
+    // A take writes absolute paths only; anything else would be read against the working
+    // directory, or, starting with ':', as one of the program's resources.
+    if (!original.startsWith(QLatin1Char('/'))) {
+        qCWarning(lcInstallerInstallLog).noquote()
+            << QStringLiteral("Skipping \"%1\" of the undo trash %2: not an absolute path.")
+                   .arg(original, trash);
+        return false;
+    }
+    if (!isRestorableEntry(trash, entry))
+        return false;
+    QDir().mkpath(QFileInfo(original).absolutePath());
+    return renamePath(entry, original)
+        || (errno == EXDEV
+            && copyInto(entry, original, QFileInfo(original).fileName() + QLatin1String(".restoring")));
+}
+
 // The highest entry number that the list of the trash names.
 int highestListedEntry(const QString &listPath)
 {
@@ -395,6 +455,15 @@ bool UndoTrash::take(const QString &path)
     return false;
 }
 
+bool UndoTrash::keepMode(const QString &directory, mode_t mode)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_list && !m_listPerTake)
+        return false;
+    return appendToList(ModeMark + QByteArray::number(uint(mode & 07777), 8) + ' '
+                        + QFile::encodeName(QFileInfo(directory).absoluteFilePath()) + '\n');
+}
+
 bool UndoTrash::takeEmptyDirectory(const QString &path, bool *leftToCaller)
 {
     const bool open = isOpen();
@@ -477,30 +546,21 @@ int UndoTrash::restore(const QString &directory)
     const QList<QByteArray> lines = list.readAll().split('\n');
     list.close();
     int restored = 0;
+    QList<QPair<QString, mode_t>> modes;
     // Last first: a path taken twice gets its oldest version back, a directory before its files.
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
-        const int space = it->indexOf(' ');
-        if (space <= 0 || !isEntryName(it->left(space)))
-            continue;
-        const QString entry = QDir(directory).filePath(QString::fromUtf8(it->left(space)));
-        const QString original = QFile::decodeName(it->mid(space + 1));
-        // A take writes absolute paths only; anything else would be read against the working
-        // directory, or, starting with ':', as one of the program's resources.
-        if (!original.startsWith(QLatin1Char('/'))) {
-            qCWarning(lcInstallerInstallLog).noquote()
-                << QStringLiteral("Skipping \"%1\" of the undo trash %2: not an absolute path.")
-                       .arg(original, directory);
+        QString noted;
+        mode_t mode = 0;
+        if (parseModeLine(*it, &noted, &mode)) {
+            modes.append(qMakePair(noted, mode));
             continue;
         }
-        if (!isRestorableEntry(directory, entry))
-            continue;
-        QDir().mkpath(QFileInfo(original).absolutePath());
-        if (renamePath(entry, original)
-            || (errno == EXDEV
-                && copyInto(entry, original, QFileInfo(original).fileName() + QLatin1String(".restoring")))) {
+        if (restoreEntry(directory, *it))
             ++restored;
-        }
     }
+    // Once every file is back in them: a directory noted twice ends with the mode noted first.
+    for (const QPair<QString, mode_t> &noted : qAsConst(modes))
+        giveModeBack(noted.first, noted.second);
     discard(directory);
     return restored;
 }

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <sys/types.h>
+
 class QFile;
 class QThreadPool;
 
@@ -22,11 +24,12 @@ namespace Ombrix {
 // takeEmptyDirectory() does the same for a directory the undo step would remove because it is
 // empty; takeWithItsDirectory() takes a file and removes its directory, once empty, on a thread of
 // the trash's own (a restore makes it again, as it makes the folders of every entry it puts back).
-// Entries of older trashes, in the trash directory itself, are restored alike. restore() moves
-// every entry back; discard() removes the trash once the road has committed, its list first, so
-// that a discard cut short puts nothing back; discardInBackground() removes the list alike and
-// leaves the entries to a thread of the global pool, which the application waits for when it ends.
-// One process-wide instance; take() is thread-safe. Never throws. A list that the privileged helper
+// keepMode() notes in the list the mode of a directory that the road opens up for writing, which a
+// restore gives back once every entry is back. Entries of older trashes, in the trash directory
+// itself, are restored alike. restore() moves every entry back; discard() removes the trash once the road has
+// committed, its list first, so that a discard cut short puts nothing back; discardInBackground() removes the
+// list alike and leaves the entries to a thread of the global pool, which the application waits for when it
+// ends. One process-wide instance; take() is thread-safe. Never throws. A list that the privileged helper
 // serves is opened by each take() on its own thread, since a file served by the helper talks
 // through a socket of the thread that opened it; a local list stays open.
 class UndoTrash
@@ -55,8 +58,14 @@ public:
     // they left empty. Through the privileged helper the directory goes with the entry, in one move,
     // when it holds nothing else.
     bool takeWithItsDirectory(const QString &directory, const QString &entryName);
+    // Notes the mode the directory has before the road adds its owner's write permission, so that a
+    // restore, also one after a kill, gives the mode back. False while the trash is closed or when
+    // the note cannot be written: the caller then leaves the mode as it is.
+    bool keepMode(const QString &directory, mode_t mode);
 
-    // Puts every file of the trash back where it was and removes the trash; the number restored.
+    // Puts every file of the trash back where it was, then gives the directories noted by keepMode()
+    // their modes back (where only their owner's write permission differs now), and removes the
+    // trash; the number of files restored.
     // A trash, or a folder of it, that is a link is neither read nor emptied: only what lies in the
     // trash itself (files, directories and links, moved as they are) goes back, and only to an
     // absolute path (a line naming another is skipped and logged).

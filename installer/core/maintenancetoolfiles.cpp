@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Ombrix {
 
 namespace {
@@ -16,6 +20,22 @@ namespace {
 QString cleanAbsolutePath(const QString &path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// Whether this process may remove the entry: it may write and search the entry's directory, and in
+// a directory with the sticky bit it owns the entry or the directory (or is the administrator).
+bool isRemovable(const QString &path)
+{
+    const QByteArray directory = QFile::encodeName(QFileInfo(path).absolutePath());
+    struct stat folder;
+    struct stat entry;
+    if (::faccessat(AT_FDCWD, directory.constData(), W_OK | X_OK, AT_EACCESS) != 0
+        || ::stat(directory.constData(), &folder) != 0
+        || ::lstat(QFile::encodeName(path).constData(), &entry) != 0) {
+        return false;
+    }
+    const uid_t user = ::geteuid();
+    return !(folder.st_mode & S_ISVTX) || user == 0 || entry.st_uid == user || folder.st_uid == user;
 }
 
 } // namespace
@@ -124,8 +144,16 @@ bool MaintenanceToolFiles::hasRoadLeftovers(const QString &toolPath)
                 .isEmpty();
 }
 
+bool MaintenanceToolFiles::hasUnremovableRoadJournal(const QString &toolPath)
+{
+    const QString road = roadJournal(toolPath);
+    return QFileInfo::exists(road) && !QFileInfo::exists(commitJournal(toolPath)) && !isRemovable(road);
+}
+
 QString MaintenanceToolFiles::recoverInterruptedRoad() const
 {
+    if (hasUnremovableRoadJournal(m_tool))
+        return QString();
     QFile::remove(installMark(m_tool));
     // A road killed before its commit: what it performed goes before the old version comes back
     // from the undo trash. After a commit the road's journal is the installation's own, and goes

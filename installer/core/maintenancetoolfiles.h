@@ -57,13 +57,19 @@ public:
     // Whether a road killed before its end may have left anything beside the tool: one of its
     // siblings other than the lock and the purge journal, or a staged "<name>.new" in its directory.
     static bool hasRoadLeftovers(const QString &toolPath);
+    // Whether a road journal is there whose operations recoverInterruptedRoad() would undo, but
+    // which this process cannot remove: a road with administrator rights that was interrupted leaves
+    // one in a directory that only the administrator may write. Undone by an ordinary user's start,
+    // it would be undone again by every later start.
+    static bool hasUnremovableRoadJournal(const QString &toolPath);
     // Settles what a killed road left, before anything of the installation is read; a removal of
     // the whole installation (the purge journal, see PurgeJournal) is finished before this, and the
     // lock taken. In this order: the mark of a first installation goes, since a tool that starts is
     // a finished installation; a commit journal is completed, the road journal going with the
     // commit's other files, and then the undo trash; without a commit journal, the operations the
     // road journal names are undone and it goes, then the staged files go and the undo trash puts
-    // the old version back. Returns the log line saying what was done, empty when nothing was found.
+    // the old version back. Nothing is done while hasUnremovableRoadJournal(). Returns the log line
+    // saying what was done, empty when nothing was found or done.
     QString recoverInterruptedRoad() const;
 
 private:

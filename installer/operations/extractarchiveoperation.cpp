@@ -388,12 +388,18 @@ QString WorkerThread::relativeToTarget(const QString &path) const
 // Opens up the directory of the path when it is one of the target's own directories that this
 // process may not write to: an ordinary user's road may have extracted it read-only. While the road's
 // trash is open, what goes from the directory may have to go back into it on a rollback (the trash
-// restores by renaming, which needs the directory writable): it stays writable then.
+// restores by renaming, which needs the directory writable): it stays writable then, and the trash
+// notes its mode first, which a rollback gives back.
 bool WorkerThread::makeParentWritable(DirectoryHandle *target, const QString &path)
 {
     const QString parent = QFileInfo(path).path();
-    return isInsideDirectory(parent, m_targetDir)
-        && target->makeWritable(relativeToTarget(parent), UndoTrash::instance()->isOpen());
+    if (!isInsideDirectory(parent, m_targetDir))
+        return false;
+    UndoTrash *trash = UndoTrash::instance();
+    if (!trash->isOpen())
+        return target->makeWritable(relativeToTarget(parent));
+    return target->makeWritable(relativeToTarget(parent),
+                                [trash, &parent](mode_t mode) { return trash->keepMode(parent, mode); });
 }
 
 // Removes a path below the target relative to the held target directory: the directories on the

@@ -118,7 +118,10 @@ void tst_DirectoryHandle::makeWritable()
 
     {
         DirectoryHandle handle(dir.filePath("target"));
-        QCOMPARE(handle.makeWritable(path, keepWritable), madeWritable);
+        std::function<bool(mode_t)> keepMode;
+        if (keepWritable)
+            keepMode = [](mode_t) { return true; };
+        QCOMPARE(handle.makeWritable(path, keepMode), madeWritable);
         QCOMPARE(isWritable(), madeWritable || wasWritable);
         if (!madeWritable)
             QCOMPARE(modes(), before);

@@ -1,4 +1,6 @@
 #include "remoteclient.h"
+#include "systemcallforwarder.h"
+#include "systemcallserver.h"
 #include "testhelpers.h"
 #include "undotrash.h"
 
@@ -23,6 +25,26 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+// Serves the file system calls by name as the privileged helper does, in this process, and records
+// their names; files open here.
+class ServingForwarder : public SystemCallForwarder
+{
+public:
+    QStringList calls;
+
+    bool isActive() const override { return true; }
+    bool forward(const char *name, const QByteArray &first, const QByteArray &second, qint64 number,
+                 SystemCalls::Result *result) override
+    {
+        calls << QLatin1String(name);
+        *result = SystemCallServer::serve(QLatin1String(name), first, second, number);
+        errno = result->error;
+        return true;
+    }
+    bool forwardOnFile(QFileDevice *, const char *, qint64, SystemCalls::Result *) override { return false; }
+    bool openFile(QFile *, QIODevice::OpenMode, int, mode_t, bool *) override { return false; }
+};
 
 // A tree that an undo pass empties: product/lib/a.so, product/lib/b.so and product/empty/.
 class TrashFixture
@@ -92,6 +114,8 @@ private slots:
     void takesFromAnotherFileSystem_data();
     void takesFromAnotherFileSystem();
     void discardRemovesManyEntries();
+    void restoreGivesKeptModesBack_data();
+    void restoreGivesKeptModesBack();
 };
 
 void tst_UndoTrash::restoresDirectoriesWithTheirFiles()
@@ -482,6 +506,66 @@ void tst_UndoTrash::discardRemovesManyEntries()
     QVERIFY(!QFileInfo::exists(fixture.trash));
     QCOMPARE(QDir(fixture.product).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("empty"), QStringLiteral("lib")}));
+}
+
+void tst_UndoTrash::restoreGivesKeptModesBack_data()
+{
+    QTest::addColumn<QString>("afterwards"); // what happens to the opened directory before the restore
+    QTest::addColumn<int>("mode"); // of what is at the directory's path after the restore
+    QTest::addColumn<bool>("throughHelper"); // the restore's file system calls served by the helper
+
+    QTest::newRow("taken with its file") << "taken" << 0555 << false;
+    QTest::newRow("taken with its file, restored through the helper") << "taken" << 0555 << true;
+    QTest::newRow("left in place") << "left" << 0555 << false;
+    QTest::newRow("changed otherwise meanwhile") << "changed" << 0700 << false;
+    QTest::newRow("replaced by a link") << "link" << 0777 << false;
+}
+
+// A read-only directory that the road opened up for writing, its mode kept first, has that mode
+// again once a restore, with the trash as a killed road left it, has put its file back; a directory
+// changed otherwise keeps its mode, and a link in its place is not followed.
+void tst_UndoTrash::restoreGivesKeptModesBack()
+{
+    QFETCH(QString, afterwards);
+    QFETCH(int, mode);
+    QFETCH(bool, throughHelper);
+
+    TrashFixture fixture;
+    const QString directory = fixture.product + QLatin1String("/ro");
+    const QString outside = fixture.dir.filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(directory) && QDir().mkpath(outside));
+    writeFile(directory + QLatin1String("/f.txt"), "f");
+    QCOMPARE(::chmod(QFile::encodeName(directory).constData(), 0555), 0);
+    QCOMPARE(::chmod(QFile::encodeName(outside).constData(), 0755), 0);
+
+    UndoTrash *undo = UndoTrash::instance();
+    QVERIFY(!undo->keepMode(directory, 0555));
+    QVERIFY(undo->open(fixture.trash));
+    QVERIFY(undo->keepMode(directory, 0555));
+    QCOMPARE(::chmod(QFile::encodeName(directory).constData(), 0755), 0);
+    QVERIFY(undo->take(directory + QLatin1String("/f.txt")));
+    if (afterwards == QLatin1String("taken"))
+        QVERIFY(undo->takeEmptyDirectory(directory));
+    undo->close();
+    if (afterwards == QLatin1String("changed"))
+        QCOMPARE(::chmod(QFile::encodeName(directory).constData(), 0700), 0);
+    if (afterwards == QLatin1String("link")) {
+        QVERIFY(QDir(directory).removeRecursively());
+        QVERIFY(QFile::link(outside, directory));
+        QCOMPARE(::chmod(QFile::encodeName(outside).constData(), 0777), 0);
+    }
+
+    ServingForwarder helper;
+    if (throughHelper)
+        SystemCallForwarder::setForwarder(&helper);
+    UndoTrash::restore(fixture.trash);
+    SystemCallForwarder::setForwarder(nullptr);
+    QCOMPARE(helper.calls.contains(QLatin1String("fchmodat")), throughHelper);
+    struct stat status;
+    QCOMPARE(::stat(QFile::encodeName(directory).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), mode);
+    if (afterwards != QLatin1String("link"))
+        QCOMPARE(readFile(directory + QLatin1String("/f.txt")), QByteArray("f"));
 }
 
 QTEST_GUILESS_MAIN(tst_UndoTrash)

@@ -3,7 +3,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -174,6 +176,44 @@ public:
         const QByteArray sum = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
         QFile checksum(archive + QLatin1String(".sha1"));
         return checksum.open(QIODevice::WriteOnly) && checksum.write(sum) == sum.size();
+    }
+
+    // Owner, permissions, size and modification time of everything below directory (of a directory
+    // its owner and permissions), by the path below it.
+    static QMap<QString, QString> snapshot(const QString &directory)
+    {
+        QMap<QString, QString> nodes;
+        QDirIterator it(directory, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            struct stat status
+            {
+            };
+            if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+                continue;
+            const bool isDirectory = S_ISDIR(status.st_mode);
+            nodes.insert(path.mid(directory.size()),
+                         QStringLiteral("%1 %2 %3 %4")
+                             .arg(status.st_uid)
+                             .arg(status.st_mode, 0, 8)
+                             .arg(isDirectory ? 0 : qint64(status.st_size))
+                             .arg(isDirectory
+                                      ? 0
+                                      : qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec));
+        }
+        return nodes;
+    }
+
+    // The snapshot as lines "<path> <owner> <permissions> <size> <time>", which a failed comparison
+    // shows.
+    static QStringList snapshotLines(const QString &directory)
+    {
+        QStringList lines;
+        const QMap<QString, QString> nodes = snapshot(directory);
+        for (auto it = nodes.cbegin(); it != nodes.cend(); ++it)
+            lines.append(it.key() + QLatin1Char(' ') + it.value());
+        return lines;
     }
 
     // Copies the tree below from into to (made first).

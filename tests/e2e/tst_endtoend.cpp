@@ -60,6 +60,7 @@ private slots:
     void onlineInstallUnpacksWhileDownloading();
     void corruptedArchiveRollsBack();
     void readOnlyDirectoryRolledBack();
+    void readOnlyDirectoriesKeepTheirModesOnRollback();
     void compressedRepository();
     void fullDiskRollsBack();
     void badInput_data();
@@ -74,6 +75,9 @@ private:
     Result run(const QString &program, const QStringList &arguments, int timeout = 300000) const;
     static QStringList answers();
     static QString packageData(const QString &packages, const QString &component);
+    static QStringList snapshotOfInstallation(const QString &target);
+    static bool writePackage(const QString &packages, const char *name, const QByteArray &version,
+                             const QByteArray &extra);
     void verifyInstalledFrom(const QString &target, const QString &packages, const QString &component);
     bool copyTree(const QString &from, const QString &to);
 
@@ -103,6 +107,19 @@ QStringList tst_EndToEnd::answers()
 QString tst_EndToEnd::packageData(const QString &packages, const QString &component)
 {
     return packages + QLatin1Char('/') + component + QLatin1String("/data");
+}
+
+// The meta directory of a default component in the packages directory.
+bool tst_EndToEnd::writePackage(const QString &packages, const char *name, const QByteArray &version,
+                                const QByteArray &extra)
+{
+    const QString directory = packages + QLatin1Char('/') + QLatin1String(name);
+    return QDir().mkpath(directory + QLatin1String("/meta"))
+        && writeFixture(directory + QLatin1String("/meta/package.xml"),
+                        "<Package><DisplayName>" + QByteArray(name)
+                            + "</DisplayName><Description>d</Description><Version>" + version
+                            + "</Version><ReleaseDate>2026-01-01</ReleaseDate><Default>true</Default>" + extra
+                            + "</Package>\n");
 }
 
 bool tst_EndToEnd::copyTree(const QString &from, const QString &to)
@@ -307,13 +324,7 @@ void tst_EndToEnd::readOnlyDirectoryRolledBack()
 {
     const QString packages = m_work.filePath(QStringLiteral("read-only/packages"));
     const auto addPackage = [&packages](const char *name, const QByteArray &extra) {
-        const QString directory = packages + QLatin1Char('/') + QLatin1String(name);
-        return QDir().mkpath(directory + QLatin1String("/meta"))
-            && writeFixture(directory + QLatin1String("/meta/package.xml"),
-                            "<Package><DisplayName>" + QByteArray(name)
-                                + "</DisplayName><Description>d</Description><Version>1.0</Version>"
-                                  "<ReleaseDate>2026-01-01</ReleaseDate><Default>true</Default>"
-                                + extra + "</Package>\n");
+        return writePackage(packages, name, "1.0", extra);
     };
     QVERIFY(addPackage("a.locked", QByteArray()));
     const QString locked = packages + QLatin1String("/a.locked/data/locked");
@@ -350,6 +361,79 @@ void tst_EndToEnd::readOnlyDirectoryRolledBack()
     while (it.hasNext())
         left.append(it.next());
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n')) + QLatin1Char('\n') + result.output));
+}
+
+// What the installation holds, but the log and the lock that every run of its maintenance tool writes.
+QStringList tst_EndToEnd::snapshotOfInstallation(const QString &target)
+{
+    QStringList lines = ExampleProduct::snapshotLines(target);
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(),
+                       [](const QString &line) {
+                           return line.startsWith(QLatin1String("/InstallationLog.txt "))
+                               || line.section(QLatin1Char(' '), 0, 0).endsWith(QLatin1String(".lock"));
+                       }),
+        lines.end());
+    return lines;
+}
+
+// A component with read-only directories, installed by an ordinary user, then updated to a version
+// whose script fails: the rollback leaves the target as it was, every directory with its mode. Undoing
+// the old version opened the directories up for writing, to take their files out.
+void tst_EndToEnd::readOnlyDirectoriesKeepTheirModesOnRollback()
+{
+    const QString work = m_work.filePath(QStringLiteral("modes"));
+    const auto addVersion = [&work](const QByteArray &version, const QByteArray &extra) {
+        const QString packages = work + QLatin1String("/packages-") + QString::fromLatin1(version);
+        const QString data = packageData(packages, QStringLiteral("c.readonly"));
+        if (!writePackage(packages, "c.readonly", version, extra) || !QDir().mkpath(data + "/ro/sub")
+            || !writeFixture(data + "/ro/f.txt", version) || !writeFixture(data + "/ro/sub/g.txt", version)) {
+            return false;
+        }
+        for (const char *file : {"/ro/f.txt", "/ro/sub/g.txt"}) {
+            if (!QFile::setPermissions(data + QLatin1String(file), QFileDevice::Permissions(0x4444)))
+                return false;
+        }
+        return QFile::setPermissions(data + "/ro/sub", QFileDevice::Permissions(0x5555))
+            && QFile::setPermissions(data + "/ro", QFileDevice::Permissions(0x5555));
+    };
+    QVERIFY(addVersion("1.0", QByteArray()));
+    QVERIFY(addVersion("2.0", "<Script>installscript.qs</Script>"));
+    QVERIFY(writeFixture(work + "/packages-2.0/c.readonly/meta/installscript.qs",
+                         "function Component() { }\n"
+                         "Component.prototype.createOperations = function() {\n"
+                         "    component.createOperations();\n"
+                         "    component.addOperation(\"Execute\", \"/bin/false\");\n"
+                         "};\n"));
+    const QString config = work + QLatin1String("/config.xml");
+    QVERIFY(writeFixture(config,
+                         "<Installer><Name>Modes</Name><Version>1.0</Version><TargetDir>@HomeDir@/Modes"
+                         "</TargetDir><MaintenanceToolName>ModesMaintenance</MaintenanceToolName>"
+                         "</Installer>\n"));
+    const QString installer = work + QLatin1String("/ModesInstaller");
+    const QString build = QStringLiteral(OMBRIX_BUILD_EXAMPLE);
+    Result result = run(build,
+                        {QStringLiteral("installer"), config, work + QLatin1String("/packages-1.0"),
+                         QStringLiteral(OMBRIX_BASE_BINARY), installer});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    const QString repository = work + QLatin1String("/repository-2.0");
+    result = run(build, {QStringLiteral("repository"), repository, work + QLatin1String("/packages-2.0")});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+
+    const QString target = m_work.filePath(QStringLiteral("Modes"));
+    result = run(installer,
+                 QStringList {QStringLiteral("install"), QStringLiteral("--root"), target} + answers());
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    QCOMPARE(QFileInfo(target + QLatin1String("/ro/sub")).permissions() & 0x7077, 0x5055);
+    const QStringList installed = snapshotOfInstallation(target);
+
+    HttpServer server(repository);
+    QVERIFY(server.isRunning());
+    result = run(target + QLatin1String("/ModesMaintenance"),
+                 QStringList {QStringLiteral("update"), QStringLiteral("--set-temp-repository"), server.url()}
+                     + answers());
+    QVERIFY2(result.exitCode == 1, qPrintable(result.output));
+    QCOMPARE(snapshotOfInstallation(target), installed);
 }
 
 // A repository handed over as one 7z file: components the payload also holds come from it, each

@@ -1,3 +1,4 @@
+#include "exampleproduct.h"
 #include "httpserver.h"
 #include "interruptionfifo.h"
 #include "localpackagehub.h"
@@ -25,6 +26,7 @@ private slots:
     void installerKilled();
     void maintenanceToolKilledUnpacking();
     void maintenanceToolKilledWritingItsData();
+    void administratorsRoadLeftToOrdinaryUser();
     void signalOnTheWayOut();
 
 private:
@@ -277,6 +279,61 @@ void tst_Interruption::maintenanceToolKilledWritingItsData()
     const QByteArray purged = purge.readAll();
     QVERIFY2(purge.exitCode() == 0, purged.constData());
     QVERIFY2(!QFileInfo::exists(target), purged.constData());
+}
+
+// Root's maintenance tool killed after it performed the operations of a component it adds, in a
+// directory only root may write: an ordinary user's start cannot remove the road's journal, so it
+// takes nothing back (that would take it back again at every start), changes nothing in the target
+// or in the user's home, ends with 1 and says how to repair, every time. Root's start repairs.
+void tst_Interruption::administratorsRoadLeftToOrdinaryUser()
+{
+    // The ordinary user reaches the installation, as one reaches a system-wide one.
+    QVERIFY(QFile::setPermissions(m_work.path(), QFileDevice::Permissions(0x7755)));
+    const QString target = m_work.filePath(QStringLiteral("administered/ExampleNotes"));
+    QProcess install;
+    startChild(&install, m_installer, installArguments(target));
+    QVERIFY(install.waitForFinished(300000));
+    QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+
+    HttpServer server(m_repository);
+    QVERIFY(server.isRunning());
+    const QString fifo = m_work.filePath(QStringLiteral("administered.fifo"));
+    QVERIFY(makeFifo(fifo));
+    QProcess child;
+    startChild(&child, toolPath(target),
+               {QStringLiteral("install"), QStringLiteral("com.example.doc"),
+                QStringLiteral("--set-temp-repository"), server.url(), QStringLiteral("--accept-licenses"),
+                QStringLiteral("--confirm-command"), QStringLiteral("--default-answer")},
+               QStringLiteral("maintenance-tool"), fifo);
+    QVERIFY2(killAtInterruption(&child, fifo), child.readAll().constData());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY(QFileInfo(toolPath(target) + QLatin1String(".road")).isFile());
+
+    const QString home = m_work.filePath(QStringLiteral("nobody-home"));
+    QVERIFY(QDir().mkpath(home));
+    QCOMPARE(::chown(QFile::encodeName(home).constData(), 65534, 65534), 0);
+    QVERIFY(!ExampleProduct::environment(home, true).isEmpty()); // its runtime directory made first
+    const QStringList targetBefore = ExampleProduct::snapshotLines(target);
+    const QStringList homeBefore = ExampleProduct::snapshotLines(home);
+    for (int start = 0; start < 2; ++start) {
+        const ExampleProduct::Result result
+            = ExampleProduct::runIn(home, toolPath(target), {QStringLiteral("list")});
+        QVERIFY2(result.exitCode == 1, qPrintable(result.output));
+        QVERIFY2(result.output.contains(
+                     QLatin1String("Critical: The last run of the maintenance tool with administrator rights "
+                                   "was interrupted")),
+                 qPrintable(result.output));
+        QCOMPARE(ExampleProduct::snapshotLines(target), targetBefore);
+        QCOMPARE(ExampleProduct::snapshotLines(home), homeBefore);
+    }
+
+    QProcess list;
+    startChild(&list, toolPath(target), {QStringLiteral("list")});
+    QVERIFY(list.waitForFinished(300000));
+    const QByteArray listed = list.readAll();
+    QVERIFY2(list.exitCode() == 0 && !listed.contains("com.example.doc"), listed.constData());
+    QVERIFY(!QFileInfo::exists(toolPath(target) + QLatin1String(".road")));
+    QVERIFY(!QFileInfo::exists(target + QLatin1String("/doc/guide.txt")));
 }
 
 // Ctrl-C after the road has ended, while the process is on its way out (the core gone, the log

@@ -44,7 +44,6 @@ private:
     QProcessEnvironment toolEnvironment(const Row &row) const;
     ExampleProduct::Result runTool(const Row &row, const QStringList &arguments, bool refused = false) const;
     void addComponentKillingHelper(const Row &row, const QString &repository, ExampleProduct::Result *result);
-    static QMap<QString, QString> snapshot(const QString &directory);
     static QStringList notOwnedByRoot(const QString &directory);
     QString componentVersion(const QString &target, const QString &name) const;
 
@@ -206,35 +205,10 @@ void tst_PrivilegedMaintenance::addComponentKillingHelper(const Row &row, const 
                QString::fromLocal8Bit(process.readAll())};
 }
 
-// Owner, permissions, size and modification time of everything below directory.
-QMap<QString, QString> tst_PrivilegedMaintenance::snapshot(const QString &directory)
-{
-    QMap<QString, QString> nodes;
-    QDirIterator it(directory, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat status
-        {
-        };
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-            continue;
-        const bool isDirectory = S_ISDIR(status.st_mode);
-        nodes.insert(
-            path.mid(directory.size()),
-            QStringLiteral("%1 %2 %3 %4")
-                .arg(status.st_uid)
-                .arg(status.st_mode, 0, 8)
-                .arg(isDirectory ? 0 : qint64(status.st_size))
-                .arg(isDirectory ? 0 : qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec));
-    }
-    return nodes;
-}
-
 QStringList tst_PrivilegedMaintenance::notOwnedByRoot(const QString &directory)
 {
     QStringList found;
-    const QMap<QString, QString> nodes = snapshot(directory);
+    const QMap<QString, QString> nodes = ExampleProduct::snapshot(directory);
     for (auto it = nodes.cbegin(); it != nodes.cend(); ++it) {
         if (!it.value().startsWith(QLatin1String("0 ")))
             found.append(it.key());
@@ -292,7 +266,7 @@ void tst_PrivilegedMaintenance::maintain()
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     QVERIFY(QFileInfo(row.tool).isExecutable());
     QCOMPARE(notOwnedByRoot(row.target), QStringList());
-    const QMap<QString, QString> installed = snapshot(row.target);
+    const QMap<QString, QString> installed = ExampleProduct::snapshot(row.target);
 
     HttpServer server10(m_repository10);
     QVERIFY(server10.isRunning());
@@ -303,7 +277,7 @@ void tst_PrivilegedMaintenance::maintain()
         QVERIFY2(result.exitCode == 1, qPrintable(result.output));
         QVERIFY2(result.output.contains(QLatin1String("AuthorizationError : Cannot get authorization.")),
                  qPrintable(result.output));
-        QCOMPARE(snapshot(row.target), installed);
+        QCOMPARE(ExampleProduct::snapshot(row.target), installed);
         return;
     }
     if (fault == Fault::HelperKilled) {
@@ -316,7 +290,7 @@ void tst_PrivilegedMaintenance::maintain()
         QVERIFY2(result.output.contains(
                      QLatin1String("Cannot read all data after sending command: AbstractArchive::")),
                  qPrintable(result.output.right(4000)));
-        QCOMPARE(snapshot(row.target), installed);
+        QCOMPARE(ExampleProduct::snapshot(row.target), installed);
         return;
     }
 
