@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>تعبير نمطي غير صالح &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>لم يُثبَّت أي شيء: الدليل الهدف &quot;%1&quot; ليس فارغًا، ولم يُؤكَّد استخدامه.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2748,6 +2752,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Information</source>
         <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>انقطع آخر تشغيل لأداة الصيانة بصلاحيات المسؤول، ولا يمكن التراجع عمّا بدأه إلا تشغيل بهذه الصلاحيات. شغّل &quot;%1&quot; بصلاحيات المسؤول لإصلاح التثبيت.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>Neplatný regulární výraz &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>Nic nebylo nainstalováno: cílový adresář „%1“ není prázdný a jeho použití nebylo potvrzeno.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2721,6 +2725,10 @@ Zkopírujte prosím instalační program na místní disk</translation>
     <message>
         <source>Information</source>
         <translation>Informace</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>Poslední běh nástroje pro údržbu s právy správce byl přerušen a vrátit zpět, co započal, může jen běh s těmito právy. Chcete-li instalaci opravit, spusťte „%1“ s právy správce.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>Ungültiger regulärer Ausdruck &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>Es wurde nichts installiert: Das Zielverzeichnis „%1“ ist nicht leer, und seine Verwendung wurde nicht bestätigt.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2712,6 +2716,10 @@ Bitte kopieren Sie das Installationsprogramm auf ein lokales Laufwerk</translati
     <message>
         <source>Information</source>
         <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>Der letzte Lauf des Wartungswerkzeugs mit Administratorrechten wurde unterbrochen, und nur ein Lauf mit diesen Rechten kann zurücknehmen, was er begonnen hat. Starten Sie „%1“ mit Administratorrechten, um die Installation zu reparieren.</translation>
     </message>
 </context>
 <context>

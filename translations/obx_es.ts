@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>Expresión regular no válida &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>No se instaló nada: el directorio de destino «%1» no está vacío y no se confirmó su uso.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2712,6 +2716,10 @@ Copie el instalador en una unidad local</translation>
     <message>
         <source>Information</source>
         <translation>Información</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>La última ejecución de la herramienta de mantenimiento con derechos de administrador se interrumpió, y solo una ejecución con esos derechos puede deshacer lo que empezó. Inicie «%1» con derechos de administrador para reparar la instalación.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>Expression régulière non valide &quot;%1&quot; : %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>Rien n&apos;a été installé : le répertoire cible « %1 » n&apos;est pas vide et son utilisation n&apos;a pas été confirmée.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2712,6 +2716,10 @@ Veuillez copier le programme d&apos;installation sur un disque local</translatio
     <message>
         <source>Information</source>
         <translation>Informations</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>La dernière exécution de l&apos;outil de maintenance avec les droits d&apos;administrateur a été interrompue, et seule une exécution avec ces droits peut annuler ce qu&apos;elle a commencé. Démarrez « %1 » avec les droits d&apos;administrateur pour réparer l&apos;installation.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>Espressione regolare non valida &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>Non è stato installato nulla: la directory di destinazione &quot;%1&quot; non è vuota e il suo utilizzo non è stato confermato.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2712,6 +2716,10 @@ Copiare il programma di installazione su un&apos;unità locale</translation>
     <message>
         <source>Information</source>
         <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>L&apos;ultima esecuzione dello strumento di manutenzione con diritti di amministratore è stata interrotta e solo un&apos;esecuzione con tali diritti può annullare ciò che ha iniziato. Avviare &quot;%1&quot; con diritti di amministratore per riparare l&apos;installazione.</translation>
     </message>
 </context>
 <context>

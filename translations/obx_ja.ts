@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>無効な正規表現 &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>何もインストールされませんでした: インストール先ディレクトリ &quot;%1&quot; は空ではなく、その使用は確認されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2703,6 +2707,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Information</source>
         <translation>情報</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>管理者権限で実行したメンテナンスツールの前回の実行が中断されました。開始した処理を元に戻せるのは、その権限での実行だけです。インストールを修復するには、&quot;%1&quot; を管理者権限で起動してください。</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>잘못된 정규 표현식 &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>아무것도 설치되지 않았습니다: 대상 디렉터리 &quot;%1&quot;이(가) 비어 있지 않으며 사용이 확인되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2703,6 +2707,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Information</source>
         <translation>정보</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>관리자 권한으로 실행한 유지 관리 도구의 마지막 실행이 중단되었으며, 시작한 작업은 해당 권한으로 실행해야만 되돌릴 수 있습니다. 설치를 복구하려면 &quot;%1&quot;을(를) 관리자 권한으로 시작하십시오.</translation>
     </message>
 </context>
 <context>

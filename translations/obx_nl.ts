@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>Ongeldige reguliere expressie &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>Er is niets geïnstalleerd: de doelmap &quot;%1&quot; is niet leeg en het gebruik ervan is niet bevestigd.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2712,6 +2716,10 @@ Kopieer het installatieprogramma naar een lokaal station</translation>
     <message>
         <source>Information</source>
         <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>De laatste uitvoering van het onderhoudsprogramma met beheerdersrechten is onderbroken, en alleen een uitvoering met die rechten kan terugdraaien wat die begon. Start &quot;%1&quot; met beheerdersrechten om de installatie te herstellen.</translation>
     </message>
 </context>
 <context>

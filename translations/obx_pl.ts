@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>Nieprawidłowe wyrażenie regularne &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>Nic nie zostało zainstalowane: katalog docelowy „%1” nie jest pusty, a jego użycie nie zostało potwierdzone.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2721,6 +2725,10 @@ Skopiuj instalator na dysk lokalny</translation>
     <message>
         <source>Information</source>
         <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>Ostatnie uruchomienie narzędzia konserwacji z uprawnieniami administratora zostało przerwane i tylko uruchomienie z tymi uprawnieniami może cofnąć to, co zaczęło. Uruchom „%1” z uprawnieniami administratora, aby naprawić instalację.</translation>
     </message>
 </context>
 <context>

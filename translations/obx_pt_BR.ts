@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>Expressão regular inválida &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>Nada foi instalado: o diretório de destino &quot;%1&quot; não está vazio e seu uso não foi confirmado.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2712,6 +2716,10 @@ Copie o instalador para uma unidade local</translation>
     <message>
         <source>Information</source>
         <translation>Informações</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>A última execução da ferramenta de manutenção com direitos de administrador foi interrompida, e somente uma execução com esses direitos pode desfazer o que ela começou. Inicie &quot;%1&quot; com direitos de administrador para reparar a instalação.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>Недопустимое регулярное выражение &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>Ничего не установлено: целевой каталог «%1» не пуст, и его использование не подтверждено.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2721,6 +2725,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Information</source>
         <translation>Информация</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>Последний запуск средства обслуживания с правами администратора был прерван, и только запуск с этими правами может отменить начатое. Запустите «%1» с правами администратора, чтобы восстановить установку.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>Geçersiz düzenli ifade &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>Hiçbir şey yüklenmedi: &quot;%1&quot; hedef dizini boş değil ve kullanımı onaylanmadı.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2703,6 +2707,10 @@ Lütfen kurulum programını yerel bir sürücüye kopyalayın</translation>
     <message>
         <source>Information</source>
         <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>Bakım aracının yönetici haklarıyla son çalıştırması kesildi ve başlattığı işlemleri yalnızca bu haklarla yapılan bir çalıştırma geri alabilir. Kurulumu onarmak için &quot;%1&quot; uygulamasını yönetici haklarıyla başlatın.</translation>
     </message>
 </context>
 <context>

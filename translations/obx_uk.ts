@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>Неприпустимий регулярний вираз &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>Нічого не встановлено: цільовий каталог «%1» не порожній, і його використання не підтверджено.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2721,6 +2725,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Information</source>
         <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>Останній запуск засобу обслуговування з правами адміністратора було перервано, і лише запуск із цими правами може скасувати розпочате. Запустіть «%1» з правами адміністратора, щоб відновити встановлення.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>无效的正则表达式 &quot;%1&quot;：%2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>未安装任何内容：目标目录“%1”不为空，且未确认使用该目录。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2703,6 +2707,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Information</source>
         <translation>信息</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>上次以管理员权限运行维护工具时被中断，只有以该权限运行才能撤消它已开始的操作。请以管理员权限启动“%1”以修复安装。</translation>
     </message>
 </context>
 <context>

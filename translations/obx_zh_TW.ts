@@ -99,6 +99,10 @@
         <source>Invalid regular expression &quot;%1&quot;: %2</source>
         <translation>無效的正規表示式 &quot;%1&quot;：%2</translation>
     </message>
+    <message>
+        <source>Nothing was installed: the target directory &quot;%1&quot; is not empty, and using it was not confirmed.</source>
+        <translation>未安裝任何內容：目標目錄「%1」不是空的，且未確認使用該目錄。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -2703,6 +2707,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>Information</source>
         <translation>資訊</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
+        <translation>上次以系統管理員權限執行維護工具時被中斷，只有以該權限執行才能復原它已開始的操作。請以系統管理員權限啟動「%1」以修復安裝。</translation>
     </message>
 </context>
 <context>
