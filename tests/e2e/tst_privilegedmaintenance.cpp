@@ -290,7 +290,29 @@ void tst_PrivilegedMaintenance::maintain()
         QVERIFY2(result.output.contains(
                      QLatin1String("Cannot read all data after sending command: AbstractArchive::")),
                  qPrintable(result.output.right(4000)));
-        QCOMPARE(ExampleProduct::snapshot(row.target), installed);
+        // The extraction was noted in the road's journal before the helper wrote anything; with the
+        // helper gone the user cannot remove the journal, so it stays for a start with the rights.
+        const QString journal = QStringLiteral("/ExampleNotesMaintenance.road");
+        QMap<QString, QString> afterRollback = ExampleProduct::snapshot(row.target);
+        QVERIFY(afterRollback.remove(journal) == 1);
+        QCOMPARE(afterRollback, installed);
+        // A start without the rights leaves it alone and says so; root's start settles it.
+        const QString home = row.directory + QLatin1String("/roothome");
+        result = ExampleProduct::runIn(row.temp, row.tool, {QStringLiteral("list")});
+        QVERIFY2(result.exitCode == 1, qPrintable(result.output));
+        QVERIFY2(result.output.contains(QLatin1String("with administrator rights was interrupted")),
+                 qPrintable(result.output));
+        result = ExampleProduct::runIn(home, row.tool, {QStringLiteral("list")}, QStringList(), false);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        // Every start of root's takes the lock and writes to the log.
+        QMap<QString, QString> settled = ExampleProduct::snapshot(row.target);
+        QMap<QString, QString> expected = installed;
+        for (const QString &rewritten :
+             {QStringLiteral("/ExampleNotesMaintenance.lock"), QStringLiteral("/InstallationLog.txt")}) {
+            settled.remove(rewritten);
+            expected.remove(rewritten);
+        }
+        QCOMPARE(settled, expected);
         return;
     }
 
