@@ -37,6 +37,8 @@ namespace Ombrix {
 namespace {
 
 const QString Files = QStringLiteral("files");
+// While the extraction runs: the files backup moved aside, as (former path, backup path) in turn.
+const QString MovedAside = QStringLiteral("movedAside");
 const QString SizeHint = QStringLiteral("sizeHint");
 const QString ResourcesDirectory = QStringLiteral("installerResources");
 const int ProgressSteps = 1000;
@@ -67,6 +69,26 @@ bool renamePath(const QString &from, const QString &to, QString *errorText)
 QString absoluteCleanPath(const QString &path)
 {
     return QDir::cleanPath(QDir::root().absoluteFilePath(path));
+}
+
+// Whether a directory between the target directory and the path inside it is a link or no directory.
+bool hasLinkOnTheWay(const QString &target, const QString &path)
+{
+    for (QString directory = QFileInfo(path).path();
+         directory != target && isInsideDirectory(directory, target);
+         directory = QFileInfo(directory).path()) {
+        if (fileType(directory) != S_IFDIR)
+            return true;
+    }
+    return false;
+}
+
+// Whether the text is a number of decimal digits only.
+bool isUnsignedNumber(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
 }
 
 // The archive name's section at the index as one plain path segment.
@@ -628,8 +650,11 @@ bool ExtractArchiveOperation::performOperation()
     }
 
     // Until the record replaces it, the list of what the extraction may write, so that a journal of
-    // the run names it before the first file is written.
+    // the run names it before the first file is written; with it the files backup moved aside, which
+    // such an undo puts back.
     setValue(Files, pathsToWrite());
+    if (!m_backupFiles.isEmpty())
+        setValue(MovedAside, movedAsidePairs());
     noteStateBeforeChange();
 
     ExtractArchiveReceiver receiver;
@@ -707,12 +732,14 @@ QString ExtractArchiveOperation::recordTarget() const
     return packageManager() ? packageManager()->value(QStringLiteral("TargetDir")) : arguments().value(1);
 }
 
-// The new paths backup found, the directory with the directories on its way that the extraction
-// makes, and the record when there is none yet. Undo takes the list as one of extracted files; the
-// directories the record needs go as they go for any list.
+// The new paths backup found, the paths it freed by moving files aside, the directory with the
+// directories on its way that the extraction makes, and the record when there is none yet. Undo takes
+// the list as one of extracted files; the directories the record needs go as they go for any list.
 QStringList ExtractArchiveOperation::pathsToWrite() const
 {
     QStringList paths = m_newPaths;
+    for (const auto &backupFile : m_backupFiles)
+        paths.append(native(backupFile.first));
     for (QString path = absoluteCleanPath(arguments().value(1)); !pathExists(path);
          path = QFileInfo(path).path()) {
         paths.append(native(path));
@@ -733,8 +760,10 @@ bool ExtractArchiveOperation::writeDataFile(const QStringList &entries)
     const QString componentDir = QFileInfo(recordPath).path();
 
     // Without a complete record the extracted files could not be found again: this run keeps the
-    // list in memory for its undo, and the operation fails rather than leave them unrecorded.
+    // list in memory for its undo, and the operation fails rather than leave them unrecorded. What
+    // backup moved aside this run keeps in memory too; a record of the installation never names it.
     setValue(Files, entries);
+    clearValue(MovedAside);
     QDir().mkpath(componentDir);
     setDefaultFilePermissions(resourcesDir, Executable);
     setDefaultFilePermissions(componentDir, Executable);
@@ -807,6 +836,9 @@ bool ExtractArchiveOperation::undoOperation()
     if (m_extractionFailed)
         list += unreportedPaths(list, target);
 
+    // Read back from a journal the operation knows what backup moved aside from that list alone.
+    if (!fromRecord && m_backupFiles.isEmpty())
+        m_backupFiles = notedBackups();
     if (!args.value(1).isEmpty())
         startUndoProcess(list);
     restoreBackups();
@@ -839,6 +871,39 @@ QString ExtractArchiveOperation::takeNotedRecord(QStringList *list) const
         }
     }
     return QString();
+}
+
+// The moved-aside files as a list of (former path, backup path) in turn.
+QStringList ExtractArchiveOperation::movedAsidePairs() const
+{
+    QStringList pairs;
+    for (const auto &backupFile : m_backupFiles)
+        pairs << backupFile.first << backupFile.second;
+    return pairs;
+}
+
+// The moved-aside files noted with the list of what the extraction may write. Only a pair such as
+// backup makes counts: a backup name of the former path, inside the target directory with no link
+// on its way there.
+QVector<QPair<QString, QString>> ExtractArchiveOperation::notedBackups() const
+{
+    const QString target = absoluteCleanPath(arguments().value(1));
+    const QStringList pairs = value(MovedAside).toStringList();
+    QVector<QPair<QString, QString>> backups;
+    for (int i = 0; i + 1 < pairs.count(); i += 2) {
+        const QString path = QDir::cleanPath(pairs.at(i));
+        const QString backup = pairs.at(i + 1);
+        const QString suffix = backup.mid(path.size());
+        const bool isBackupName = backup.startsWith(path)
+            && (suffix == QLatin1String(".tmpUpdate")
+                || (suffix.startsWith(QLatin1String(".tmpUpdate."))
+                    && isUnsignedNumber(suffix.mid(int(std::strlen(".tmpUpdate."))))));
+        if (isBackupName && isInsideDirectory(path, target) && !hasLinkOnTheWay(target, path))
+            backups.append(qMakePair(path, backup));
+        else
+            qCWarning(lcInstallerInstallLog) << "Not restoring" << path << "from" << backup;
+    }
+    return backups;
 }
 
 // The archive's entries that the extraction may have written without reporting them: those that were

@@ -17,10 +17,11 @@ struct ArchiveEntry;
 // thread (one that consecutive extractions share) while the calling thread waits in a local event
 // loop, and on any other thread in that thread; it writes a record of every extracted path below the
 // target directory's "installerResources". Before it writes anything, perform names in its "files"
-// value what the extraction may add (the paths backup did not find, and the record) and tells its
-// state observer, so that a journal of the run can take that back after a kill; backup lists the
-// archive for it also where the directory is empty. Undo deletes what the record (or that list)
-// names inside the directory (never through a link) and puts the moved-aside files back. The
+// value what the extraction may add (the paths backup did not find or freed, and the record), with
+// the files backup moved aside in "movedAside" until the record is written, and tells its state
+// observer, so that a journal of the run can take that back after a kill; backup lists the archive
+// for it also where the directory is empty. Undo deletes what the record (or that list) names inside
+// the directory (never through a link) and puts the moved-aside files back. The
 // moved-aside files are deleted only once perform has succeeded and the operation is destroyed
 // without being undone, which is when its run is kept. Returns false with an error; never throws.
 class ExtractArchiveOperation
@@ -53,6 +54,8 @@ private:
     QString dataFilePath(const QString &target) const;
     QString recordTarget() const;
     QStringList pathsToWrite() const;
+    QStringList movedAsidePairs() const;
+    QVector<QPair<QString, QString>> notedBackups() const;
     QString takeNotedRecord(QStringList *list) const;
     bool writeDataFile(const QStringList &entries);
     bool readDataFileContents(const QString &targetDir, QStringList *list);

@@ -118,6 +118,7 @@ private slots:
     void unwritableRecordFails();
     void journaledStateTakesBackExtraction_data();
     void journaledStateTakesBackExtraction();
+    void journaledBackupsNotThroughLinks();
     void refusedArchives_data();
     void refusedArchives();
     void extractionThreads();
@@ -127,6 +128,8 @@ private:
     // "installer://comp/<name>".
     QString makeArchive(const QString &name, const QStringList &paths);
     QString resourceFor(const QString &name, const QString &path);
+    // Backs up and performs the operation while a journal hears of it; the state journaled, as XML.
+    QString performJournaled(ExtractArchiveOperation *operation, const QString &journal);
 
     QTemporaryDir m_dir;
     QString m_source;
@@ -163,6 +166,25 @@ QString tst_ExtractArchiveOperation::makeArchive(const QString &name, const QStr
         return QString();
     }
     return resourceFor(name, path);
+}
+
+QString tst_ExtractArchiveOperation::performJournaled(ExtractArchiveOperation *operation,
+                                                      const QString &journal)
+{
+    int noted = 0;
+    operation->setStateObserver([&](Operation *changing) {
+        ZelUpdater::SavedOperationWriter writer;
+        if (InstallMark::append(journal, 1, changing->name(), writer.text(*changing)))
+            ++noted;
+    });
+    operation->backup();
+    if (operation->error() != Operation::NoError || !operation->performOperation() || noted != 1) {
+        qWarning("%s", qPrintable(operation->errorString()));
+        return QString();
+    }
+    const QList<QPair<QString, QString>> journaled = InstallMark::operations(journal);
+    QFile::remove(journal);
+    return journaled.size() == 1 ? journaled.first().second : QString();
 }
 
 void tst_ExtractArchiveOperation::extractAndUndo_data()
@@ -643,18 +665,22 @@ void tst_ExtractArchiveOperation::journaledStateTakesBackExtraction_data()
 {
     QTest::addColumn<QString>("directory"); // extracted into, below the installation
     QTest::addColumn<bool>("installed"); // the installation holds files already
-    QTest::newRow("installation with files") << QString() << true;
-    QTest::newRow("empty installation") << QString() << false;
-    QTest::newRow("new directory of an installation") << "plugins" << true;
+    QTest::addColumn<QStringList>("inTheWay"); // files of no component where the archive has entries
+    QTest::newRow("installation with files") << QString() << true << QStringList();
+    QTest::newRow("empty installation") << QString() << false << QStringList();
+    QTest::newRow("new directory of an installation") << "plugins" << true << QStringList();
+    QTest::newRow("files in the entries' way") << QString() << true << QStringList {"a.txt", "dir/sub/c.txt"};
 }
 
 // A run that journals its operations hears of an extraction before it writes anything: undone from
 // that journal, as a start after a kill does it, the operation takes back everything it wrote, its
-// record and the directories it made included, also when it went on to its end.
+// record and the directories it made included, also when it went on to its end. The files it moved
+// out of its way come back in place of the extracted ones.
 void tst_ExtractArchiveOperation::journaledStateTakesBackExtraction()
 {
     QFETCH(QString, directory);
     QFETCH(bool, installed);
+    QFETCH(QStringList, inTheWay);
     const QString archive = makeArchive("journaled.tar.gz", samplePaths);
     QTemporaryDir dir;
     const QString installation = dir.filePath("installation");
@@ -662,35 +688,56 @@ void tst_ExtractArchiveOperation::journaledStateTakesBackExtraction()
     if (installed)
         QVERIFY(writeFile(installation + "/keep.txt", "keep\n"));
     const QString target = directory.isEmpty() ? installation : installation + '/' + directory;
+    for (const QString &path : qAsConst(inTheWay))
+        QVERIFY(writeFile(target + '/' + path, "user's own\n"));
     const auto before = snapshot(dir.path());
 
-    const QString journal = dir.filePath("journal");
-    {
-        PackageManagerCore core;
-        core.setValue("TargetDir", installation);
-        ExtractArchiveOperation operation(&core);
-        operation.setArguments({archive, target});
-        int noted = 0;
-        operation.setStateObserver([&](Operation *changing) {
-            ZelUpdater::SavedOperationWriter writer;
-            QVERIFY(InstallMark::append(journal, 1, changing->name(), writer.text(*changing)));
-            ++noted;
-        });
-        operation.backup();
-        QVERIFY2(operation.error() == Operation::NoError, qPrintable(operation.errorString()));
-        QVERIFY2(operation.performOperation(), qPrintable(operation.errorString()));
-        QCOMPARE(noted, 1);
-        QCOMPARE(readAll(target + "/dir/sub/c.txt"), QByteArray("c\n"));
-    }
+    PackageManagerCore core;
+    core.setValue("TargetDir", installation);
+    // Alive until the undo, as a kill leaves it: once destroyed after its perform it would have
+    // removed what it moved aside.
+    ExtractArchiveOperation operation(&core);
+    operation.setArguments({archive, target});
+    const QString journaled = performJournaled(&operation, dir.filePath("journal"));
+    QVERIFY(!journaled.isEmpty());
+    QCOMPARE(readAll(target + "/dir/sub/c.txt"), QByteArray("c\n"));
+    // What the performed operation saves, into the record of the installation too, is its record.
+    QStringList saved;
+    for (const ZelUpdater::SavedFormValue &value : operation.savedForm().values)
+        saved.append(value.name);
+    QCOMPARE(saved, QStringList {"files"});
 
     // Read back and undone without a host, as InstallMark::undoOperations() does.
-    const QList<QPair<QString, QString>> journaled = InstallMark::operations(journal);
-    QCOMPARE(journaled.size(), 1);
-    QVERIFY(QFile::remove(journal));
     ExtractArchiveOperation restored;
-    QVERIFY(restored.fromXml(journaled.first().second, installation));
+    QVERIFY(restored.fromXml(journaled, installation));
     QVERIFY(restored.undoOperation());
     QCOMPARE(snapshot(dir.path()), before);
+}
+
+// A directory that became a link since the kill is not gone through to put a moved-aside file back.
+void tst_ExtractArchiveOperation::journaledBackupsNotThroughLinks()
+{
+    const QString archive = makeArchive("journaledlink.tar.gz", samplePaths);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(writeFile(target + "/dir/sub/c.txt", "user's own\n"));
+    PackageManagerCore core;
+    core.setValue("TargetDir", target);
+    ExtractArchiveOperation operation(&core);
+    operation.setArguments({archive, target});
+    const QString journaled = performJournaled(&operation, dir.filePath("journal"));
+    QVERIFY(!journaled.isEmpty());
+
+    const QString elsewhere = dir.filePath("elsewhere");
+    QVERIFY(QFile::remove(target + "/dir/sub/c.txt"));
+    QVERIFY(QDir().rename(target + "/dir", elsewhere));
+    QVERIFY(QFile::link(elsewhere, target + "/dir"));
+    ExtractArchiveOperation restored;
+    QVERIFY(restored.fromXml(journaled, target));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not restoring .*/dir/sub/c\\.txt"));
+    QVERIFY(restored.undoOperation());
+    QVERIFY(!QFile::exists(elsewhere + "/sub/c.txt"));
+    QCOMPARE(readAll(elsewhere + "/sub/c.txt.tmpUpdate"), QByteArray("user's own\n"));
 }
 
 void tst_ExtractArchiveOperation::refusedArchives_data()
