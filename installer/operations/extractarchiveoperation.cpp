@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 
@@ -81,14 +82,6 @@ bool hasLinkOnTheWay(const QString &target, const QString &path)
             return true;
     }
     return false;
-}
-
-// Whether the text is a number of decimal digits only.
-bool isUnsignedNumber(const QString &text)
-{
-    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
 }
 
 // The archive name's section at the index as one plain path segment.
@@ -893,11 +886,10 @@ QVector<QPair<QString, QString>> ExtractArchiveOperation::notedBackups() const
     for (int i = 0; i + 1 < pairs.count(); i += 2) {
         const QString path = QDir::cleanPath(pairs.at(i));
         const QString backup = pairs.at(i + 1);
-        const QString suffix = backup.mid(path.size());
-        const bool isBackupName = backup.startsWith(path)
-            && (suffix == QLatin1String(".tmpUpdate")
-                || (suffix.startsWith(QLatin1String(".tmpUpdate."))
-                    && isUnsignedNumber(suffix.mid(int(std::strlen(".tmpUpdate."))))));
+        // The names generateBackupName() gives.
+        static const QRegularExpression backupSuffix(QStringLiteral("^\\.tmpUpdate(\\.[0-9]+)?$"));
+        const bool isBackupName
+            = backup.startsWith(path) && backupSuffix.match(backup.mid(path.size())).hasMatch();
         if (isBackupName && isInsideDirectory(path, target) && !hasLinkOnTheWay(target, path))
             backups.append(qMakePair(path, backup));
         else

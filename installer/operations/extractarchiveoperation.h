@@ -21,9 +21,9 @@ struct ArchiveEntry;
 // the files backup moved aside in "movedAside" until the record is written, and tells its state
 // observer, so that a journal of the run can take that back after a kill; backup lists the archive
 // for it also where the directory is empty. Undo deletes what the record (or that list) names inside
-// the directory (never through a link) and puts the moved-aside files back. The
-// moved-aside files are deleted only once perform has succeeded and the operation is destroyed
-// without being undone, which is when its run is kept. Returns false with an error; never throws.
+// the directory (never through a link) and puts the moved-aside files back. The moved-aside files are
+// deleted only once perform has succeeded and the operation is destroyed without being undone, which
+// is when its run is kept. Returns false with an error; never throws.
 class ExtractArchiveOperation
     : public QObject
     , public Operation
