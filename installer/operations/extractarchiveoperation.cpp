@@ -562,7 +562,8 @@ bool ExtractArchiveOperation::backupEntries(const QVector<ArchiveEntry> &entries
     const QString target = absoluteCleanPath(targetDir);
     QStringList links;
     QSet<QString> newPaths;
-    QStringList inTheWay;
+    QStringList inTheWay; // in the entries' order
+    QSet<QString> inTheWaySet;
     for (const ArchiveEntry &entry : entries) {
         const QString cleanPath = QDir::cleanPath(target + QLatin1Char('/') + entry.path);
         const bool throughLink = std::any_of(links.cbegin(), links.cend(), [&cleanPath](const QString &link) {
@@ -595,12 +596,14 @@ bool ExtractArchiveOperation::backupEntries(const QVector<ArchiveEntry> &entries
             if (type == 0)
                 newPaths.insert(directory);
         }
-        if (!isTarget && fileType(cleanPath) != S_IFDIR)
+        const mode_t type = fileType(cleanPath);
+        if (!isTarget && type != S_IFDIR)
             newPaths.insert(cleanPath);
         // A directory entry replaces a file of its name too.
-        const mode_t type = fileType(cleanPath);
-        if (type != 0 && type != S_IFDIR && !inTheWay.contains(cleanPath))
+        if (type != 0 && type != S_IFDIR && !inTheWaySet.contains(cleanPath)) {
+            inTheWaySet.insert(cleanPath);
             inTheWay.append(cleanPath);
+        }
     }
     for (const QString &path : qAsConst(newPaths))
         m_newPaths.append(native(path));
@@ -678,8 +681,8 @@ bool ExtractArchiveOperation::performOperation()
 
     // Until the record replaces it, the list of what the extraction may write, so that a journal of
     // the run names it before the first file is written; with it the files backup moved aside, which
-    // such an undo puts back.
-    // A retry after a failure names what the first try found missing, which that try may have made.
+    // such an undo puts back. A retry after a failure names what was missing before the first try,
+    // which that try may have made.
     if (!m_madePathsKnown)
         noteMadePaths();
     setValue(Files, pathsToWrite());
