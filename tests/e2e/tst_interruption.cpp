@@ -347,18 +347,30 @@ void tst_Interruption::administratorsRoadLeftToOrdinaryUser()
     QVERIFY(QDir().mkpath(home));
     QCOMPARE(::chown(QFile::encodeName(home).constData(), 65534, 65534), 0);
     QVERIFY(!ExampleProduct::environment(home, true).isEmpty()); // its runtime directory made first
-    const QStringList targetBefore = ExampleProduct::snapshotLines(target);
     const QStringList homeBefore = ExampleProduct::snapshotLines(home);
-    for (int start = 0; start < 2; ++start) {
-        const ExampleProduct::Result result
-            = ExampleProduct::runIn(home, toolPath(target), {QStringLiteral("list")});
-        QVERIFY2(result.exitCode == 1, qPrintable(result.output));
-        QVERIFY2(result.output.contains(
-                     QLatin1String("Critical: The last run of the maintenance tool with administrator rights "
-                                   "was interrupted")),
-                 qPrintable(result.output));
-        QCOMPARE(ExampleProduct::snapshotLines(target), targetBefore);
-        QCOMPARE(ExampleProduct::snapshotLines(home), homeBefore);
+    const auto refusedTwice = [&] {
+        const QStringList targetBefore = ExampleProduct::snapshotLines(target);
+        for (int start = 0; start < 2; ++start) {
+            const ExampleProduct::Result result
+                = ExampleProduct::runIn(home, toolPath(target), {QStringLiteral("list")});
+            if (result.exitCode != 1
+                || !result.output.contains(
+                    QLatin1String("Critical: The last run of the maintenance tool with "
+                                  "administrator rights was interrupted"))
+                || ExampleProduct::snapshotLines(target) != targetBefore
+                || ExampleProduct::snapshotLines(home) != homeBefore) {
+                qWarning().noquote() << result.exitCode << result.output;
+                return false;
+            }
+        }
+        return true;
+    };
+    QVERIFY(refusedTwice());
+    // What a removal's undo moved into root's trash keeps the start from going on by itself too, as
+    // after a road of an older tool, which began its journal after its undo steps.
+    if (moment == QLatin1String("undone")) {
+        QVERIFY(QFile::remove(toolPath(target) + QLatin1String(".road")));
+        QVERIFY(refusedTwice());
     }
 
     QProcess list;
