@@ -28,7 +28,7 @@ bool CommandLineInterface::initialize()
 {
     QString error;
     if (!init(error)) {
-        if (needsRightsToRecover())
+        if (startRefused())
             qCCritical(Ombrix::lcInstallerInstallLog).noquote() << error;
         else
             qCWarning(Ombrix::lcInstallerInstallLog).noquote() << error;

@@ -86,10 +86,31 @@ public:
                                .arg(T::applicationName());
             return false;
         }
+        // A lock made but without this process's id would let a second instance take it as stale.
+        if (const QString refusal = m_runCheck->lockRefusal(); !refusal.isEmpty()) {
+            m_startRefused = true;
+            errorMessage = refusal;
+            return false;
+        }
         // What an interrupted road with administrator rights began only such a road takes back: an
-        // ordinary user's start would take it back again at every start.
-        if (isDataFile && Ombrix::MaintenanceToolFiles::hasUnremovableRoadJournal(T::applicationFilePath())) {
-            m_needsRightsToRecover = true;
+        // ordinary user's start would take it back again at every start. On a read-only file system
+        // no start can, whatever its rights.
+        using LeftRoad = Ombrix::MaintenanceToolFiles::LeftRoad;
+        const LeftRoad left = isDataFile
+            ? Ombrix::MaintenanceToolFiles::unsettledRoad(T::applicationFilePath())
+            : LeftRoad::None;
+        if (left == LeftRoad::ReadOnlyFileSystem) {
+            m_startRefused = true;
+            errorMessage
+                = QObject::tr("The last run of the maintenance tool was interrupted, and what it began "
+                              "cannot be taken back: the file system of \"%1\" is read-only. Start "
+                              "the maintenance tool again once it is writable to repair the "
+                              "installation.")
+                      .arg(QDir::toNativeSeparators(QFileInfo(T::applicationFilePath()).absolutePath()));
+            return false;
+        }
+        if (left == LeftRoad::NeedsRights) {
+            m_startRefused = true;
             errorMessage = QObject::tr("The last run of the maintenance tool with administrator rights was "
                                        "interrupted, and only a run with those rights can take back what it "
                                        "began. Start \"%1\" with administrator rights to repair the "
@@ -170,9 +191,10 @@ public:
     // True after init() refused to start a maintenance tool that an interrupted removal of the
     // installation left alone: its message tells how to finish the removal.
     bool isLeftAlone() const { return !m_leftAloneNotice.isEmpty(); }
-    // True after init() refused to start because an interrupted road with administrator rights left
-    // what only a run with those rights may take back: its message says how to repair.
-    bool needsRightsToRecover() const { return m_needsRightsToRecover; }
+    // True after init() refused to start because it could not settle what an interrupted road left
+    // (only a run with administrator rights may take it back, or the file system is read-only), or
+    // because its lock could not take its process id: its message says why.
+    bool startRefused() const { return m_startRefused; }
     // True when a signal canceled the run before its commit point: the process exits with 3.
     bool canceledBySignal() const { return m_signalCanceller && m_signalCanceller->hasCanceledRun(); }
     // Handles, and logs, the signals that came while no event loop ran.
@@ -283,7 +305,7 @@ private:
     std::unique_ptr<RunOnceChecker> m_runCheck;
     std::unique_ptr<Ombrix::SignalCanceller> m_signalCanceller;
     bool m_removalFinished = false;
-    bool m_needsRightsToRecover = false;
+    bool m_startRefused = false;
     QString m_leftAloneNotice;
 };
 

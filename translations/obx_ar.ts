@@ -2191,6 +2191,10 @@ Do you want to continue?</source>
         <source>All downloads finished.</source>
         <translation>اكتملت كل التنزيلات.</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>تعذّر تسجيل العملية &quot;%1&quot; في &quot;%2&quot;: %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2756,6 +2760,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>انقطع آخر تشغيل لأداة الصيانة بصلاحيات المسؤول، ولا يمكن التراجع عمّا بدأه إلا تشغيل بهذه الصلاحيات. شغّل &quot;%1&quot; بصلاحيات المسؤول لإصلاح التثبيت.</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>انقطع آخر تشغيل لأداة الصيانة، ولا يمكن التراجع عمّا بدأه: نظام الملفات الذي يحوي &quot;%1&quot; للقراءة فقط. شغّل أداة الصيانة مرة أخرى عندما يصبح قابلاً للكتابة لإصلاح التثبيت.</translation>
     </message>
 </context>
 <context>

@@ -2164,6 +2164,10 @@ Chcete pokračovat?</translation>
         <source>All downloads finished.</source>
         <translation>Všechna stahování dokončena.</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>Operaci &quot;%1&quot; nelze zaznamenat do &quot;%2&quot;: %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2729,6 +2733,10 @@ Zkopírujte prosím instalační program na místní disk</translation>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>Poslední běh nástroje pro údržbu s právy správce byl přerušen a vrátit zpět, co započal, může jen běh s těmito právy. Chcete-li instalaci opravit, spusťte „%1“ s právy správce.</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>Poslední běh nástroje pro údržbu byl přerušen a to, co započal, nelze vrátit zpět: systém souborů „%1“ je jen pro čtení. Chcete-li instalaci opravit, spusťte nástroj pro údržbu znovu, až do něj bude možné zapisovat.</translation>
     </message>
 </context>
 <context>

@@ -2155,6 +2155,10 @@ Möchten Sie fortfahren?</translation>
         <source>All downloads finished.</source>
         <translation>Alle Downloads abgeschlossen.</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>Der Vorgang &quot;%1&quot; kann nicht in &quot;%2&quot; vermerkt werden: %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2720,6 +2724,10 @@ Bitte kopieren Sie das Installationsprogramm auf ein lokales Laufwerk</translati
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>Der letzte Lauf des Wartungswerkzeugs mit Administratorrechten wurde unterbrochen, und nur ein Lauf mit diesen Rechten kann zurücknehmen, was er begonnen hat. Starten Sie „%1“ mit Administratorrechten, um die Installation zu reparieren.</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>Der letzte Lauf des Wartungswerkzeugs wurde unterbrochen, und was er begonnen hat, kann nicht zurückgenommen werden: Das Dateisystem von „%1“ ist schreibgeschützt. Starten Sie das Wartungswerkzeug erneut, sobald es beschreibbar ist, um die Installation zu reparieren.</translation>
     </message>
 </context>
 <context>

@@ -2155,6 +2155,10 @@ No es recomendable instalar en este directorio, ya que la instalación podría f
         <source>All downloads finished.</source>
         <translation>Todas las descargas han finalizado.</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>No se puede anotar la operación &quot;%1&quot; en &quot;%2&quot;: %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2720,6 +2724,10 @@ Copie el instalador en una unidad local</translation>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>La última ejecución de la herramienta de mantenimiento con derechos de administrador se interrumpió, y solo una ejecución con esos derechos puede deshacer lo que empezó. Inicie «%1» con derechos de administrador para reparar la instalación.</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>La última ejecución de la herramienta de mantenimiento se interrumpió, y lo que empezó no se puede deshacer: el sistema de archivos de «%1» es de solo lectura. Vuelva a iniciar la herramienta de mantenimiento cuando se pueda escribir en él para reparar la instalación.</translation>
     </message>
 </context>
 <context>

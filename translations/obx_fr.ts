@@ -2155,6 +2155,10 @@ Voulez-vous continuer ?</translation>
         <source>All downloads finished.</source>
         <translation>Tous les téléchargements sont terminés.</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>Impossible de consigner l&apos;opération &quot;%1&quot; dans &quot;%2&quot; : %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2720,6 +2724,10 @@ Veuillez copier le programme d&apos;installation sur un disque local</translatio
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>La dernière exécution de l&apos;outil de maintenance avec les droits d&apos;administrateur a été interrompue, et seule une exécution avec ces droits peut annuler ce qu&apos;elle a commencé. Démarrez « %1 » avec les droits d&apos;administrateur pour réparer l&apos;installation.</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>La dernière exécution de l&apos;outil de maintenance a été interrompue, et ce qu&apos;elle a commencé ne peut pas être annulé : le système de fichiers de « %1 » est en lecture seule. Redémarrez l&apos;outil de maintenance une fois qu&apos;il est accessible en écriture pour réparer l&apos;installation.</translation>
     </message>
 </context>
 <context>

@@ -2155,6 +2155,10 @@ Continuare?</translation>
         <source>All downloads finished.</source>
         <translation>Tutti i download sono terminati.</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>Impossibile annotare l&apos;operazione &quot;%1&quot; in &quot;%2&quot;: %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2720,6 +2724,10 @@ Copiare il programma di installazione su un&apos;unità locale</translation>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>L&apos;ultima esecuzione dello strumento di manutenzione con diritti di amministratore è stata interrotta e solo un&apos;esecuzione con tali diritti può annullare ciò che ha iniziato. Avviare &quot;%1&quot; con diritti di amministratore per riparare l&apos;installazione.</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>L&apos;ultima esecuzione dello strumento di manutenzione è stata interrotta e ciò che ha iniziato non può essere annullato: il file system di &quot;%1&quot; è di sola lettura. Avviare di nuovo lo strumento di manutenzione quando sarà scrivibile per riparare l&apos;installazione.</translation>
     </message>
 </context>
 <context>

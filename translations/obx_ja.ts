@@ -2146,6 +2146,10 @@ Do you want to continue?</source>
         <source>All downloads finished.</source>
         <translation>すべてのダウンロードが完了しました。</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>操作 &quot;%1&quot; を &quot;%2&quot; に記録できません: %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2711,6 +2715,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>管理者権限で実行したメンテナンスツールの前回の実行が中断されました。開始した処理を元に戻せるのは、その権限での実行だけです。インストールを修復するには、&quot;%1&quot; を管理者権限で起動してください。</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>メンテナンスツールの前回の実行が中断されました。開始した処理を元に戻せません: &quot;%1&quot; のファイルシステムは読み取り専用です。インストールを修復するには、書き込み可能になってからメンテナンスツールをもう一度起動してください。</translation>
     </message>
 </context>
 <context>

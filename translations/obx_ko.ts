@@ -2146,6 +2146,10 @@ Do you want to continue?</source>
         <source>All downloads finished.</source>
         <translation>모든 다운로드가 완료되었습니다.</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>작업 &quot;%1&quot;을(를) &quot;%2&quot;에 기록할 수 없습니다: %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2711,6 +2715,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>관리자 권한으로 실행한 유지 관리 도구의 마지막 실행이 중단되었으며, 시작한 작업은 해당 권한으로 실행해야만 되돌릴 수 있습니다. 설치를 복구하려면 &quot;%1&quot;을(를) 관리자 권한으로 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>유지 관리 도구의 마지막 실행이 중단되었으며, 시작한 작업을 되돌릴 수 없습니다: &quot;%1&quot;의 파일 시스템이 읽기 전용입니다. 설치를 복구하려면 쓰기가 가능해진 후 유지 관리 도구를 다시 시작하십시오.</translation>
     </message>
 </context>
 <context>

@@ -2155,6 +2155,10 @@ Wilt u doorgaan?</translation>
         <source>All downloads finished.</source>
         <translation>Alle downloads voltooid.</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>Kan de bewerking &quot;%1&quot; niet vastleggen in &quot;%2&quot;: %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2720,6 +2724,10 @@ Kopieer het installatieprogramma naar een lokaal station</translation>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>De laatste uitvoering van het onderhoudsprogramma met beheerdersrechten is onderbroken, en alleen een uitvoering met die rechten kan terugdraaien wat die begon. Start &quot;%1&quot; met beheerdersrechten om de installatie te herstellen.</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>De laatste uitvoering van het onderhoudsprogramma is onderbroken, en wat die begon kan niet worden teruggedraaid: het bestandssysteem van &quot;%1&quot; is alleen-lezen. Start het onderhoudsprogramma opnieuw zodra het beschrijfbaar is om de installatie te herstellen.</translation>
     </message>
 </context>
 <context>

@@ -2164,6 +2164,10 @@ Czy chcesz kontynuować?</translation>
         <source>All downloads finished.</source>
         <translation>Wszystkie pobierania zakończone.</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>Nie można zapisać operacji &quot;%1&quot; w &quot;%2&quot;: %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2729,6 +2733,10 @@ Skopiuj instalator na dysk lokalny</translation>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>Ostatnie uruchomienie narzędzia konserwacji z uprawnieniami administratora zostało przerwane i tylko uruchomienie z tymi uprawnieniami może cofnąć to, co zaczęło. Uruchom „%1” z uprawnieniami administratora, aby naprawić instalację.</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>Ostatnie uruchomienie narzędzia konserwacji zostało przerwane i tego, co zaczęło, nie można cofnąć: system plików „%1” jest tylko do odczytu. Uruchom narzędzie konserwacji ponownie, gdy będzie zapisywalny, aby naprawić instalację.</translation>
     </message>
 </context>
 <context>

@@ -2155,6 +2155,10 @@ Deseja continuar?</translation>
         <source>All downloads finished.</source>
         <translation>Todos os downloads foram concluídos.</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>Não é possível registrar a operação &quot;%1&quot; em &quot;%2&quot;: %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2720,6 +2724,10 @@ Copie o instalador para uma unidade local</translation>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>A última execução da ferramenta de manutenção com direitos de administrador foi interrompida, e somente uma execução com esses direitos pode desfazer o que ela começou. Inicie &quot;%1&quot; com direitos de administrador para reparar a instalação.</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>A última execução da ferramenta de manutenção foi interrompida, e o que ela começou não pode ser desfeito: o sistema de arquivos de &quot;%1&quot; é somente leitura. Inicie a ferramenta de manutenção novamente quando ele permitir gravação para reparar a instalação.</translation>
     </message>
 </context>
 <context>

@@ -2164,6 +2164,10 @@ Do you want to continue?</source>
         <source>All downloads finished.</source>
         <translation>Все загрузки завершены.</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>Не удаётся записать операцию &quot;%1&quot; в &quot;%2&quot;: %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2729,6 +2733,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>Последний запуск средства обслуживания с правами администратора был прерван, и только запуск с этими правами может отменить начатое. Запустите «%1» с правами администратора, чтобы восстановить установку.</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>Последний запуск средства обслуживания был прерван, и начатое им нельзя отменить: файловая система «%1» доступна только для чтения. Запустите средство обслуживания снова, когда она станет доступна для записи, чтобы восстановить установку.</translation>
     </message>
 </context>
 <context>

@@ -2146,6 +2146,10 @@ Devam etmek istiyor musunuz?</translation>
         <source>All downloads finished.</source>
         <translation>Tüm indirmeler tamamlandı.</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>&quot;%1&quot; işlemi &quot;%2&quot; içine kaydedilemiyor: %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2711,6 +2715,10 @@ Lütfen kurulum programını yerel bir sürücüye kopyalayın</translation>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>Bakım aracının yönetici haklarıyla son çalıştırması kesildi ve başlattığı işlemleri yalnızca bu haklarla yapılan bir çalıştırma geri alabilir. Kurulumu onarmak için &quot;%1&quot; uygulamasını yönetici haklarıyla başlatın.</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>Bakım aracının son çalıştırması kesildi ve başlattığı işlemler geri alınamıyor: &quot;%1&quot; dosya sistemi salt okunur. Kurulumu onarmak için dosya sistemi yazılabilir olduğunda bakım aracını yeniden başlatın.</translation>
     </message>
 </context>
 <context>

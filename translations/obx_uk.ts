@@ -2164,6 +2164,10 @@ Do you want to continue?</source>
         <source>All downloads finished.</source>
         <translation>Усі завантаження завершено.</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>Не вдається записати операцію &quot;%1&quot; у &quot;%2&quot;: %3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2729,6 +2733,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>Останній запуск засобу обслуговування з правами адміністратора було перервано, і лише запуск із цими правами може скасувати розпочате. Запустіть «%1» з правами адміністратора, щоб відновити встановлення.</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>Останній запуск засобу обслуговування було перервано, і розпочате ним не можна скасувати: файлова система «%1» доступна лише для читання. Запустіть засіб обслуговування знову, коли вона стане доступною для запису, щоб відновити встановлення.</translation>
     </message>
 </context>
 <context>

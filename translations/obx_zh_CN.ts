@@ -2146,6 +2146,10 @@ Do you want to continue?</source>
         <source>All downloads finished.</source>
         <translation>所有下载已完成。</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>无法在 &quot;%2&quot; 中记录操作 &quot;%1&quot;：%3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2711,6 +2715,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>上次以管理员权限运行维护工具时被中断，只有以该权限运行才能撤消它已开始的操作。请以管理员权限启动“%1”以修复安装。</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>维护工具的上次运行被中断，无法撤消它已开始的操作：“%1”所在的文件系统为只读。请在其可写后再次启动维护工具以修复安装。</translation>
     </message>
 </context>
 <context>

@@ -2146,6 +2146,10 @@ Do you want to continue?</source>
         <source>All downloads finished.</source>
         <translation>所有下載已完成。</translation>
     </message>
+    <message>
+        <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
+        <translation>無法在 &quot;%2&quot; 中記錄操作 &quot;%1&quot;：%3</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2711,6 +2715,10 @@ Please copy the installer to a local drive</source>
     <message>
         <source>The last run of the maintenance tool with administrator rights was interrupted, and only a run with those rights can take back what it began. Start &quot;%1&quot; with administrator rights to repair the installation.</source>
         <translation>上次以系統管理員權限執行維護工具時被中斷，只有以該權限執行才能復原它已開始的操作。請以系統管理員權限啟動「%1」以修復安裝。</translation>
+    </message>
+    <message>
+        <source>The last run of the maintenance tool was interrupted, and what it began cannot be taken back: the file system of &quot;%1&quot; is read-only. Start the maintenance tool again once it is writable to repair the installation.</source>
+        <translation>維護工具的上次執行被中斷，無法復原它已開始的操作：「%1」所在的檔案系統為唯讀。請在其可寫入後再次啟動維護工具以修復安裝。</translation>
     </message>
 </context>
 <context>

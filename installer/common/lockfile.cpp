@@ -107,6 +107,7 @@ bool LockFile::lock()
         return true;
     m_errorString.clear();
     m_heldElsewhere = false;
+    m_pidUnwritten = false;
 
     if (!openOwnFile()) {
         const int error = errno;
@@ -122,8 +123,10 @@ bool LockFile::lock()
     // Only the holder may touch the contents: replace them with this process's id.
     const QByteArray pid = QByteArray::number(qint64(::getpid()));
     errno = 0;
-    if (!m_file.resize(0) || !m_file.seek(0) || m_file.write(pid) != pid.size())
+    if (!m_file.resize(0) || !m_file.seek(0) || m_file.write(pid) != pid.size()) {
+        m_pidUnwritten = true;
         return failLocking(WritePidFailed, errno != 0 ? errno : EIO);
+    }
 
     m_locked = true;
     return true;

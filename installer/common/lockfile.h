@@ -30,6 +30,8 @@ public:
     QString errorString() const { return m_errorString; }
     // True when the last lock() failed only because another process holds the lock.
     bool isHeldElsewhere() const { return m_heldElsewhere; }
+    // True when the last lock() made or opened the file but could not write the process id into it.
+    bool isPidUnwritten() const { return m_pidUnwritten; }
 
 private:
     Q_DISABLE_COPY(LockFile)
@@ -49,6 +51,7 @@ private:
     QFile m_file;
     bool m_locked = false;
     bool m_heldElsewhere = false;
+    bool m_pidUnwritten = false;
 };
 
 } // namespace ZelUpdater

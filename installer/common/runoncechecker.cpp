@@ -31,8 +31,15 @@ bool RunOnceChecker::isRunning(Conditions conditions)
     if (conditions.testFlag(ConditionLockFile)) {
         if (m_lockFile.lock())
             return false;
-        qCWarning(Ombrix::lcInstallerInstallLog).noquote() << m_lockFile.errorString();
+        // Said by the caller, who refuses to start.
+        if (!m_lockFile.isPidUnwritten())
+            qCWarning(Ombrix::lcInstallerInstallLog).noquote() << m_lockFile.errorString();
         return true;
     }
     return false;
+}
+
+QString RunOnceChecker::lockRefusal() const
+{
+    return m_lockFile.isPidUnwritten() ? m_lockFile.errorString() : QString();
 }

@@ -19,6 +19,10 @@ public:
     // With ConditionProcessList only the process list is asked: whether more than one process runs
     // this program's file. Otherwise ConditionLockFile: whether the lock file cannot be locked.
     bool isRunning(Conditions conditions);
+    // Why this instance must not run although the lock file did not show another one: the lock
+    // file was made or opened but could not take this process's id (a full disk, say). Empty
+    // otherwise, also when the lock file could not be made at all.
+    QString lockRefusal() const;
 
 private:
     Q_DISABLE_COPY(RunOnceChecker)

@@ -565,6 +565,13 @@ int UndoTrash::restore(const QString &directory)
     return restored;
 }
 
+bool UndoTrash::mayHoldEntries(const QString &directory)
+{
+    struct stat status;
+    const QByteArray list = QFile::encodeName(QDir(directory).filePath(QLatin1String(ListName)));
+    return ::lstat(list.constData(), &status) == 0 || errno != ENOENT;
+}
+
 void UndoTrash::discard(const QString &directory)
 {
     waitForDiscard();

@@ -70,6 +70,9 @@ public:
     // trash itself (files, directories and links, moved as they are) goes back, and only to an
     // absolute path (a line naming another is skipped and logged).
     static int restore(const QString &directory);
+    // Whether a restore of the trash may find anything to put back: its list is there, or cannot be
+    // looked for (a trash of another user's).
+    static bool mayHoldEntries(const QString &directory);
     static void discard(const QString &directory);
     // Once the list is gone the road is final; freeing the entries' space waits on the device, so
     // it runs while the caller goes on. Opening, restoring or discarding a trash waits for it first.

@@ -45,14 +45,18 @@ bool InstallMark::roadJournals(const QString &operationName)
     return journals(operationName) || operationName == QLatin1String("Extract");
 }
 
-bool InstallMark::append(const QString &markPath, int index, const QString &name, const QString &xml)
+bool InstallMark::append(const QString &markPath, int index, const QString &name, const QString &xml,
+                         QString *errorText)
 {
     QFile mark(markPath);
-    if (!mark.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
     const QByteArray line
         = QByteArray::number(index) + ' ' + name.toUtf8() + ' ' + xml.toUtf8().toBase64() + '\n';
-    return mark.write(line) == line.size() && mark.flush();
+    if (mark.open(QIODevice::WriteOnly | QIODevice::Append) && mark.write(line) == line.size()
+        && mark.flush())
+        return true;
+    if (errorText)
+        *errorText = mark.errorString();
+    return false;
 }
 
 QList<QPair<QString, QString>> InstallMark::operations(const QString &markPath)

@@ -28,8 +28,10 @@ public:
     // Whether a road of the maintenance tool journals an operation of that name: those above and
     // the extractions, whose files and records a killed road would leave in the target.
     static bool roadJournals(const QString &operationName);
-    // Appends the state of the operation numbered index.
-    static bool append(const QString &markPath, int index, const QString &name, const QString &xml);
+    // Appends the state of the operation numbered index; false, with the reason in errorText when
+    // given, when the line could not be written whole.
+    static bool append(const QString &markPath, int index, const QString &name, const QString &xml,
+                       QString *errorText = nullptr);
     // The latest state of each journaled operation as (name, XML), in the order performed.
     static QList<QPair<QString, QString>> operations(const QString &markPath);
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,19 +24,25 @@ QString cleanAbsolutePath(const QString &path)
 }
 
 // Whether this process may remove the entry: it may write and search the entry's directory, and in
-// a directory with the sticky bit it owns the entry or the directory (or is the administrator).
-bool isRemovable(const QString &path)
+// a directory with the sticky bit it owns the entry or the directory (or is the administrator). Why
+// not: the file system is read-only, or the rights are lacking.
+MaintenanceToolFiles::LeftRoad removability(const QString &path)
 {
     const QByteArray directory = QFile::encodeName(QFileInfo(path).absolutePath());
     struct stat folder;
     struct stat entry;
-    if (::faccessat(AT_FDCWD, directory.constData(), W_OK | X_OK, AT_EACCESS) != 0
-        || ::stat(directory.constData(), &folder) != 0
+    if (::faccessat(AT_FDCWD, directory.constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return errno == EROFS ? MaintenanceToolFiles::LeftRoad::ReadOnlyFileSystem
+                              : MaintenanceToolFiles::LeftRoad::NeedsRights;
+    }
+    if (::stat(directory.constData(), &folder) != 0
         || ::lstat(QFile::encodeName(path).constData(), &entry) != 0) {
-        return false;
+        return MaintenanceToolFiles::LeftRoad::NeedsRights;
     }
     const uid_t user = ::geteuid();
-    return !(folder.st_mode & S_ISVTX) || user == 0 || entry.st_uid == user || folder.st_uid == user;
+    return !(folder.st_mode & S_ISVTX) || user == 0 || entry.st_uid == user || folder.st_uid == user
+        ? MaintenanceToolFiles::LeftRoad::None
+        : MaintenanceToolFiles::LeftRoad::NeedsRights;
 }
 
 } // namespace
@@ -146,8 +153,23 @@ bool MaintenanceToolFiles::hasRoadLeftovers(const QString &toolPath)
 
 bool MaintenanceToolFiles::hasUnremovableRoadJournal(const QString &toolPath)
 {
+    return unsettledRoad(toolPath) != LeftRoad::None;
+}
+
+MaintenanceToolFiles::LeftRoad MaintenanceToolFiles::unsettledRoad(const QString &toolPath)
+{
+    if (QFileInfo::exists(commitJournal(toolPath)))
+        return LeftRoad::None;
     const QString road = roadJournal(toolPath);
-    return QFileInfo::exists(road) && !QFileInfo::exists(commitJournal(toolPath)) && !isRemovable(road);
+    if (QFileInfo::exists(road)) {
+        if (const LeftRoad left = removability(road); left != LeftRoad::None)
+            return left;
+    }
+    // A road killed before its journal began (an older tool's) left the old version in the trash.
+    const QString trashDirectory = trash(toolPath);
+    if (QFileInfo(trashDirectory).isDir() && UndoTrash::mayHoldEntries(trashDirectory))
+        return removability(trashDirectory);
+    return LeftRoad::None;
 }
 
 QString MaintenanceToolFiles::recoverInterruptedRoad() const

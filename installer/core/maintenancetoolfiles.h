@@ -57,10 +57,14 @@ public:
     // Whether a road killed before its end may have left anything beside the tool: one of its
     // siblings other than the lock and the purge journal, or a staged "<name>.new" in its directory.
     static bool hasRoadLeftovers(const QString &toolPath);
-    // Whether a road journal is there whose operations recoverInterruptedRoad() would undo, but
-    // which this process cannot remove: a road with administrator rights that was interrupted leaves
-    // one in a directory that only the administrator may write. Undone by an ordinary user's start,
-    // it would be undone again by every later start.
+    // Why a start cannot settle what a killed road left: a road journal whose operations
+    // recoverInterruptedRoad() would undo, or an undo trash it would restore, is there but this
+    // process cannot remove it. A road with administrator rights that was interrupted leaves them in
+    // a directory that only the administrator may write (NeedsRights); an installation on a file
+    // system mounted read-only keeps them whoever starts (ReadOnlyFileSystem). Undone by such a
+    // start, a journal would be undone again by every later start.
+    enum class LeftRoad { None, NeedsRights, ReadOnlyFileSystem };
+    static LeftRoad unsettledRoad(const QString &toolPath);
     static bool hasUnremovableRoadJournal(const QString &toolPath);
     // Settles what a killed road left, before anything of the installation is read; a removal of
     // the whole installation (the purge journal, see PurgeJournal) is finished before this, and the

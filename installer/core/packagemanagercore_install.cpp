@@ -124,12 +124,14 @@ void PackageManagerCorePrivate::markInstallationInProgress()
 // A road of the maintenance tool notes what it performs, so that a start after a kill can take it
 // back; the commit removes the journal with the files it replaces. The journal comes with the first
 // operation noted: a road that performs nothing leaves none, also where it could not remove one (a
-// privileged helper that died, say).
-void PackageManagerCorePrivate::startRoadJournal()
+// privileged helper that died, say). A road whose first change is not an operation it notes (the
+// undo steps that move the old version into the trash) begins its journal before that change: a
+// start without the rights of a killed road then finds it, and leaves the road to a start with them.
+void PackageManagerCorePrivate::startRoadJournal(bool beforeFirstChange)
 {
     const QString journal = MaintenanceToolFiles::roadJournal(maintenanceToolName());
     QString errorText;
-    if (QFileInfo::exists(journal) && !InstallMark::create(journal, &errorText))
+    if ((beforeFirstChange || QFileInfo::exists(journal)) && !InstallMark::create(journal, &errorText))
         throw Error(tr("Cannot create \"%1\": %2").arg(journal, errorText));
     m_installMark = journal;
     m_journalsExtractions = true;
@@ -153,20 +155,31 @@ bool PackageManagerCorePrivate::journals(const Operation *operation) const
 }
 
 // Called once before an operation is performed and once after: what it writes outside the target
-// must be found by the next run even when this one is killed in between. Any thread: the unpacking
-// notes the extractions from the threads that perform them.
-void PackageManagerCorePrivate::journalOutsideEffects(Operation *operation)
+// must be found by the next run even when this one is killed in between. False, with the reason,
+// when the journal cannot take the note: the step must then not change anything. Any thread: the
+// unpacking notes the extractions from the threads that perform them.
+bool PackageManagerCorePrivate::journalOutsideEffects(Operation *operation, QString *errorText)
 {
     if (!journals(operation))
-        return;
+        return true;
     const QMutexLocker locker(&m_journalMutex);
     int &number = m_journaledOperations[operation];
     if (number == 0)
         number = m_journaledOperations.count();
     ZelUpdater::SavedOperationWriter writer;
-    if (!InstallMark::append(m_installMark, number, operation->name(), writer.text(*operation)))
-        qCWarning(lcInstallerInstallLog())
-            << "Cannot note the operation" << operation->name() << "in" << m_installMark;
+    QString reason;
+    if (InstallMark::append(m_installMark, number, operation->name(), writer.text(*operation), &reason))
+        return true;
+    *errorText = tr("Cannot note the operation \"%1\" in \"%2\": %3")
+                     .arg(operation->name(), QDir::toNativeSeparators(m_installMark), reason);
+    return false;
+}
+
+void PackageManagerCorePrivate::journalOutsideEffectsOrThrow(Operation *operation)
+{
+    QString errorText;
+    if (!journalOutsideEffects(operation, &errorText))
+        throw Error(errorText);
 }
 
 // Desktop entries, icons and shortcuts also note their state from inside their backup and perform,
@@ -175,7 +188,9 @@ void PackageManagerCorePrivate::watchOutsideEffects(Operation *operation)
 {
     if (!journals(operation))
         return;
-    operation->setStateObserver([this](Operation *changing) { journalOutsideEffects(changing); });
+    operation->setStateObserver([this](Operation *changing, QString *errorText) {
+        return journalOutsideEffects(changing, errorText);
+    });
 }
 
 // Last first, as a rollback would: the desktop entries, icons and shortcuts of a killed run. Their

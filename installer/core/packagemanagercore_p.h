@@ -214,10 +214,11 @@ public:
     // Installation road (packagemanagercore_install.cpp)
     void installationBody();
     void markInstallationInProgress();
-    void journalOutsideEffects(Operation *operation);
+    bool journalOutsideEffects(Operation *operation, QString *errorText);
+    void journalOutsideEffectsOrThrow(Operation *operation);
     void watchOutsideEffects(Operation *operation);
     void undoJournaledOperations(const QString &mark, const QString &target);
-    void startRoadJournal();
+    void startRoadJournal(bool beforeFirstChange = false);
     void endRoadJournal();
     bool journals(const Operation *operation) const;
     // The mark of this first installation, or the journal of this road of the maintenance tool,

@@ -168,7 +168,11 @@ QString PackageManagerCorePrivate::settleUnpackResults(const QHash<Operation *, 
         if (it.value()) {
             m_performedOperationsCurrentSession.append(operation);
             // With its record written: a start after a kill of this road can take its files back.
-            journalOutsideEffects(operation);
+            // The state noted before it wrote takes them back too, but the road does not go on with
+            // a journal that fails.
+            QString noteError;
+            if (!journalOutsideEffects(operation, &noteError) && error.isEmpty())
+                error = noteError;
             continue;
         }
         if (settleFailedOperation(operation, componentName, &started) == FailedOperation::Canceled
@@ -345,15 +349,15 @@ void PackageManagerCorePrivate::installComponent(Component *component, double pr
         connectOperationCallMethodRequest(operation);
 
         watchOutsideEffects(operation);
+        const auto unwatch = qScopeGuard([operation] { operation->setStateObserver({}); });
         performOperationThreaded(operation, Operation::Backup);
-        journalOutsideEffects(operation);
+        journalOutsideEffectsOrThrow(operation);
         FailedOperation outcome = FailedOperation::Succeeded;
         if (performOperationThreaded(operation))
             m_performedOperationsCurrentSession.append(operation);
         else
             outcome = settleFailedOperation(operation, component->name(), nullptr);
-        journalOutsideEffects(operation);
-        operation->setStateObserver({});
+        journalOutsideEffectsOrThrow(operation);
         rights.release();
         if (outcome == FailedOperation::Canceled)
             throw Error(operation->errorString());

@@ -177,6 +177,8 @@ void PackageManagerCorePrivate::updateBody()
     coordinator->emitLabelAndDetailTextChanged(tr("Preparing the installation..."));
     q_ptr->downloadNeededArchives(0.4);
 
+    // Begun before the undo steps move the old version into the trash, the road's first change.
+    startRoadJournal(!undoOperations.isEmpty());
     if (!undoOperations.isEmpty()) {
         coordinator->emitLabelAndDetailTextChanged(tr("Removing deselected components..."));
         keepProtectedDirectories(undoOperations);
@@ -188,7 +190,6 @@ void PackageManagerCorePrivate::updateBody()
     }
     m_performedOperationsOld = keptOperations;
 
-    startRoadJournal();
     unpackAndInstallComponents(components, installShare / qMax(1, countProgressOperations(components)));
 
     commitRoad();

@@ -75,7 +75,10 @@ void CreateDesktopEntryOperation::backup()
         setErrorString(m_backupError);
         return;
     }
-    noteStateBeforeChange();
+    if (!noteStateBeforeChange()) {
+        m_backupError = errorString();
+        return;
+    }
     QString errorText;
     if (!copyPath(path, value(backupKey()).toString(), &errorText)) {
         m_backupError = tr("Cannot backup file \"%1\": %2").arg(QDir::toNativeSeparators(path), errorText);

@@ -95,12 +95,14 @@ void CreateShortcutOperation::backupExistingFile()
     QString errorText;
     try {
         setValue(backupKey(), generateTemporaryFileName(path));
-        noteStateBeforeChange();
         // A complete copy first: a run killed before perform moved the file leaves two equal files,
         // of which undo keeps the one at the link location.
-        if (copyPath(path, value(backupKey()).toString(), &errorText))
+        if (!noteStateBeforeChange())
+            errorText = errorString();
+        else if (copyPath(path, value(backupKey()).toString(), &errorText))
             return;
-        errorText = tr("Cannot backup file \"%1\": %2").arg(QDir::toNativeSeparators(path), errorText);
+        else
+            errorText = tr("Cannot backup file \"%1\": %2").arg(QDir::toNativeSeparators(path), errorText);
     } catch (const Ombrix::Error &e) {
         errorText = e.messageText();
     }

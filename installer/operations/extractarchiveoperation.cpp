@@ -538,6 +538,7 @@ void ExtractArchiveOperation::backup()
     m_totalEntries = 0;
     m_refusal.clear();
     m_newPaths.clear();
+    noteMadePaths();
     if (mayHoldFiles(targetDir) || hasStateObserver()) {
         const QVector<ArchiveEntry> entries = archive->list();
         if (entries.isEmpty()) {
@@ -561,6 +562,8 @@ bool ExtractArchiveOperation::backupEntries(const QVector<ArchiveEntry> &entries
     const QString target = absoluteCleanPath(targetDir);
     QStringList links;
     QSet<QString> newPaths;
+    QStringList inTheWay; // in the entries' order
+    QSet<QString> inTheWaySet;
     for (const ArchiveEntry &entry : entries) {
         const QString cleanPath = QDir::cleanPath(target + QLatin1Char('/') + entry.path);
         const bool throughLink = std::any_of(links.cbegin(), links.cend(), [&cleanPath](const QString &link) {
@@ -593,13 +596,43 @@ bool ExtractArchiveOperation::backupEntries(const QVector<ArchiveEntry> &entries
             if (type == 0)
                 newPaths.insert(directory);
         }
-        if (!isTarget && fileType(cleanPath) != S_IFDIR)
+        const mode_t type = fileType(cleanPath);
+        if (!isTarget && type != S_IFDIR)
             newPaths.insert(cleanPath);
         // A directory entry replaces a file of its name too.
-        prepareForFile(cleanPath);
+        if (type != 0 && type != S_IFDIR && !inTheWaySet.contains(cleanPath)) {
+            inTheWaySet.insert(cleanPath);
+            inTheWay.append(cleanPath);
+        }
     }
     for (const QString &path : qAsConst(newPaths))
         m_newPaths.append(native(path));
+    return moveAside(inTheWay);
+}
+
+// Moves the files in the entries' way aside. A journal of the run hears of each move before it is
+// made: a start after a kill puts the files back, and a note that cannot be written moves nothing.
+bool ExtractArchiveOperation::moveAside(const QStringList &paths)
+{
+    // Each name is free, and none is one of the paths: those exist.
+    QVector<QPair<QString, QString>> planned;
+    for (const QString &path : paths)
+        planned.append(qMakePair(path, generateBackupName(path)));
+    if (!planned.isEmpty() && hasStateObserver()) {
+        // Noted as the state perform notes, with the moves to come; kept in memory only from the moves.
+        const QVector<QPair<QString, QString>> moved = m_backupFiles;
+        m_backupFiles += planned;
+        setValue(Files, pathsToWrite());
+        setValue(MovedAside, movedAsidePairs());
+        m_backupFiles = moved;
+        const bool noted = noteStateBeforeChange();
+        clearValue(Files);
+        clearValue(MovedAside);
+        if (!noted)
+            return false;
+    }
+    for (const auto &move : qAsConst(planned))
+        moveAside(move.first, move.second);
     return true;
 }
 
@@ -618,8 +651,12 @@ bool ExtractArchiveOperation::prepareForFile(const QString &path)
     if (type == 0 || type == S_IFDIR)
         return true;
 
+    return moveAside(path, generateBackupName(path));
+}
+
+bool ExtractArchiveOperation::moveAside(const QString &path, const QString &backupName)
+{
     const FileGuardLocker locker(path, FileGuard::globalObject());
-    const QString backupName = generateBackupName(path);
     QString errorText;
     if (renamePath(path, backupName, &errorText) || !pathExists(path)) {
         m_backupFiles.append(qMakePair(path, backupName));
@@ -644,11 +681,15 @@ bool ExtractArchiveOperation::performOperation()
 
     // Until the record replaces it, the list of what the extraction may write, so that a journal of
     // the run names it before the first file is written; with it the files backup moved aside, which
-    // such an undo puts back.
+    // such an undo puts back. A retry after a failure names what was missing before the first try,
+    // which that try may have made.
+    if (!m_madePathsKnown)
+        noteMadePaths();
     setValue(Files, pathsToWrite());
     if (!m_backupFiles.isEmpty())
         setValue(MovedAside, movedAsidePairs());
-    noteStateBeforeChange();
+    if (!noteStateBeforeChange())
+        return false;
 
     ExtractArchiveReceiver receiver;
     ExtractArchiveCallback callback;
@@ -726,21 +767,30 @@ QString ExtractArchiveOperation::recordTarget() const
 }
 
 // The new paths backup found, the paths it freed by moving files aside, the directory with the
-// directories on its way that the extraction makes, and the record when there is none yet. Undo takes
-// the list as one of extracted files; the directories the record needs go as they go for any list.
+// directories on its way that the extraction makes, and the record when there was none yet. Undo
+// takes the list as one of extracted files; the directories the record needs go as they go for any
+// list.
 QStringList ExtractArchiveOperation::pathsToWrite() const
 {
     QStringList paths = m_newPaths;
     for (const auto &backupFile : m_backupFiles)
         paths.append(native(backupFile.first));
+    return paths + m_madePaths;
+}
+
+// The directory with the directories on its way and the record, those of them that are missing
+// before the extraction first runs.
+void ExtractArchiveOperation::noteMadePaths()
+{
+    m_madePaths.clear();
     for (QString path = absoluteCleanPath(arguments().value(1)); !pathExists(path);
          path = QFileInfo(path).path()) {
-        paths.append(native(path));
+        m_madePaths.append(native(path));
     }
     const QString record = dataFilePath(recordTarget());
     if (!pathExists(record))
-        paths.append(native(record));
-    return paths;
+        m_madePaths.append(native(record));
+    m_madePathsKnown = true;
 }
 
 bool ExtractArchiveOperation::writeDataFile(const QStringList &entries)
@@ -829,9 +879,17 @@ bool ExtractArchiveOperation::undoOperation()
     if (m_extractionFailed)
         list += unreportedPaths(list, target);
 
-    // Read back from a journal the operation knows what backup moved aside from that list alone.
-    if (!fromRecord && m_backupFiles.isEmpty())
-        m_backupFiles = notedBackups();
+    if (!fromRecord)
+        keepWhatIsNotAside(&list);
+    // Read back from a journal the operation knows what backup moved aside from that list alone; a
+    // file that is not aside has nothing to put back.
+    if (!fromRecord && m_backupFiles.isEmpty()) {
+        const QVector<QPair<QString, QString>> noted = notedBackups();
+        for (const auto &backup : noted) {
+            if (pathExists(backup.second))
+                m_backupFiles.append(backup);
+        }
+    }
     if (!args.value(1).isEmpty())
         startUndoProcess(list);
     restoreBackups();
@@ -864,6 +922,18 @@ QString ExtractArchiveOperation::takeNotedRecord(QStringList *list) const
         }
     }
     return QString();
+}
+
+// A path freed by a move aside is the extraction's only while the file moved from it is aside. A
+// start after a kill may undo what the road noted after the road's own rollback put the file back,
+// or before backup moved it: then the path holds the file itself, which stays.
+void ExtractArchiveOperation::keepWhatIsNotAside(QStringList *list) const
+{
+    const QStringList pairs = value(MovedAside).toStringList();
+    for (int i = 0; i + 1 < pairs.count(); i += 2) {
+        if (!pathExists(pairs.at(i + 1)))
+            list->removeAll(native(QDir::cleanPath(pairs.at(i))));
+    }
 }
 
 // The moved-aside files as a list of (former path, backup path) in turn.

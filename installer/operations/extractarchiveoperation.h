@@ -20,10 +20,12 @@ struct ArchiveEntry;
 // value what the extraction may add (the paths backup did not find or freed, and the record), with
 // the files backup moved aside in "movedAside" until the record is written, and tells its state
 // observer, so that a journal of the run can take that back after a kill; backup lists the archive
-// for it also where the directory is empty. Undo deletes what the record (or that list) names inside
-// the directory (never through a link) and puts the moved-aside files back. The moved-aside files are
-// deleted only once perform has succeeded and the operation is destroyed without being undone, which
-// is when its run is kept. Returns false with an error; never throws.
+// for it also where the directory is empty, and tells the observer the same before it moves a file
+// aside. An observer that cannot note the state keeps backup from moving and perform from writing
+// anything. Undo deletes what the record (or that list) names inside the directory (never through a
+// link; of a freed path only while its file is aside) and puts the moved-aside files back. The
+// moved-aside files are deleted only once perform has succeeded and the operation is destroyed
+// without being undone, which is when its run is kept. Returns false with an error; never throws.
 class ExtractArchiveOperation
     : public QObject
     , public Operation
@@ -51,6 +53,10 @@ signals:
 
 private:
     bool backupEntries(const QVector<ArchiveEntry> &entries, const QString &targetDir);
+    bool moveAside(const QStringList &paths);
+    bool moveAside(const QString &path, const QString &backupName);
+    void noteMadePaths();
+    void keepWhatIsNotAside(QStringList *list) const;
     QString dataFilePath(const QString &target) const;
     QString recordTarget() const;
     QStringList pathsToWrite() const;
@@ -73,6 +79,9 @@ private:
     bool m_extractionFailed = false; // this process's extraction broke off: its record may be short
     QString m_refusal; // why backup refused the archive's entries
     QStringList m_newPaths; // the archive's entries and their directories that backup did not find
+    // The directory, the directories on its way and the record that were missing before the first try
+    QStringList m_madePaths;
+    bool m_madePathsKnown = false;
 };
 
 } // namespace Ombrix

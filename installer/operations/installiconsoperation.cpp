@@ -131,7 +131,8 @@ bool InstallIconsOperation::installDirectory(const QString &destination)
         return true;
     // Noted first: the undo removes a noted directory only when it exists and is empty.
     appendToValue(createdDirectoriesKey(), QStringList(destination), true);
-    noteStateBeforeChange();
+    if (!noteStateBeforeChange())
+        return failAndUndo(error(), errorString());
     if (!createDirectoryWithParents(destination)) {
         setErrorString(
             tr("Cannot create directory \"%1\": %2").arg(native(destination), qt_error_string(errno)));
@@ -149,7 +150,8 @@ bool InstallIconsOperation::installFile(const QString &source, const QString &de
     // Noted before the copy: the undo takes back an icon found at a noted destination and skips a
     // destination the copy never reached.
     appendToValue(filesKey(), QStringList {source, destination});
-    noteStateBeforeChange();
+    if (!noteStateBeforeChange())
+        return failAndUndo(error(), errorString());
     QFile sourceFile(source);
     if (!sourceFile.copy(destination)) {
         return failAndUndo(
@@ -157,7 +159,8 @@ bool InstallIconsOperation::installFile(const QString &source, const QString &de
             tr("Failed to copy file \"%1\": %2").arg(native(destination), sourceFile.errorString()));
     }
     appendToValue(writtenStampsKey(), QStringList {destination, writtenFileStamp(destination)});
-    noteStateBeforeChange();
+    if (!noteStateBeforeChange())
+        return failAndUndo(error(), errorString());
     deleteFileNowOrLater(source);
     return true;
 }
@@ -177,7 +180,8 @@ bool InstallIconsOperation::backupExisting(const QString &destination)
     // it still knows it for its own. Noted before the move: the undo brings back a noted backup only
     // when it exists.
     appendToValue(backupFilesKey(), QStringList {destination, backupName});
-    noteStateBeforeChange();
+    if (!noteStateBeforeChange())
+        return failAndUndo(error(), errorString());
     QString errorText;
     if (!renamePath(destination, backupName, &errorText)) {
         QFile::remove(backupName);

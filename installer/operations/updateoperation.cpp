@@ -199,10 +199,13 @@ bool UpdateOperation::hasStateObserver() const
     return bool(m_stateObserver);
 }
 
-void UpdateOperation::noteStateBeforeChange()
+bool UpdateOperation::noteStateBeforeChange()
 {
-    if (m_stateObserver)
-        m_stateObserver(this);
+    QString errorText;
+    if (!m_stateObserver || m_stateObserver(this, &errorText))
+        return true;
+    setError(OperationError, errorText);
+    return false;
 }
 
 QStringList UpdateOperation::filesForDelayedDeletion() const

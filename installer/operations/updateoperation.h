@@ -88,11 +88,14 @@ public:
 
     // Told the operation just before it changes a file its values do not cover yet (they already
     // name what is about to change), so that a journal of the run keeps the state an undo needs
-    // even when the process dies inside the perform. Runs on the performing thread.
-    using StateObserver = std::function<void(UpdateOperation *)>;
+    // even when the process dies inside the perform. Runs on the performing thread. Returns false,
+    // with the reason in errorText, when it could not keep the state.
+    using StateObserver = std::function<bool(UpdateOperation *, QString *errorText)>;
     void setStateObserver(const StateObserver &observer);
     bool hasStateObserver() const;
-    void noteStateBeforeChange();
+    // False when the observer could not keep the state: the operation's error then says why, and
+    // the change must not be made.
+    bool noteStateBeforeChange();
 
     QStringList filesForDelayedDeletion() const;
     void registerForDelayedDeletion(const QStringList &files);

@@ -6,10 +6,12 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <sys/mount.h>
 #include <unistd.h>
 
 // The installer and the maintenance tool of the example product killed with SIGKILL at set moments,
@@ -26,7 +28,9 @@ private slots:
     void installerKilled();
     void maintenanceToolKilledUnpacking();
     void maintenanceToolKilledWritingItsData();
+    void administratorsRoadLeftToOrdinaryUser_data();
     void administratorsRoadLeftToOrdinaryUser();
+    void roadLeftOnReadOnlyFileSystem();
     void signalOnTheWayOut();
 
 private:
@@ -281,59 +285,142 @@ void tst_Interruption::maintenanceToolKilledWritingItsData()
     QVERIFY2(!QFileInfo::exists(target), purged.constData());
 }
 
-// Root's maintenance tool killed after it performed the operations of a component it adds, in a
-// directory only root may write: an ordinary user's start cannot remove the road's journal, so it
-// takes nothing back (that would take it back again at every start), changes nothing in the target
-// or in the user's home, ends with 1 and says how to repair, every time. Root's start repairs.
+void tst_Interruption::administratorsRoadLeftToOrdinaryUser_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QStringList>("arguments"); // of the road; an empty one is the repository's address
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("component"); // added or removed by the road
+    QTest::addColumn<QString>("file"); // of that component
+    const QStringList answers {QStringLiteral("--accept-licenses"), QStringLiteral("--confirm-command"),
+                               QStringLiteral("--default-answer")};
+    QTest::newRow("add, killed after its operations")
+        << "administered"
+        << QStringList {QStringLiteral("install"), QStringLiteral("com.example.doc"),
+                        QStringLiteral("--set-temp-repository"), QString()}
+            + answers
+        << "maintenance-tool"
+        << "com.example.doc"
+        << "doc/guide.txt";
+    // Its undo steps moved the component's files into the root's trash before anything else.
+    QTest::newRow("remove, killed after its first undo step")
+        << "administered-removal"
+        << QStringList {QStringLiteral("remove"), QStringLiteral("com.example.tools")} + answers << "undone"
+        << "com.example.tools"
+        << "bin/example-notes-export";
+}
+
+// Root's maintenance tool killed in a directory only root may write, after it changed the
+// installation: an ordinary user's start cannot remove the road's journal, so it takes nothing back
+// (that would take it back again at every start), changes nothing in the target or in the user's
+// home, ends with 1 and says how to repair, every time. Root's start repairs.
 void tst_Interruption::administratorsRoadLeftToOrdinaryUser()
 {
+    QFETCH(QString, directory);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, moment);
+    QFETCH(QString, component);
+    QFETCH(QString, file);
     // The ordinary user reaches the installation, as one reaches a system-wide one.
     QVERIFY(QFile::setPermissions(m_work.path(), QFileDevice::Permissions(0x7755)));
-    const QString target = m_work.filePath(QStringLiteral("administered/ExampleNotes"));
+    const QString target = m_work.filePath(directory + QLatin1String("/ExampleNotes"));
     QProcess install;
     startChild(&install, m_installer, installArguments(target));
     QVERIFY(install.waitForFinished(300000));
     QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+    const bool adds = !QFileInfo::exists(target + QLatin1Char('/') + file);
 
     HttpServer server(m_repository);
     QVERIFY(server.isRunning());
-    const QString fifo = m_work.filePath(QStringLiteral("administered.fifo"));
+    const int blank = arguments.indexOf(QString());
+    if (blank >= 0)
+        arguments[blank] = server.url();
+    const QString fifo = m_work.filePath(directory + QLatin1String(".fifo"));
     QVERIFY(makeFifo(fifo));
     QProcess child;
-    startChild(&child, toolPath(target),
-               {QStringLiteral("install"), QStringLiteral("com.example.doc"),
-                QStringLiteral("--set-temp-repository"), server.url(), QStringLiteral("--accept-licenses"),
-                QStringLiteral("--confirm-command"), QStringLiteral("--default-answer")},
-               QStringLiteral("maintenance-tool"), fifo);
+    startChild(&child, toolPath(target), arguments, moment, fifo);
     QVERIFY2(killAtInterruption(&child, fifo), child.readAll().constData());
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QVERIFY(QFileInfo(toolPath(target) + QLatin1String(".road")).isFile());
 
-    const QString home = m_work.filePath(QStringLiteral("nobody-home"));
+    const QString home = m_work.filePath(directory + QLatin1String("-nobody-home"));
     QVERIFY(QDir().mkpath(home));
     QCOMPARE(::chown(QFile::encodeName(home).constData(), 65534, 65534), 0);
     QVERIFY(!ExampleProduct::environment(home, true).isEmpty()); // its runtime directory made first
-    const QStringList targetBefore = ExampleProduct::snapshotLines(target);
     const QStringList homeBefore = ExampleProduct::snapshotLines(home);
-    for (int start = 0; start < 2; ++start) {
-        const ExampleProduct::Result result
-            = ExampleProduct::runIn(home, toolPath(target), {QStringLiteral("list")});
-        QVERIFY2(result.exitCode == 1, qPrintable(result.output));
-        QVERIFY2(result.output.contains(
-                     QLatin1String("Critical: The last run of the maintenance tool with administrator rights "
-                                   "was interrupted")),
-                 qPrintable(result.output));
-        QCOMPARE(ExampleProduct::snapshotLines(target), targetBefore);
-        QCOMPARE(ExampleProduct::snapshotLines(home), homeBefore);
+    const auto refusedTwice = [&] {
+        const QStringList targetBefore = ExampleProduct::snapshotLines(target);
+        for (int start = 0; start < 2; ++start) {
+            const ExampleProduct::Result result
+                = ExampleProduct::runIn(home, toolPath(target), {QStringLiteral("list")});
+            if (result.exitCode != 1
+                || !result.output.contains(
+                    QLatin1String("Critical: The last run of the maintenance tool with "
+                                  "administrator rights was interrupted"))
+                || ExampleProduct::snapshotLines(target) != targetBefore
+                || ExampleProduct::snapshotLines(home) != homeBefore) {
+                qWarning().noquote() << result.exitCode << result.output;
+                return false;
+            }
+        }
+        return true;
+    };
+    QVERIFY(refusedTwice());
+    // What a removal's undo moved into root's trash keeps the start from going on by itself too, as
+    // after a road of an older tool, which began its journal after its undo steps.
+    if (moment == QLatin1String("undone")) {
+        QVERIFY(QFile::remove(toolPath(target) + QLatin1String(".road")));
+        QVERIFY(refusedTwice());
     }
 
     QProcess list;
     startChild(&list, toolPath(target), {QStringLiteral("list")});
     QVERIFY(list.waitForFinished(300000));
     const QByteArray listed = list.readAll();
-    QVERIFY2(list.exitCode() == 0 && !listed.contains("com.example.doc"), listed.constData());
+    QVERIFY2(list.exitCode() == 0 && listed.contains(component.toUtf8()) != adds, listed.constData());
     QVERIFY(!QFileInfo::exists(toolPath(target) + QLatin1String(".road")));
-    QVERIFY(!QFileInfo::exists(target + QLatin1String("/doc/guide.txt")));
+    QCOMPARE(QFileInfo::exists(target + QLatin1Char('/') + file), !adds);
+}
+
+// The user's own installation, with the journal of the user's killed road, on a file system mounted
+// read-only: no start can take the road back, and the refusal names the read-only file system, to
+// the user and to root alike (root is not told to gain rights it has).
+void tst_Interruption::roadLeftOnReadOnlyFileSystem()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting needs root");
+    QVERIFY(QFile::setPermissions(m_work.path(), QFileDevice::Permissions(0x7755)));
+    const QString home = m_work.filePath(QStringLiteral("read-only-home"));
+    const QString parent = m_work.filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(parent));
+    QCOMPARE(::chown(QFile::encodeName(home).constData(), 65534, 65534), 0);
+    QCOMPARE(::chown(QFile::encodeName(parent).constData(), 65534, 65534), 0);
+    const QString target = parent + QLatin1String("/ExampleNotes");
+    const ExampleProduct::Result installed
+        = ExampleProduct::runIn(home, m_installer, installArguments(target));
+    QVERIFY2(installed.exitCode == 0, qPrintable(installed.output));
+    // As the user's road leaves it when killed while it unpacks (the journal's lines do not matter).
+    const QString road = toolPath(target) + QLatin1String(".road");
+    QVERIFY(writeFixture(road, QByteArray()));
+    QCOMPARE(::chown(QFile::encodeName(road).constData(), 65534, 65534), 0);
+
+    const QByteArray mountPoint = QFile::encodeName(target);
+    QCOMPARE(::mount(mountPoint.constData(), mountPoint.constData(), nullptr, MS_BIND, nullptr), 0);
+    const auto unmount = qScopeGuard([&mountPoint] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+    QCOMPARE(::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    const QStringList before = ExampleProduct::snapshotLines(target);
+    for (const bool asUser : {true, false}) {
+        const ExampleProduct::Result result
+            = ExampleProduct::runIn(home, toolPath(target), {QStringLiteral("list")}, {}, asUser);
+        QVERIFY2(result.exitCode == 1, qPrintable(result.output));
+        QVERIFY2(result.output.contains(QLatin1String("Critical: The last run of the maintenance tool was "
+                                                      "interrupted, and what it began cannot be taken back: "
+                                                      "the file system of \"")
+                                        + target + QLatin1String("\" is read-only.")),
+                 qPrintable(result.output));
+        QVERIFY2(!result.output.contains(QLatin1String("administrator rights")), qPrintable(result.output));
+        QCOMPARE(ExampleProduct::snapshotLines(target), before);
+    }
 }
 
 // Ctrl-C after the road has ended, while the process is on its way out (the core gone, the log

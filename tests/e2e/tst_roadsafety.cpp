@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,6 +40,8 @@ private slots:
     void signalCancels_data();
     void signalCancels();
     void fullDiskDuringUpdate();
+    void unwritableJournalFailsTheRoad();
+    void lockWithoutItsIdRefusesToStart();
     void secondMaintenanceToolRefused();
     void interruptedInstallTakesBackDesktopEntry();
     void interruptedInstallTakesBackIcons();
@@ -120,6 +123,11 @@ bool copyTree(const QString &from, const QString &to)
 bool removeTree(const QString &path)
 {
     return !QFileInfo::exists(path) || QDir(path).removeRecursively();
+}
+
+QString lockPath(const QString &target)
+{
+    return toolPath(target) + QLatin1String(".lock");
 }
 
 bool isRoot()
@@ -737,37 +745,89 @@ void tst_RoadSafety::killedAtCommit()
 
 void tst_RoadSafety::killedWhileUnpacking_data()
 {
-    QTest::addColumn<bool>("update"); // else an online installation
-    QTest::newRow("update, unpacked once downloaded") << true;
-    QTest::newRow("online installation, unpacked while downloading") << false;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("moment");
+    QTest::newRow("update, unpacked once downloaded") << "update"
+                                                      << "extracted";
+    QTest::newRow("online installation, unpacked while downloading") << "online installation"
+                                                                     << "extracted";
+    // Every backup runs before the first extraction: the second one's moved a user's file aside.
+    QTest::newRow("add of two over users' files, one extraction at a time") << "add two"
+                                                                            << "extracted";
+    // The road's rollback had put the user's file back before the kill.
+    QTest::newRow("add over a user's file, damaged archive, killed after the rollback's undo")
+        << "add damaged"
+        << "undone";
 }
 
 // Killed once the first of its extractions has written its files, the others in flight or done and
-// none yet settled: the maintenance tool's next start leaves the old version whole, none of the files
-// the new version adds left, and an installation's next run installs afresh; the start after that
-// changes nothing, in the target and in the data directory.
+// none yet settled, or once its rollback has undone an extraction: the maintenance tool's next start
+// leaves the old version whole, none of the files the new version adds left and every file of the
+// user's where it was, and an installation's next run installs afresh; the start after that changes
+// nothing, in the target and in the data directory.
 void tst_RoadSafety::killedWhileUnpacking()
 {
-    QFETCH(bool, update);
-    Road command = road(update ? QStringLiteral("update") : QStringLiteral("install"));
-    if (!update) {
+    QFETCH(QString, kind);
+    QFETCH(QString, moment);
+    const bool update = kind == QLatin1String("update");
+    const bool online = kind == QLatin1String("online installation");
+    const QStringList addedComponents = kind == QLatin1String("add two")
+        ? QStringList {QStringLiteral("com.example.doc"), QStringLiteral("com.example.tools")}
+        : QStringList {QStringLiteral("com.example.doc")};
+    Road command = road(online ? QStringLiteral("install") : QStringLiteral("update"));
+    std::unique_ptr<HttpServer> damagedServer;
+    if (online) {
         command.program = m_onlineInstaller;
         command.arguments << QStringLiteral("--set-temp-repository") << m_server11->url();
+    } else if (!update) {
+        command = {QString(),
+                   QStringList {QStringLiteral("install")} + addedComponents
+                       + QStringList {QStringLiteral("--set-temp-repository"), QString(),
+                                      QStringLiteral("--max-concurrent-operations"), QStringLiteral("1")}
+                       + answers(),
+                   QStringLiteral("1.0")};
+    }
+    if (kind == QLatin1String("add damaged")) {
+        // Damaged in its data, the headers whole, with a checksum that fits: the extraction fails.
+        const QString damaged = m_work.filePath(QStringLiteral("repository-1.0-damaged"));
+        QVERIFY(removeTree(damaged) && copyTree(m_repository10, damaged));
+        const QDir documentation(damaged + QLatin1String("/com.example.doc"));
+        const QStringList archives = documentation.entryList({QStringLiteral("*doc.7z")}, QDir::Files);
+        QCOMPARE(archives.count(), 1);
+        const QString archive = documentation.filePath(archives.first());
+        QByteArray bytes = readAll(archive);
+        for (int i = 40; i < 48 && i < bytes.size(); ++i)
+            bytes[i] = char(bytes.at(i) ^ 0x5a);
+        QVERIFY(writeFixture(archive, bytes) && ExampleProduct::rewriteChecksum(archive));
+        damagedServer = std::make_unique<HttpServer>(damaged);
+        QVERIFY(damagedServer->isRunning());
+        command.arguments[command.arguments.indexOf(QString())] = damagedServer->url();
     }
     const QString target = m_work.filePath(QStringLiteral("unpacking/ExampleNotes"));
     QVERIFY(makeUserDirectory(QFileInfo(target).path()));
-    QVERIFY(startFrom(target, update, false));
-    if (!update) {
+    QVERIFY(startFrom(target, !online, false));
+    if (online) {
         const Result installed = runRoad(target, command);
         QVERIFY2(installed.exitCode == 0, qPrintable(installed.output));
+    } else if (!update) {
+        // The user's own files where the components added put theirs.
+        if (addedComponents.contains(QStringLiteral("com.example.tools"))) {
+            const Result removed = runRoad(target, road(QStringLiteral("remove")));
+            QVERIFY2(removed.exitCode == 0, qPrintable(removed.output));
+            QVERIFY(writeFixture(target + QLatin1String("/bin/example-notes-export"), "user's own tool\n"));
+        }
+        QVERIFY(QDir().mkpath(target + QLatin1String("/doc")));
+        QVERIFY(writeFixture(target + QLatin1String("/doc/guide.txt"), "user's own guide\n"));
+        QVERIFY(makeUserDirectory(target + QLatin1String("/doc"))
+                && makeUserDirectory(target + QLatin1String("/bin")));
     }
     const QString expected = state(target);
-    if (!update)
+    if (online)
         QVERIFY(startFrom(target, false, false));
 
     const QString program = command.program.isEmpty() ? toolPath(target) : command.program;
-    QVERIFY(killAt(QStringLiteral("extracted"), program, roadArguments(target, command)));
-    if (!update) {
+    QVERIFY(killAt(moment, program, roadArguments(target, command)));
+    if (online) {
         const Result again = runRoad(target, command);
         QVERIFY2(again.exitCode == 0, qPrintable(again.output));
     }
@@ -861,6 +921,74 @@ void tst_RoadSafety::signalCancels()
     const QString after = state(target);
     QVERIFY2(after == oldState,
              qPrintable(after + QLatin1String("\n-- old --\n") + oldState + QLatin1Char('\n') + output));
+}
+
+// The road's journal stops taking notes while the update unpacks (a full device behind its name):
+// the next extraction does not run, and the road fails, names the journal and rolls back to the old
+// version, in the target and in the data directory.
+void tst_RoadSafety::unwritableJournalFailsTheRoad()
+{
+    const QString target = m_work.filePath(QStringLiteral("unwritable-journal/ExampleNotes"));
+    QVERIFY(makeUserDirectory(QFileInfo(target).path()));
+    QVERIFY(startFrom(target, true, false));
+    const QString oldState = state(target);
+
+    const QString fifo = m_work.filePath(QStringLiteral("unwritable-journal.fifo"));
+    QVERIFY(makeFifo(fifo, 0644));
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_POINT"), QStringLiteral("extracted"));
+    extra.insert(QStringLiteral("OMBRIX_INTERRUPTION_FIFO"), fifo);
+    QProcess process;
+    startAsUser(&process, toolPath(target),
+                roadArguments(target, road(QStringLiteral("update")))
+                    << QStringLiteral("--max-concurrent-operations") << QStringLiteral("1"),
+                extra);
+    // Held once the first extraction has written: the other one waits for its turn.
+    const int writer = waitForReader(fifo, &process);
+    QVERIFY2(writer >= 0, process.readAll().constData());
+    const QString journal = toolPath(target) + QLatin1String(".road");
+    const bool replaced = QFile::remove(journal) && QFile::link(QStringLiteral("/dev/full"), journal);
+    ::close(writer);
+    QVERIFY(process.waitForFinished(300000));
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    QVERIFY(replaced);
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1, qPrintable(output));
+    QVERIFY2(
+        output.contains(QStringLiteral("Cannot note the operation \"Extract\" in \"%1\": ").arg(journal)),
+        qPrintable(output));
+    QVERIFY(!QFileInfo(journal).isSymLink());
+    const QString after = state(target);
+    QVERIFY2(after == oldState, qPrintable(difference(oldState, after) + QLatin1Char('\n') + output));
+}
+
+// A lock file that cannot take the process's id (its disk full) keeps the maintenance tool from
+// starting: it says why, and does not run unlocked.
+void tst_RoadSafety::lockWithoutItsIdRefusesToStart()
+{
+    if (!isRoot())
+        QSKIP("mounting a small file system needs root");
+    const QString mountPoint = m_work.filePath(QStringLiteral("lock-disk"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    const QByteArray mountPath = QFile::encodeName(mountPoint);
+    QCOMPARE(::mount("none", mountPath.constData(), "tmpfs", 0, "size=64m"), 0);
+    const auto unmount = qScopeGuard([&mountPath] { ::umount2(mountPath.constData(), MNT_DETACH); });
+    const QString target = mountPoint + QLatin1String("/ExampleNotes");
+    QVERIFY(copyTree(m_installed + QLatin1String("/ExampleNotes"), target));
+    QVERIFY(QFile::remove(lockPath(target)) || !QFileInfo::exists(lockPath(target)));
+    QVERIFY(makeUserDirectory(mountPoint));
+    // Filled to its last block: a new file can be made, but not written.
+    QProcess fill;
+    fill.start(QStringLiteral("dd"),
+               {QStringLiteral("if=/dev/zero"), QStringLiteral("of=") + mountPoint + QLatin1String("/filler"),
+                QStringLiteral("bs=64k")});
+    QVERIFY(fill.waitForFinished(60000));
+
+    const Result listed = run(toolPath(target), {QStringLiteral("list")});
+    QVERIFY2(listed.exitCode == 1, qPrintable(listed.output));
+    QVERIFY2(listed.output.contains(
+                 QStringLiteral("Critical: Cannot write PID to lock file \"%1\": ").arg(lockPath(target))),
+             qPrintable(listed.output));
+    QVERIFY2(!listed.output.contains(QLatin1String("com.example.app")), qPrintable(listed.output));
 }
 
 // An update on a disk that fills up during it leaves the old version, or the new one, never neither,

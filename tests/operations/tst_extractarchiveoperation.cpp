@@ -128,8 +128,11 @@ private:
     // "installer://comp/<name>".
     QString makeArchive(const QString &name, const QStringList &paths);
     QString resourceFor(const QString &name, const QString &path);
-    // Backs up and performs the operation while a journal hears of it; the state journaled, as XML.
-    QString performJournaled(ExtractArchiveOperation *operation, const QString &journal);
+    // Backs up and performs the operation while a journal hears of it; the state journaled last, as
+    // XML. With a damaged archive given, the first perform extracts that one and fails, and the
+    // operation is performed again with its own.
+    QString performJournaled(ExtractArchiveOperation *operation, const QString &journal,
+                             const QString &damaged = QString());
 
     QTemporaryDir m_dir;
     QString m_source;
@@ -169,16 +172,32 @@ QString tst_ExtractArchiveOperation::makeArchive(const QString &name, const QStr
 }
 
 QString tst_ExtractArchiveOperation::performJournaled(ExtractArchiveOperation *operation,
-                                                      const QString &journal)
+                                                      const QString &journal, const QString &damaged)
 {
     int noted = 0;
-    operation->setStateObserver([&](Operation *changing) {
+    operation->setStateObserver([&](Operation *changing, QString *errorText) {
         ZelUpdater::SavedOperationWriter writer;
-        if (InstallMark::append(journal, 1, changing->name(), writer.text(*changing)))
-            ++noted;
+        if (!InstallMark::append(journal, 1, changing->name(), writer.text(*changing), errorText))
+            return false;
+        ++noted;
+        return true;
     });
     operation->backup();
-    if (operation->error() != Operation::NoError || !operation->performOperation() || noted != 1) {
+    if (operation->error() != Operation::NoError) {
+        qWarning("%s", qPrintable(operation->errorString()));
+        return QString();
+    }
+    if (!damaged.isEmpty()) {
+        const QString archive
+            = m_dir.filePath("archives/" + QFileInfo(operation->arguments().at(0)).fileName());
+        const QString good = archive + ".good";
+        if (!QFile::rename(archive, good) || !QFile::copy(damaged, archive) || operation->performOperation()
+            || !QFile::remove(archive) || !QFile::rename(good, archive)) {
+            qWarning("The damaged archive did not fail the extraction.");
+            return QString();
+        }
+    }
+    if (!operation->performOperation() || noted < 1) {
         qWarning("%s", qPrintable(operation->errorString()));
         return QString();
     }
@@ -666,10 +685,14 @@ void tst_ExtractArchiveOperation::journaledStateTakesBackExtraction_data()
     QTest::addColumn<QString>("directory"); // extracted into, below the installation
     QTest::addColumn<bool>("installed"); // the installation holds files already
     QTest::addColumn<QStringList>("inTheWay"); // files of no component where the archive has entries
-    QTest::newRow("installation with files") << QString() << true << QStringList();
-    QTest::newRow("empty installation") << QString() << false << QStringList();
-    QTest::newRow("new directory of an installation") << "plugins" << true << QStringList();
-    QTest::newRow("files in the entries' way") << QString() << true << QStringList {"a.txt", "dir/sub/c.txt"};
+    QTest::addColumn<bool>("retried"); // the first perform fails on a damaged archive
+    QTest::newRow("installation with files") << QString() << true << QStringList() << false;
+    QTest::newRow("empty installation") << QString() << false << QStringList() << false;
+    QTest::newRow("new directory of an installation") << "plugins" << true << QStringList() << false;
+    QTest::newRow("files in the entries' way")
+        << QString() << true << QStringList {"a.txt", "dir/sub/c.txt"} << false;
+    // The retry finds the record and the directory that the failed try made.
+    QTest::newRow("retried after a failure") << "plugins" << true << QStringList() << true;
 }
 
 // A run that journals its operations hears of an extraction before it writes anything: undone from
@@ -681,7 +704,15 @@ void tst_ExtractArchiveOperation::journaledStateTakesBackExtraction()
     QFETCH(QString, directory);
     QFETCH(bool, installed);
     QFETCH(QStringList, inTheWay);
+    QFETCH(bool, retried);
     const QString archive = makeArchive("journaled.tar.gz", samplePaths);
+    QString damaged;
+    if (retried) {
+        damaged = m_dir.filePath("archives/damaged.tar.gz");
+        QByteArray bytes = readAll(m_dir.filePath("archives/journaled.tar.gz"));
+        bytes.truncate(bytes.size() / 2);
+        QVERIFY(writeFile(damaged, bytes));
+    }
     QTemporaryDir dir;
     const QString installation = dir.filePath("installation");
     QVERIFY(QDir().mkpath(installation));
@@ -698,7 +729,7 @@ void tst_ExtractArchiveOperation::journaledStateTakesBackExtraction()
     // removed what it moved aside.
     ExtractArchiveOperation operation(&core);
     operation.setArguments({archive, target});
-    const QString journaled = performJournaled(&operation, dir.filePath("journal"));
+    const QString journaled = performJournaled(&operation, dir.filePath("journal"), damaged);
     QVERIFY(!journaled.isEmpty());
     QCOMPARE(readAll(target + "/dir/sub/c.txt"), QByteArray("c\n"));
     // What the performed operation saves, into the record of the installation too, is its record.
