@@ -216,10 +216,11 @@ QString tst_ErrorMessages::prepare(const QString &kind, QStringList *arguments)
             return QString();
         }
         if (kind == QLatin1String("full disk")) {
-            // One free block: the space check passes, the extraction meets the full disk.
+            // One free block, the space check passed over: the extraction meets the full disk.
             if (!writeFile(m_mounted + QLatin1String("/filler"), QByteArray(60 * 1024, '\0')))
                 return QString();
-            *arguments = installInto + QStringList {QStringLiteral("--default-answer")};
+            *arguments = installInto
+                + QStringList {QStringLiteral("--default-answer"), QStringLiteral("--no-size-checking")};
             (*arguments)[2] = m_mounted + QLatin1String("/target");
             return m_product.path(QStringLiteral("ExampleNotesInstaller"));
         }
