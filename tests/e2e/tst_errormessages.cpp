@@ -1,5 +1,6 @@
 #include "exampleproduct.h"
 #include "httpserver.h"
+#include "testhelpers.h"
 
 #include <QtTest>
 
@@ -95,6 +96,9 @@ int occurrences(const QString &text, const QString &part)
 
 void tst_ErrorMessages::initTestCase()
 {
+    // Most runs here are root's, whose installations write into the system's data directory.
+    const QString isolated = privateSystemDataDirectory();
+    QVERIFY2(isolated.isEmpty(), qPrintable(isolated));
     QVERIFY(m_product.prepare());
     // The children's only warning would otherwise be the missing runtime directory.
     const QString runtime = m_product.path(QStringLiteral("runtime"));
