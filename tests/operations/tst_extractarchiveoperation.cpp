@@ -372,6 +372,7 @@ void tst_ExtractArchiveOperation::failedExtractionIsUndone()
     QFETCH(QString, cause);
 
     const QString path = m_dir.filePath("archives/" + name);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY(python(script.arg(path)));
     const QString archive = resourceFor(name, path);
 
