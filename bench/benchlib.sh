@@ -1,6 +1,15 @@
 # Shared by the bench scripts: builds the release bench program and times commands.
 # Source it; it sets $bench (the program) and $work (a scratch directory removed on exit).
 
+# As root, an installation writes its desktop entries and icons into the machine's data directory:
+# the script runs again in a mount namespace of its own where /usr/local/share is an empty memory
+# file system, which goes with the script.
+if [ "$(id -u)" = 0 ] && [ -z "${OMBRIX_BENCH_PRIVATE_DATA:-}" ]; then
+  export OMBRIX_BENCH_PRIVATE_DATA=1
+  exec unshare --mount --propagation private -- bash -c \
+    'mount -t tmpfs -o mode=0755 none /usr/local/share && exec bash "$0" "$@"' "$0" "$@"
+fi
+
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${OMBRIX_BENCH_BUILD_DIR:-"$root/build-bench"}
 runs=${OMBRIX_BENCH_RUNS:-5}

@@ -37,6 +37,23 @@ void writeTo(FILE *stream, const QByteArray &data)
     std::fflush(stream);
 }
 
+// Whether the message is one string as QDebug quotes it (a lone QString streamed without noquote()):
+// a quote at each end and every quote between them escaped. A message that only begins and ends with
+// a quote of its own, as in '"prog" started, arguments: ""', is not.
+bool isQuotedByQDebug(const QString &text)
+{
+    const int end = text.size() - 1;
+    if (end < 1 || text.at(0) != QLatin1Char('"') || text.at(end) != QLatin1Char('"'))
+        return false;
+    int i = 1;
+    while (i < end) {
+        if (text.at(i) == QLatin1Char('"'))
+            return false;
+        i += text.at(i) == QLatin1Char('\\') ? 2 : 1;
+    }
+    return i == end; // past it: the closing quote was escaped
+}
+
 } // namespace
 
 LoggingHandler::LoggingHandler()
@@ -146,7 +163,7 @@ QString LoggingHandler::trimAndPrepend(QtMsgType type, const QString &message) c
     QString text = message;
     if (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
-    if (text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+    if (isQuotedByQDebug(text))
         text = text.mid(1, text.size() - 2);
 
     switch (type) {

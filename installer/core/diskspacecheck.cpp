@@ -89,7 +89,8 @@ bool checkDiskSpace(const DiskSpaceRequest &request, QString *message)
         required = quint64(double(required) * 1.1);
         temporary = quint64(double(temporary) * 1.1);
     }
-    required += request.localRepositorySize;
+    // Written beside the components whatever they weigh, so outside the margin taken on them.
+    required += request.localRepositorySize + request.maintenanceToolSize;
 
     qCDebug(lcInstallerInstallLog) << "Installation space required:" << size(required)
                                    << "Temporary space required:" << size(temporary)

@@ -8,13 +8,15 @@
 namespace Ombrix {
 
 // What the free-space check before an installation weighs: the bytes the installation and its
-// temporary files need, the size of a local repository made from the installer itself, and the
-// volumes of the metadata cache and the target directory.
+// temporary files need, the size of a local repository made from the installer itself, what the
+// maintenance tool and its data file add to the target, and the volumes of the metadata cache and
+// the target directory.
 struct DiskSpaceRequest
 {
     quint64 required = 0;
     quint64 temporary = 0;
     quint64 localRepositorySize = 0;
+    quint64 maintenanceToolSize = 0;
     bool checkEnabled = true;
     ZelUpdater::VolumeInfo cacheVolume;
     ZelUpdater::VolumeInfo targetVolume;

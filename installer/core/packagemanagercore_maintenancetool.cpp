@@ -118,6 +118,41 @@ void discardUnfinishedFiles(const QStringList &files, const QSet<QString> &exist
 
 } // namespace
 
+// What writing the maintenance tool adds to the target before its commit, while the old files are
+// still there, so that the space check can refuse a disk that cannot hold it before anything is
+// written: a replacement binary; for an installer the tool (the executable part of its own binary)
+// and the data file (the resources its layout names), or its whole binary where the layout cannot
+// be read; for a maintenance run the data file written anew, as large as the one there now, or the
+// whole tool where the tool carries its data itself. Never throws.
+quint64 PackageManagerCorePrivate::maintenanceToolSpace() const
+{
+    if (m_disableWriteMaintenanceTool || isOfflineGenerator() || m_completeUninstall)
+        return 0;
+    quint64 bytes = 0;
+    const QString replacement = replaceVariables(m_ombrixBaseBinaryUnreplaced);
+    const bool replaced = !replacement.isEmpty() && QFileInfo(replacement).isFile();
+    if (replaced)
+        bytes += quint64(QFileInfo(replacement).size());
+    if (!isInstaller()) {
+        const QFileInfo dataFile(toolFiles().dataFile());
+        // Without a data file the tool carries its data itself and is written whole.
+        return bytes + quint64(dataFile.isFile() ? dataFile.size() : QFileInfo(maintenanceToolName()).size());
+    }
+    QFile executable(installerBinaryPath());
+    if (!executable.open(QIODevice::ReadOnly))
+        return bytes + quint64(QFileInfo(executable.fileName()).size());
+    try {
+        const BinaryLayout layout = BinaryContent::binaryLayout(&executable, ExecutableCookie);
+        if (!replaced)
+            bytes += quint64(layout.payloadStart);
+        for (const Range<qint64> &range : layout.metaResourceRanges)
+            bytes += quint64(range.length());
+        return bytes;
+    } catch (const Error &) {
+        return bytes + quint64(executable.size());
+    }
+}
+
 void PackageManagerCorePrivate::writeMaintenanceToolBinary(QFile *const input, qint64 size,
                                                            bool writeBinaryLayout)
 {

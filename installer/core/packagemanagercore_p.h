@@ -311,6 +311,7 @@ public:
     static int countProgressOperations(const QList<Component *> &components);
 
     // Maintenance tool (packagemanagercore_maintenancetool.cpp)
+    quint64 maintenanceToolSpace() const;
     void writeMaintenanceToolFiles(QList<Operation *> operations);
     bool writeReplacementBinary(const QString &replacement);
     void writeSelfContainedTool(QFile *input, const QList<Operation *> &operations,

@@ -197,6 +197,7 @@ bool PackageManagerCore::checkAvailableSpace(QString &message) const
     const bool localRepository = createLocalRepositoryFromBinary() && isInstaller();
     if (localRepository || isOfflineGenerator())
         request.localRepositorySize = quint64(QFileInfo(installerBinaryPath()).size());
+    request.maintenanceToolSize = d->maintenanceToolSpace();
     request.checkEnabled = d->m_checkAvailableSpace;
     if (request.checkEnabled) {
         request.cacheVolume = ZelUpdater::VolumeInfo::fromPath(settings().localCachePath());

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace Ombrix {
 
 namespace {
@@ -29,6 +31,13 @@ archive *newDiskWriter(bool relativePaths)
     archive_write_disk_set_options(writer, options);
     archive_write_disk_set_standard_lookup(writer);
     return writer;
+}
+
+// name: as the writer was given it, relative to the working directory it writes from.
+bool isDirectory(const char *name)
+{
+    struct stat status;
+    return name && ::lstat(name, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 } // namespace
@@ -67,7 +76,23 @@ bool DiskWriter::beginEntry(ArchiveEntryPtr entry, const QString &path, const QS
     if (!enterFor(entry.get()))
         return false;
     m_locker = std::make_unique<FileGuardLocker>(path, FileGuard::globalObject());
-    return check(archive_write_header(m_writer.get(), entry.get()));
+    const int status = archive_write_header(m_writer.get(), entry.get());
+    // A directory left in a file's way still holds files after the old version's were taken out of
+    // it: they are the user's, and the user is told where they are, not only that it is not empty.
+    const int code = archive_errno(m_writer.get());
+    if (status != ARCHIVE_OK && (code == ENOTEMPTY || code == EEXIST)
+        && archive_entry_filetype(entry.get()) != AE_IFDIR
+        && isDirectory(archive_entry_pathname(entry.get()))) {
+        fail(reported,
+             QCoreApplication::translate(m_context,
+                                         "The directory \"%1\" holds files that belong to no "
+                                         "component, and the archive puts a file in its place. "
+                                         "Move those files elsewhere and try again.")
+                 .arg(reported));
+        leave();
+        return false;
+    }
+    return check(status);
 }
 
 bool DiskWriter::writeData(const void *block, std::size_t size, la_int64_t offset)

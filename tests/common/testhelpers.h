@@ -7,6 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 // Small file and mount helpers shared by the tests.
 
 // The whole file, or an empty array when it cannot be read.
@@ -57,5 +63,30 @@ private:
     const QString m_directory;
     bool m_mounted = false;
 };
+
+// Run as root, an installation puts its desktop entries and icons into the machine's data directory,
+// /usr/local/share. A test that runs installations as root calls this first, from the thread that
+// starts them: it moves that thread into a mount namespace of its own, with a private propagation,
+// in which the directory is an empty memory file system. The programs the thread starts from then
+// on, and what they start, write there instead; run-with-pkexec.sh's namespace is a copy of this one,
+// so the privileged helper writes there too. It all goes with the test's process: the machine keeps
+// none of it and tests that run at once share none of it. An empty text when done or not needed (not
+// root), else why it failed.
+inline QString privateSystemDataDirectory()
+{
+    if (::geteuid() != 0)
+        return QString();
+    const auto failed = [](const char *what) {
+        return QStringLiteral("%1: %2").arg(QLatin1String(what),
+                                            QString::fromLocal8Bit(std::strerror(errno)));
+    };
+    if (::unshare(CLONE_NEWNS) != 0)
+        return failed("cannot make a mount namespace");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return failed("cannot make the mounts of the namespace private");
+    if (::mount("tmpfs", "/usr/local/share", "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755") != 0)
+        return failed("cannot mount a memory file system over /usr/local/share");
+    return QString();
+}
 
 #endif // OMBRIX_TESTHELPERS_H

@@ -35,6 +35,14 @@ int emitMessages(int verbosity, const QString &logFile)
     return VerboseWriter::instance()->flush(&output) ? 0 : 1;
 }
 
+// A lone string as qDebug() << string passes it to the message handler.
+QString quotedByQDebug(const QString &text)
+{
+    QString message;
+    QDebug(&message) << text;
+    return message;
+}
+
 } // namespace
 
 class tst_LoggingHandler : public QObject
@@ -68,7 +76,11 @@ void tst_LoggingHandler::trimAndPrepend_data()
     QTest::newRow("quoted, two blanks") << int(QtWarningMsg) << "\"word\"  "
                                         << "Warning: \"word\" ";
     QTest::newRow("lone quote") << int(QtDebugMsg) << "\""
-                                << "";
+                                << "\"";
+    QTest::newRow("one string quoted by QDebug")
+        << int(QtDebugMsg) << quotedByQDebug("a \"b\" c") << "a \\\"b\\\" c";
+    QTest::newRow("closing quote escaped") << int(QtDebugMsg) << "\"a \\\""
+                                           << "\"a \\\"";
     QTest::newRow("info") << int(QtInfoMsg) << "\"text\""
                           << "text";
     QTest::newRow("critical") << int(QtCriticalMsg) << "text"
@@ -77,6 +89,11 @@ void tst_LoggingHandler::trimAndPrepend_data()
                            << "Fatal: text";
     QTest::newRow("inner quotes kept") << int(QtDebugMsg) << "a \"b\" c"
                                        << "a \"b\" c";
+    // Quotes of the message's own at both ends stay.
+    QTest::newRow("own quotes at both ends") << int(QtDebugMsg) << "\"prog\" started, arguments: \"\""
+                                             << "\"prog\" started, arguments: \"\"";
+    QTest::newRow("two quoted strings") << int(QtWarningMsg) << "\"a\" \"b\""
+                                        << "Warning: \"a\" \"b\"";
 }
 
 void tst_LoggingHandler::trimAndPrepend()

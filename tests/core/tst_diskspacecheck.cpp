@@ -47,6 +47,7 @@ void tst_DiskSpaceCheck::check_data()
     QTest::addColumn<quint64>("cacheFree");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<quint64>("tool"); // the maintenance tool and its data file
 
     const QString uses = QStringLiteral("Installation will use %1 of disk space.");
     const QString hundred
@@ -63,30 +64,40 @@ void tst_DiskSpaceCheck::check_data()
         << 200 * MiB << 0ull << true << true << 220 * MiB << 220 * MiB << false
         << QStringLiteral("Not enough disk space to store temporary files and the installation. %1 are "
                           "available, while the minimum required is %2.")
-               .arg(size(220 * MiB), size(220 * MiB));
+               .arg(size(220 * MiB), size(220 * MiB))
+        << 0ull;
     QTest::newRow("one volume, 50 MiB left") << 200 * MiB << 0ull << true << true << 270 * MiB << 270 * MiB
-                                             << true << hundred + uses.arg(size(200 * MiB));
+                                             << true << hundred + uses.arg(size(200 * MiB)) << 0ull;
     // 300 MiB takes a margin of 256 MiB: 556 MiB, and the temporary space as well.
     QTest::newRow("two volumes, exactly required free")
         << 300 * MiB << 10 * MiB << true << false << 556 * MiB << 266 * MiB << true
-        << onePercent + uses.arg(size(300 * MiB));
+        << onePercent + uses.arg(size(300 * MiB)) << 0ull;
     QTest::newRow("two volumes, target too small")
         << 300 * MiB << 10 * MiB << true << false << 556 * MiB - 1 << 10 * GiB << false
         << QStringLiteral(
                "Not enough disk space to store all selected components! %1 are available, while the "
                "minimum required is %2.")
-               .arg(size(556 * MiB - 1), size(556 * MiB));
+               .arg(size(556 * MiB - 1), size(556 * MiB))
+        << 0ull;
     QTest::newRow("two volumes, cache too small")
         << 300 * MiB << 10 * MiB << true << false << 10 * GiB << 266 * MiB - 1 << false
         << QStringLiteral(
                "Not enough disk space to store temporary files! %1 are available, while the minimum "
                "required is %2. You may select another location for the temporary files by "
                "modifying the local cache path from the installer settings.")
-               .arg(size(266 * MiB - 1), size(266 * MiB));
+               .arg(size(266 * MiB - 1), size(266 * MiB))
+        << 0ull;
     QTest::newRow("plenty of space") << 200 * MiB << 0ull << true << true << 9 * GiB << 9 * GiB << true
-                                     << uses.arg(size(200 * MiB));
+                                     << uses.arg(size(200 * MiB)) << 0ull;
     QTest::newRow("check disabled") << 200 * MiB << 0ull << false << true << 0ull << 0ull << true
-                                    << uses.arg(size(200 * MiB));
+                                    << uses.arg(size(200 * MiB)) << 0ull;
+    // The tool written beside 528 bytes of components outweighs the disk on its own.
+    QTest::newRow("maintenance tool larger than the free space")
+        << 528ull << 0ull << true << false << 64 * MiB << 10 * GiB << false
+        << QStringLiteral("Not enough disk space to store all selected components! %1 are available, while "
+                          "the minimum required is %2.")
+               .arg(size(64 * MiB), size(580 + 118 * MiB))
+        << 118 * MiB;
 }
 
 void tst_DiskSpaceCheck::check()
@@ -99,10 +110,12 @@ void tst_DiskSpaceCheck::check()
     QFETCH(quint64, cacheFree);
     QFETCH(bool, ok);
     QFETCH(QString, message);
+    QFETCH(quint64, tool);
 
     DiskSpaceRequest request;
     request.required = required;
     request.temporary = temporary;
+    request.maintenanceToolSize = tool;
     request.checkEnabled = enabled;
     request.targetVolume = volume("target", GiB, targetFree);
     request.cacheVolume = sameVolume ? request.targetVolume : volume("cache", GiB, cacheFree);

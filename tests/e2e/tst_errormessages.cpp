@@ -1,5 +1,6 @@
 #include "exampleproduct.h"
 #include "httpserver.h"
+#include "testhelpers.h"
 
 #include <QtTest>
 
@@ -95,6 +96,9 @@ int occurrences(const QString &text, const QString &part)
 
 void tst_ErrorMessages::initTestCase()
 {
+    // Most runs here are root's, whose installations write into the system's data directory.
+    const QString isolated = privateSystemDataDirectory();
+    QVERIFY2(isolated.isEmpty(), qPrintable(isolated));
     QVERIFY(m_product.prepare());
     // The children's only warning would otherwise be the missing runtime directory.
     const QString runtime = m_product.path(QStringLiteral("runtime"));
@@ -216,10 +220,11 @@ QString tst_ErrorMessages::prepare(const QString &kind, QStringList *arguments)
             return QString();
         }
         if (kind == QLatin1String("full disk")) {
-            // One free block: the space check passes, the extraction meets the full disk.
+            // One free block, the space check passed over: the extraction meets the full disk.
             if (!writeFile(m_mounted + QLatin1String("/filler"), QByteArray(60 * 1024, '\0')))
                 return QString();
-            *arguments = installInto + QStringList {QStringLiteral("--default-answer")};
+            *arguments = installInto
+                + QStringList {QStringLiteral("--default-answer"), QStringLiteral("--no-size-checking")};
             (*arguments)[2] = m_mounted + QLatin1String("/target");
             return m_product.path(QStringLiteral("ExampleNotesInstaller"));
         }

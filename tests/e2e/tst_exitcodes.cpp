@@ -43,6 +43,7 @@ private:
         QByteArray answers; // typed on a terminal
         bool brokenScript = false; // the installer whose script adds an unknown operation
         bool fullDisk = false; // the target on a file system with one free block
+        bool nothingWritten = false; // the file system holding the target left as it was
         enum TargetHolds { Nothing, AFile, AFileInside };
         TargetHolds targetHolds = Nothing; // before the run: T is a file, or a directory holding one
         QString outputHas; // standard output and error together
@@ -138,9 +139,18 @@ QHash<QString, tst_ExitCodes::Case> tst_ExitCodes::cases()
     Case fullDisk = fresh;
     fullDisk.fullDisk = true;
     fullDisk.outputHas = QStringLiteral("No space left on device");
-    add("`I install --root T --accept-licenses --confirm-command`, T on a full disk, standard input at its "
-        "end",
+    add("`I install --root T --accept-licenses --confirm-command --no-size-checking`, T on a full disk, "
+        "standard input at its end",
         fullDisk);
+    // The maintenance tool alone outweighs the free block: the space check says so before the run.
+    Case tooSmall = fullDisk;
+    tooSmall.outputHas
+        = QStringLiteral("Critical: Not enough disk space to store all selected components! 4.00 KB are "
+                         "available, while the minimum required is ");
+    tooSmall.nothingWritten = true;
+    add("`I install --root T --accept-licenses --confirm-command`, T on a disk too small for the maintenance "
+        "tool",
+        tooSmall);
     // A run that ends at the target's check says why as an error.
     Case targetFile = fresh;
     targetFile.targetHolds = Case::AFile;
@@ -413,7 +423,7 @@ void tst_ExitCodes::guideTable()
     QString target = m_shared;
     if (cell.target == Case::Fresh)
         target = m_product.path(QStringLiteral("row-%1/ExampleNotes").arg(++m_fresh));
-    // One free block: the space check passes, the extraction meets the full disk.
+    // One free block: the space check refuses it, or, passed over, the extraction meets the full disk.
     std::unique_ptr<TmpfsMount> disk;
     if (cell.fullDisk) {
         if (::geteuid() != 0)
@@ -451,6 +461,7 @@ void tst_ExitCodes::guideTable()
     if (maintenance)
         executable = target + QLatin1String("/ExampleNotesMaintenance");
     const QString before = entries(target);
+    const QString around = entries(QFileInfo(target).absolutePath());
 
     const Result result = run(QStringList {executable} + words, cell);
     QVERIFY2(result.exitCode == exitCode,
@@ -472,6 +483,10 @@ void tst_ExitCodes::guideTable()
         QVERIFY2(!components.contains(QLatin1String("com.example.doc")), "rolled back");
     if (cell.fullDisk || cell.targetHolds != Case::Nothing)
         QVERIFY2(!QFileInfo::exists(target + QLatin1String("/ExampleNotesMaintenance")), "nothing left");
+    if (cell.nothingWritten) {
+        QCOMPARE(entries(QFileInfo(target).absolutePath()), around);
+        QVERIFY2(!QFileInfo::exists(target), "no target made");
+    }
     if (cell.targetHolds == Case::AFile)
         QVERIFY2(QFileInfo(target).isFile(), "the file kept");
     if (cell.signal == Case::TermAfterCommit) {

@@ -228,6 +228,9 @@ QString tst_PrivilegedMaintenance::componentVersion(const QString &target, const
 void tst_PrivilegedMaintenance::initTestCase()
 {
     OMBRIX_REQUIRE(PrivilegedRoad::missingPkexec(QStringLiteral(OMBRIX_WITH_POLKIT)));
+    // Root installs, and the helper writes as root: both into the system's data directory.
+    const QString isolated = privateSystemDataDirectory();
+    QVERIFY2(isolated.isEmpty(), qPrintable(isolated));
     QVERIFY(m_product.prepare());
     const QString examples = QStringLiteral(OMBRIX_EXAMPLES_DIR);
     m_script = m_product.path(QStringLiteral("guirun.qs"));
@@ -257,7 +260,7 @@ void tst_PrivilegedMaintenance::maintain()
     Row row;
     QVERIFY(prepareRow(&row));
 
-    // Root installs; its own home takes the desktop entry.
+    // Root installs; the desktop entry goes to the system's data directory (this test's own).
     ExampleProduct::Result result = ExampleProduct::runIn(
         row.directory + QLatin1String("/roothome"), m_installer,
         {QStringLiteral("install"), QStringLiteral("--root"), row.target, QStringLiteral("--accept-licenses"),

@@ -106,6 +106,7 @@ private slots:
     void backupNames();
     void listingOnlyWhereFilesMayBeInTheWay_data();
     void listingOnlyWhereFilesMayBeInTheWay();
+    void failedExtractionIsUndone_data();
     void failedExtractionIsUndone();
     void recordFile();
     void undoAfterMovingTheTree();
@@ -348,25 +349,56 @@ void tst_ExtractArchiveOperation::listingOnlyWhereFilesMayBeInTheWay()
 
 // A zip whose second member fails its checksum: listing works, extraction fails half-way, and undo
 // (the rollback) restores both replaced files.
+void tst_ExtractArchiveOperation::failedExtractionIsUndone_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("script"); // writes the archive %1
+    QTest::addColumn<QStringList>("targetFiles"); // below the target before the extraction
+    QTest::addColumn<QString>("cause"); // said after the archive's name; %1: the target
+
+    QTest::newRow("damaged member") << "badcrc.zip"
+                                    << "import zipfile\n"
+                                       "z = zipfile.ZipFile('%1', 'w', zipfile.ZIP_STORED)\n"
+                                       "z.writestr('a.txt', 'new a\\n')\n"
+                                       "z.writestr('b.txt', 'BROKENDATA' * 100)\n"
+                                       "z.close()\n"
+                                       "d = bytearray(open('%1', 'rb').read())\n"
+                                       "i = d.find(b'BROKENDATA')\n"
+                                       "d[i + 500] ^= 0xff\n"
+                                       "open('%1', 'wb').write(d)\n"
+                                    << QStringList {"a.txt", "b.txt"} << QString();
+    // A directory of the old version that the new one makes a file, the user's own file left in it.
+    QTest::newRow("a directory with the user's file where a file goes")
+        << "tree.tar"
+        << "import tarfile, io\n"
+           "t = tarfile.open('%1', 'w')\n"
+           "for name in ['a.txt', 'share/tree']:\n"
+           "    data = b'new\\n'\n"
+           "    info = tarfile.TarInfo(name); info.size = len(data)\n"
+           "    t.addfile(info, io.BytesIO(data))\n"
+           "t.close()\n"
+        << QStringList {"a.txt", "share/tree/mine.txt"}
+        << "Cannot write entry \"%1/share/tree\" to disk: The directory \"%1/share/tree\" holds files that "
+           "belong to no component, and the archive puts a file in its place. Move those files elsewhere "
+           "and try again.";
+}
+
 void tst_ExtractArchiveOperation::failedExtractionIsUndone()
 {
-    const QString path = m_dir.filePath("archives/badcrc.zip");
-    QVERIFY(python(QString("import zipfile\n"
-                           "z = zipfile.ZipFile('%1', 'w', zipfile.ZIP_STORED)\n"
-                           "z.writestr('a.txt', 'new a\\n')\n"
-                           "z.writestr('b.txt', 'BROKENDATA' * 100)\n"
-                           "z.close()\n"
-                           "d = bytearray(open('%1', 'rb').read())\n"
-                           "i = d.find(b'BROKENDATA')\n"
-                           "d[i + 500] ^= 0xff\n"
-                           "open('%1', 'wb').write(d)\n")
-                       .arg(path)));
-    const QString archive = resourceFor("badcrc.zip", path);
+    QFETCH(QString, name);
+    QFETCH(QString, script);
+    QFETCH(QStringList, targetFiles);
+    QFETCH(QString, cause);
+
+    const QString path = m_dir.filePath("archives/" + name);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(python(script.arg(path)));
+    const QString archive = resourceFor(name, path);
 
     QTemporaryDir dir;
     const QString target = dir.filePath("target");
-    QVERIFY(writeFile(target + "/a.txt", "old a\n"));
-    QVERIFY(writeFile(target + "/b.txt", "old b\n"));
+    for (const QString &file : qAsConst(targetFiles))
+        QVERIFY(writeFile(target + '/' + file, "old " + file.toUtf8() + '\n'));
     const auto before = snapshot(dir.path());
 
     PackageManagerCore core;
@@ -377,9 +409,11 @@ void tst_ExtractArchiveOperation::failedExtractionIsUndone()
     QCOMPARE(operation.error(), int(Operation::NoError));
     QVERIFY(!operation.performOperation());
     QCOMPARE(operation.error(), int(Operation::OperationError));
-    QVERIFY2(
-        operation.errorString().startsWith(QString("Error while extracting archive \"%1\": ").arg(archive)),
-        qPrintable(operation.errorString()));
+    const QString said = QString("Error while extracting archive \"%1\": ").arg(archive);
+    if (cause.isEmpty())
+        QVERIFY2(operation.errorString().startsWith(said), qPrintable(operation.errorString()));
+    else
+        QCOMPARE(operation.errorString(), said + cause.arg(target));
     QVERIFY(operation.hasValue("files"));
 
     QVERIFY(operation.undoOperation());
