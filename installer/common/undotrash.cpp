@@ -552,9 +552,13 @@ bool UndoTrash::take(const QString &path, QString *errorString)
     // The line first: an entry that never arrived (also a path that was not there) is skipped on
     // restore, a file never lost.
     const QByteArray line = entry.toUtf8() + ' ' + QFile::encodeName(original) + '\n';
+    const auto isMissing = [&original] {
+        struct stat status;
+        return SystemCalls::lstat(QFile::encodeName(original).constData(), &status) != 0 && errno == ENOENT;
+    };
     QString cause;
     if (!appendToList(line, &cause))
-        return fail(cause);
+        return isMissing() ? false : fail(cause);
     const QString stored = QDir(m_directory).filePath(entry);
     bool taken = renamePath(original, stored);
     int error = errno;
@@ -577,12 +581,8 @@ bool UndoTrash::take(const QString &path, QString *errorString)
                         m_notKept.end());
         return true;
     }
-    struct stat status;
-    if (error == ENOENT && SystemCalls::lstat(QFile::encodeName(original).constData(), &status) != 0
-        && errno == ENOENT) {
-        return false; // nothing to take
-    }
-    return fail(errorText(error));
+    // Nothing to take is no failure.
+    return error == ENOENT && isMissing() ? false : fail(errorText(error));
 }
 
 QString UndoTrash::errorString() const
