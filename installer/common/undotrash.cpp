@@ -688,6 +688,7 @@ int UndoTrash::restore(const QString &directory, QStringList *kept)
     list.close();
     int restored = 0;
     QStringList notBack;
+    QList<QByteArray> again; // the entries that did not go back at the first try, last first
     // Each directory noted with its last noted mode and its first, in the order of the last notes.
     QList<QPair<QString, QPair<mode_t, mode_t>>> modes;
     // Last first: a path taken twice gets its oldest version back, a directory before its files.
@@ -711,11 +712,25 @@ int UndoTrash::restore(const QString &directory, QStringList *kept)
             ++restored;
             break;
         case Restored::Kept:
-            qCWarning(lcInstallerInstallLog).noquote() << why;
-            notBack.append(why);
+            again.append(*it);
             break;
         case Restored::Skipped:
             break;
+        }
+    }
+    // A directory the road removed, not moved, takes a block to be made again, which a full disk
+    // may not have: the folders of the trash that are empty now give theirs back first.
+    if (!again.isEmpty()) {
+        for (int bucket = 0; bucket < Buckets; ++bucket)
+            SystemCalls::rmdir(QFile::encodeName(QDir(directory).filePath(bucketName(bucket))).constData());
+    }
+    for (const QByteArray &line : qAsConst(again)) {
+        QString why;
+        if (restoreEntry(directory, line, &why) == Restored::Back) {
+            ++restored;
+        } else if (!why.isEmpty()) {
+            qCWarning(lcInstallerInstallLog).noquote() << why;
+            notBack.append(why);
         }
     }
     // Once every file is back in them: a directory noted twice ends with the mode noted first.
