@@ -978,14 +978,12 @@ void tst_RoadSafety::fullDiskDuringUpdate()
                    product + QLatin1String("/packages"), QStringLiteral(OMBRIX_BASE_BINARY), installer});
         QVERIFY2(built.exitCode == 0, qPrintable(built.output));
         m_manyFilesInstaller = installer;
-        // 1.1 with a file larger than what undoing 1.0 frees: the update fails on the full disk
-        // after its undo pass, and the rollback needs every file that pass took.
+        // 1.1 with a file larger than the spares: every trial fails on the full disk, at the
+        // latest once the undo pass is done, and the rollback needs every file that pass took.
         const QString packages = m_work.filePath(QStringLiteral("packages-1.1-big"));
         QVERIFY(copyTree(m_work.filePath(QStringLiteral("packages-1.1")), packages));
-        QFile random(QStringLiteral("/dev/urandom"));
-        QVERIFY(random.open(QIODevice::ReadOnly));
         QVERIFY(writeFixture(packages + QLatin1String("/com.example.app/data/share/big.bin"),
-                             random.read(2 * 1024 * 1024)));
+                             QByteArray(1024 * 1024, 'b')));
         const QString repository = m_work.filePath(QStringLiteral("repository-1.1-big"));
         const Result made
             = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE), {QStringLiteral("repository"), repository, packages});
@@ -1046,8 +1044,9 @@ void tst_RoadSafety::fullDiskDuringUpdate()
         || (removeTree(saved) && QDir().mkpath(saved) && copyTree(target, saved + QLatin1String("/target"))
             && copyTree(m_data, saved + QLatin1String("/data")));
     const QString oldState = state(target);
-    const Result reference = runRoad(target, command);
-    const QString newState = state(target);
+    // On ext4 1.1 never fits: no trial may end but with 1.0.
+    const Result reference = ext4 ? Result {0, false, QString()} : runRoad(target, command);
+    const QString newState = ext4 ? QString() : state(target);
     if (!ext4)
         QVERIFY(unmount());
     QVERIFY(referenceInstalled && referenceSaved);
