@@ -398,7 +398,7 @@ Restored restoreEntry(const QString &trash, const QByteArray &line, QString *kep
     // An empty directory whose path is a directory again (one that others' files kept) is back.
     if ((error == ENOTEMPTY || error == EEXIST) && isFolder(entry) && isFolder(original) && holdsOnly(entry))
         return Restored::Skipped;
-    *kept = translated("Cannot put \"%1\" back: %2. It is kept in \"%3\".")
+    *kept = translated(QT_TRANSLATE_NOOP("UndoTrash", "Cannot put \"%1\" back: %2. It is kept in \"%3\"."))
                 .arg(QDir::toNativeSeparators(original), errorText(error), QDir::toNativeSeparators(entry));
     return Restored::Kept;
 }
@@ -437,7 +437,7 @@ bool UndoTrash::open(const QString &directory)
     m_openError.clear();
     m_notKept.clear();
     const auto fail = [this, &directory](const QString &cause) {
-        m_openError = translated("Cannot make the undo trash \"%1\": %2")
+        m_openError = translated(QT_TRANSLATE_NOOP("UndoTrash", "Cannot make the undo trash \"%1\": %2"))
                           .arg(QDir::toNativeSeparators(directory), cause);
         return false;
     };
@@ -540,7 +540,7 @@ bool UndoTrash::take(const QString &path, QString *errorString)
     const QString original = QFileInfo(path).absoluteFilePath();
     const auto fail = [this, &original, errorString](const QString &cause) {
         const QString text
-            = translated("Cannot keep \"%1\" in the undo trash \"%2\": %3")
+            = translated(QT_TRANSLATE_NOOP("UndoTrash", "Cannot keep \"%1\" in the undo trash \"%2\": %3"))
                   .arg(QDir::toNativeSeparators(original), QDir::toNativeSeparators(m_directory), cause);
         noteNotKept(original, text);
         if (errorString)
