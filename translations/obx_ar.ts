@@ -2195,6 +2195,10 @@ Do you want to continue?</source>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>تعذّر تسجيل العملية &quot;%1&quot; في &quot;%2&quot;: %3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>تعذّر الاحتفاظ بالملفات المُزالة حتى نهاية التحديث: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2979,6 +2983,21 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Cache cleared successfully!</source>
         <translation>تم مسح ذاكرة التخزين المؤقت بنجاح!</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>تعذّرت إعادة &quot;%1&quot; إلى مكانه: %2. إنه محفوظ في &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>تعذّر إنشاء سلة التراجع &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>تعذّر الاحتفاظ بـ &quot;%1&quot; في سلة التراجع &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>

@@ -2168,6 +2168,10 @@ Chcete pokračovat?</translation>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>Operaci &quot;%1&quot; nelze zaznamenat do &quot;%2&quot;: %3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>Odstraněné soubory nelze uchovat až do konce aktualizace: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2952,6 +2956,21 @@ jako uživatel s odpovídajícími právy a poté klepněte na OK.</translation>
     <message>
         <source>Cache cleared successfully!</source>
         <translation>Mezipaměť byla úspěšně vymazána!</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>Soubor &quot;%1&quot; nelze vrátit zpět: %2. Je uchován v &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>Nelze vytvořit koš pro vrácení změn &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>Soubor &quot;%1&quot; nelze uchovat v koši pro vrácení změn &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>

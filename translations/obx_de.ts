@@ -2159,6 +2159,10 @@ Möchten Sie fortfahren?</translation>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>Der Vorgang &quot;%1&quot; kann nicht in &quot;%2&quot; vermerkt werden: %3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>Die entfernten Dateien können nicht bis zum Ende der Aktualisierung aufbewahrt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2943,6 +2947,21 @@ als Benutzer mit den nötigen Rechten ausführen und dann auf OK klicken.</trans
     <message>
         <source>Cache cleared successfully!</source>
         <translation>Der Zwischenspeicher wurde erfolgreich geleert!</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; kann nicht zurückgelegt werden: %2. Die Datei wird in &quot;%3&quot; aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>Der Papierkorb zum Rückgängigmachen &quot;%1&quot; kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>&quot;%1&quot; kann nicht im Papierkorb zum Rückgängigmachen &quot;%2&quot; aufbewahrt werden: %3</translation>
     </message>
 </context>
 <context>

@@ -2159,6 +2159,10 @@ No es recomendable instalar en este directorio, ya que la instalación podría f
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>No se puede anotar la operación &quot;%1&quot; en &quot;%2&quot;: %3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>Los archivos eliminados no se pueden conservar hasta el final de la actualización: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2943,6 +2947,21 @@ como un usuario con los derechos adecuados y, a continuación, haga clic en Acep
     <message>
         <source>Cache cleared successfully!</source>
         <translation>¡La caché se vació correctamente!</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>No se puede devolver &quot;%1&quot; a su lugar: %2. Se conserva en &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>No se puede crear la papelera de deshacer &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>No se puede conservar &quot;%1&quot; en la papelera de deshacer &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>

@@ -2159,6 +2159,10 @@ Voulez-vous continuer ?</translation>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>Impossible de consigner l&apos;opération &quot;%1&quot; dans &quot;%2&quot; : %3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>Les fichiers supprimés ne peuvent pas être conservés jusqu'à la fin de la mise à jour : %1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2943,6 +2947,21 @@ en tant qu&apos;utilisateur disposant des droits appropriés, puis cliquez sur O
     <message>
         <source>Cache cleared successfully!</source>
         <translation>Cache vidé avec succès !</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>Impossible de remettre &quot;%1&quot; en place : %2. Il est conservé dans &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer la corbeille d'annulation &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>Impossible de conserver &quot;%1&quot; dans la corbeille d'annulation &quot;%2&quot; : %3</translation>
     </message>
 </context>
 <context>

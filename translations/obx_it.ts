@@ -2159,6 +2159,10 @@ Continuare?</translation>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>Impossibile annotare l&apos;operazione &quot;%1&quot; in &quot;%2&quot;: %3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>I file rimossi non possono essere conservati fino alla fine dell'aggiornamento: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2943,6 +2947,21 @@ come utente con i diritti appropriati e quindi fare clic su OK.</translation>
     <message>
         <source>Cache cleared successfully!</source>
         <translation>Cache svuotata correttamente!</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>Impossibile rimettere a posto &quot;%1&quot;: %2. È conservato in &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>Impossibile creare il cestino di annullamento &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>Impossibile conservare &quot;%1&quot; nel cestino di annullamento &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>

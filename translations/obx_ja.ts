@@ -2150,6 +2150,10 @@ Do you want to continue?</source>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>操作 &quot;%1&quot; を &quot;%2&quot; に記録できません: %3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>削除したファイルを更新の終了まで保持できません: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2934,6 +2938,21 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Cache cleared successfully!</source>
         <translation>キャッシュを正常に消去しました。</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; を元に戻せません: %2。&quot;%3&quot; に保持されています。</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>元に戻すためのごみ箱 &quot;%1&quot; を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>&quot;%1&quot; を元に戻すためのごみ箱 &quot;%2&quot; に保持できません: %3</translation>
     </message>
 </context>
 <context>

@@ -2150,6 +2150,10 @@ Do you want to continue?</source>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>작업 &quot;%1&quot;을(를) &quot;%2&quot;에 기록할 수 없습니다: %3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>제거한 파일을 업데이트가 끝날 때까지 보관할 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2934,6 +2938,21 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Cache cleared successfully!</source>
         <translation>캐시를 성공적으로 지웠습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot;을(를) 되돌려 놓을 수 없습니다: %2. &quot;%3&quot;에 보관되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>실행 취소 휴지통 &quot;%1&quot;을(를) 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>&quot;%1&quot;을(를) 실행 취소 휴지통 &quot;%2&quot;에 보관할 수 없습니다: %3</translation>
     </message>
 </context>
 <context>

@@ -2159,6 +2159,10 @@ Wilt u doorgaan?</translation>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>Kan de bewerking &quot;%1&quot; niet vastleggen in &quot;%2&quot;: %3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>De verwijderde bestanden kunnen niet tot het einde van de update worden bewaard: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2943,6 +2947,21 @@ uit te voeren als gebruiker met de juiste rechten en daarna op OK te klikken.</t
     <message>
         <source>Cache cleared successfully!</source>
         <translation>De cache is gewist!</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>Kan &quot;%1&quot; niet terugzetten: %2. Het wordt bewaard in &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>Kan de prullenbak voor ongedaan maken &quot;%1&quot; niet aanmaken: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>Kan &quot;%1&quot; niet bewaren in de prullenbak voor ongedaan maken &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>

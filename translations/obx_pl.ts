@@ -2168,6 +2168,10 @@ Czy chcesz kontynuować?</translation>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>Nie można zapisać operacji &quot;%1&quot; w &quot;%2&quot;: %3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>Usuniętych plików nie można zachować do końca aktualizacji: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2952,6 +2956,21 @@ jako użytkownik z odpowiednimi uprawnieniami, a następnie kliknij OK.</transla
     <message>
         <source>Cache cleared successfully!</source>
         <translation>Pamięć podręczna została wyczyszczona!</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>Nie można przywrócić &quot;%1&quot;: %2. Plik jest przechowywany w &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>Nie można utworzyć kosza cofania &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>Nie można zachować &quot;%1&quot; w koszu cofania &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>

@@ -2159,6 +2159,10 @@ Deseja continuar?</translation>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>Não é possível registrar a operação &quot;%1&quot; em &quot;%2&quot;: %3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>Os arquivos removidos não podem ser mantidos até o fim da atualização: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2943,6 +2947,21 @@ como um usuário com os direitos adequados e depois clique em OK.</translation>
     <message>
         <source>Cache cleared successfully!</source>
         <translation>Cache limpo com sucesso!</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>Não é possível devolver &quot;%1&quot; ao seu lugar: %2. Ele é mantido em &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>Não é possível criar a lixeira de desfazer &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>Não é possível manter &quot;%1&quot; na lixeira de desfazer &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>

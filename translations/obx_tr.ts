@@ -2150,6 +2150,10 @@ Devam etmek istiyor musunuz?</translation>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>&quot;%1&quot; işlemi &quot;%2&quot; içine kaydedilemiyor: %3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>Kaldırılan dosyalar güncellemenin sonuna kadar saklanamıyor: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2934,6 +2938,21 @@ komutunu uygun haklara sahip bir kullanıcı olarak çalıştırıp Tamam&apos;a
     <message>
         <source>Cache cleared successfully!</source>
         <translation>Önbellek başarıyla temizlendi!</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; geri konamıyor: %2. &quot;%3&quot; içinde saklanıyor.</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>Geri alma çöp kutusu &quot;%1&quot; oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>&quot;%1&quot;, geri alma çöp kutusu &quot;%2&quot; içinde saklanamıyor: %3</translation>
     </message>
 </context>
 <context>

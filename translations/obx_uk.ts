@@ -2168,6 +2168,10 @@ Do you want to continue?</source>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>Не вдається записати операцію &quot;%1&quot; у &quot;%2&quot;: %3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>Вилучені файли не вдається зберегти до кінця оновлення: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2952,6 +2956,21 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Cache cleared successfully!</source>
         <translation>Кеш успішно очищено!</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>Не вдається повернути &quot;%1&quot; на місце: %2. Файл збережено в &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>Не вдається створити кошик скасування &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>Не вдається зберегти &quot;%1&quot; у кошику скасування &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>

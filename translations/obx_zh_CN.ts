@@ -2150,6 +2150,10 @@ Do you want to continue?</source>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>无法在 &quot;%2&quot; 中记录操作 &quot;%1&quot;：%3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>无法在更新结束前保留已删除的文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2934,6 +2938,21 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Cache cleared successfully!</source>
         <translation>缓存已成功清除！</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>无法将 &quot;%1&quot; 放回原处：%2。它保留在 &quot;%3&quot; 中。</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>无法创建撤销回收站 &quot;%1&quot;：%2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>无法将 &quot;%1&quot; 保留在撤销回收站 &quot;%2&quot; 中：%3</translation>
     </message>
 </context>
 <context>

@@ -2150,6 +2150,10 @@ Do you want to continue?</source>
         <source>Cannot note the operation &quot;%1&quot; in &quot;%2&quot;: %3</source>
         <translation>無法在 &quot;%2&quot; 中記錄操作 &quot;%1&quot;：%3</translation>
     </message>
+    <message>
+        <source>The removed files cannot be kept until the end of the update: %1</source>
+        <translation>無法在更新結束前保留已移除的檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>Ombrix::PackageManagerGui</name>
@@ -2934,6 +2938,21 @@ as a user with the appropriate rights and then clicking OK.</source>
     <message>
         <source>Cache cleared successfully!</source>
         <translation>快取已成功清除！</translation>
+    </message>
+</context>
+<context>
+    <name>UndoTrash</name>
+    <message>
+        <source>Cannot put &quot;%1&quot; back: %2. It is kept in &quot;%3&quot;.</source>
+        <translation>無法將 &quot;%1&quot; 放回原處：%2。它保留在 &quot;%3&quot; 中。</translation>
+    </message>
+    <message>
+        <source>Cannot make the undo trash &quot;%1&quot;: %2</source>
+        <translation>無法建立復原資源回收筒 &quot;%1&quot;：%2</translation>
+    </message>
+    <message>
+        <source>Cannot keep &quot;%1&quot; in the undo trash &quot;%2&quot;: %3</source>
+        <translation>無法將 &quot;%1&quot; 保留在復原資源回收筒 &quot;%2&quot; 中：%3</translation>
     </message>
 </context>
 <context>

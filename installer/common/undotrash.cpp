@@ -62,6 +62,17 @@ int entryNumber(const QByteArray &line)
     return isEntryName(entry) ? entry.mid(entry.indexOf('/') + 1).toInt() : 0;
 }
 
+// The C library's text for an error number.
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("UndoTrash", text);
+}
+
 bool renamePath(const QString &from, const QString &to)
 {
     return Ombrix::SystemCalls::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData())
@@ -251,10 +262,13 @@ bool copyPath(const QString &from, const QString &to)
     if (!SystemCalls::openFile(&out, QIODevice::WriteOnly | QIODevice::NewOnly, 0600))
         return false;
     bool copied = copyContent(&in, &out, status);
+    const int error = copied ? 0 : errno;
     out.close();
     copied = copied && out.error() == QFileDevice::NoError;
-    if (!copied)
+    if (!copied) {
         SystemCalls::unlink(copy.constData());
+        errno = error ? error : EIO;
+    }
     return copied;
 }
 
@@ -279,7 +293,9 @@ bool copyInto(const QString &from, const QString &to, const QString &partName)
     if (!copyPath(from, part))
         return false;
     if (!renamePath(part, to)) {
+        const int error = errno;
         removePath(part);
+        errno = error;
         return false;
     }
     // The rename is made durable before the original goes. Through the privileged helper the copy
@@ -306,27 +322,51 @@ bool parseModeLine(const QByteArray &line, QString *directory, mode_t *mode)
     return directory->startsWith(QLatin1Char('/'));
 }
 
-// Gives a directory back the mode it had before the road added its owner's write permission, where
-// nothing else of its mode differs now: one changed otherwise meanwhile keeps its mode. A link is
-// never followed.
-void giveModeBack(const QString &directory, mode_t mode)
+// Gives a directory back the mode first noted, the one it had before the road first added its
+// owner's write permission, where nothing else of its mode differs now from the last note's but
+// that permission: one changed otherwise meanwhile keeps its mode. A link is never followed.
+void giveModeBack(const QString &directory, mode_t first, mode_t last)
 {
     const QByteArray name = QFile::encodeName(directory);
     struct stat status;
-    if ((mode & S_IWUSR) || SystemCalls::lstat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode)
-        || (status.st_mode & 07777) != (mode | S_IWUSR)) {
+    if ((first & S_IWUSR) || (last & S_IWUSR) || SystemCalls::lstat(name.constData(), &status) != 0
+        || !S_ISDIR(status.st_mode) || (status.st_mode & 07777) != (last | S_IWUSR)) {
         return;
     }
-    SystemCalls::fchmodat(name.constData(), mode, AT_SYMLINK_NOFOLLOW);
+    SystemCalls::fchmodat(name.constData(), first, AT_SYMLINK_NOFOLLOW);
 }
 
-// Puts back the entry that a line of the list names; false for a line that names none, or one that
-// cannot go back.
-bool restoreEntry(const QString &trash, const QByteArray &line)
+// Adds the owner's write permission to the nearest directory of the path that exists, when it is
+// the process's own and lacks it: a file taken from a directory the road later made read-only (a
+// new version that ships it so) goes back into it. A directory the road opened up first has its
+// mode noted (UndoTrash::keepMode()), which the restore gives back afterwards; any other one was
+// writable when the trash took the file from it, as it was before the road, and stays so. A link is
+// never followed. False when nothing was opened up.
+bool openUpNearestDirectory(QString path)
+{
+    struct stat status;
+    for (;; path = QFileInfo(path).path()) {
+        if (SystemCalls::lstat(QFile::encodeName(path).constData(), &status) == 0)
+            break;
+        if (errno != ENOENT || path == QLatin1String("/"))
+            return false;
+    }
+    return S_ISDIR(status.st_mode) && !(status.st_mode & S_IWUSR) && status.st_uid == SystemCalls::geteuid()
+        && SystemCalls::fchmodat(QFile::encodeName(path).constData(), (status.st_mode & 07777) | S_IWUSR,
+                                 AT_SYMLINK_NOFOLLOW)
+        == 0;
+}
+
+enum class Restored { Back, Skipped, Kept };
+
+// Puts back the entry that a line of the list names: Skipped for a line that names none, or an entry
+// that is not in the trash (never arrived, or back already); Kept, with kept telling why, for one
+// that cannot go back and stays in the trash.
+Restored restoreEntry(const QString &trash, const QByteArray &line, QString *kept)
 {
     const int space = line.indexOf(' ');
     if (space <= 0 || !isEntryName(line.left(space)))
-        return false;
+        return Restored::Skipped;
     const QString entry = QDir(trash).filePath(QString::fromUtf8(line.left(space)));
     const QString original = QFile::decodeName(line.mid(space + 1));
     // A take writes absolute paths only; anything else would be read against the working
@@ -335,14 +375,32 @@ bool restoreEntry(const QString &trash, const QByteArray &line)
         qCWarning(lcInstallerInstallLog).noquote()
             << QStringLiteral("Skipping \"%1\" of the undo trash %2: not an absolute path.")
                    .arg(original, trash);
-        return false;
+        return Restored::Skipped;
     }
     if (!isRestorableEntry(trash, entry))
-        return false;
-    QDir().mkpath(QFileInfo(original).absolutePath());
-    return renamePath(entry, original)
-        || (errno == EXDEV
-            && copyInto(entry, original, QFileInfo(original).fileName() + QLatin1String(".restoring")));
+        return Restored::Skipped;
+    const QString folder = QFileInfo(original).absolutePath();
+    if (!QDir().mkpath(folder) && openUpNearestDirectory(folder))
+        QDir().mkpath(folder);
+    const auto putBack = [&entry, &original] {
+        return renamePath(entry, original)
+            || (errno == EXDEV
+                && copyInto(entry, original, QFileInfo(original).fileName() + QLatin1String(".restoring")));
+    };
+    if (putBack())
+        return Restored::Back;
+    int error = errno;
+    if ((error == EACCES || error == EPERM) && openUpNearestDirectory(folder)) {
+        if (putBack())
+            return Restored::Back;
+        error = errno;
+    }
+    // An empty directory whose path is a directory again (one that others' files kept) is back.
+    if ((error == ENOTEMPTY || error == EEXIST) && isFolder(entry) && isFolder(original) && holdsOnly(entry))
+        return Restored::Skipped;
+    *kept = translated(QT_TRANSLATE_NOOP("UndoTrash", "Cannot put \"%1\" back: %2. It is kept in \"%3\"."))
+                .arg(QDir::toNativeSeparators(original), errorText(error), QDir::toNativeSeparators(entry));
+    return Restored::Kept;
 }
 
 // The highest entry number that the list of the trash names.
@@ -376,13 +434,39 @@ bool UndoTrash::open(const QString &directory)
 {
     waitForDiscard();
     QMutexLocker locker(&m_mutex);
-    if (!QDir().mkpath(directory))
+    m_openError.clear();
+    m_notKept.clear();
+    const auto fail = [this, &directory](const QString &cause) {
+        m_openError = translated(QT_TRANSLATE_NOOP("UndoTrash", "Cannot make the undo trash \"%1\": %2"))
+                          .arg(QDir::toNativeSeparators(directory), cause);
         return false;
+    };
+    const QByteArray name = QFile::encodeName(directory);
+    const bool made = SystemCalls::mkdir(name.constData(), 0700) == 0;
+    if (!made && (errno != EEXIST || !isFolder(directory)))
+        return fail(errorText(errno == EEXIST ? ENOTDIR : errno));
     QFile::setPermissions(directory,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Every folder before the list: a take into a folder that is missing could not keep its file.
+    // One made here that is left without its list goes again, as does the trash made here.
+    int folderError = 0;
+    for (int bucket = 0; bucket < Buckets && !folderError; ++bucket) {
+        const QByteArray folder = QFile::encodeName(QDir(directory).filePath(bucketName(bucket)));
+        if (SystemCalls::mkdir(folder.constData(), 0777) != 0
+            && (errno != EEXIST || !isFolder(QFile::decodeName(folder)))) {
+            folderError = errno == EEXIST ? ENOTDIR : errno;
+        }
+    }
     auto list = std::make_unique<QFile>(QDir(directory).filePath(QLatin1String(ListName)));
-    if (!list->open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
+    if (folderError || !list->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        const QString cause = folderError ? errorText(folderError) : list->errorString();
+        if (made) {
+            for (int i = 0; i < Buckets; ++i)
+                SystemCalls::rmdir(QFile::encodeName(QDir(directory).filePath(bucketName(i))).constData());
+            SystemCalls::rmdir(name.constData());
+        }
+        return fail(cause);
+    }
     m_directory = directory;
     m_listPerTake = list->handle() < 0;
     if (m_listPerTake)
@@ -391,8 +475,6 @@ bool UndoTrash::open(const QString &directory)
     // Numbers go on past those of a trash opened again: a rename never replaces an entry.
     m_count = qMax(int(QDir(directory).count()),
                    highestListedEntry(QDir(directory).filePath(QLatin1String(ListName))));
-    for (int bucket = 0; bucket < Buckets; ++bucket)
-        QDir(directory).mkdir(bucketName(bucket));
     if (!m_listPerTake) {
         m_removals = std::make_unique<QThreadPool>();
         m_removals->setMaxThreadCount(RemovingThreads);
@@ -419,40 +501,96 @@ bool UndoTrash::isOpen() const
     return m_list != nullptr || m_listPerTake;
 }
 
-bool UndoTrash::appendToList(const QByteArray &line)
+// Unbuffered: a line that did not go out whole is cut off again, so that the next line does not
+// run into it, rather than stay in a buffer for a later write.
+bool UndoTrash::appendToList(const QByteArray &line, QString *errorString)
 {
-    if (!m_listPerTake)
-        return m_list->write(line) == line.size() && m_list->flush();
-    QFile list(QDir(m_directory).filePath(QLatin1String(ListName)));
-    return list.open(QIODevice::WriteOnly | QIODevice::Append) && list.write(line) == line.size()
-        && list.flush();
+    QFile perTake(QDir(m_directory).filePath(QLatin1String(ListName)));
+    QFile *list = m_list.get();
+    if (m_listPerTake) {
+        list = &perTake;
+        if (!list->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            *errorString = list->errorString();
+            return false;
+        }
+    }
+    const qint64 written = list->write(line);
+    if (written == line.size())
+        return true;
+    *errorString = list->errorString();
+    if (written > 0)
+        list->resize(list->size() - written);
+    return false;
 }
 
-bool UndoTrash::take(const QString &path)
+void UndoTrash::noteNotKept(const QString &path, const QString &text)
+{
+    for (const QPair<QString, QString> &failed : qAsConst(m_notKept)) {
+        if (failed.first == path)
+            return;
+    }
+    m_notKept.append(qMakePair(path, text));
+}
+
+bool UndoTrash::take(const QString &path, QString *errorString)
 {
     QMutexLocker locker(&m_mutex);
     if (!m_list && !m_listPerTake)
         return false;
-    const QFileInfo info(path);
+    const QString original = QFileInfo(path).absoluteFilePath();
+    const auto fail = [this, &original, errorString](const QString &cause) {
+        const QString text
+            = translated(QT_TRANSLATE_NOOP("UndoTrash", "Cannot keep \"%1\" in the undo trash \"%2\": %3"))
+                  .arg(QDir::toNativeSeparators(original), QDir::toNativeSeparators(m_directory), cause);
+        noteNotKept(original, text);
+        if (errorString)
+            *errorString = text;
+        return false;
+    };
     ++m_count;
     const QString entry = bucketName(m_count % Buckets) + QLatin1Char('/') + QString::number(m_count);
     // The line first: an entry that never arrived (also a path that was not there) is skipped on
     // restore, a file never lost.
-    const QByteArray line = entry.toUtf8() + ' ' + QFile::encodeName(info.absoluteFilePath()) + '\n';
-    if (!appendToList(line))
-        return false;
+    const QByteArray line = entry.toUtf8() + ' ' + QFile::encodeName(original) + '\n';
+    const auto isMissing = [&original] {
+        struct stat status;
+        return SystemCalls::lstat(QFile::encodeName(original).constData(), &status) != 0 && errno == ENOENT;
+    };
+    QString cause;
+    if (!appendToList(line, &cause))
+        return isMissing() ? false : fail(cause);
     const QString stored = QDir(m_directory).filePath(entry);
-    if (renamePath(info.absoluteFilePath(), stored))
-        return true;
+    bool taken = renamePath(original, stored);
+    int error = errno;
     // A file of another file system (a desktop entry below the user's home, say) comes in as a copy;
     // one that cannot go after all takes its copy back out.
-    if (errno != EXDEV
-        || !copyInto(info.absoluteFilePath(), stored, QFileInfo(stored).fileName() + QLatin1String(".part")))
-        return false;
-    if (removePath(info.absoluteFilePath()))
+    if (!taken && error == EXDEV) {
+        taken = copyInto(original, stored, QFileInfo(stored).fileName() + QLatin1String(".part"));
+        error = errno;
+        if (taken && !removePath(original)) {
+            error = errno;
+            removePath(stored);
+            taken = false;
+        }
+    }
+    if (taken) {
+        m_notKept.erase(std::remove_if(m_notKept.begin(), m_notKept.end(),
+                                       [&original](const QPair<QString, QString> &failed) {
+                                           return failed.first == original;
+                                       }),
+                        m_notKept.end());
         return true;
-    removePath(stored);
-    return false;
+    }
+    // Nothing to take is no failure.
+    return error == ENOENT && isMissing() ? false : fail(errorText(error));
+}
+
+QString UndoTrash::errorString() const
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_openError.isEmpty())
+        return m_openError;
+    return m_notKept.isEmpty() ? QString() : m_notKept.constFirst().second;
 }
 
 bool UndoTrash::keepMode(const QString &directory, mode_t mode)
@@ -460,8 +598,10 @@ bool UndoTrash::keepMode(const QString &directory, mode_t mode)
     QMutexLocker locker(&m_mutex);
     if (!m_list && !m_listPerTake)
         return false;
+    QString cause;
     return appendToList(ModeMark + QByteArray::number(uint(mode & 07777), 8) + ' '
-                        + QFile::encodeName(QFileInfo(directory).absoluteFilePath()) + '\n');
+                            + QFile::encodeName(QFileInfo(directory).absoluteFilePath()) + '\n',
+                        &cause);
 }
 
 bool UndoTrash::takeEmptyDirectory(const QString &path, bool *leftToCaller)
@@ -474,8 +614,9 @@ bool UndoTrash::takeEmptyDirectory(const QString &path, bool *leftToCaller)
         if (m_removalParents.contains(QDir::cleanPath(path)) && !m_takenWhenEmptied.contains(path))
             m_takenWhenEmptied.append(path);
     }
+    // While open, a directory that the trash cannot take stays: the trash names it.
     if (leftToCaller)
-        *leftToCaller = !open || (emptyDirectory && !taken);
+        *leftToCaller = !open;
     return taken;
 }
 
@@ -529,7 +670,7 @@ void UndoTrash::waitForRemovals()
         m_removals->waitForDone();
 }
 
-int UndoTrash::restore(const QString &directory)
+int UndoTrash::restore(const QString &directory, QStringList *kept)
 {
     waitForDiscard();
     instance()->waitForRemovals();
@@ -546,22 +687,61 @@ int UndoTrash::restore(const QString &directory)
     const QList<QByteArray> lines = list.readAll().split('\n');
     list.close();
     int restored = 0;
-    QList<QPair<QString, mode_t>> modes;
+    QStringList notBack;
+    QList<QByteArray> again; // the entries that did not go back at the first try, last first
+    // Each directory noted with its last noted mode and its first, in the order of the last notes.
+    QList<QPair<QString, QPair<mode_t, mode_t>>> modes;
     // Last first: a path taken twice gets its oldest version back, a directory before its files.
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
         QString noted;
         mode_t mode = 0;
         if (parseModeLine(*it, &noted, &mode)) {
-            modes.append(qMakePair(noted, mode));
+            const auto known = std::find_if(modes.begin(), modes.end(),
+                                            [&noted](const QPair<QString, QPair<mode_t, mode_t>> &entry) {
+                                                return entry.first == noted;
+                                            });
+            if (known == modes.end())
+                modes.append(qMakePair(noted, qMakePair(mode, mode)));
+            else
+                known->second.second = mode;
             continue;
         }
-        if (restoreEntry(directory, *it))
+        QString why;
+        switch (restoreEntry(directory, *it, &why)) {
+        case Restored::Back:
             ++restored;
+            break;
+        case Restored::Kept:
+            again.append(*it);
+            break;
+        case Restored::Skipped:
+            break;
+        }
+    }
+    // A directory the road removed, not moved, takes a block to be made again, which a full disk
+    // may not have: the folders of the trash that are empty now give theirs back first.
+    if (!again.isEmpty()) {
+        for (int bucket = 0; bucket < Buckets; ++bucket)
+            SystemCalls::rmdir(QFile::encodeName(QDir(directory).filePath(bucketName(bucket))).constData());
+    }
+    for (const QByteArray &line : qAsConst(again)) {
+        QString why;
+        if (restoreEntry(directory, line, &why) == Restored::Back) {
+            ++restored;
+        } else if (!why.isEmpty()) {
+            qCWarning(lcInstallerInstallLog).noquote() << why;
+            notBack.append(why);
+        }
     }
     // Once every file is back in them: a directory noted twice ends with the mode noted first.
-    for (const QPair<QString, mode_t> &noted : qAsConst(modes))
-        giveModeBack(noted.first, noted.second);
-    discard(directory);
+    for (const auto &noted : qAsConst(modes))
+        giveModeBack(noted.first, noted.second.second, noted.second.first);
+    // What could not go back has no other copy: the trash stays, and a later restore gives back
+    // what it can of it.
+    if (notBack.isEmpty())
+        discard(directory);
+    if (kept)
+        *kept = notBack;
     return restored;
 }
 

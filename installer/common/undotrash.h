@@ -2,7 +2,9 @@
 #define OMBRIX_UNDOTRASH_H
 
 #include <QFuture>
+#include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -25,11 +27,14 @@ namespace Ombrix {
 // empty; takeWithItsDirectory() takes a file and removes its directory, once empty, on a thread of
 // the trash's own (a restore makes it again, as it makes the folders of every entry it puts back).
 // keepMode() notes in the list the mode of a directory that the road opens up for writing, which a
-// restore gives back once every entry is back. Entries of older trashes, in the trash directory
-// itself, are restored alike. restore() moves every entry back; discard() removes the trash once the road has
-// committed, its list first, so that a discard cut short puts nothing back; discardInBackground() removes the
-// list alike and leaves the entries to a thread of the global pool, which the application waits for when it
-// ends. One process-wide instance; take() is thread-safe. Never throws. A list that the privileged helper
+// restore gives back once every entry is back. A file the trash cannot take stays where it is:
+// errorString() names it with the cause until a later take of it succeeds, so that the road fails
+// rather than go on without it; nothing of the trash removes an original it could not keep.
+// Entries of older trashes, in the trash directory itself, are restored alike. restore() moves
+// every entry back; discard() removes the trash once the road has committed, its list first, so
+// that a discard cut short puts nothing back; discardInBackground() removes the list alike and
+// leaves the entries to a thread of the global pool, which the application waits for when it ends.
+// One process-wide instance; take() is thread-safe. Never throws. A list that the privileged helper
 // serves is opened by each take() on its own thread, since a file served by the helper talks
 // through a socket of the thread that opened it; a local list stays open.
 class UndoTrash
@@ -40,14 +45,22 @@ public:
     // The trash of the installation whose maintenance tool is toolPath.
     static QString directoryFor(const QString &toolPath);
 
+    // False, with errorString() naming the cause, when the trash directory, a folder of it or its
+    // list cannot be made.
     bool open(const QString &directory);
     void close();
     bool isOpen() const;
-    // True when the file is in the trash now.
-    bool take(const QString &path);
+    // True when the file is in the trash now. False while the trash is closed or when nothing is at
+    // the path; otherwise a file it cannot take (a full disk, say) is left where it is and
+    // errorString, when given, names it with the cause.
+    bool take(const QString &path, QString *errorString = nullptr);
+    // Why open() failed, or, while the trash is open, the first file it could not take since it
+    // was opened, with the cause; empty when every file that it was asked for since was taken.
+    QString errorString() const;
     // True when the directory, empty and no link, is in the trash now; false while the trash is
     // closed, leaving the removal to the caller. leftToCaller, when given, tells whether the caller
-    // should still remove the directory: not when it is in the trash or no empty directory. A
+    // should still remove the directory: only while the trash is closed (one it cannot take stays,
+    // named by errorString()). A
     // directory that holds only directories still going (see takeWithItsDirectory()) is taken
     // by close() once they are gone.
     bool takeEmptyDirectory(const QString &path, bool *leftToCaller = nullptr);
@@ -63,13 +76,16 @@ public:
     // the note cannot be written: the caller then leaves the mode as it is.
     bool keepMode(const QString &directory, mode_t mode);
 
-    // Puts every file of the trash back where it was, then gives the directories noted by keepMode()
-    // their modes back (where only their owner's write permission differs now), and removes the
-    // trash; the number of files restored.
+    // Puts every file of the trash back where it was, opening up a directory of its owner's that
+    // has become read-only meanwhile, then gives the directories noted by keepMode() the mode first
+    // noted back (where only their owner's write permission differs from the last noted now), and
+    // removes the trash; the number of files restored. An entry that cannot go back stays in the
+    // trash, which is kept then, with a warning naming the file and where it is kept; kept, when
+    // given, lists those warnings. A later restore gives back what it can of it.
     // A trash, or a folder of it, that is a link is neither read nor emptied: only what lies in the
     // trash itself (files, directories and links, moved as they are) goes back, and only to an
     // absolute path (a line naming another is skipped and logged).
-    static int restore(const QString &directory);
+    static int restore(const QString &directory, QStringList *kept = nullptr);
     // Whether a restore of the trash may find anything to put back: its list is there, or cannot be
     // looked for (a trash of another user's).
     static bool mayHoldEntries(const QString &directory);
@@ -83,7 +99,8 @@ public:
 
 private:
     UndoTrash();
-    bool appendToList(const QByteArray &line);
+    bool appendToList(const QByteArray &line, QString *errorString);
+    void noteNotKept(const QString &path, const QString &text);
     void removeDirectoryMeanwhile(const QString &path);
     void waitForRemovals();
     void takeEmptiedDirectories();
@@ -99,6 +116,8 @@ private:
     std::unique_ptr<QFile> m_list;
     bool m_listPerTake = false; // served by the helper: opened by each take()
     int m_count = 0;
+    QString m_openError;
+    QList<QPair<QString, QString>> m_notKept; // path and text, in the order they failed
 };
 
 } // namespace Ombrix

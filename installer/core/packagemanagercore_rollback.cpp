@@ -9,6 +9,7 @@
 #include "packagemanagercore_p.h"
 #include "progresscoordinator.h"
 #include "scopedadminrights.h"
+#include "undotrash.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -151,15 +152,22 @@ bool belongsToComponent(Operation *operation)
 
 // Undoes the operations in their order until one of a component fails; returns how many were
 // settled (a failed one once its question is answered). total counts the operations of the whole
-// undo pass for the progress text. Throws what a step threw, after settling those before it.
+// undo pass for the progress text. Throws what a step threw, after settling those before it. While
+// the road's undo trash is open, a step after which it could not keep a file (left where it was)
+// ends the run too, and the road fails with the trash's text instead of asking: going on past it
+// would leave a file of the old version that a rollback could not account for.
 int PackageManagerCorePrivate::undoRun(const QList<Operation *> &operations, int total, bool deleteOperation)
 {
+    UndoTrash *trash = UndoTrash::instance();
     OperationSequenceRunner runner(
         [](Operation *operation) {
             qCDebug(lcInstallerInstallLog()) << "undo operation=" << operation->name();
             return runOperation(operation, Operation::Undo);
         },
-        [](Operation *operation, bool undone) { return !undone && belongsToComponent(operation); });
+        [trash](Operation *operation, bool undone) {
+            return (!undone && belongsToComponent(operation))
+                || (trash->isOpen() && !trash->errorString().isEmpty());
+        });
     connect(q_ptr, &PackageManagerCore::statusChanged, &runner, [this, &runner] {
         if (statusCanceledOrFailed())
             runner.cancel();
@@ -171,9 +179,13 @@ int PackageManagerCorePrivate::undoRun(const QList<Operation *> &operations, int
                     reportUndone(total);
             });
     const OperationSequenceRunner::Outcome outcome = runner.run(operations);
+    const QString notKept = trash->isOpen() ? trash->errorString() : QString();
 
     for (int i = 0; i < outcome.results.count(); ++i) {
         Operation *operation = operations.at(i);
+        // The step that left a file the trash could not keep is not undone: the rollback takes it.
+        if (!notKept.isEmpty() && i == outcome.results.count() - 1)
+            break;
         if (belongsToComponent(operation)) {
             if (!outcome.results.at(i)) {
                 askUntilUndoneOrIgnored(operation);
@@ -186,6 +198,8 @@ int PackageManagerCorePrivate::undoRun(const QList<Operation *> &operations, int
     }
     if (outcome.exception)
         std::rethrow_exception(outcome.exception);
+    if (!notKept.isEmpty())
+        throw Error(notKept);
     return outcome.results.count();
 }
 

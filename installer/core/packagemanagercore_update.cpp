@@ -174,6 +174,13 @@ void PackageManagerCorePrivate::updateBody()
     const double undoShare = undoOperations.isEmpty() ? 0.0 : 0.2 / qMax(1, undoCount);
     const double installShare = undoOperations.isEmpty() ? 0.6 : 0.4;
 
+    // What the rollback of an earlier road could not put back is in the trash alone, which this
+    // road's commit would discard: it goes back first, or the road does not begin.
+    QStringList kept;
+    UndoTrash::restore(MaintenanceToolFiles::trash(maintenanceToolName()), &kept);
+    if (!kept.isEmpty())
+        throw Error(kept.join(QLatin1Char('\n')));
+
     coordinator->emitLabelAndDetailTextChanged(tr("Preparing the installation..."));
     q_ptr->downloadNeededArchives(0.4);
 
@@ -182,11 +189,17 @@ void PackageManagerCorePrivate::updateBody()
     if (!undoOperations.isEmpty()) {
         coordinator->emitLabelAndDetailTextChanged(tr("Removing deselected components..."));
         keepProtectedDirectories(undoOperations);
-        if (!UndoTrash::instance()->open(MaintenanceToolFiles::trash(maintenanceToolName())))
-            qCWarning(lcInstallerInstallLog())
-                << "The removed files cannot be kept until the end of the update.";
+        // Nothing is undone without the trash: a rollback could not give the removed files back.
+        UndoTrash *trash = UndoTrash::instance();
+        if (!trash->open(MaintenanceToolFiles::trash(maintenanceToolName()))) {
+            throw Error(tr("The removed files cannot be kept until the end of the update: %1")
+                            .arg(trash->errorString()));
+        }
         undoAndForget(undoOperations, undoShare);
-        UndoTrash::instance()->close();
+        trash->close();
+        // Directories the undo pass left empty are taken at the close.
+        if (!trash->errorString().isEmpty())
+            throw Error(trash->errorString());
     }
     m_performedOperationsOld = keptOperations;
 

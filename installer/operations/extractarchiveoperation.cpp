@@ -348,7 +348,11 @@ void WorkerThread::removeFiles()
     // finer than any percentage shown, instead of one per file.
     const int count = m_files.count();
     int reported = 0;
+    UndoTrash *trash = UndoTrash::instance();
     for (int i = 0; i < count; ++i) {
+        // A file the road's trash could not keep fails the undo step: the rest waits for the rollback.
+        if (!removeHeld && !trash->errorString().isEmpty())
+            break;
         const QString &file = m_files.at(i);
         if (detailed)
             emit currentFileChanged(native(file));
@@ -807,7 +811,12 @@ bool ExtractArchiveOperation::writeDataFile(const QStringList &entries)
     // backup moved aside this run keeps in memory too; a record of the installation never names it.
     setValue(Files, entries);
     clearValue(MovedAside);
-    QDir().mkpath(componentDir);
+    try {
+        mkpath(componentDir);
+    } catch (const Ombrix::Error &error) {
+        setError(OperationError, error.messageText());
+        return false;
+    }
     setDefaultFilePermissions(resourcesDir, Executable);
     setDefaultFilePermissions(componentDir, Executable);
     QFile file(recordPath);

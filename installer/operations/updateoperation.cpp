@@ -220,9 +220,16 @@ void UpdateOperation::registerForDelayedDeletion(const QStringList &files)
 
 bool UpdateOperation::deleteFileNowOrLater(const QString &path, QString *errorString)
 {
-    // While a road replaces components, what their undo removes is kept until the road commits.
-    if (!path.isEmpty() && Ombrix::UndoTrash::instance()->take(path))
+    // While a road replaces components, what their undo removes is kept until the road commits; a
+    // file the trash cannot keep stays where it is, since a rollback could not give it back.
+    QString notKept;
+    if (!path.isEmpty() && Ombrix::UndoTrash::instance()->take(path, &notKept))
         return true;
+    if (!notKept.isEmpty()) {
+        if (errorString)
+            *errorString = notKept;
+        return false;
+    }
     if (path.isEmpty() || QFile::remove(path) || !QFileInfo(path).exists())
         return true;
 

@@ -100,7 +100,9 @@ public:
     QStringList filesForDelayedDeletion() const;
     void registerForDelayedDeletion(const QStringList &files);
     // True when the path is empty or gone; a file that cannot be removed is renamed into the
-    // temporary directory and registered for delayed deletion. Does not touch the error fields.
+    // temporary directory and registered for delayed deletion. While the road's undo trash is open
+    // the file goes there instead, or, when the trash cannot keep it, stays: false then, with the
+    // trash's text. Does not touch the error fields.
     bool deleteFileNowOrLater(const QString &path, QString *errorString = nullptr);
 
     QStringList parsePerformOperationArguments() const;

@@ -143,7 +143,15 @@ bool moveKeepingForRollback(const QString &source, const QString &destination, Q
 
 bool removeKeepingForRollback(const QString &path, QString *errorText)
 {
-    if (!pathExists(path) || UndoTrash::instance()->take(path) || QFile::remove(path))
+    QString notKept;
+    if (!pathExists(path) || UndoTrash::instance()->take(path, &notKept))
+        return true;
+    // One the open trash cannot keep stays: a rollback could not give it back.
+    if (!notKept.isEmpty()) {
+        *errorText = notKept;
+        return false;
+    }
+    if (QFile::remove(path))
         return true;
     *errorText = QStringLiteral("Cannot remove \"%1\".").arg(path);
     return false;

@@ -6,6 +6,11 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +49,64 @@ public:
     }
     bool forwardOnFile(QFileDevice *, const char *, qint64, SystemCalls::Result *) override { return false; }
     bool openFile(QFile *, QIODevice::OpenMode, int, mode_t, bool *) override { return false; }
+};
+
+// Makes a file that fills the file system of the path to its last byte; false when it cannot.
+bool fillUp(const QString &path)
+{
+    QFile filler(path);
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) { }
+    return filler.error() == QFileDevice::ResourceError || filler.error() == QFileDevice::WriteError;
+}
+
+// The test as an ordinary user (nobody) while it lives, so that permissions hold as they hold for
+// users; nothing when the test does not run as root.
+class AsUser
+{
+public:
+    AsUser()
+        : m_switched(::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0)
+    { }
+    ~AsUser()
+    {
+        if (m_switched) {
+            ::seteuid(0);
+            ::setegid(0);
+        }
+    }
+    AsUser(const AsUser &) = delete;
+    AsUser &operator=(const AsUser &) = delete;
+    bool isUser() const { return m_switched || ::geteuid() != 0; }
+
+private:
+    const bool m_switched;
+};
+
+// Whether chattr +i took on the path; taken off again by its destructor.
+class Immutable
+{
+public:
+    explicit Immutable(const QString &path)
+        : m_path(path)
+        , m_set(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0)
+    { }
+    ~Immutable() { release(); }
+    Immutable(const Immutable &) = delete;
+    Immutable &operator=(const Immutable &) = delete;
+    bool isSet() const { return m_set; }
+    void release()
+    {
+        if (m_set)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+        m_set = false;
+    }
+
+private:
+    const QString m_path;
+    bool m_set;
 };
 
 // A tree that an undo pass empties: product/lib/a.so, product/lib/b.so and product/empty/.
@@ -116,6 +179,12 @@ private slots:
     void discardRemovesManyEntries();
     void restoreGivesKeptModesBack_data();
     void restoreGivesKeptModesBack();
+    void openFailsWithoutItsFolders_data();
+    void openFailsWithoutItsFolders();
+    void takeLeavesWhatItCannotKeep_data();
+    void takeLeavesWhatItCannotKeep();
+    void restoreOpensUpReadOnlyDirectory();
+    void restoreKeepsWhatCannotGoBack();
 };
 
 void tst_UndoTrash::restoresDirectoriesWithTheirFiles()
@@ -519,6 +588,7 @@ void tst_UndoTrash::restoreGivesKeptModesBack_data()
     QTest::newRow("left in place") << "left" << 0555 << false;
     QTest::newRow("changed otherwise meanwhile") << "changed" << 0700 << false;
     QTest::newRow("replaced by a link") << "link" << 0777 << false;
+    QTest::newRow("noted again with another mode") << "noted again" << 0555 << false;
 }
 
 // A read-only directory that the road opened up for writing, its mode kept first, has that mode
@@ -546,6 +616,12 @@ void tst_UndoTrash::restoreGivesKeptModesBack()
     QVERIFY(undo->take(directory + QLatin1String("/f.txt")));
     if (afterwards == QLatin1String("taken"))
         QVERIFY(undo->takeEmptyDirectory(directory));
+    // Read-only again, otherwise, and opened up once more: the first mode is the one before the road.
+    if (afterwards == QLatin1String("noted again")) {
+        QCOMPARE(::chmod(QFile::encodeName(directory).constData(), 0500), 0);
+        QVERIFY(undo->keepMode(directory, 0500));
+        QCOMPARE(::chmod(QFile::encodeName(directory).constData(), 0700), 0);
+    }
     undo->close();
     if (afterwards == QLatin1String("changed"))
         QCOMPARE(::chmod(QFile::encodeName(directory).constData(), 0700), 0);
@@ -566,6 +642,191 @@ void tst_UndoTrash::restoreGivesKeptModesBack()
     QCOMPARE(int(status.st_mode & 07777), mode);
     if (afterwards != QLatin1String("link"))
         QCOMPARE(readFile(directory + QLatin1String("/f.txt")), QByteArray("f"));
+}
+
+void tst_UndoTrash::openFailsWithoutItsFolders_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a file where a folder goes") << "file" << QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    QTest::newRow("no room for every folder") << "full" << QString::fromLocal8Bit(std::strerror(ENOSPC));
+}
+
+// A trash that cannot make a folder of its entries does not open: a take into it could not keep its
+// file. A trash that the opening made goes again.
+void tst_UndoTrash::openFailsWithoutItsFolders()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, cause);
+    TrashFixture fixture;
+    QString trash = fixture.trash;
+    std::unique_ptr<TmpfsMount> disk;
+    if (obstacle == QLatin1String("file")) {
+        QVERIFY(QDir().mkpath(trash));
+        writeFile(trash + QLatin1String("/b7"), "not a folder");
+    } else {
+        const QString mountPoint = fixture.dir.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        // Room for the trash and a few of its folders, not for all of them.
+        disk = std::make_unique<TmpfsMount>(mountPoint, QStringLiteral("1m,nr_inodes=8"));
+        if (!disk->isMounted())
+            QSKIP("Mounting a file system needs root.");
+        trash = mountPoint + QLatin1String("/tool.trash");
+    }
+
+    UndoTrash *undo = UndoTrash::instance();
+    QVERIFY(!undo->open(trash));
+    QVERIFY(!undo->isOpen());
+    QCOMPARE(undo->errorString(), QStringLiteral("Cannot make the undo trash \"%1\": %2").arg(trash, cause));
+    if (obstacle == QLatin1String("file"))
+        QCOMPARE(readFile(trash + QLatin1String("/b7")), QByteArray("not a folder"));
+    else
+        QVERIFY(!QFileInfo::exists(trash));
+    QVERIFY(!undo->take(fixture.product + QLatin1String("/lib/a.so")));
+    QCOMPARE(readFile(fixture.product + QLatin1String("/lib/a.so")), QByteArray("a"));
+}
+
+void tst_UndoTrash::takeLeavesWhatItCannotKeep_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("no room for the list's line") << "full" << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QTest::newRow("its folders gone") << "folders" << QString::fromLocal8Bit(std::strerror(ENOENT));
+}
+
+// A file the trash cannot take stays where it was, and the trash names it with the cause until a
+// take of it succeeds; what it took goes back on a restore.
+void tst_UndoTrash::takeLeavesWhatItCannotKeep()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, cause);
+    TrashFixture fixture;
+    QString product = fixture.product;
+    QString trash = fixture.trash;
+    std::unique_ptr<TmpfsMount> disk;
+    if (obstacle == QLatin1String("full")) {
+        const QString mountPoint = fixture.dir.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        disk = std::make_unique<TmpfsMount>(mountPoint, QStringLiteral("256k"));
+        if (!disk->isMounted())
+            QSKIP("Mounting a file system needs root.");
+        product = mountPoint + QLatin1String("/product");
+        trash = mountPoint + QLatin1String("/tool.trash");
+        QVERIFY(QDir().mkpath(product));
+        writeFile(product + QLatin1String("/a.so"), "a");
+    } else {
+        product += QLatin1String("/lib");
+    }
+    const QString path = product + QLatin1String("/a.so");
+
+    UndoTrash *undo = UndoTrash::instance();
+    QVERIFY2(undo->open(trash), qPrintable(undo->errorString()));
+    const QString filler = QFileInfo(trash).path() + QLatin1String("/filler");
+    if (obstacle == QLatin1String("full")) {
+        QVERIFY(fillUp(filler));
+    } else {
+        for (const QString &folder : QDir(trash).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QVERIFY(QDir(trash).rmdir(folder));
+    }
+    QString error;
+    QVERIFY(!undo->take(path, &error));
+    const QString expected
+        = QStringLiteral("Cannot keep \"%1\" in the undo trash \"%2\": %3").arg(path, trash, cause);
+    QCOMPARE(error, expected);
+    QCOMPARE(undo->errorString(), expected);
+    QCOMPARE(readFile(path), QByteArray("a"));
+    // Nothing at a path is no failure.
+    QVERIFY(!undo->take(product + QLatin1String("/missing"), &error));
+    QCOMPARE(undo->errorString(), expected);
+
+    // Taken once the trash can: the trash has nothing left to name.
+    if (obstacle == QLatin1String("full"))
+        QVERIFY(QFile::remove(filler));
+    else
+        QVERIFY(QDir().mkpath(trash + QLatin1String("/b") + QString::number(0)));
+    for (int i = 1; i < 32; ++i)
+        QDir(trash).mkdir(QLatin1String("b") + QString::number(i));
+    QVERIFY(undo->take(path));
+    QCOMPARE(undo->errorString(), QString());
+    undo->close();
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(UndoTrash::restore(trash), 1);
+    QCOMPARE(readFile(path), QByteArray("a"));
+    QVERIFY(!QFileInfo::exists(trash));
+}
+
+// A file taken from a directory of the user's that is read-only at the restore (a new version that
+// ships it so) goes back into it; the directory keeps its owner's write permission, which it had
+// when the file was taken from it.
+void tst_UndoTrash::restoreOpensUpReadOnlyDirectory()
+{
+    TrashFixture fixture;
+    QVERIFY(QFile::setPermissions(fixture.dir.path(), QFileDevice::Permissions(0x7755)));
+    const QString conf = fixture.product + QLatin1String("/conf");
+    QVERIFY(QDir().mkpath(conf));
+    writeFile(conf + QLatin1String("/app.conf"), "1.0");
+    writeFile(conf + QLatin1String("/user.conf"), "mine");
+    if (::geteuid() == 0)
+        QCOMPARE(QProcess::execute(QStringLiteral("chown"),
+                                   {QStringLiteral("-R"), QStringLiteral("65534:65534"), fixture.dir.path()}),
+                 0);
+    QCOMPARE(::chmod(QFile::encodeName(conf).constData(), 0755), 0);
+
+    AsUser user;
+    QVERIFY(user.isUser());
+    UndoTrash *undo = UndoTrash::instance();
+    QVERIFY2(undo->open(fixture.trash), qPrintable(undo->errorString()));
+    QVERIFY(undo->take(conf + QLatin1String("/app.conf")));
+    undo->close();
+    QCOMPARE(::chmod(QFile::encodeName(conf).constData(), 0555), 0);
+
+    QStringList kept;
+    QCOMPARE(UndoTrash::restore(fixture.trash, &kept), 1);
+    QCOMPARE(kept, QStringList());
+    QCOMPARE(readFile(conf + QLatin1String("/app.conf")), QByteArray("1.0"));
+    QCOMPARE(readFile(conf + QLatin1String("/user.conf")), QByteArray("mine"));
+    struct stat status;
+    QCOMPARE(::stat(QFile::encodeName(conf).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), 0755);
+    QVERIFY(!QFileInfo::exists(fixture.trash));
+}
+
+// An entry that cannot go back is the only copy of its file: the trash keeps it and says where, and
+// a later restore gives it back.
+void tst_UndoTrash::restoreKeepsWhatCannotGoBack()
+{
+    TrashFixture fixture;
+    const QString lib = fixture.product + QLatin1String("/lib");
+    UndoTrash *undo = UndoTrash::instance();
+    QVERIFY(undo->open(fixture.trash));
+    QVERIFY(undo->take(lib + QLatin1String("/a.so")));
+    QVERIFY(undo->take(lib + QLatin1String("/b.so")));
+    undo->close();
+    QFile list(fixture.trash + QLatin1String("/list"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray entryOfA = list.readLine().split(' ').first();
+    Immutable stuck(lib);
+    if (!stuck.isSet())
+        QSKIP("chattr +i is not available here");
+
+    const QString where = fixture.trash + QLatin1Char('/') + QString::fromLatin1(entryOfA);
+    const QString message
+        = QStringLiteral("Cannot put \"%1\" back: %2. It is kept in \"%3\".")
+              .arg(lib + QLatin1String("/a.so"), QString::fromLocal8Bit(std::strerror(EPERM)), where);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot put .*/b\\.so\" back")));
+    QStringList kept;
+    QCOMPARE(UndoTrash::restore(fixture.trash, &kept), 0);
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept.last(), message);
+    QCOMPARE(readFile(where), QByteArray("a"));
+
+    stuck.release();
+    QCOMPARE(UndoTrash::restore(fixture.trash, &kept), 2);
+    QCOMPARE(kept, QStringList());
+    QCOMPARE(readFile(lib + QLatin1String("/a.so")), QByteArray("a"));
+    QCOMPARE(readFile(lib + QLatin1String("/b.so")), QByteArray("b"));
+    QVERIFY(!QFileInfo::exists(fixture.trash));
 }
 
 QTEST_GUILESS_MAIN(tst_UndoTrash)

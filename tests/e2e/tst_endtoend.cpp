@@ -60,6 +60,7 @@ private slots:
     void onlineInstallUnpacksWhileDownloading();
     void corruptedArchiveRollsBack();
     void readOnlyDirectoryRolledBack();
+    void readOnlyDirectoriesKeepTheirModesOnRollback_data();
     void readOnlyDirectoriesKeepTheirModesOnRollback();
     void compressedRepository();
     void fullDiskRollsBack();
@@ -377,17 +378,34 @@ QStringList tst_EndToEnd::snapshotOfInstallation(const QString &target)
     return lines;
 }
 
+void tst_EndToEnd::readOnlyDirectoriesKeepTheirModesOnRollback_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("read-only in both versions") << "ro";
+    // Undoing the old version took its file out of the writable directory, holding a file of the
+    // user's too; the rollback puts it back into the directory the new version made read-only.
+    QTest::newRow("made read-only by the new version, with a user's file") << "conf";
+}
+
 // A component with read-only directories, installed by an ordinary user, then updated to a version
 // whose script fails: the rollback leaves the target as it was, every directory with its mode. Undoing
 // the old version opened the directories up for writing, to take their files out.
 void tst_EndToEnd::readOnlyDirectoriesKeepTheirModesOnRollback()
 {
-    const QString work = m_work.filePath(QStringLiteral("modes"));
-    const auto addVersion = [&work](const QByteArray &version, const QByteArray &extra) {
+    QFETCH(QString, layout);
+    const QString work = m_work.filePath(QStringLiteral("modes-") + layout);
+    const auto addVersion = [&work, &layout](const QByteArray &version, const QByteArray &extra) {
         const QString packages = work + QLatin1String("/packages-") + QString::fromLatin1(version);
         const QString data = packageData(packages, QStringLiteral("c.readonly"));
-        if (!writePackage(packages, "c.readonly", version, extra) || !QDir().mkpath(data + "/ro/sub")
-            || !writeFixture(data + "/ro/f.txt", version) || !writeFixture(data + "/ro/sub/g.txt", version)) {
+        if (!writePackage(packages, "c.readonly", version, extra))
+            return false;
+        if (layout == QLatin1String("conf")) {
+            return QDir().mkpath(data + "/conf") && writeFixture(data + "/conf/app.conf", version)
+                && QFile::setPermissions(data + "/conf",
+                                         QFileDevice::Permissions(version == "1.0" ? 0x7755 : 0x5555));
+        }
+        if (!QDir().mkpath(data + "/ro/sub") || !writeFixture(data + "/ro/f.txt", version)
+            || !writeFixture(data + "/ro/sub/g.txt", version)) {
             return false;
         }
         for (const char *file : {"/ro/f.txt", "/ro/sub/g.txt"}) {
@@ -420,11 +438,19 @@ void tst_EndToEnd::readOnlyDirectoriesKeepTheirModesOnRollback()
     result = run(build, {QStringLiteral("repository"), repository, work + QLatin1String("/packages-2.0")});
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
 
-    const QString target = m_work.filePath(QStringLiteral("Modes"));
+    const QString target = m_work.filePath(QStringLiteral("Modes-") + layout);
     result = run(installer,
                  QStringList {QStringLiteral("install"), QStringLiteral("--root"), target} + answers());
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
-    QCOMPARE(QFileInfo(target + QLatin1String("/ro/sub")).permissions() & 0x7077, 0x5055);
+    if (layout == QLatin1String("conf")) {
+        const QString userFile = target + QLatin1String("/conf/user.conf");
+        QVERIFY(writeFixture(userFile, "mine\n"));
+        if (::geteuid() == 0)
+            QCOMPARE(::chown(QFile::encodeName(userFile).constData(), 65534, 65534), 0);
+        QCOMPARE(QFileInfo(target + QLatin1String("/conf")).permissions() & 0x7077, 0x7055);
+    } else {
+        QCOMPARE(QFileInfo(target + QLatin1String("/ro/sub")).permissions() & 0x7077, 0x5055);
+    }
     const QStringList installed = snapshotOfInstallation(target);
 
     HttpServer server(repository);

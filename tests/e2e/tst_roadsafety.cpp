@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -39,6 +40,7 @@ private slots:
     void lockLeftByAdministrator();
     void signalCancels_data();
     void signalCancels();
+    void fullDiskDuringUpdate_data();
     void fullDiskDuringUpdate();
     void unwritableJournalFailsTheRoad();
     void lockWithoutItsIdRefusesToStart();
@@ -94,6 +96,8 @@ private:
     QString m_repository10;
     QString m_repository11;
     QString m_installed; // snapshot of the default installation
+    QString m_manyFilesInstaller; // the product with a directory of many small files, once built
+    std::unique_ptr<HttpServer> m_bigServer; // 1.1 with a large file, for the ext4 row
     std::unique_ptr<HttpServer> m_server10;
     std::unique_ptr<HttpServer> m_server11;
 };
@@ -993,65 +997,227 @@ void tst_RoadSafety::lockWithoutItsIdRefusesToStart()
 
 // An update on a disk that fills up during it leaves the old version, or the new one, never neither,
 // in the target and in the data directory, which lie on that disk together.
+void tst_RoadSafety::fullDiskDuringUpdate_data()
+{
+    QTest::addColumn<QString>("fileSystem");
+    QTest::addColumn<QList<qint64>>("spares"); // bytes left free when the update starts
+    QTest::newRow("tmpfs") << "tmpfs" << QList<qint64> {4096, 64 * 1024, 512 * 1024, 2 * 1024 * 1024};
+    // On ext4 the trash's own folders and list take blocks as the undo pass fills them: a disk full
+    // to its last block, nearly full, or with a few hundred kB left meets that pass itself. The
+    // product holds a directory of many small files there, whose list lines outgrow a block.
+    QTest::newRow("ext4") << "ext4" << QList<qint64> {0, 48 * 1024, 300 * 1024};
+}
+
+namespace {
+
+// A file system for the ext4 row: a sparse image, with blocks of 1 KiB, none kept for root.
+bool makeExt4(const QString &image, qint64 size)
+{
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !file.resize(size))
+        return false;
+    file.close();
+    QProcess mkfs;
+    mkfs.setProcessChannelMode(QProcess::ForwardedChannels);
+    mkfs.start(QStringLiteral("mkfs.ext4"),
+               {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-b"), QStringLiteral("1024"),
+                QStringLiteral("-m"), QStringLiteral("0"), QStringLiteral("-E"),
+                QStringLiteral("lazy_itable_init=0,lazy_journal_init=0"), image});
+    return mkfs.waitForFinished(60000) && mkfs.exitStatus() == QProcess::NormalExit && mkfs.exitCode() == 0;
+}
+
+bool runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+}
+
+// Fills the file system of the directory with a file of root's until no more than spare bytes are
+// free; with a spare of 0 up to its last block.
+bool fillUp(const QString &directory, qint64 spare)
+{
+    const QByteArray name = QFile::encodeName(directory + QLatin1String("/filler"));
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    const auto freeBytes = [descriptor] {
+        struct statvfs disk;
+        ::fsync(descriptor);
+        return ::fstatvfs(descriptor, &disk) == 0 ? qint64(disk.f_bavail) * qint64(disk.f_frsize) : -1;
+    };
+    qint64 free = freeBytes();
+    // Most of it at once, the rest in halves down to a block: the file's own extent blocks take some.
+    const qint64 bulk = free - spare - 256 * 1024;
+    bool filled = free >= 0 && (bulk <= 0 || ::posix_fallocate(descriptor, 0, off_t(bulk)) == 0);
+    ::lseek(descriptor, 0, SEEK_END);
+    const QByteArray block(128 * 1024, 'f');
+    qint64 largest = block.size();
+    while (filled && (free = freeBytes()) > spare) {
+        const qint64 size = qBound(qint64(1024), (free - spare) / 2 / 1024 * 1024, largest);
+        const ssize_t written = ::write(descriptor, block.constData(), size_t(size));
+        if (written > 0)
+            continue;
+        // Fuller than it tells (the file's own blocks): smaller pieces, down to a block.
+        filled = errno == ENOSPC;
+        if (size == 1024)
+            break;
+        largest = size / 2;
+    }
+    ::fsync(descriptor);
+    ::close(descriptor);
+    return filled;
+}
+
+} // namespace
+
+// Updates an installation on a disk that has only the spare bytes left when the update begins: the
+// run ends with the old version or the new one, in the target and the home, and the start after it
+// changes nothing (the state is read after a start of the tool).
 void tst_RoadSafety::fullDiskDuringUpdate()
 {
+    QFETCH(QString, fileSystem);
+    QFETCH(QList<qint64>, spares);
     if (!isRoot())
         QSKIP("mounting a small file system needs root");
-    const Road command = road(QStringLiteral("update"));
+    const bool ext4 = fileSystem == QLatin1String("ext4");
+    Road command = road(QStringLiteral("update"));
     const QString mountPoint = m_work.filePath(QStringLiteral("full"));
     QVERIFY(QDir().mkpath(mountPoint));
     const QByteArray mountPath = QFile::encodeName(mountPoint);
     const QString target = mountPoint + QLatin1String("/ExampleNotes");
     const QString home = m_home;
     const QString data = m_data;
+    const QString image = m_work.filePath(QStringLiteral("full.img"));
+    if (ext4 && m_manyFilesInstaller.isEmpty()) {
+        // The old version's files the update removes, several hundred in one directory.
+        const QString product = m_work.filePath(QStringLiteral("product-many"));
+        QVERIFY(copyTree(m_work.filePath(QStringLiteral("product")), product));
+        const QString many = product + QLatin1String("/packages/com.example.app/data/share/many");
+        QVERIFY(QDir().mkpath(many));
+        for (int i = 0; i < 400; ++i)
+            QVERIFY(writeFixture(many + QStringLiteral("/f%1.txt").arg(i, 4, 10, QLatin1Char('0')), "f\n"));
+        const QString installer = m_work.filePath(QStringLiteral("ManyFilesInstaller"));
+        const Result built
+            = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE),
+                  {QStringLiteral("installer"), product + QLatin1String("/config/config.xml"),
+                   product + QLatin1String("/packages"), QStringLiteral(OMBRIX_BASE_BINARY), installer});
+        QVERIFY2(built.exitCode == 0, qPrintable(built.output));
+        m_manyFilesInstaller = installer;
+        // 1.1 with a file larger than the spares: every trial fails on the full disk, at the
+        // latest once the undo pass is done, and the rollback needs every file that pass took.
+        const QString packages = m_work.filePath(QStringLiteral("packages-1.1-big"));
+        QVERIFY(copyTree(m_work.filePath(QStringLiteral("packages-1.1")), packages));
+        QVERIFY(writeFixture(packages + QLatin1String("/com.example.app/data/share/big.bin"),
+                             QByteArray(1024 * 1024, 'b')));
+        const QString repository = m_work.filePath(QStringLiteral("repository-1.1-big"));
+        const Result made
+            = run(QStringLiteral(OMBRIX_BUILD_EXAMPLE), {QStringLiteral("repository"), repository, packages});
+        QVERIFY2(made.exitCode == 0, qPrintable(made.output));
+        m_bigServer = std::make_unique<HttpServer>(repository);
+        QVERIFY(m_bigServer->isRunning());
+    }
+    if (ext4) {
+        // Past the space check, which would refuse 1.1 at once: the disk fills while the road runs.
+        command.arguments[command.arguments.indexOf(QString())] = m_bigServer->url();
+        command.arguments.append(QStringLiteral("--no-size-checking"));
+        command.server.clear();
+    }
+    const QString installer = ext4 ? m_manyFilesInstaller : QString();
+    bool mounted = false;
     const auto mountWith = [&](const QByteArray &options) {
-        return ::mount("none", mountPath.constData(), "tmpfs", 0, options.constData()) == 0;
+        if (!ext4) {
+            mounted = ::mount("none", mountPath.constData(), "tmpfs", 0, options.constData()) == 0;
+            return mounted;
+        }
+        // Room for the tool, the copy of it an update writes, and the rest.
+        const qint64 size = 3 * QFileInfo(QStringLiteral(OMBRIX_BASE_BINARY)).size() + 32 * 1024 * 1024;
+        mounted = makeExt4(image, size)
+            && runTool(QStringLiteral("mount"),
+                       {QStringLiteral("-o"), QStringLiteral("loop"), image, mountPoint});
+        return mounted;
     };
     const auto unmount = [&] {
         m_home = home;
         m_data = data;
-        return ::umount2(mountPath.constData(), MNT_DETACH) == 0;
+        mounted = false;
+        // A loop device mounted so is detached with its file system.
+        const bool unmounted = ext4 ? runTool(QStringLiteral("umount"), {mountPoint})
+                                    : ::umount2(mountPath.constData(), MNT_DETACH) == 0;
+        QFile::remove(image);
+        return unmounted;
     };
-    // On the mounted disk: the home with the data directory beside the installation made afresh.
+    const auto unmountedAtLast = qScopeGuard([&] {
+        if (mounted)
+            unmount();
+    });
+    // On the mounted disk: the installation made afresh; on tmpfs the home with the data directory
+    // beside it, on ext4 the home on another file system, whose desktop entry and icon the trash
+    // takes as copies.
     const auto installFresh = [&] {
-        m_home = mountPoint + QLatin1String("/home");
-        m_data = m_home + QLatin1String("/.local/share");
-        return makeUserDirectory(mountPoint) && startFrom(target, true, false);
+        if (!ext4) {
+            m_home = mountPoint + QLatin1String("/home");
+            m_data = m_home + QLatin1String("/.local/share");
+        }
+        return makeUserDirectory(mountPoint) && startFrom(target, true, false, installer);
     };
 
     QVERIFY(mountWith("size=2g,mode=0755"));
     const bool referenceInstalled = installFresh();
+    // The ext4 disk is made once: each trial starts from a copy of this installation and data.
+    const QString saved = m_work.filePath(QStringLiteral("full-saved"));
+    const bool referenceSaved = !ext4
+        || (removeTree(saved) && QDir().mkpath(saved) && copyTree(target, saved + QLatin1String("/target"))
+            && copyTree(m_data, saved + QLatin1String("/data")));
     const QString oldState = state(target);
-    const Result reference = runRoad(target, command);
-    const QString newState = state(target);
-    QVERIFY(unmount());
-    QVERIFY(referenceInstalled);
+    // On ext4 1.1 never fits: no trial may end but with 1.0.
+    const Result reference = ext4 ? Result {0, false, QString()} : runRoad(target, command);
+    const QString newState = ext4 ? QString() : state(target);
+    if (!ext4)
+        QVERIFY(unmount());
+    QVERIFY(referenceInstalled && referenceSaved);
     QVERIFY2(reference.exitCode == 0, qPrintable(reference.output));
+    QVERIFY(oldState != newState);
 
     int old = 0, now = 0;
     QStringList other;
     // A full sweep fills the disk at every 32 KiB of the update's growth.
-    QList<qint64> spares {4096, 64 * 1024, 512 * 1024, 2 * 1024 * 1024};
     if (qEnvironmentVariableIsSet("OMBRIX_FULL_SWEEP")) {
         spares.clear();
         for (qint64 spare = 0; spare <= 2 * 1024 * 1024; spare += 32 * 1024)
-            spares.append(qMax(spare, qint64(4096)));
+            spares.append(ext4 ? spare : qMax(spare, qint64(4096)));
     }
     for (const qint64 spare : spares) {
-        QVERIFY(mountWith("size=2g,mode=0755"));
-        const bool installed = installFresh();
-        struct statvfs disk;
-        const bool measured = ::statvfs(mountPath.constData(), &disk) == 0;
-        const qint64 used = qint64(disk.f_blocks - disk.f_bfree) * qint64(disk.f_frsize);
-        // The disk shrunk to what the installation uses and a little more.
-        const QByteArray options = "size=" + QByteArray::number(used + spare);
-        const bool shrunk
-            = ::mount("none", mountPath.constData(), "tmpfs", MS_REMOUNT, options.constData()) == 0;
-        const Result result = shrunk ? runRoad(target, command) : Result();
+        bool ready = false;
+        if (ext4) {
+            ready = removeTree(target) && removeTree(m_data)
+                && copyTree(saved + QLatin1String("/target"), target)
+                && copyTree(saved + QLatin1String("/data"), m_data) && fillUp(mountPoint, spare);
+        } else {
+            QVERIFY(mountWith("size=2g,mode=0755"));
+            const bool installed = installFresh();
+            struct statvfs disk;
+            const bool measured = ::statvfs(mountPath.constData(), &disk) == 0;
+            const qint64 used = qint64(disk.f_blocks - disk.f_bfree) * qint64(disk.f_frsize);
+            // The disk shrunk to what the installation uses and a little more.
+            const QByteArray options = "size=" + QByteArray::number(used + spare);
+            ready = installed && measured
+                && ::mount("none", mountPath.constData(), "tmpfs", MS_REMOUNT, options.constData()) == 0;
+        }
+        const Result result = ready ? runRoad(target, command) : Result();
+        // Judged with the disk freed again: on a disk full to its last block the tool that lists the
+        // installation cannot take its lock, and refuses to start.
+        if (ext4)
+            QVERIFY(QFile::remove(mountPoint + QLatin1String("/filler")));
         const QString after = state(target);
-        QVERIFY(unmount());
-        QVERIFY(installed && measured && shrunk);
-        if (after == oldState && result.exitCode != 0) {
+        if (!ext4)
+            QVERIFY(unmount());
+        QVERIFY(ready);
+        // One that cannot go on for lack of space in the target says so.
+        const bool named = !ext4 || result.output.contains(QLatin1String("No space left on device"));
+        if (after == oldState && result.exitCode != 0 && named) {
             ++old;
         } else if (after == newState) {
             ++now;
@@ -1064,7 +1230,8 @@ void tst_RoadSafety::fullDiskDuringUpdate()
         }
     }
     qInfo().noquote() << QStringLiteral(
-                             "sweep road=update full disk points=%1 old=%2 new=%3 repaired=0 other=%4")
+                             "sweep road=update full disk (%1) points=%2 old=%3 new=%4 repaired=0 other=%5")
+                             .arg(fileSystem)
                              .arg(spares.size())
                              .arg(old)
                              .arg(now)

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <unistd.h>
 
 using namespace Ombrix;
@@ -116,6 +119,7 @@ private slots:
     void undoStaysInsideTarget();
     void undoNamesWhatStays();
     void cancelRecordsPartialOutput();
+    void unwritableRecordFails_data();
     void unwritableRecordFails();
     void journaledStateTakesBackExtraction_data();
     void journaledStateTakesBackExtraction();
@@ -687,14 +691,40 @@ void tst_ExtractArchiveOperation::cancelRecordsPartialOutput()
 
 // Files that no record lists could never be removed again: the extraction fails, and its undo
 // finds them in the list the operation kept.
+void tst_ExtractArchiveOperation::unwritableRecordFails_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("a directory where the record goes") << "directory";
+    // The cause of the directory that cannot be made is named, not the record it was to hold.
+    QTest::newRow("record directory that cannot be made") << "immutable";
+}
+
 void tst_ExtractArchiveOperation::unwritableRecordFails()
 {
+    QFETCH(QString, obstacle);
     const QString archive = makeArchive("unrecorded.tar", {"a.txt", "dir", "dir/b.txt"});
     QTemporaryDir dir;
     const QString target = dir.filePath("target");
     QVERIFY(writeFile(target + "/a.txt", "old a\n"));
-    const QString record = target + "/installerResources/" + component(archive) + "/unrecorded.txt";
-    QVERIFY(QDir().mkpath(record)); // a directory where the record goes
+    const QString resources = target + "/installerResources";
+    const QString record = resources + "/" + component(archive) + "/unrecorded.txt";
+    QString expected
+        = QString("Cannot write the list of files extracted from \"%1\" to \"%2\": ").arg(archive, record);
+    bool immutable = false;
+    const auto mutableAgain = qScopeGuard([&immutable, &resources] {
+        if (immutable)
+            QProcess::execute("chattr", {"-i", resources});
+    });
+    if (obstacle == "directory") {
+        QVERIFY(QDir().mkpath(record)); // a directory where the record goes
+    } else {
+        QVERIFY(QDir().mkpath(resources));
+        immutable = QProcess::execute("chattr", {"+i", resources}) == 0;
+        if (!immutable)
+            QSKIP("chattr +i is not available here");
+        expected = QString("Cannot create directory \"%1\": %2")
+                       .arg(QFileInfo(record).path(), QString::fromLocal8Bit(std::strerror(EPERM)));
+    }
     const auto before = snapshot(dir.path());
 
     PackageManagerCore core;
@@ -704,10 +734,7 @@ void tst_ExtractArchiveOperation::unwritableRecordFails()
     operation.backup();
     QVERIFY(!operation.performOperation());
     QCOMPARE(operation.error(), int(Operation::OperationError));
-    QVERIFY2(
-        operation.errorString().startsWith(
-            QString("Cannot write the list of files extracted from \"%1\" to \"%2\": ").arg(archive, record)),
-        qPrintable(operation.errorString()));
+    QVERIFY2(operation.errorString().startsWith(expected), qPrintable(operation.errorString()));
     QCOMPARE(readAll(target + "/dir/b.txt"), QByteArray("b\n"));
 
     QVERIFY(operation.undoOperation());

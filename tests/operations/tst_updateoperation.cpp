@@ -3,6 +3,7 @@
 #include "packagemanagercore_p.h"
 #include "testhelpers.h"
 #include "testoperation.h"
+#include "undotrash.h"
 #include "updateoperation.h"
 
 #include <QtTest>
@@ -57,6 +58,7 @@ private slots:
     void freshOperation();
     void deleteFileNowOrLater();
     void deleteFileNowOrLaterFails();
+    void deleteFileNowOrLaterKeepsWhatTheTrashCannot();
     void delayedDeletionHandedToCore();
     void variableReplacement();
     void savedFormGolden();
@@ -255,6 +257,30 @@ void tst_UpdateOperation::deleteFileNowOrLaterFails()
                                       + QRegularExpression::escape(QDir::tempPath())
                                       + "/pinned\\.txt\\.\\w{6}\" failed: .+$");
     QVERIFY2(expected.match(error).hasMatch(), qPrintable(error));
+}
+
+// While a road's trash is open, a file it cannot keep (its folder gone here, as a full disk would
+// leave it) stays where it is: a rollback could not give back a file removed instead.
+void tst_UpdateOperation::deleteFileNowOrLaterKeepsWhatTheTrashCannot()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.txt");
+    QVERIFY(writeFixture(path, "old"));
+    const QString trash = dir.filePath("tool.trash");
+    Ombrix::UndoTrash *undo = Ombrix::UndoTrash::instance();
+    QVERIFY(undo->open(trash));
+    const auto closed = qScopeGuard([undo] { undo->close(); });
+    for (const QString &folder : QDir(trash).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QVERIFY(QDir(trash).rmdir(folder));
+
+    TestOperation operation;
+    QString error;
+    QVERIFY(!operation.deleteFileNowOrLater(path, &error));
+    QCOMPARE(readAll(path), QByteArray("old"));
+    QVERIFY(operation.filesForDelayedDeletion().isEmpty());
+    QVERIFY2(error.startsWith("Cannot keep \"" + path + "\" in the undo trash"), qPrintable(error));
+    QCOMPARE(undo->errorString(), error);
+    QVERIFY(operation.deleteFileNowOrLater(dir.filePath("missing")));
 }
 
 void tst_UpdateOperation::delayedDeletionHandedToCore()
