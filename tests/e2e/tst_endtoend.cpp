@@ -496,8 +496,12 @@ void tst_EndToEnd::fullDiskRollsBack()
         QSKIP("cannot mount a small file system here");
     QVERIFY(QFile::setPermissions(mountPoint, QFileDevice::Permissions(0x7777)));
     const QString target = mountPoint + QLatin1String("/ExampleNotes");
-    const Result result = run(
-        m_installer, QStringList {QStringLiteral("install"), QStringLiteral("--root"), target} + answers());
+    // Past the space check, which would refuse the disk before anything is written: the rollback of
+    // a run that meets the full disk is what this shows.
+    const Result result = run(m_installer,
+                              QStringList {QStringLiteral("install"), QStringLiteral("--root"), target,
+                                           QStringLiteral("--no-size-checking")}
+                                  + answers());
     QVERIFY2(result.exitCode != 0, qPrintable(result.output));
     QVERIFY2(!result.output.isEmpty(), "a clear error");
     QVERIFY(!QFileInfo::exists(target)
