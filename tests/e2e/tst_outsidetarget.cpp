@@ -313,8 +313,15 @@ void tst_OutsideTarget::failedUpdateKeepsOldVersion()
         if (::geteuid() != 0)
             QSKIP("mounting a file system needs root");
         QVERIFY(QDir().mkpath(fixture.target()));
-        homeDisk = std::make_unique<TmpfsMount>(fixture.home, QStringLiteral("64m"));
-        targetDisk = std::make_unique<TmpfsMount>(fixture.target(), QStringLiteral("64m"));
+        // The target holds the maintenance tool, a copy of the base binary, and during the update
+        // its new copy beside it: their room follows the binary of this build (a release build
+        // with debug information makes it several times larger than a debug build). Everything
+        // else either disk holds (the product, its records, the user's entries) fits in 64 MiB.
+        const qint64 other = qint64(64) << 20;
+        const qint64 tool = QFileInfo(QStringLiteral(OMBRIX_BASE_BINARY)).size();
+        QVERIFY(tool > 0);
+        homeDisk = std::make_unique<TmpfsMount>(fixture.home, QString::number(other));
+        targetDisk = std::make_unique<TmpfsMount>(fixture.target(), QString::number(2 * tool + other));
         QVERIFY(homeDisk->isMounted() && targetDisk->isMounted());
         QVERIFY(handToUser(fixture.home) && handToUser(fixture.target()));
     }

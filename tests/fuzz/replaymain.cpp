@@ -15,6 +15,9 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+// The target's seeds and regressions, named by its build.
+extern const char *const ombrixFuzzInputs;
+extern const char *const ombrixFuzzRegressions;
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int *argc, char ***argv);
 
 namespace {
@@ -60,7 +63,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         roots.emplace_back(argv[i]);
     if (roots.empty())
-        roots = {OMBRIX_FUZZ_INPUTS, OMBRIX_FUZZ_REGRESSIONS};
+        roots = {ombrixFuzzInputs, ombrixFuzzRegressions};
     std::vector<fs::path> inputs;
     for (const fs::path &root : roots) {
         const std::vector<fs::path> found = inputsBelow(root);

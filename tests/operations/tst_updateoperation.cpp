@@ -481,9 +481,9 @@ void tst_UpdateOperation::savedValueDamaged_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QByteArray>("stream");
 
-    QByteArray deepList;
-    for (int i = 0; i < 30000; ++i)
-        deepList += variantHead(QMetaType::QVariantList) + number32(1);
+    // Repeated rather than appended 30000 times: each "+=" of a concatenation reserves the exact new
+    // size, which copies the whole list every time (minutes under the sanitizers).
+    QByteArray deepList = QByteArray(variantHead(QMetaType::QVariantList) + number32(1)).repeated(30000);
     deepList += variantHead(QMetaType::Int) + number32(7);
 
     QTest::newRow("list count 0x10000000")

@@ -287,11 +287,20 @@ void tst_LibArchiveArchive::hostileArchive()
     QFETCH(bool, oneCore);
     const OneCore pinned(oneCore);
 
-    QTemporaryDir archives;
-    QTemporaryDir root;
+    // The archives name the directory outside the target by its path: they and that directory are
+    // made once, by the first row, and every row extracts into a fresh target below the same root.
+    const QDir root(m_fixtures.filePath("hostile"));
+    const QDir archives(m_fixtures.filePath("hostile-archives"));
     const QString outside = root.filePath("outside");
-    QVERIFY(writeFile(outside + "/keep.txt", "keep"));
-    QVERIFY(run("python3", {"-c", HostileArchivesScript, archives.path(), outside}));
+    if (!archives.exists()) {
+        QVERIFY(writeFile(outside + "/keep.txt", "keep"));
+        QVERIFY(QDir().mkpath(archives.path()));
+        if (!run("python3", {"-c", HostileArchivesScript, archives.path(), outside})) {
+            QDir(archives).removeRecursively();
+            QFAIL("cannot make the hostile archives");
+        }
+    }
+    QVERIFY(QDir(root.filePath("target")).removeRecursively());
     const QMap<QString, Node> before = outsideOf(root.path());
 
     // Missing parents, so that the guard has directories to take away again.
