@@ -974,7 +974,10 @@ void tst_RoadSafety::lockWithoutItsIdRefusesToStart()
     const QString mountPoint = m_work.filePath(QStringLiteral("lock-disk"));
     QVERIFY(QDir().mkpath(mountPoint));
     const QByteArray mountPath = QFile::encodeName(mountPoint);
-    QCOMPARE(::mount("none", mountPath.constData(), "tmpfs", 0, "size=64m"), 0);
+    // Sized by what it holds: the installation, whose tool is as large as the build makes it.
+    const QByteArray size = "size="
+        + QByteArray::number(QFileInfo(QStringLiteral(OMBRIX_BASE_BINARY)).size() + 32 * 1024 * 1024);
+    QCOMPARE(::mount("none", mountPath.constData(), "tmpfs", 0, size.constData()), 0);
     const auto unmount = qScopeGuard([&mountPath] { ::umount2(mountPath.constData(), MNT_DETACH); });
     const QString target = mountPoint + QLatin1String("/ExampleNotes");
     QVERIFY(copyTree(m_installed + QLatin1String("/ExampleNotes"), target));
