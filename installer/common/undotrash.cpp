@@ -689,21 +689,26 @@ int UndoTrash::restore(const QString &directory, QStringList *kept)
     int restored = 0;
     QStringList notBack;
     QList<QByteArray> again; // the entries that did not go back at the first try, last first
-    // Each directory noted with its last noted mode and its first, in the order of the last notes.
-    QList<QPair<QString, QPair<mode_t, mode_t>>> modes;
+    // Each directory noted, in the order of the last notes.
+    struct NotedModes
+    {
+        QString directory;
+        mode_t last;
+        mode_t first;
+    };
+    QList<NotedModes> modes;
     // Last first: a path taken twice gets its oldest version back, a directory before its files.
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
         QString noted;
         mode_t mode = 0;
         if (parseModeLine(*it, &noted, &mode)) {
-            const auto known = std::find_if(modes.begin(), modes.end(),
-                                            [&noted](const QPair<QString, QPair<mode_t, mode_t>> &entry) {
-                                                return entry.first == noted;
-                                            });
+            const auto known = std::find_if(modes.begin(), modes.end(), [&noted](const NotedModes &entry) {
+                return entry.directory == noted;
+            });
             if (known == modes.end())
-                modes.append(qMakePair(noted, qMakePair(mode, mode)));
+                modes.append({noted, mode, mode});
             else
-                known->second.second = mode;
+                known->first = mode; // read last first: an earlier note
             continue;
         }
         QString why;
@@ -734,8 +739,8 @@ int UndoTrash::restore(const QString &directory, QStringList *kept)
         }
     }
     // Once every file is back in them: a directory noted twice ends with the mode noted first.
-    for (const auto &noted : qAsConst(modes))
-        giveModeBack(noted.first, noted.second.second, noted.second.first);
+    for (const NotedModes &noted : qAsConst(modes))
+        giveModeBack(noted.directory, noted.first, noted.last);
     // What could not go back has no other copy: the trash stays, and a later restore gives back
     // what it can of it.
     if (notBack.isEmpty())

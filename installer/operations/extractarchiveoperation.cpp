@@ -649,15 +649,6 @@ QString ExtractArchiveOperation::generateBackupName(const QString &path)
     return name;
 }
 
-bool ExtractArchiveOperation::prepareForFile(const QString &path)
-{
-    const mode_t type = fileType(path);
-    if (type == 0 || type == S_IFDIR)
-        return true;
-
-    return moveAside(path, generateBackupName(path));
-}
-
 bool ExtractArchiveOperation::moveAside(const QString &path, const QString &backupName)
 {
     const FileGuardLocker locker(path, FileGuard::globalObject());

@@ -44,8 +44,6 @@ public:
 
     // The path with ".tmpUpdate" appended, or with ".tmpUpdate.0", ".1", ... when that exists.
     static QString generateBackupName(const QString &path);
-    // Moves an existing file (or link) at the path aside; true when nothing is left in the way.
-    bool prepareForFile(const QString &path);
 
 signals:
     void outputTextChanged(const QString &progress);
